@@ -7,8 +7,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-"$top/build"}
 echo
 echo "Built into $build_dir:"
-find "$build_dir" -maxdepth 3 \( -name 'lib*.so' -o -name '*.so' \) -printf '  library  %P\n' | sort
-find "$build_dir" -maxdepth 3 -type f -executable ! -name '*.so' ! -name '*Tests*' ! -path '*/CMakeFiles/*' -printf '  program  %P\n' | sort
+find "$build_dir/bin" -maxdepth 1 -name '*.so' -printf '  library  bin/%P\n' | sort
+find "$build_dir/bin" -maxdepth 1 -type f -executable ! -name '*.so' ! -name 'bench_*' -printf '  program  bin/%P\n' | sort
 echo
 echo "The console program is not built yet; the libraries above are what exists so far."
 echo "Run the tests with: scripts/test.sh"
