@@ -15,8 +15,8 @@
 // no mapping: the call fails with last error 3 (path not found). The empty
 // text fails the same way.
 //
-// Wide text is UTF-16; the native text is UTF-8. An unpaired surrogate
-// becomes U+FFFD on the way out, and a native name that is not valid UTF-8
+// Wide text is UTF-16; the native text is UTF-8 (za::WideToUtf8 and
+// za::Utf8ToWide). An unpaired surrogate becomes U+FFFD on the way out, and a native name that is not valid UTF-8
 // comes back with U+FFFD in place of the bad bytes, so such a name cannot be
 // reached again through a wide path.
 #include <string>
@@ -53,9 +53,4 @@ bool ToNativeText(const wchar_t* in_szPath, std::string& out_native);
 // the empty text.
 CStdStr<wchar_t> FromNative(const std::string& in_native);
 CStdStr<wchar_t> FromNative(const char* in_szNative);
-
-// UTF-16 <-> UTF-8 of whole texts, as the two calls above use them: an
-// unpaired surrogate and invalid UTF-8 become U+FFFD.
-std::string ToUtf8(const wchar_t* in_szText);
-std::string ToUtf8(const wchar_t* in_pText, std::size_t in_uLength);
 } // namespace za::NativePath
