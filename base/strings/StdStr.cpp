@@ -1,0 +1,363 @@
+#include "base/strings/StdStr.h"
+
+#include <climits>
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <locale.h>
+#include <string>
+
+namespace za
+{
+namespace
+{
+// The C locale, so numbers never pick up the decimal separator of the global
+// or the thread's locale.
+locale_t CLocale()
+{
+    static const locale_t s_cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return s_cLocale;
+}
+
+class CLocaleScope
+{
+public:
+    CLocaleScope() : m_previous(CLocale() ? uselocale(CLocale()) : static_cast<locale_t>(nullptr)) {}
+    ~CLocaleScope()
+    {
+        if (m_previous)
+            uselocale(m_previous);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t m_previous;
+};
+
+enum class Length { None, Char, Short, Long, LongLong, LongDouble, IntMax, Size, PtrDiff, Int32, Wide };
+
+struct Spec
+{
+    std::string flags;
+    bool bLeft = false;
+    bool bZero = false;
+    int iWidth = -1;     // -1: none
+    int iPrecision = -1; // -1: none
+    Length length = Length::None;
+};
+
+// Appends the narrow ASCII output of snprintf (numbers only) as wide units.
+template <typename T>
+void AppendPrintf(std::wstring& io_out, const std::string& in_spec, T in_value)
+{
+    char buf[256];
+    int n = std::snprintf(buf, sizeof buf, in_spec.c_str(), in_value);
+    if (n < 0)
+        return;
+    if (static_cast<std::size_t>(n) < sizeof buf)
+    {
+        io_out.append(buf, buf + n);
+        return;
+    }
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    n = std::snprintf(big.data(), big.size(), in_spec.c_str(), in_value);
+    if (n > 0)
+        io_out.append(big.begin(), big.begin() + n);
+}
+
+std::string NumberSpec(const Spec& in_spec, const char* in_pszLength, char in_conversion)
+{
+    std::string spec = "%" + in_spec.flags;
+    if (in_spec.bLeft && in_spec.flags.find('-') == std::string::npos)
+        spec += '-';
+    if (in_spec.iWidth >= 0)
+        spec += std::to_string(in_spec.iWidth);
+    if (in_spec.iPrecision >= 0)
+        spec += '.' + std::to_string(in_spec.iPrecision);
+    spec += in_pszLength;
+    spec += in_conversion;
+    return spec;
+}
+
+// Text conversions pad with blanks, or with zeros under the 0 flag as the
+// platform's printf does.
+void AppendPadded(std::wstring& io_out, const Spec& in_spec, const wchar_t* in_p, std::size_t in_uUnits)
+{
+    const std::size_t uWidth = in_spec.iWidth > 0 ? static_cast<std::size_t>(in_spec.iWidth) : 0;
+    const std::size_t uPad = uWidth > in_uUnits ? uWidth - in_uUnits : 0;
+    if (!in_spec.bLeft)
+        io_out.append(uPad, in_spec.bZero ? L'0' : L' ');
+    io_out.append(in_p, in_uUnits);
+    if (in_spec.bLeft)
+        io_out.append(uPad, L' ');
+}
+
+void AppendText(std::wstring& io_out, const Spec& in_spec, const std::wstring& in_text)
+{
+    std::size_t uUnits = in_text.size();
+    if (in_spec.iPrecision >= 0 && static_cast<std::size_t>(in_spec.iPrecision) < uUnits)
+        uUnits = static_cast<std::size_t>(in_spec.iPrecision);
+    AppendPadded(io_out, in_spec, in_text.data(), uUnits);
+}
+
+int ReadNumber(const wchar_t*& io_p)
+{
+    long long value = 0;
+    while (*io_p >= L'0' && *io_p <= L'9')
+    {
+        if (value < 100000000)
+            value = value * 10 + (*io_p - L'0');
+        ++io_p;
+    }
+    return static_cast<int>(value);
+}
+
+bool ReadLength(const wchar_t*& io_p, Length& out_length)
+{
+    switch (*io_p)
+    {
+    case L'h':
+        ++io_p;
+        if (*io_p == L'h')
+        {
+            ++io_p;
+            out_length = Length::Char;
+        }
+        else
+            out_length = Length::Short;
+        return true;
+    case L'l':
+        ++io_p;
+        if (*io_p == L'l')
+        {
+            ++io_p;
+            out_length = Length::LongLong;
+        }
+        else
+            out_length = Length::Long;
+        return true;
+    case L'L': ++io_p; out_length = Length::LongDouble; return true;
+    case L'q': ++io_p; out_length = Length::LongLong; return true;
+    case L'j': ++io_p; out_length = Length::IntMax; return true;
+    case L'z': ++io_p; out_length = Length::Size; return true;
+    case L't': ++io_p; out_length = Length::PtrDiff; return true;
+    case L'w': ++io_p; out_length = Length::Wide; return true;
+    case L'I':
+        if (io_p[1] == L'6' && io_p[2] == L'4')
+        {
+            io_p += 3;
+            out_length = Length::LongLong;
+        }
+        else if (io_p[1] == L'3' && io_p[2] == L'2')
+        {
+            io_p += 3;
+            out_length = Length::Int32;
+        }
+        else
+        {
+            ++io_p;
+            out_length = Length::PtrDiff;
+        }
+        return true;
+    default: return false;
+    }
+}
+
+long long ReadSigned(va_list& io_args, Length in_length)
+{
+    switch (in_length)
+    {
+    case Length::Char: return static_cast<signed char>(va_arg(io_args, int));
+    case Length::Short: return static_cast<short>(va_arg(io_args, int));
+    case Length::Long: return va_arg(io_args, long);
+    case Length::LongLong:
+    case Length::LongDouble: return va_arg(io_args, long long);
+    case Length::IntMax: return va_arg(io_args, std::intmax_t);
+    case Length::Size:
+    case Length::PtrDiff: return va_arg(io_args, std::ptrdiff_t);
+    default: return va_arg(io_args, int);
+    }
+}
+
+unsigned long long ReadUnsigned(va_list& io_args, Length in_length)
+{
+    switch (in_length)
+    {
+    case Length::Char: return static_cast<unsigned char>(va_arg(io_args, unsigned int));
+    case Length::Short: return static_cast<unsigned short>(va_arg(io_args, unsigned int));
+    case Length::Long: return va_arg(io_args, unsigned long);
+    case Length::LongLong:
+    case Length::LongDouble: return va_arg(io_args, unsigned long long);
+    case Length::IntMax: return va_arg(io_args, std::uintmax_t);
+    case Length::Size:
+    case Length::PtrDiff: return va_arg(io_args, std::size_t);
+    default: return va_arg(io_args, unsigned int);
+    }
+}
+} // namespace
+
+std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
+{
+    std::wstring out;
+    if (!in_pszFormat)
+        return out;
+    va_list args;
+    va_copy(args, in_args);
+    const CLocaleScope cLocale;
+    const wchar_t* p = in_pszFormat;
+    while (*p)
+    {
+        if (*p != L'%')
+        {
+            const wchar_t* pRun = p;
+            while (*p && *p != L'%')
+                ++p;
+            out.append(pRun, p);
+            continue;
+        }
+        const wchar_t* pStart = p++;
+        if (*p == L'%')
+        {
+            out.push_back(L'%');
+            ++p;
+            continue;
+        }
+        Spec spec;
+        for (;; ++p)
+        {
+            if (*p == L'-')
+                spec.bLeft = true;
+            else if (*p == L'0')
+                spec.bZero = true;
+            else if (*p != L'+' && *p != L' ' && *p != L'#')
+                break;
+            spec.flags.push_back(static_cast<char>(*p));
+        }
+        if (*p == L'*')
+        {
+            ++p;
+            spec.iWidth = va_arg(args, int);
+            if (spec.iWidth < 0)
+            {
+                // A negative width from the arguments means left-justified.
+                spec.bLeft = true;
+                spec.iWidth = spec.iWidth == INT_MIN ? INT_MAX : -spec.iWidth;
+            }
+        }
+        else if (*p >= L'0' && *p <= L'9')
+            spec.iWidth = ReadNumber(p);
+        if (*p == L'.')
+        {
+            ++p;
+            if (*p == L'*')
+            {
+                ++p;
+                spec.iPrecision = va_arg(args, int);
+                if (spec.iPrecision < 0)
+                    spec.iPrecision = -1; // as if none was given
+            }
+            else
+                spec.iPrecision = ReadNumber(p);
+        }
+        ReadLength(p, spec.length);
+
+        const wchar_t conversion = *p;
+        if (conversion)
+            ++p;
+        switch (conversion)
+        {
+        case L'd':
+        case L'i':
+            AppendPrintf(out, NumberSpec(spec, "ll", 'd'), ReadSigned(args, spec.length));
+            break;
+        case L'u':
+        case L'o':
+        case L'x':
+        case L'X':
+            AppendPrintf(out, NumberSpec(spec, "ll", static_cast<char>(conversion)), ReadUnsigned(args, spec.length));
+            break;
+        case L'f':
+        case L'F':
+        case L'e':
+        case L'E':
+        case L'g':
+        case L'G':
+        case L'a':
+        case L'A':
+            if (spec.length == Length::LongDouble)
+                AppendPrintf(out, NumberSpec(spec, "L", static_cast<char>(conversion)), va_arg(args, long double));
+            else
+                AppendPrintf(out, NumberSpec(spec, "", static_cast<char>(conversion)), va_arg(args, double));
+            break;
+        case L'c':
+        case L'C':
+        {
+            // Windows wide convention: %c and %lc take a wide unit, %C and %hc
+            // a narrow character.
+            const int iValue = va_arg(args, int);
+            const bool bNarrow = spec.length == Length::Short || (conversion == L'C' && spec.length != Length::Long && spec.length != Length::Wide);
+            wchar_t unit;
+            if (bNarrow)
+            {
+                const unsigned char byte = static_cast<unsigned char>(iValue);
+                unit = byte < 0x80 ? static_cast<wchar_t>(byte) : static_cast<wchar_t>(0xFFFD);
+            }
+            else
+                unit = static_cast<wchar_t>(static_cast<std::uint32_t>(iValue));
+            AppendPadded(out, spec, &unit, 1);
+            break;
+        }
+        case L's':
+        case L'S':
+        {
+            const bool bNarrow = spec.length == Length::Short || (conversion == L'S' && spec.length != Length::Long && spec.length != Length::Wide);
+            std::wstring text;
+            if (bNarrow)
+            {
+                const char* psz = va_arg(args, const char*);
+                if (psz)
+                    AppendUtf8Lenient(text, psz, std::strlen(psz));
+                else
+                    text = L"(null)";
+            }
+            else
+            {
+                const wchar_t* psz = va_arg(args, const wchar_t*);
+                text = psz ? std::wstring(psz) : std::wstring(L"(null)");
+            }
+            AppendText(out, spec, text);
+            break;
+        }
+        case L'p':
+        {
+            // The platform prints a pointer as 16 upper-case hex digits.
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))));
+            const std::wstring text(buf, buf + std::strlen(buf));
+            spec.bZero = false;
+            AppendPadded(out, spec, text.data(), text.size());
+            break;
+        }
+        case L'n':
+            // Writing through a pointer taken from a format is never honoured.
+            (void)va_arg(args, void*);
+            break;
+        default:
+            // Not a conversion: keep what was written.
+            out.append(pStart, p);
+            break;
+        }
+    }
+    va_end(args);
+    return out;
+}
+} // namespace za
+
+CStdStr<wchar_t> Utf8ToWideString(const char* in_pBytes, std::size_t in_uBytes)
+{
+    std::wstring decoded;
+    za::AppendUtf8Lenient(decoded, in_pBytes, in_uBytes);
+    return CStdStr<wchar_t>(std::move(decoded));
+}
