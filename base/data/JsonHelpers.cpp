@@ -1,0 +1,394 @@
+#include "base/data/JsonHelpers.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+#include <rapidjson/filereadstream.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "base/data/Utf16ToUtf8.h"
+#include "base/fs/NativePath.h"
+
+namespace za
+{
+namespace
+{
+using DV::ZorrinAuthoringAPI::DvGuid;
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Reads count hex digits at text; false on any other character.
+bool ReadHex(const char* text, int count, uint32_t& out)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        int d = HexDigit(text[i]);
+        if (d < 0)
+            return false;
+        v = (v << 4) | static_cast<uint32_t>(d);
+    }
+    out = v;
+    return true;
+}
+
+// Exactly "{8-4-4-4-12}" in either case, counted up to the first NUL.
+bool ParseBracedGuid(const char* text, DvGuid& out)
+{
+    if (std::strlen(text) != 38 || text[0] != '{' || text[37] != '}' || text[9] != '-' || text[14] != '-' ||
+        text[19] != '-' || text[24] != '-')
+        return false;
+    uint32_t v = 0;
+    DvGuid guid;
+    if (!ReadHex(text + 1, 8, v))
+        return false;
+    guid.Data1 = v;
+    if (!ReadHex(text + 10, 4, v))
+        return false;
+    guid.Data2 = static_cast<uint16_t>(v);
+    if (!ReadHex(text + 15, 4, v))
+        return false;
+    guid.Data3 = static_cast<uint16_t>(v);
+    static const int kByteOffsets[8] = {20, 22, 25, 27, 29, 31, 33, 35};
+    for (int i = 0; i < 8; ++i)
+    {
+        if (!ReadHex(text + kByteOffsets[i], 2, v))
+            return false;
+        guid.Data4[i] = static_cast<uint8_t>(v);
+    }
+    out = guid;
+    return true;
+}
+
+std::string FormatBracedGuid(const DvGuid& g)
+{
+    return fmt::format("{{{:08X}-{:04X}-{:04X}-{:02X}{:02X}-{:02X}{:02X}{:02X}{:02X}{:02X}{:02X}}}", g.Data1, g.Data2,
+                       g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6],
+                       g.Data4[7]);
+}
+
+void SetScalar(const JsonHelpers::Value& in_value, DvVariant& out_variant)
+{
+    if (in_value.IsBool())
+        out_variant = DvVariant(in_value.GetBool());
+    else if (in_value.IsInt())
+        out_variant = DvVariant(static_cast<int32_t>(in_value.GetInt()));
+    else if (in_value.IsUint())
+        out_variant = DvVariant(static_cast<uint32_t>(in_value.GetUint()));
+    else if (in_value.IsInt64())
+        out_variant = DvVariant(static_cast<int64_t>(in_value.GetInt64()));
+    else if (in_value.IsUint64())
+        out_variant = DvVariant(static_cast<uint64_t>(in_value.GetUint64()));
+    else if (in_value.IsNumber())
+        out_variant = DvVariant(in_value.GetDouble());
+    else if (in_value.IsString())
+    {
+        const char* text = in_value.GetString();
+        DvGuid guid;
+        if (ParseBracedGuid(text, guid))
+            out_variant.SetGuid(guid);
+        else
+            out_variant.SetString(text);
+    }
+    else
+        out_variant.Clear();
+}
+
+// The message as wide text, stored as UTF-8 by the strict conversion; a text with an unpaired
+// surrogate becomes empty rather than failing.
+DvError* MakeError(const char* in_szUri, const std::wstring& in_message)
+{
+    auto* pError = new DvError();
+    pError->uri = in_szUri;
+    if (!Utf16ToUtf8Strict(in_message, pError->message))
+        pError->message.clear();
+    pError->details.SetKind(DvJsonBase::Map);
+    return pError;
+}
+
+std::wstring PointerText(const rapidjson::Pointer& in_pointer)
+{
+    rapidjson::StringBuffer buffer;
+    in_pointer.StringifyUriFragment(buffer);
+    return Utf8ToWide(std::string_view(buffer.GetString(), buffer.GetSize()));
+}
+
+template <typename Writer>
+std::string WriteValue(const JsonHelpers::Value& in_value, Writer& io_writer, rapidjson::StringBuffer& io_buffer)
+{
+    in_value.Accept(io_writer);
+    return std::string(io_buffer.GetString(), io_buffer.GetSize());
+}
+} // namespace
+
+bool JsonHelpers::FromRapidJson(const Value& in_value, DvJsonBase& out_target)
+{
+    if (in_value.IsObject())
+    {
+        if (out_target.GetKind() != DvJsonBase::Map)
+            out_target.SetKind(DvJsonBase::Map);
+        Map& map = out_target.GetMap();
+        for (auto it = in_value.MemberBegin(); it != in_value.MemberEnd(); ++it)
+        {
+            DvJsonBase& entry = map[ROString(it->name.GetString())];
+            entry.Clear();
+            if (!FromRapidJson(it->value, entry))
+                return false;
+        }
+        return true;
+    }
+    if (in_value.IsArray())
+    {
+        if (out_target.GetKind() != DvJsonBase::Array)
+            out_target.SetKind(DvJsonBase::Array);
+        DvJsonBase::ArrayType& array = out_target.GetArray();
+        for (auto it = in_value.Begin(); it != in_value.End(); ++it)
+        {
+            array.emplace_back();
+            if (!FromRapidJson(*it, array.back()))
+                return false;
+        }
+        return true;
+    }
+    out_target.SetKind(DvJsonBase::Variant);
+    DvVariant& variant = out_target.GetVariant();
+    SetScalar(in_value, variant);
+    return variant.GetType() != DvVariant::TypeNone;
+}
+
+bool JsonHelpers::ToRapidJson(const DvJsonBase& in_value, Value& out_target, Allocator& io_allocator)
+{
+    switch (in_value.GetKind())
+    {
+    case DvJsonBase::Map:
+        out_target.SetObject();
+        for (const auto& entry : in_value.GetMap())
+        {
+            Value member;
+            if (!ToRapidJson(entry.second, member, io_allocator))
+                return false;
+            Value name(entry.first.c_str(), io_allocator);
+            out_target.AddMember(name, member, io_allocator);
+        }
+        return true;
+    case DvJsonBase::Array:
+        out_target.SetArray();
+        for (const DvJsonBase& element : in_value.GetArray())
+        {
+            Value item;
+            if (!ToRapidJson(element, item, io_allocator))
+                return false;
+            out_target.PushBack(item, io_allocator);
+        }
+        return true;
+    case DvJsonBase::Variant:
+        break;
+    default:
+        out_target.SetNull();
+        return true;
+    }
+
+    const DvVariant& v = in_value.GetVariant();
+    switch (v.GetType())
+    {
+    case DvVariant::TypeNone:
+        out_target.SetNull();
+        return true;
+    case DvVariant::TypeUint8:
+        out_target.SetUint(v.GetUint8());
+        return true;
+    case DvVariant::TypeUint16:
+        out_target.SetUint(v.GetUint16());
+        return true;
+    case DvVariant::TypeUint32:
+        out_target.SetUint(v.GetUint32());
+        return true;
+    case DvVariant::TypeUint64:
+        out_target.SetUint64(v.GetUint64());
+        return true;
+    case DvVariant::TypeInt8:
+        out_target.SetInt(v.GetInt8());
+        return true;
+    case DvVariant::TypeInt16:
+        out_target.SetInt(v.GetInt16());
+        return true;
+    case DvVariant::TypeInt32:
+        out_target.SetInt(v.GetInt32());
+        return true;
+    case DvVariant::TypeInt64:
+        out_target.SetInt64(v.GetInt64());
+        return true;
+    case DvVariant::TypeReal32:
+        out_target.SetDouble(static_cast<double>(v.GetReal32()));
+        return true;
+    case DvVariant::TypeReal64:
+        out_target.SetDouble(v.GetReal64());
+        return true;
+    case DvVariant::TypeBool:
+        out_target.SetBool(v.GetBool());
+        return true;
+    case DvVariant::TypeString:
+        out_target.SetString(v.GetString(), static_cast<rapidjson::SizeType>(std::strlen(v.GetString())),
+                             io_allocator);
+        return true;
+    case DvVariant::TypeWString:
+    {
+        // Unpaired surrogates would make the standard converter throw; report them as a
+        // failed conversion instead.
+        std::string utf8;
+        if (v.GetWString() == nullptr || !Utf16ToUtf8Strict(*v.GetWString(), utf8))
+            return false;
+        out_target.SetString(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()), io_allocator);
+        return true;
+    }
+    case DvVariant::TypeGuid:
+    {
+        std::string text = FormatBracedGuid(*v.GetGuid());
+        out_target.SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), io_allocator);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void JsonHelpers::ToRapidJson(const DvJsonBase& in_value, Document& out_target)
+{
+    ToRapidJson(in_value, out_target, out_target.GetAllocator());
+}
+
+std::string JsonHelpers::ToString(const Value& in_value)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    return WriteValue(in_value, writer, buffer);
+}
+
+std::string JsonHelpers::ToPrettyString(const Value& in_value)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    writer.SetIndent(' ', 4);
+    return WriteValue(in_value, writer, buffer);
+}
+
+std::string JsonHelpers::ToString(const DvJsonBase& in_value)
+{
+    Document document;
+    ToRapidJson(in_value, document);
+    return ToString(static_cast<const Value&>(document));
+}
+
+std::string JsonHelpers::ToPrettyString(const DvJsonBase& in_value)
+{
+    Document document;
+    ToRapidJson(in_value, document);
+    return ToPrettyString(static_cast<const Value&>(document));
+}
+
+std::string JsonHelpers::ToString(DvError*& in_pError)
+{
+    DvJsonBase form;
+    form.SetKind(DvJsonBase::Map);
+    Map& map = form.GetMap();
+    static const ROString s_uri("uri");
+    static const ROString s_message("message");
+    static const ROString s_details("details");
+    map[s_uri].AssignVariant(DvVariant(in_pError->uri.c_str()));
+    map[s_message].AssignVariant(DvVariant(in_pError->message.c_str()));
+    map[s_details] = in_pError->details;
+    return ToString(form);
+}
+
+JsonHelpers::Map JsonHelpers::MergeMaps(const Map& in_a, const Map& in_b)
+{
+    Map result(in_a);
+    for (const auto& entry : in_b)
+        result[entry.first] = entry.second;
+    return result;
+}
+
+const DvJsonBase& JsonHelpers::MapOrDefault(const Map& in_map, const ROString& in_key, const DvJsonBase& in_default)
+{
+    auto it = in_map.find(in_key);
+    return it != in_map.end() ? it->second : in_default;
+}
+
+void JsonHelpers::ReadFile(const wchar_t* in_szPath, Document& io_document, DvError*& io_pError, bool in_bAllowComments)
+{
+    auto fail = [&]() {
+        const wchar_t* szShown = in_szPath ? in_szPath : L"";
+        io_pError = MakeError("dv.zorrin.file_error", fmt::format(L"Could not read json file {0}", szShown));
+    };
+
+    std::string native;
+    FILE* pFile = nullptr;
+    if (in_szPath != nullptr && NativePath::ToNative(in_szPath, native))
+        pFile = std::fopen(native.c_str(), "rb");
+    if (pFile == nullptr)
+    {
+        fail();
+        return;
+    }
+
+    std::unique_ptr<char[]> readBuffer(new char[64 * 1024]);
+    rapidjson::FileReadStream stream(pFile, readBuffer.get(), 64 * 1024);
+    if (in_bAllowComments)
+        io_document.ParseStream<rapidjson::kParseCommentsFlag>(stream);
+    else
+        io_document.ParseStream<rapidjson::kParseDefaultFlags>(stream);
+    std::fclose(pFile);
+
+    if (io_document.IsNull())
+        fail();
+}
+
+void JsonHelpers::ValidateFile(Validator& io_validator, Document& in_document, DvError*& io_pError)
+{
+    if (in_document.Accept(io_validator) && io_validator.IsValid())
+        return;
+    if (io_validator.IsValid())
+        return;
+
+    std::wstring documentPointer = PointerText(io_validator.GetInvalidDocumentPointer());
+    // Without a failing schema the validator has neither a schema pointer nor a keyword.
+    const char* szKeyword = io_validator.GetInvalidSchemaKeyword();
+    std::wstring schemaPointer;
+    std::wstring keyword;
+    if (szKeyword != nullptr)
+    {
+        schemaPointer = PointerText(io_validator.GetInvalidSchemaPointer());
+        keyword = Utf8ToWide(szKeyword);
+    }
+    io_pError = MakeError("dv.zorrin.invalid_json",
+                          L"Invalid JSON. Document:'" + documentPointer + L"'. Schema:'" + schemaPointer +
+                              L"'. Keyword:'" + keyword + L"'.");
+}
+
+void JsonHelpers::ReadAndValidateFile(const wchar_t* in_szPath, Validator& io_validator, Document& io_document,
+                                      DvError*& io_pError, bool in_bAllowComments)
+{
+    DvError* pReadError = nullptr;
+    ReadFile(in_szPath, io_document, pReadError, in_bAllowComments);
+    if (pReadError != nullptr)
+    {
+        io_pError = pReadError;
+        return;
+    }
+    ValidateFile(io_validator, io_document, io_pError);
+}
+} // namespace za

@@ -1,0 +1,68 @@
+#pragma once
+// The output side shared by the XML and JSON text writers: one memory buffer that is written
+// to an attached file in large blocks, with an optional FNV-1 hash over every byte that
+// reaches the file. A file is rewritten safely: the text goes to a temporary file in the same
+// folder, which replaces the target only once everything was written and flushed to disk.
+#include <cstddef>
+#include <string>
+
+#include "base/data/FNVHash.h"
+#include "base/fs/File.h"
+#include "base/fs/Path.h"
+
+namespace za
+{
+class TextWriterOutput
+{
+public:
+    static constexpr size_t kInitialSize = 256 * 1024;
+    static constexpr size_t kRoom = 16 * 1024;   // kept free below the end of the buffer
+    static constexpr size_t kGrowStep = 32 * 1024;
+
+    TextWriterOutput() = default;
+    TextWriterOutput(const TextWriterOutput&) = delete;
+    TextWriterOutput& operator=(const TextWriterOutput&) = delete;
+    // Writes what is pending and puts the file in place (see Finish).
+    ~TextWriterOutput();
+
+    // Creates the 256 KiB buffer.
+    void CreateBuffer();
+    bool HasBuffer() const { return m_pStart != nullptr; }
+
+    // Attaches the output file once: false when one is attached, the path is empty or the
+    // temporary file cannot be created in the target's folder (created when missing).
+    bool SetFilePath(const Path& in_path);
+    void SetHash(DV::FNVHash<DV::Hash32>* in_pHash) { m_pHash = in_pHash; }
+
+    // Appends bytes; the buffer is written out or grown as needed.
+    void Write(const char* in_pBytes, size_t in_uCount);
+    void Write(const std::string& in_text) { Write(in_text.data(), in_text.size()); }
+    void Put(char in_ch) { Write(&in_ch, 1); }
+    void PutRepeated(char in_ch, int in_iCount);
+
+    // Text written since the last block went to the file.
+    const char* PendingData() const { return m_pStart; }
+    size_t PendingSize() const { return static_cast<size_t>(m_pPos - m_pStart); }
+
+private:
+    // Writes the buffered text to the file (hashing it) and rewinds the buffer.
+    void FlushToFile();
+    // Makes the buffer hold at least in_uSize bytes, keeping its content.
+    void Resize(size_t in_uSize);
+    // Writes the pending text, syncs and closes the temporary file and renames it over the
+    // target; after a failed write the temporary file is removed and the target left alone.
+    void Finish();
+
+    File m_file;
+    std::string m_targetNative;
+    std::string m_tempNative;
+    bool m_bWriteFailed = false;
+
+    char* m_pStart = nullptr;
+    char* m_pHigh = nullptr;
+    char* m_pEnd = nullptr;
+    char* m_pPos = nullptr;
+
+    DV::FNVHash<DV::Hash32>* m_pHash = nullptr;
+};
+} // namespace za

@@ -1,0 +1,218 @@
+#include "base/data/XmlTextWriterLite.h"
+
+#include "base/strings/Utf8.h"
+
+namespace
+{
+bool IsXmlChar(wchar_t ch)
+{
+    if (ch < 0x20)
+        return ch == 0x09 || ch == 0x0A || ch == 0x0D;
+    return ch != 0xFFFE && ch != 0xFFFF;
+}
+
+// libxml2 refuses a document holding such characters, raw or as references; they become
+// U+FFFD so that what is written can always be read back.
+void ReplaceNonXmlChars(std::wstring& io_text)
+{
+    for (wchar_t& ch : io_text)
+        if (!IsXmlChar(ch))
+            ch = 0xFFFD;
+}
+
+bool NeedsEscape(const std::wstring& in_text)
+{
+    return in_text.find_first_of(L"\"<>&\r\n") != std::wstring::npos;
+}
+
+void ReplaceAll(std::wstring& io_text, const wchar_t* in_szFind, const wchar_t* in_szReplace)
+{
+    const std::wstring find(in_szFind);
+    const std::wstring replace(in_szReplace);
+    size_t pos = 0;
+    while ((pos = io_text.find(find, pos)) != std::wstring::npos)
+    {
+        io_text.replace(pos, find.size(), replace);
+        pos += replace.size();
+    }
+}
+
+std::string EscapeForXml(const CStdStr<wchar_t>& in_text, bool in_bAttribute)
+{
+    std::wstring text(in_text);
+    ReplaceNonXmlChars(text);
+    if (NeedsEscape(text))
+    {
+        ReplaceAll(text, L"&", L"&amp;");
+        if (in_bAttribute)
+        {
+            ReplaceAll(text, L"\"", L"&quot;");
+            ReplaceAll(text, L"\r", L"&#13;");
+            ReplaceAll(text, L"\n", L"&#10;");
+        }
+        ReplaceAll(text, L"<", L"&lt;");
+        ReplaceAll(text, L">", L"&gt;");
+    }
+    return za::WideToUtf8(text);
+}
+} // namespace
+
+XmlTextWriterLite::XmlTextWriterLite()
+{
+    m_output.CreateBuffer();
+}
+
+XmlTextWriterLite::XmlTextWriterLite(const za::Path& in_path)
+{
+    if (in_path.IsEmpty() || SetFilePath(in_path))
+        m_output.CreateBuffer();
+}
+
+XmlTextWriterLite::~XmlTextWriterLite() = default;
+
+bool XmlTextWriterLite::SetFilePath(const za::Path& in_path)
+{
+    return m_output.SetFilePath(in_path);
+}
+
+void XmlTextWriterLite::SetHash(DV::FNVHash<DV::Hash32>* in_pHash)
+{
+    m_output.SetHash(in_pHash);
+}
+
+std::string_view XmlTextWriterLite::GetPendingText() const
+{
+    return std::string_view(m_output.PendingData() ? m_output.PendingData() : "", m_output.PendingSize());
+}
+
+bool XmlTextWriterLite::IsReady() const
+{
+    return m_output.HasBuffer();
+}
+
+za::XmlWriteReady XmlTextWriterLite::GetReadyState() const
+{
+    return m_output.HasBuffer() ? za::XmlWriteReady_Ready : za::XmlWriteReady_NoOutput;
+}
+
+za::XmlWriteState XmlTextWriterLite::GetWriteState() const
+{
+    return za::XmlWriteState_Writing;
+}
+
+void XmlTextWriterLite::CloseStartTag()
+{
+    if (m_state == State_StartTagOpen)
+        m_output.Put('>');
+}
+
+bool XmlTextWriterLite::Append(za::IXmlWriter* in_pOther)
+{
+    auto* pOther = dynamic_cast<XmlTextWriterLite*>(in_pOther);
+    if (pOther == nullptr)
+        return false;
+    CloseStartTag();
+    m_output.PutRepeated('\t', static_cast<int>(m_openElements.size()));
+    // Copied first: the other writer may be this one.
+    std::string text(pOther->GetPendingText());
+    m_output.Write(text);
+    m_state = State_LineDone;
+    return true;
+}
+
+void XmlTextWriterLite::WriteStartDocument()
+{
+    m_output.Write(std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"));
+    m_state = State_LineDone;
+}
+
+void XmlTextWriterLite::WriteEndDocument()
+{
+}
+
+void XmlTextWriterLite::StartElement(const std::string& in_utf8Name)
+{
+    if (m_state == State_StartTagOpen)
+        m_output.Write(">\n", 2);
+    m_output.PutRepeated('\t', static_cast<int>(m_openElements.size()));
+    m_output.Put('<');
+    m_output.Write(in_utf8Name);
+    m_openElements.push_back(in_utf8Name);
+    m_state = State_StartTagOpen;
+}
+
+void XmlTextWriterLite::WriteStartElement(const char* in_szName, za::XmlElementType)
+{
+    StartElement(in_szName ? in_szName : "");
+}
+
+void XmlTextWriterLite::WriteStartElement(const CStdStr<wchar_t>& in_name, za::XmlElementType)
+{
+    StartElement(za::WideToUtf8(in_name));
+}
+
+void XmlTextWriterLite::WriteEndElement()
+{
+    if (m_openElements.empty())
+        return;
+    std::string name = std::move(m_openElements.back());
+    m_openElements.pop_back();
+    if (m_state == State_StartTagOpen)
+        m_output.Write("/>\n", 3);
+    else
+    {
+        if (m_state == State_LineDone)
+            m_output.PutRepeated('\t', static_cast<int>(m_openElements.size()));
+        m_output.Write("</", 2);
+        m_output.Write(name);
+        m_output.Write(">\n", 2);
+    }
+    m_state = State_LineDone;
+}
+
+void XmlTextWriterLite::WriteAttribute(const std::string& in_utf8Name, const CStdStr<wchar_t>& in_value)
+{
+    m_output.Put(' ');
+    m_output.Write(in_utf8Name);
+    m_output.Write("=\"", 2);
+    m_output.Write(EscapeForXml(in_value, true));
+    m_output.Put('"');
+}
+
+void XmlTextWriterLite::WriteAttributeString(const char* in_szName, const CStdStr<wchar_t>& in_value)
+{
+    WriteAttribute(in_szName ? in_szName : "", in_value);
+}
+
+void XmlTextWriterLite::WriteAttributeString(const CStdStr<wchar_t>& in_name, const CStdStr<wchar_t>& in_value)
+{
+    WriteAttribute(za::WideToUtf8(in_name), in_value);
+}
+
+void XmlTextWriterLite::WriteString(const CStdStr<wchar_t>& in_text)
+{
+    std::string text = EscapeForXml(in_text, false);
+    CloseStartTag();
+    m_output.Write(text);
+    m_state = State_Content;
+}
+
+void XmlTextWriterLite::WriteCData(const CStdStr<wchar_t>& in_text)
+{
+    std::wstring text(in_text);
+    ReplaceNonXmlChars(text);
+    // A "]]>" would end the section early: close the section between "]]" and ">".
+    ReplaceAll(text, L"]]>", L"]]]]><![CDATA[>");
+    CloseStartTag();
+    m_output.Write("<![CDATA[", 9);
+    m_output.Write(za::WideToUtf8(text));
+    m_output.Write("]]>", 3);
+    m_state = State_Content;
+}
+
+void XmlTextWriterLite::WriteRaw(const CStdStr<wchar_t>& in_text)
+{
+    CloseStartTag();
+    m_output.Write(za::WideToUtf8(in_text));
+    m_state = State_Content;
+}
