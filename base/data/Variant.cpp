@@ -22,7 +22,6 @@ using Int128 = __int128;
 bool IsSignedInteger(VariantType t) { return t == VT_I1 || t == VT_I2 || t == VT_I4 || t == VT_I8; }
 bool IsUnsignedInteger(VariantType t) { return t == VT_UI1 || t == VT_UI2 || t == VT_UI4 || t == VT_UI8; }
 bool IsInteger(VariantType t) { return IsSignedInteger(t) || IsUnsignedInteger(t); }
-bool IsReal(VariantType t) { return t == VT_R4 || t == VT_R8; }
 
 // Width in bytes of an integer code; a boolean counts as one byte.
 int IntegerWidth(VariantType t)
