@@ -241,7 +241,7 @@ void AppendUtf8Lenient(std::wstring& io_out, const char* in_pBytes, std::size_t 
             continue;
         }
         i += uLen;
-        if (value > 0x10FFFF)
+        if (uLen > 4 || value > 0x10FFFF)
             io_out.push_back(static_cast<wchar_t>(kReplacement));
         else
             AppendUnits(io_out, static_cast<char32_t>(value));

@@ -1,0 +1,163 @@
+#include "base/strings/GuidText.h"
+
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using DV::ZorrinAuthoringAPI::DvGuid;
+
+namespace
+{
+std::wstring Units(std::initializer_list<unsigned> in_units)
+{
+    std::wstring text;
+    for (unsigned u : in_units)
+        text.push_back(static_cast<wchar_t>(u));
+    return text;
+}
+
+const DvGuid kSample = {0x0123ABCD, 0x4567, 0x89AB, {0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67, 0x89, 0xAB}};
+} // namespace
+
+TEST(GuidText, WritesTheUpperCaseBraceForm)
+{
+    EXPECT_EQ(StringHelp::ConvertDvGuidToString(DvGuid{}), L"{00000000-0000-0000-0000-000000000000}");
+    EXPECT_EQ(StringHelp::ConvertDvGuidToString(kSample), L"{0123ABCD-4567-89AB-CDEF-0123456789AB}");
+    const DvGuid allAb = {0xABABABAB, 0xABAB, 0xABAB, {0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB}};
+    EXPECT_EQ(StringHelp::ConvertDvGuidToString(allAb), L"{ABABABAB-ABAB-ABAB-ABAB-ABABABABABAB}");
+    EXPECT_EQ(StringHelp::ConvertDvGuidToString(kSample).size(), 38u);
+}
+
+TEST(GuidText, ParsesEitherCaseAndBothWidths)
+{
+    const CStdStr<wchar_t> text = StringHelp::ConvertDvGuidToString(kSample);
+    EXPECT_EQ(StringHelp::ConvertStringToDvGuid(text), kSample);
+    EXPECT_EQ(StringHelp::ConvertStringToDvGuid(L"{0123abcd-4567-89ab-cdef-0123456789ab}"), kSample);
+    EXPECT_EQ(StringHelp::ConvertStringToDvGuid("{0123abcd-4567-89AB-cdef-0123456789Ab}"), kSample);
+    EXPECT_EQ(StringHelp::ConvertStringToDvGuid(std::string("{0123ABCD-4567-89AB-CDEF-0123456789AB}")), kSample);
+    // A view that is not NUL-terminated.
+    const char padded[] = "x{0123ABCD-4567-89AB-CDEF-0123456789AB}yz";
+    EXPECT_EQ(StringHelp::ConvertStringToDvGuid(za::BasicStringView<char>(padded + 1, 38)), kSample);
+}
+
+TEST(GuidText, EmptyAndMalformedTextGiveTheNullGuid)
+{
+    const char* malformed[] = {
+        "",
+        "{0123ABCD-4567-89AB-CDEF-0123456789A}",   // 37 characters
+        "{0123ABCD-4567-89AB-CDEF-0123456789ABC}", // 39
+        "[0123ABCD-4567-89AB-CDEF-0123456789AB]",
+        "{0123ABCD-4567-89AB-CDEF-0123456789AG}",
+        "{0123ABCD+4567-89AB-CDEF-0123456789AB}",
+        "{0123ABCD-4567-89AB-CDEF0-123456789AB}",
+        " 0123ABCD-4567-89AB-CDEF-0123456789AB ",
+    };
+    for (const char* psz : malformed)
+    {
+        EXPECT_EQ(StringHelp::ConvertStringToDvGuid(psz), DvGuid{}) << psz;
+        EXPECT_EQ(StringHelp::ConvertStringToDvGuid(CStdStr<wchar_t>(std::string(psz))), DvGuid{}) << psz;
+    }
+    // A wide unit whose low byte looks like a digit is no digit.
+    std::wstring wide = L"{0123ABCD-4567-89AB-CDEF-0123456789AB}";
+    wide[5] = static_cast<wchar_t>(0x0130);
+    EXPECT_EQ(StringHelp::ConvertStringToDvGuid(wide), DvGuid{});
+}
+
+TEST(GuidText, WCharToUTF8KeepsWithinTheDestination)
+{
+    struct Case { int sourceLength; int capacity; int expected; const char* text; };
+    const Case cases[] = {
+        {-1, 4, 0, ""}, {-1, 5, 4, "abcd"}, {-1, 10, 5, "abcd"}, {4, 4, 3, "abc"}, {4, 5, 4, "abcd"}, {2, 1, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        char dest[16];
+        std::memset(dest, '#', sizeof dest);
+        EXPECT_EQ(StringHelp::WCharToUTF8(L"abcd", c.sourceLength, dest, c.capacity), c.expected) << c.sourceLength << "/" << c.capacity;
+        EXPECT_STREQ(dest, c.text);
+        EXPECT_EQ(dest[c.capacity], '#') << "wrote beyond the capacity";
+    }
+    char dest[16];
+    const std::wstring pair = Units({0xD83D, 0xDE00, 0xDC00, 0});
+    EXPECT_EQ(StringHelp::WCharToUTF8(pair.c_str(), -1, dest, 16), 8);
+    EXPECT_STREQ(dest, "\xF0\x9F\x98\x80\xEF\xBF\xBD");
+    char untouched = 'u';
+    EXPECT_EQ(StringHelp::WCharToUTF8(L"a", -1, &untouched, 0), 0);
+    EXPECT_EQ(untouched, 'u');
+}
+
+TEST(GuidText, WCharToAnsiUsesWindows1252)
+{
+    char dest[16];
+    const std::wstring text = Units({'A', 0xE9, 0x20AC, 0x0100, 0xD83D, 0xDE00, 0x0081, 0});
+    EXPECT_EQ(StringHelp::WCharToAnsi(text.c_str(), -1, dest, 16), 7);
+    EXPECT_STREQ(dest, "A\xE9\x80??\x81");
+    EXPECT_EQ(StringHelp::WCharToAnsi(L"abcdef", 6, dest, 4), 0);
+    EXPECT_STREQ(dest, "");
+}
+
+TEST(GuidText, UTF8ToWCharCountsUnits)
+{
+    wchar_t dest[8];
+    EXPECT_EQ(StringHelp::UTF8ToWChar("\xF0\x9F\x98\x80" "a", -1, dest, 8), 4);
+    EXPECT_EQ(std::wstring(dest), Units({0xD83D, 0xDE00, 'a'}));
+    EXPECT_EQ(StringHelp::UTF8ToWChar("\xC3\xA9xyz", 3, dest, 8), 2);
+    EXPECT_EQ(std::wstring(dest), Units({0xE9, 'x'}));
+    EXPECT_EQ(StringHelp::UTF8ToWChar("abcdefgh", -1, dest, 8), 0);
+    EXPECT_EQ(dest[0], L'\0');
+    // The platform decoder replaces every malformed part, surrogates included.
+    EXPECT_EQ(StringHelp::UTF8ToWChar("\xED\xA0\x80" "b\x80", -1, dest, 8), 6);
+    EXPECT_EQ(std::wstring(dest), Units({0xFFFD, 0xFFFD, 0xFFFD, 'b', 0xFFFD}));
+}
+
+TEST(GuidText, CStringToUTF8ReportsWhatDidNotFit)
+{
+    char dest[8];
+    EXPECT_EQ(StringHelp::CStringToUTF8(CStdStr<wchar_t>(Units({'a', 0xE9})), dest, 8), dest);
+    EXPECT_STREQ(dest, "a\xC3\xA9");
+    std::memset(dest, '#', sizeof dest);
+    EXPECT_EQ(StringHelp::CStringToUTF8(L"abcdefgh", dest, 8), nullptr);
+    EXPECT_STREQ(dest, "");
+    EXPECT_EQ(StringHelp::CStringToUTF8(L"abcdefg", dest, 8), dest);
+    EXPECT_STREQ(dest, "abcdefg");
+    EXPECT_EQ(StringHelp::CStringToUTF8(L"", dest, 8), nullptr);
+    EXPECT_STREQ(dest, "");
+    EXPECT_EQ(StringHelp::CStringToUTF8(L"a", dest, 0), nullptr);
+}
+
+TEST(GuidText, TruncateForUTF8LeavesRoomForTheTerminator)
+{
+    struct Case { std::wstring text; unsigned limit; std::wstring expected; };
+    const Case cases[] = {
+        {L"abc", 0, L""},
+        {L"abc", 1, L""},
+        {L"abc", 3, L"ab"},
+        {L"abc", 4, L"abc"},
+        {Units({0xE9, 0xE9, 0xE9}), 6, Units({0xE9, 0xE9})},
+        {Units({0xE9, 0xE9, 0xE9}), 7, Units({0xE9, 0xE9, 0xE9})},
+        {Units({'a', 0xD83D, 0xDE00}), 6, Units({'a', 0xD83D, 0xDE00})},
+        {Units({'a', 0xD83D, 0xDE00}), 5, Units({'a', 0xD83D})}, // the cut may split a pair
+        {Units({'a', 0xD83D, 0xDE00}), 4, Units({'a'})},
+        {Units({'a', 0xD83D, 0xDE00, 'b'}), 7, Units({'a', 0xD83D, 0xDE00, 'b'})},
+        {Units({'a', 0xD83D, 0xDE00, 'b'}), 6, Units({'a', 0xD83D, 0xDE00})},
+    };
+    for (const Case& c : cases)
+    {
+        CStdStr<wchar_t> text(c.text);
+        StringHelp::TruncateForUTF8(text, c.limit);
+        EXPECT_EQ(text, c.expected) << c.limit;
+    }
+}
+
+TEST(GuidText, BufferDecodingAndGlyphCount)
+{
+    EXPECT_EQ(StringHelp::StringFromBuffer(nullptr), L"");
+    EXPECT_EQ(StringHelp::StringFromBuffer("a\xC3\xA9\xF0\x9F\x98\x80"), Units({'a', 0xE9, 0xD83D, 0xDE00}));
+    EXPECT_EQ(StringHelp::StringFromBuffer("\xE0\x80\x80z"), Units({0xFFFD, 0xFFFD, 0xFFFD, 'z'}));
+    EXPECT_EQ(StringHelp::StringFromBuffer("\xF0\x9F\x98"), Units({0xFFFD}));
+
+    EXPECT_EQ(StringHelp::CountUTF8Glyphs(nullptr), 0u);
+    EXPECT_EQ(StringHelp::CountUTF8Glyphs(""), 0u);
+    EXPECT_EQ(StringHelp::CountUTF8Glyphs("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), 4u);
+}
