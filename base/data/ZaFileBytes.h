@@ -22,10 +22,11 @@ public:
     // no open file transfers nothing and succeeds only for size 0.
     bool ReadBytes(void* pBuffer, std::int32_t size, std::int32_t& read) override;
 
-    // Reads one string record. False when the count cannot be read (text
-    // untouched) or when fewer bytes than announced are left in the file (text
-    // left as that many NUL units, at most the bytes left). A count of 0 returns
-    // true and leaves the text untouched. Invalid UTF-8 becomes U+FFFD.
+    // Reads one string record. A count of 0 returns true and leaves the text
+    // untouched. False when the count cannot be read or announces 2 GiB or more
+    // (text untouched), or when fewer bytes than announced are left (the text
+    // then holds one NUL unit per byte that arrived). Memory follows the bytes
+    // actually read, never a damaged count. Invalid UTF-8 becomes U+FFFD.
     bool ReadZaString(CStdStr<wchar_t>& text);
 
 private:
