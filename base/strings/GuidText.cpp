@@ -102,10 +102,28 @@ namespace StringHelp
 {
 CStdStr<wchar_t> ConvertDvGuidToString(const DvGuid& in_guid)
 {
-    CStdStr<wchar_t> text;
-    text.Format(L"{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", in_guid.Data1, in_guid.Data2, in_guid.Data3,
-                in_guid.Data4[0], in_guid.Data4[1], in_guid.Data4[2], in_guid.Data4[3], in_guid.Data4[4], in_guid.Data4[5],
-                in_guid.Data4[6], in_guid.Data4[7]);
+    // The text of "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", written
+    // directly: GUID text is produced for every object saved.
+    static constexpr wchar_t kDigits[] = L"0123456789ABCDEF";
+    CStdStr<wchar_t> text(38, L'-');
+    wchar_t* p = text.data();
+    auto put = [&p](std::uint32_t in_value, int in_iDigits) {
+        for (int i = in_iDigits - 1; i >= 0; --i)
+            *p++ = kDigits[(in_value >> (4 * i)) & 0xF];
+    };
+    *p++ = L'{';
+    put(in_guid.Data1, 8);
+    ++p;
+    put(in_guid.Data2, 4);
+    ++p;
+    put(in_guid.Data3, 4);
+    ++p;
+    put(in_guid.Data4[0], 2);
+    put(in_guid.Data4[1], 2);
+    ++p;
+    for (int b = 2; b < 8; ++b)
+        put(in_guid.Data4[b], 2);
+    *p = L'}';
     return text;
 }
 

@@ -40,7 +40,18 @@ std::size_t EncodedLength(char32_t in_cp)
     return in_cp < 0x80 ? 1 : in_cp < 0x800 ? 2 : in_cp < 0x10000 ? 3 : 4;
 }
 
-void AppendEncoded(std::string& io_out, char32_t in_cp)
+// Writes into storage sized beforehand to the worst case (a UTF-8 byte never
+// gives more than one unit, a unit never more than four bytes), which is much
+// faster than growing the string unit by unit.
+template <typename CT>
+struct Sink
+{
+    CT* p;
+    void push_back(CT in_ch) { *p++ = in_ch; }
+};
+
+template <typename S>
+void AppendEncoded(S& io_out, char32_t in_cp)
 {
     if (in_cp < 0x80)
         io_out.push_back(static_cast<char>(in_cp));
@@ -64,7 +75,8 @@ void AppendEncoded(std::string& io_out, char32_t in_cp)
     }
 }
 
-void AppendUnits(std::wstring& io_out, char32_t in_cp)
+template <typename S>
+void AppendUnits(S& io_out, char32_t in_cp)
 {
     if (in_cp > 0xFFFF)
     {
@@ -82,9 +94,16 @@ std::string WideToUtf8(const wchar_t* in_pText, std::size_t in_uUnits)
     std::string out;
     if (!in_pText)
         return out;
-    out.reserve(in_uUnits);
+    out.resize(in_uUnits * 4);
+    Sink<char> sink{out.data()};
     for (std::size_t i = 0; i < in_uUnits;)
-        AppendEncoded(out, NextCodePoint(in_pText, in_uUnits, i));
+    {
+        if (static_cast<std::uint32_t>(in_pText[i]) < 0x80)
+            sink.push_back(static_cast<char>(in_pText[i++]));
+        else
+            AppendEncoded(sink, NextCodePoint(in_pText, in_uUnits, i));
+    }
+    out.resize(static_cast<std::size_t>(sink.p - out.data()));
     return out;
 }
 
@@ -108,8 +127,8 @@ std::size_t Utf8LengthOfWide(const wchar_t* in_pText, std::size_t in_uUnits)
 
 std::wstring Utf8ToWide(std::string_view in_text)
 {
-    std::wstring out;
-    out.reserve(in_text.size());
+    std::wstring buffer(in_text.size(), L'\0');
+    Sink<wchar_t> out{buffer.data()};
     const auto* p = reinterpret_cast<const unsigned char*>(in_text.data());
     const std::size_t n = in_text.size();
     std::size_t i = 0;
@@ -165,7 +184,8 @@ std::wstring Utf8ToWide(std::string_view in_text)
         }
         AppendUnits(out, bOk ? cp : kReplacement);
     }
-    return out;
+    buffer.resize(static_cast<std::size_t>(out.p - buffer.data()));
+    return buffer;
 }
 
 std::wstring Utf8ToWide(const char* in_pszText)
@@ -180,20 +200,22 @@ void AppendUtf8Lenient(std::wstring& io_out, const char* in_pBytes, std::size_t 
     const auto* p = reinterpret_cast<const unsigned char*>(in_pBytes);
     const auto* pNul = static_cast<const unsigned char*>(std::memchr(p, 0, in_uBytes));
     const std::size_t n = pNul ? static_cast<std::size_t>(pNul - p) : in_uBytes;
-    io_out.reserve(io_out.size() + n);
+    const std::size_t uOld = io_out.size();
+    io_out.resize(uOld + n);
+    Sink<wchar_t> out{io_out.data() + uOld};
     std::size_t i = 0;
     while (i < n)
     {
         const unsigned char b = p[i];
         if (b < 0x80)
         {
-            io_out.push_back(static_cast<wchar_t>(b));
+            out.push_back(static_cast<wchar_t>(b));
             ++i;
             continue;
         }
         if (b < 0xC0)
         {
-            io_out.push_back(static_cast<wchar_t>(kReplacement));
+            out.push_back(static_cast<wchar_t>(kReplacement));
             ++i;
             continue;
         }
@@ -218,7 +240,7 @@ void AppendUtf8Lenient(std::wstring& io_out, const char* in_pBytes, std::size_t 
         {
             // Pass over the lead and the continuation bytes read so far and
             // resume at the offending byte.
-            io_out.push_back(static_cast<wchar_t>(kReplacement));
+            out.push_back(static_cast<wchar_t>(kReplacement));
             i += j;
             continue;
         }
@@ -233,7 +255,7 @@ void AppendUtf8Lenient(std::wstring& io_out, const char* in_pBytes, std::size_t 
                 const std::uint64_t cp = value << 6;
                 if (cp >= 0x10000 && cp <= 0x10FFFF)
                 {
-                    io_out.push_back(static_cast<wchar_t>(0xD800 + ((cp - 0x10000) >> 10)));
+                    out.push_back(static_cast<wchar_t>(0xD800 + ((cp - 0x10000) >> 10)));
                     break;
                 }
             }
@@ -242,21 +264,23 @@ void AppendUtf8Lenient(std::wstring& io_out, const char* in_pBytes, std::size_t 
         }
         i += uLen;
         if (uLen > 4 || value > 0x10FFFF)
-            io_out.push_back(static_cast<wchar_t>(kReplacement));
+            out.push_back(static_cast<wchar_t>(kReplacement));
         else
-            AppendUnits(io_out, static_cast<char32_t>(value));
+            AppendUnits(out, static_cast<char32_t>(value));
     }
+    io_out.resize(static_cast<std::size_t>(out.p - io_out.data()));
 }
 
 std::string WideToUtf8PerUnit(std::wstring_view in_text)
 {
-    std::string out;
-    out.reserve(in_text.size());
+    std::string out(in_text.size() * 4, '\0');
+    Sink<char> sink{out.data()};
     for (wchar_t ch : in_text)
     {
         const char32_t u = static_cast<char32_t>(ch);
-        AppendEncoded(out, u > 0x10FFFF ? kReplacement : u);
+        AppendEncoded(sink, u > 0x10FFFF ? kReplacement : u);
     }
+    out.resize(static_cast<std::size_t>(sink.p - out.data()));
     return out;
 }
 } // namespace za

@@ -27,6 +27,24 @@ TEST(GuidText, WritesTheUpperCaseBraceForm)
     const DvGuid allAb = {0xABABABAB, 0xABAB, 0xABAB, {0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB}};
     EXPECT_EQ(StringHelp::ConvertDvGuidToString(allAb), L"{ABABABAB-ABAB-ABAB-ABAB-ABABABABABAB}");
     EXPECT_EQ(StringHelp::ConvertDvGuidToString(kSample).size(), 38u);
+
+    // Same text as the format the form is defined by, field by field.
+    for (unsigned seed = 1; seed < 200; seed += 13)
+    {
+        DvGuid guid;
+        guid.Data1 = seed * 0x9E3779B1u;
+        guid.Data2 = static_cast<std::uint16_t>(seed * 0x3D5);
+        guid.Data3 = static_cast<std::uint16_t>(~seed * 0x1F);
+        for (int b = 0; b < 8; ++b)
+            guid.Data4[b] = static_cast<std::uint8_t>(seed * (b + 3) + b);
+        CStdStr<wchar_t> expected;
+        expected.Format(L"{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", guid.Data1, guid.Data2, guid.Data3,
+                        guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5],
+                        guid.Data4[6], guid.Data4[7]);
+        const CStdStr<wchar_t> text = StringHelp::ConvertDvGuidToString(guid);
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(StringHelp::ConvertStringToDvGuid(text), guid);
+    }
 }
 
 TEST(GuidText, ParsesEitherCaseAndBothWidths)
