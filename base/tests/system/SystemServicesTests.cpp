@@ -1,0 +1,369 @@
+#include "base/fs/NativePath.h"
+#include "base/strings/GuidText.h"
+#include "base/system/CreateGuid.h"
+#include "base/system/FXMemAlloc.h"
+#include "base/system/LastError.h"
+#include "base/system/Library.h"
+#include "base/system/Process.h"
+#include "base/system/SystemFolders.h"
+
+#include "common/TempDir.h"
+
+#include <dlfcn.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr std::uint32_t kLongMs = 20000;
+
+std::string Narrow(const std::wstring& in_text)
+{
+    std::string out;
+    for (wchar_t ch : in_text)
+        out += ch < 0x80 ? static_cast<char>(ch) : '?';
+    return out;
+}
+
+// Reads everything from a pipe until every writer has closed it.
+std::string Drain(void* hRead)
+{
+    std::string out;
+    char buffer[256];
+    std::uint32_t uRead = 0;
+    while (za::ReadFromProcessIORedirectHandle(hRead, buffer, sizeof(buffer), uRead))
+        out.append(buffer, uRead);
+    return out;
+}
+} // namespace
+
+TEST(CommandLine, SplitsByWindowsRules)
+{
+    const struct
+    {
+        const wchar_t* line;
+        std::vector<std::wstring> words;
+    } cases[] = {
+        {L"prog a b", {L"prog", L"a", L"b"}},
+        {L"  \"C:\\Program Files\\x.exe\"  arg ", {L"C:\\Program Files\\x.exe", L"arg"}},
+        {L"p \"a b\" c", {L"p", L"a b", L"c"}},
+        {L"p a\\\\b", {L"p", L"a\\\\b"}},                 // back-slashes before no quote stay
+        {L"p a\\\"b", {L"p", L"a\"b"}},                   // \" is a literal quote
+        {L"p \"a\\\\\" b", {L"p", L"a\\", L"b"}},          // \\" : one back-slash, then quoting ends
+        {L"p \"a\"\"b\"", {L"p", L"a\"b"}},               // "" inside quoting is one quote
+        {L"p \"\"", {L"p", L""}},                         // an empty argument
+        {L"C:\\dir\\p\\ x", {L"C:\\dir\\p\\", L"x"}},      // the program name escapes nothing
+        {L"", {}},
+    };
+    for (const auto& c : cases)
+    {
+        const auto words = za::priv::SplitCommandLine(c.line);
+        ASSERT_EQ(words.size(), c.words.size()) << Narrow(c.line);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            EXPECT_EQ(std::wstring(words[i]), c.words[i]) << Narrow(c.line);
+    }
+}
+
+TEST(Process, MissingProgramFailsWithNotFound)
+{
+    za::Process process;
+    process.hProcess = process.hThread = reinterpret_cast<void*>(1);
+    EXPECT_FALSE(za::CreateProcessW(L"Z:\\no\\such\\program-zorrin arg", process, false));
+    EXPECT_EQ(process.hProcess, nullptr);
+    EXPECT_EQ(process.hThread, nullptr);
+    EXPECT_EQ(za::GetLastProcessError(), za::ProcessError_NotFound);
+
+    EXPECT_FALSE(za::CreateProcessW(L"zorrin-no-such-program-on-path", process, false));
+    EXPECT_EQ(za::GetLastProcessError(), za::ProcessError_NotFound);
+}
+
+TEST(Process, ChildDeliversPipedOutputAndExitCode)
+{
+    void* hRead = nullptr;
+    void* hWrite = nullptr;
+    za::CreateProcessIORedirectPipe(hRead, hWrite);
+    ASSERT_NE(hRead, nullptr);
+    ASSERT_NE(hWrite, nullptr);
+
+    za::ProcessIORedirect redirect;
+    redirect.hStdOutput = hWrite;
+    za::Process process;
+    ASSERT_TRUE(za::CreateProcessW(L"/bin/sh -c \"printf hello; exit 3\"", process, redirect, false));
+    za::CloseProcessIORedirectHandle(hWrite); // the child holds its own copy
+
+    std::uint32_t uExitCode = 99;
+    ASSERT_EQ(za::WaitForProcess(process, kLongMs, uExitCode), 0u);
+    EXPECT_EQ(uExitCode, 3u);
+    std::uint32_t uAvailable = 0;
+    EXPECT_TRUE(za::GetAvailableBytesInPipe(hRead, uAvailable));
+    EXPECT_EQ(uAvailable, 5u);
+    EXPECT_EQ(Drain(hRead), "hello");
+    EXPECT_EQ(za::GetLastError(), za::kErrorBrokenPipe);
+
+    za::CloseProcessIORedirectHandle(hRead);
+    za::CloseProcess(process);
+}
+
+TEST(Process, ArgumentsReachTheChildUntouchedByAnyShell)
+{
+    void* hRead = nullptr;
+    void* hWrite = nullptr;
+    za::CreateProcessIORedirectPipe(hRead, hWrite);
+    za::ProcessIORedirect redirect;
+    redirect.hStdOutput = hWrite;
+    za::Process process;
+    ASSERT_TRUE(za::CreateProcessW(L"Z:\\usr\\bin\\printf \"%s|\" \"a b\" $HOME;x `id` q\\\"uote \u00e9", process,
+                                   redirect, false));
+    za::CloseProcessIORedirectHandle(hWrite);
+    EXPECT_EQ(Drain(hRead), "a b|$HOME;x|`id`|q\"uote|\xC3\xA9|");
+    std::uint32_t uExitCode = 99;
+    za::WaitForProcess(process, uExitCode);
+    EXPECT_EQ(uExitCode, 0u);
+    za::CloseProcessIORedirectHandle(hRead);
+    za::CloseProcess(process);
+}
+
+TEST(Process, TimeoutLeavesExitCodeAloneAndInputPipeWorks)
+{
+    void* hInRead = nullptr;
+    void* hInWrite = nullptr;
+    void* hOutRead = nullptr;
+    void* hOutWrite = nullptr;
+    za::CreateProcessIORedirectPipe(hInRead, hInWrite);
+    za::CreateProcessIORedirectPipe(hOutRead, hOutWrite);
+    za::ProcessIORedirect redirect;
+    redirect.hStdInput = hInRead;
+    redirect.hStdOutput = hOutWrite;
+    za::Process process;
+    // The child runs until its input ends, echoing what it read.
+    ASSERT_TRUE(za::CreateProcessW(L"/bin/sh -c \"read line; printf '%s' \\\"$line\\\"\"", process, redirect, false));
+    za::CloseProcessIORedirectHandle(hInRead);
+    za::CloseProcessIORedirectHandle(hOutWrite);
+
+    std::uint32_t uExitCode = 1234;
+    EXPECT_EQ(za::WaitForProcess(process, 0, uExitCode), 258u);
+    EXPECT_EQ(uExitCode, 1234u);
+
+    std::uint32_t uWritten = 0;
+    const char szLine[] = "ping\n";
+    EXPECT_TRUE(za::WriteToProcessIORedirectHandle(hInWrite, szLine, 5, uWritten));
+    EXPECT_EQ(uWritten, 5u);
+    za::CloseProcessIORedirectHandle(hInWrite);
+    EXPECT_EQ(Drain(hOutRead), "ping");
+    EXPECT_EQ(za::WaitForProcess(process, kLongMs, uExitCode), 0u);
+    EXPECT_EQ(uExitCode, 0u);
+    za::CloseProcessIORedirectHandle(hOutRead);
+    za::CloseProcess(process);
+}
+
+TEST(Process, WriteToClosedPipeFailsWithoutKillingTheProcess)
+{
+    void* hRead = nullptr;
+    void* hWrite = nullptr;
+    za::CreateProcessIORedirectPipe(hRead, hWrite);
+    za::CloseProcessIORedirectHandle(hRead);
+    std::uint32_t uWritten = 77;
+    EXPECT_FALSE(za::WriteToIORedirectHandle(hWrite, reinterpret_cast<const std::uint8_t*>("x"), 1, uWritten));
+    EXPECT_EQ(uWritten, 0u);
+    EXPECT_EQ(za::GetLastError(), za::kErrorBrokenPipe);
+    za::CloseProcessIORedirectHandle(hWrite);
+}
+
+TEST(Process, DuplicatedHandleReadsTheSamePipe)
+{
+    void* hRead = nullptr;
+    void* hWrite = nullptr;
+    za::CreateProcessIORedirectPipe(hRead, hWrite);
+    void* hCopy = nullptr;
+    za::DuplicateProcessIORedirectHandle(hRead, hCopy);
+    ASSERT_NE(hCopy, nullptr);
+    EXPECT_NE(hCopy, hRead);
+    za::CloseProcessIORedirectHandle(hRead);
+    std::uint32_t uCount = 0;
+    EXPECT_TRUE(za::WriteToIORedirectHandle(hWrite, reinterpret_cast<const std::uint8_t*>("ab"), 2, uCount));
+    za::CloseProcessIORedirectHandle(hWrite);
+    EXPECT_EQ(Drain(hCopy), "ab");
+    za::CloseProcessIORedirectHandle(hCopy);
+}
+
+TEST(Process, BareNameIsNeverTakenFromTheCurrentFolder)
+{
+    zatest::TempDir dir;
+    const std::string script = dir.Sub("zorrin-cwd-probe");
+    std::ofstream(script) << "#!/bin/sh\nexit 0\n";
+    ::chmod(script.c_str(), 0755);
+    char szOld[4096];
+    ASSERT_NE(::getcwd(szOld, sizeof(szOld)), nullptr);
+    ASSERT_EQ(::chdir(dir.Native().c_str()), 0);
+    za::Process process;
+    const bool bStarted = za::CreateProcessW(L"zorrin-cwd-probe", process, false);
+    const za::ProcessError error = za::GetLastProcessError();
+    ASSERT_EQ(::chdir(szOld), 0);
+    EXPECT_FALSE(bStarted);
+    EXPECT_EQ(error, za::ProcessError_NotFound);
+    // Named with its folder it runs.
+    ASSERT_TRUE(za::CreateProcessW(za::NativePath::FromNative(script), process, false));
+    std::uint32_t uExitCode = 5;
+    EXPECT_EQ(za::WaitForProcess(process, kLongMs, uExitCode), 0u);
+    EXPECT_EQ(uExitCode, 0u);
+    za::CloseProcess(process);
+}
+
+TEST(Process, CurrentProcessAndCores)
+{
+    EXPECT_EQ(za::GetCurrentProcessId(), static_cast<std::uint32_t>(::getpid()));
+    EXPECT_NE(za::GetCurrentProcess(), nullptr);
+    EXPECT_GE(za::GetCurrentProcessCoreCount(), 1u);
+
+    cpu_set_t old;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof(old), &old), 0);
+    if (!CPU_ISSET(0, &old) || !CPU_ISSET(2, &old))
+        GTEST_SKIP() << "processors 0 and 2 are not both available";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    CPU_SET(0, &two);
+    CPU_SET(2, &two);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof(two), &two), 0);
+    const std::uint32_t uCount = za::GetCurrentProcessCoreCount();
+    ::sched_setaffinity(0, sizeof(old), &old);
+    EXPECT_EQ(uCount, 2u);
+}
+
+TEST(Library, LoadsByPathFindsEntriesAndReportsFailures)
+{
+    EXPECT_EQ(std::wstring(za::GetLibraryName(L"plugin")), L"plugin.so");
+    EXPECT_EQ(za::priv::GetProcAddress(nullptr, "strlen"), nullptr);
+    EXPECT_FALSE(za::FreeLibrary(nullptr));
+
+    EXPECT_EQ(za::LoadLibraryW(za::Path(L"Z:\\no\\such\\library.so")), nullptr);
+    const std::wstring message = za::GetLastLibraryError();
+    EXPECT_NE(message.find(L"library.so"), std::wstring::npos); // the loader's own words
+    ASSERT_GE(message.size(), 2u);
+    EXPECT_EQ(message.substr(message.size() - 2), L"\r\n");
+
+    Dl_info info{};
+    ASSERT_NE(::dladdr(reinterpret_cast<void*>(&std::strlen), &info), 0);
+    ASSERT_NE(info.dli_fname, nullptr);
+    void* hModule = za::LoadPluginLibrary(za::Path(za::NativePath::FromNative(info.dli_fname)));
+    ASSERT_NE(hModule, nullptr);
+    EXPECT_NE(za::priv::GetProcAddress(hModule, "strlen"), nullptr);
+    EXPECT_EQ(za::priv::GetProcAddress(hModule, "zorrin_no_such_entry"), nullptr);
+    EXPECT_TRUE(za::FreeLibrary(hModule));
+}
+
+TEST(Guid, NewGuidsAreRandomVersion4)
+{
+    std::set<std::wstring> seen;
+    for (int i = 0; i < 2000; ++i)
+    {
+        const std::wstring text = StringHelp::ConvertDvGuidToString(za::CreateGuid());
+        ASSERT_EQ(text.size(), 38u);
+        EXPECT_EQ(text[15], L'4') << Narrow(text);
+        EXPECT_NE(std::wstring(L"89AB").find(text[20]), std::wstring::npos) << Narrow(text);
+        EXPECT_TRUE(seen.insert(text).second);
+    }
+    // The other 122 bits vary: every hex digit position outside the fixed
+    // ones takes more than one value over the run.
+    for (std::size_t pos = 1; pos < 37; ++pos)
+    {
+        if (pos == 9 || pos == 14 || pos == 15 || pos == 19 || pos == 24)
+            continue;
+        std::set<wchar_t> digits;
+        for (const auto& text : seen)
+            digits.insert(text[pos]);
+        EXPECT_GT(digits.size(), 1u) << pos;
+    }
+}
+
+TEST(Guid, NewGuidsDifferAcrossProcesses)
+{
+    // A generator seeded with 32 bits repeats across runs; the OS source does not.
+    void* hRead = nullptr;
+    void* hWrite = nullptr;
+    za::CreateProcessIORedirectPipe(hRead, hWrite);
+    za::ProcessIORedirect redirect;
+    redirect.hStdOutput = hWrite;
+    za::Process process;
+    const std::wstring self = za::GetExecutablePath().GetFullPath();
+    ASSERT_TRUE(za::CreateProcessW(L"\"" + self + L"\" --gtest_filter=Guid.PrintOne", process, redirect, false));
+    za::CloseProcessIORedirectHandle(hWrite);
+    const std::string output = Drain(hRead);
+    za::WaitForProcess(process);
+    za::CloseProcess(process);
+    za::CloseProcessIORedirectHandle(hRead);
+    const std::size_t at = output.find("GUID=");
+    ASSERT_NE(at, std::string::npos);
+    const std::string other = output.substr(at + 5, 38);
+    const std::wstring mine = StringHelp::ConvertDvGuidToString(za::CreateGuid());
+    EXPECT_NE(std::string(mine.begin(), mine.end()), other);
+}
+
+TEST(Guid, PrintOne)
+{
+    const std::wstring text = StringHelp::ConvertDvGuidToString(za::CreateGuid());
+    std::printf("GUID=%s\n", std::string(text.begin(), text.end()).c_str());
+}
+
+TEST(Folders, StandardFolders)
+{
+    const za::Path exe = za::GetExecutablePath();
+    EXPECT_EQ(std::wstring(exe.GetFileName()), L"DVBase_SystemServicesTests");
+    EXPECT_EQ(exe.GetFullPath().substr(0, 3), L"Z:\\");
+
+    const char* szOldTmp = std::getenv("TMPDIR");
+    const std::string oldTmp = szOldTmp ? szOldTmp : "";
+    ::setenv("TMPDIR", "/var/tmp", 1);
+    EXPECT_EQ(std::wstring(za::GetTempDirectoryPath().GetFullPath()), L"Z:\\var\\tmp\\");
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(std::wstring(za::GetTempDirectoryPath().GetFullPath()), L"Z:\\tmp\\");
+    if (szOldTmp)
+        ::setenv("TMPDIR", oldTmp.c_str(), 1);
+
+    const char* szHome = std::getenv("HOME");
+    if (szHome && *szHome == '/')
+    {
+        EXPECT_EQ(std::wstring(za::GetHomePath().GetFullPath()), std::wstring(za::NativePath::FromNative(szHome)));
+    }
+    EXPECT_FALSE(std::wstring(GetUserNameW()).empty());
+}
+
+TEST(Folders, AppDataFollowsXdgAndIsKept)
+{
+    zatest::TempDir dir;
+    const std::string data = dir.Sub("xdg-data");
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const za::Path first = za::GetAppDataDirectoryPath();
+    EXPECT_EQ(std::wstring(first.GetFullPath()), std::wstring(za::NativePath::FromNative(data)));
+    EXPECT_TRUE(first.IsDirectory());
+    ::setenv("XDG_DATA_HOME", "/elsewhere", 1);
+    EXPECT_EQ(za::GetAppDataDirectoryPath(), first);
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Allocator, AlignsBlocks)
+{
+    zaFXMemAlloc& alloc = zaFXMemAlloc::m_instance;
+    for (std::size_t size : {1u, 7u, 100u, 4096u})
+    {
+        void* p = alloc.Allocate(size);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u);
+        alloc.Free(p);
+        void* q = alloc.AllocateAligned(size, 64);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(q) % 64, 0u);
+        alloc.Free(q);
+    }
+    EXPECT_EQ(alloc.AllocateAligned(16, 48), nullptr);
+    alloc.Free(nullptr);
+}
