@@ -94,7 +94,7 @@ TEST(Path, Decomposition)
         {L"f.txt:s", L"f.txt:s", L"f", L".txt", L"", L""},
         {L"d\\a.b.c", L"a.b.c", L"a.b", L".c", L"d", L""},
         {L"x.", L"x.", L"x", L".", L"", L""},
-        {L"..", L"..", L"..", L"", L"", L""},
+        {L"..", L"..", L"..", L"..", L"", L""}, // a leading dot: the whole name
         {L"d\\.cache", L".cache", L".cache", L"", L"d", L""},
         {L".wav", L".wav", L".wav", L".wav", L"", L""},
         {L"a\\.wav", L".wav", L".wav", L"", L"a", L""},
@@ -136,7 +136,7 @@ TEST(Path, ReplaceExtension)
     };
     const Case cases[] = {
         {L"a\\f.txt", L"wav", L"a\\f.wav"}, {L"a\\f.txt", L".wav", L"a\\f.wav"}, {L"a\\f.txt", L"", L"a\\f"},
-        {L"a\\f", L"wav", L"a\\f.wav"},     {L"f.txt:s", L"wav", L"f.wav"},      {L"f:s", L"wav", L"f.wav"},
+        {L"a\\f", L"wav", L"a\\f.wav"},     {L"f.txt:s", L"wav", L"f.wav"},      {L"a\\f:s", L"wav", L"a\\f.wav"},
         {L"a.b\\f", L"x", L"a.b\\f.x"},     {L"x.", L"y", L"x.y"},               {L"C:\\", L"x", L"C:\\.x"},
     };
     for (const Case& c : cases)

@@ -1,0 +1,117 @@
+#include "base/fs/NativePath.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/strings/Utf8.h"
+#include "base/system/LastError.h"
+#include "common/TempDir.h"
+
+namespace NativePath = za::NativePath;
+
+namespace
+{
+std::string U8(const std::wstring& in_text)
+{
+    return za::WideToUtf8(in_text);
+}
+
+void Touch(const std::string& in_native)
+{
+    const int fd = ::open(in_native.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << in_native;
+    ::close(fd);
+}
+
+std::wstring Wide(const std::string& in_native)
+{
+    return NativePath::FromNative(in_native);
+}
+} // namespace
+
+TEST(NativePath, MapsTheVirtualDriveAndRelativePaths)
+{
+    struct Case
+    {
+        const wchar_t* m_path;
+        const char* m_native;
+    };
+    const Case cases[] = {
+        {L"Z:\\home\\u\\p", "/home/u/p"}, {L"Z:\\", "/"},       {L"Z:", "/"},          {L"z:/tmp/a", "/tmp/a"},
+        {L"Z:a", "/a"},                   {L"\\home\\u", "/home/u"}, {L"a\\b/c", "a/b/c"}, {L".\\x", "./x"},
+        {L"\\\\?\\Z:\\x", "/x"},          {L"Z:\\dir\\", "/dir/"}, {L"Z:\\caf\u00e9", "/caf\xc3\xa9"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string native = "junk";
+        EXPECT_TRUE(NativePath::ToNativeText(c.m_path, native)) << U8(c.m_path);
+        EXPECT_EQ(native, c.m_native) << U8(c.m_path);
+    }
+}
+
+TEST(NativePath, PathsWithoutMappingFailAsPathNotFound)
+{
+    const wchar_t* cases[] = {L"C:\\x", L"d:", L"\\\\server\\share\\f", L"//server/share", L"\\\\.\\COM1",
+                              L"\\\\?\\UNC\\server\\share", L"\\\\?\\C:\\x", L""};
+    for (const wchar_t* path : cases)
+    {
+        za::SetLastError(0);
+        std::string native = "junk";
+        EXPECT_FALSE(NativePath::ToNative(path, native)) << U8(path);
+        EXPECT_TRUE(native.empty());
+        EXPECT_EQ(za::GetLastError(), za::kErrorPathNotFound) << U8(path);
+    }
+    std::string native;
+    EXPECT_FALSE(NativePath::ToNative(nullptr, native));
+}
+
+TEST(NativePath, FromNativeGoesUnderZ)
+{
+    EXPECT_EQ(U8(NativePath::FromNative(std::string("/"))), "Z:\\");
+    EXPECT_EQ(U8(NativePath::FromNative(std::string("/home/u/p"))), "Z:\\home\\u\\p");
+    EXPECT_EQ(U8(NativePath::FromNative(std::string("a/b"))), "a\\b");
+    EXPECT_EQ(U8(NativePath::FromNative(std::string(""))), "");
+    EXPECT_EQ(U8(NativePath::FromNative(static_cast<const char*>(nullptr))), "");
+    // A name outside the Basic Multilingual Plane comes back as a surrogate pair.
+    const CStdStr<wchar_t> emoji = NativePath::FromNative(std::string("/x/\xF0\x9F\x98\x80"));
+    ASSERT_EQ(emoji.size(), 7u);
+    EXPECT_EQ(emoji[5], 0xD83D);
+    EXPECT_EQ(emoji[6], 0xDE00);
+    std::string back;
+    ASSERT_TRUE(NativePath::ToNativeText(emoji.c_str(), back));
+    EXPECT_EQ(back, "/x/\xF0\x9F\x98\x80");
+}
+
+TEST(NativePath, FallsBackToTheOneEntryMatchingWithoutCase)
+{
+    zatest::TempDir dir;
+    ASSERT_EQ(::mkdir(dir.Sub("Sounds").c_str(), 0755), 0);
+    Touch(dir.Sub("Sounds/Kick.WAV"));
+    const std::wstring base = Wide(dir.Native());
+
+    std::string native;
+    // Exact case: taken as given.
+    ASSERT_TRUE(NativePath::ToNative((base + L"\\Sounds\\Kick.WAV").c_str(), native));
+    EXPECT_EQ(native, dir.Sub("Sounds/Kick.WAV"));
+    // Other case: every component is found.
+    ASSERT_TRUE(NativePath::ToNative((base + L"\\sounds\\kick.wav").c_str(), native));
+    EXPECT_EQ(native, dir.Sub("Sounds/Kick.WAV"));
+    // A new name under an existing folder of other case: the folder is found,
+    // the new name stays.
+    ASSERT_TRUE(NativePath::ToNative((base + L"\\SOUNDS\\New\\x.wav").c_str(), native));
+    EXPECT_EQ(native, dir.Sub("Sounds/New/x.wav"));
+    // For a name to be created, the last component stays as given.
+    ASSERT_TRUE(NativePath::ToNative((base + L"\\sounds\\KICK.wav").c_str(), native, true));
+    EXPECT_EQ(native, dir.Sub("Sounds/KICK.wav"));
+
+    // Two entries that match without case and none exactly: no guess.
+    Touch(dir.Sub("Sounds/snare.wav"));
+    Touch(dir.Sub("Sounds/SNARE.wav"));
+    ASSERT_TRUE(NativePath::ToNative((base + L"\\Sounds\\Snare.wav").c_str(), native));
+    EXPECT_EQ(native, dir.Sub("Sounds/Snare.wav"));
+}
