@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <locale>
 #include <stdexcept>
 #include <string>
@@ -51,7 +52,7 @@ public:
     CStdStr(CT in_ch) : Base(1, in_ch) {}
     CStdStr(size_type in_uCount, CT in_ch) : Base(in_uCount, in_ch) {}
     explicit CStdStr(std::basic_string_view<CT> in_view) : Base(in_view) {}
-    template <typename It>
+    template <std::input_iterator It>
     CStdStr(It in_first, It in_last) : Base(in_first, in_last)
     {
     }

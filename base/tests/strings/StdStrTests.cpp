@@ -1,5 +1,7 @@
 #include "base/strings/StdStr.h"
 
+#include <clocale>
+#include <locale.h>
 #include <stdexcept>
 #include <string>
 
@@ -264,4 +266,21 @@ TEST(StdStrFormat, LongOutputIsKeptUpToTheLimit)
     text.Format(L"%43008d", 1);
     EXPECT_EQ(text.size(), 43008u);
     EXPECT_EQ(text.back(), L'1');
+}
+
+TEST(StdStrFormat, NumbersIgnoreTheGlobalAndThreadLocale)
+{
+    const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+    locale_t commaLocale = nullptr;
+    for (const char* psz : candidates)
+        if ((commaLocale = newlocale(LC_NUMERIC_MASK, psz, nullptr)) != nullptr)
+            break;
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    const locale_t previous = uselocale(commaLocale);
+    WStr text;
+    text.Format(L"%.2f %g", 1.5, 0.25);
+    uselocale(previous);
+    freelocale(commaLocale);
+    EXPECT_EQ(text, L"1.50 0.25");
 }
