@@ -217,6 +217,8 @@ TEST(StdStrFormat, WideConventionForTextArguments)
     const std::wstring pair = Units({'<', 0xD83D, 0xDE00, '>'});
     EXPECT_EQ(text.Format(L"%s", pair.c_str()), pair);
     EXPECT_EQ(text.Format(L"100%% %q"), L"100% %q");
+    text = L"self";
+    EXPECT_EQ(text.Format(L"%s+%s", text.c_str(), text.c_str()), L"self+self");
 }
 
 TEST(StdStrFormat, NumbersFollowPrintf)
