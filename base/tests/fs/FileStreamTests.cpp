@@ -1,0 +1,181 @@
+#include "base/fs/FileStream.h"
+#include "base/fs/NativePath.h"
+
+#include "common/TempDir.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::string ReadBytes(const std::string& in_native)
+{
+    std::ifstream in(in_native, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& in_native, const std::string& in_bytes)
+{
+    std::ofstream(in_native, std::ios::binary) << in_bytes;
+}
+
+std::wstring Wide(const std::string& in_native)
+{
+    return za::NativePath::FromNative(in_native);
+}
+} // namespace
+
+TEST(FileOutputStream, WritesCrLfUtf8WithoutMark)
+{
+    zatest::TempDir dir;
+    const std::string file = dir.Sub("out.txt");
+    {
+        za::FileOutputStream out;
+        ASSERT_TRUE(out.Open(Wide(file)));
+        EXPECT_TRUE(out.WriteLine(L"a"));
+        EXPECT_TRUE(out.WriteLine(L"b"));
+    }
+    EXPECT_EQ(ReadBytes(file), "a\r\nb\r\n");
+
+    const struct
+    {
+        std::wstring text;
+        std::string bytes;
+    } cases[] = {
+        {L"\u00e9", "\xC3\xA9"},
+        {L"\u20ac", "\xE2\x82\xAC"},
+        // U+1F600 as its surrogate pair: one four-byte sequence.
+        {std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}, "\xF0\x9F\x98\x80"},
+        // A lone half cannot be written as valid UTF-8.
+        {std::wstring{wchar_t(0xDC00), L'x'}, "\xEF\xBF\xBDx"},
+        {std::wstring{wchar_t(0xD83D)}, "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases)
+    {
+        za::FileOutputStream out;
+        ASSERT_TRUE(out.Open(Wide(file)));
+        EXPECT_TRUE(out.WriteString(c.text.c_str()));
+        out.Close();
+        EXPECT_EQ(ReadBytes(file), c.bytes);
+    }
+}
+
+TEST(FileOutputStream, PairSplitAcrossWritesAndNullText)
+{
+    zatest::TempDir dir;
+    const std::string file = dir.Sub("pair.txt");
+    za::FileOutputStream out;
+    ASSERT_TRUE(out.Open(Wide(file)));
+    const wchar_t high[] = {wchar_t(0xD83D), 0};
+    const wchar_t low[] = {wchar_t(0xDE00), 0};
+    EXPECT_TRUE(out.WriteString(high));
+    EXPECT_TRUE(out.WriteString(low));
+    EXPECT_TRUE(out.WriteString(nullptr));
+    EXPECT_TRUE(out.WriteLine(nullptr));
+    out.Close();
+    EXPECT_EQ(ReadBytes(file), "\xF0\x9F\x98\x80\r\n");
+}
+
+TEST(FileOutputStream, OpenEmptiesAnExistingFileAndFailsInMissingFolder)
+{
+    zatest::TempDir dir;
+    const std::string file = dir.Sub("old.txt");
+    WriteBytes(file, "old content");
+    za::FileOutputStream out;
+    ASSERT_TRUE(out.Open(Wide(file)));
+    out.Close();
+    EXPECT_EQ(ReadBytes(file), "");
+
+    za::FileOutputStream missing;
+    EXPECT_FALSE(missing.Open(Wide(dir.Sub("no/such/folder.txt"))));
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_TRUE(missing.GetState() & std::ios_base::failbit);
+}
+
+TEST(FileInputStream, ReadsLinesAndHonoursTheMarkFlag)
+{
+    zatest::TempDir dir;
+    const std::string file = dir.Sub("in.txt");
+    WriteBytes(file, "\xEF\xBB\xBF" "a\r\nb\nlast");
+    for (bool bRemove : {true, false})
+    {
+        za::FileInputStream in;
+        ASSERT_TRUE(in.Open(Wide(file)));
+        CStdStr<wchar_t> line;
+        ASSERT_TRUE(in.ReadString(line, bRemove));
+        EXPECT_EQ(std::wstring(line), bRemove ? L"a" : L"\uFEFFa");
+        ASSERT_TRUE(in.ReadString(line, false));
+        EXPECT_EQ(std::wstring(line), L"b");
+        ASSERT_TRUE(in.ReadString(line, false)); // no line feed at the end
+        EXPECT_EQ(std::wstring(line), L"last");
+        EXPECT_FALSE(in.ReadString(line, false));
+    }
+}
+
+TEST(FileInputStream, DecodesUtf8IncludingFourByteSequences)
+{
+    zatest::TempDir dir;
+    const std::string file = dir.Sub("utf8.txt");
+    WriteBytes(file, "\xC3\xA9\xF0\x9F\x98\x80" "A\x80" "B\r\n");
+    za::FileInputStream in;
+    ASSERT_TRUE(in.Open(Wide(file)));
+    CStdStr<wchar_t> line;
+    ASSERT_TRUE(in.ReadString(line, false));
+    EXPECT_EQ(std::wstring(line), (std::wstring{L'\u00e9', wchar_t(0xD83D), wchar_t(0xDE00), L'A', wchar_t(0xFFFD), L'B'}));
+}
+
+TEST(FileInputStream, EmptinessSeekAndTell)
+{
+    zatest::TempDir dir;
+    const std::string empty = dir.Sub("empty.txt");
+    const std::string text = dir.Sub("text.txt");
+    WriteBytes(empty, "");
+    WriteBytes(text, "one\r\ntwo\r\n");
+
+    za::FileInputStream in;
+    ASSERT_TRUE(in.Open(Wide(empty)));
+    EXPECT_TRUE(in.IsEmpty());
+    in.Close();
+
+    za::FileInputStream in2;
+    ASSERT_TRUE(in2.Open(Wide(text)));
+    EXPECT_FALSE(in2.IsEmpty());
+    CStdStr<wchar_t> line;
+    ASSERT_TRUE(in2.ReadString(line, false));
+    EXPECT_EQ(in2.Tell(), 5);
+    EXPECT_FALSE(in2.IsEmpty());
+    EXPECT_TRUE(in2.Seek(za::FilePointerPosition_End));
+    EXPECT_EQ(in2.Tell(), 10);
+    EXPECT_FALSE(in2.ReadString(line, false));
+    EXPECT_TRUE(in2.Seek(za::FilePointerPosition_Begin));
+    ASSERT_TRUE(in2.ReadString(line, false));
+    EXPECT_EQ(std::wstring(line), L"one");
+    EXPECT_TRUE(in2.Seek(za::FilePointerPosition_Current));
+}
+
+TEST(FileInputStream, MissingFileAndMoves)
+{
+    zatest::TempDir dir;
+    za::FileInputStream missing;
+    EXPECT_FALSE(missing.Open(Wide(dir.Sub("none.txt"))));
+    EXPECT_FALSE(missing.IsOpen());
+
+    const std::string file = dir.Sub("m.txt");
+    WriteBytes(file, "x\n");
+    za::FileInputStream source;
+    ASSERT_TRUE(source.Open(Wide(file)));
+    za::FileInputStream target(std::move(source));
+    EXPECT_FALSE(source.IsOpen());
+    ASSERT_TRUE(target.IsOpen());
+    CStdStr<wchar_t> line;
+    EXPECT_TRUE(target.ReadString(line, false));
+    EXPECT_EQ(std::wstring(line), L"x");
+
+    za::FileInputStream other;
+    other = std::move(target);
+    EXPECT_FALSE(target.IsOpen());
+    EXPECT_TRUE(other.IsOpen());
+}
