@@ -1,6 +1,7 @@
 #include "base/fs/File.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -34,6 +35,23 @@ constexpr ModeInfo k_modes[] = {
 // delete-on-close. Returns the result of fclose.
 int CloseStream(std::FILE* in_pStream, std::string& io_deleteOnClose)
 {
+    // The removal belongs to the open file, not to its name: a file renamed
+    // meanwhile is removed under its new name (as the kernel reports it), and
+    // whatever now bears the old name is left alone.
+    if (!io_deleteOnClose.empty())
+    {
+        const int fd = ::fileno(in_pStream);
+        char szLink[PATH_MAX];
+        const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t iLength = ::readlink(procPath.c_str(), szLink, sizeof(szLink) - 1);
+        if (iLength > 0 && szLink[0] == '/')
+            io_deleteOnClose.assign(szLink, static_cast<std::size_t>(iLength));
+        struct stat open;
+        struct stat named;
+        if (::fstat(fd, &open) != 0 || ::lstat(io_deleteOnClose.c_str(), &named) != 0
+            || open.st_dev != named.st_dev || open.st_ino != named.st_ino)
+            io_deleteOnClose.clear();
+    }
     const int iResult = std::fclose(in_pStream);
     if (iResult != 0)
         SetLastErrorFromErrno();

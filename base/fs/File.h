@@ -67,7 +67,7 @@ public:
     // Opens the file at the path in the given mode; in_uOpenFlags bit 0 removes
     // the file when it is closed. A stream held before is closed first.
     // Returns DV_Success; DV_InvalidParameter for an empty path or an unknown
-    // mode; DV_FileNotFound when the file or its folder is missing (mode 0);
+    // mode; DV_FileNotFound when the file (mode 0) or its folder is missing;
     // DV_Fail for any other failure and for a view. On failure no stream is held
     // and GetLastError tells the reason.
     DVRESULT Open(const Path& in_path, DvOpenMode in_eMode, std::uint32_t in_uOpenFlags);

@@ -209,6 +209,20 @@ TEST_F(FileTest, DeleteOnCloseFollowsTheStream)
     }
     EXPECT_FALSE(ExistsNative(m_native));
 
+    {
+        // Renamed while open: the file goes under its new name, and the file
+        // that now bears the old name stays.
+        za::File file;
+        ASSERT_EQ(file.Open(m_path, DvOpenMode_WriteOverwrite, za::kFileOpenDeleteOnClose), DV_Success);
+        const std::string renamed = m_dir.Sub("renamed.bin");
+        ASSERT_EQ(::rename(m_native.c_str(), renamed.c_str()), 0);
+        WriteNative(m_native, "new");
+        EXPECT_EQ(file.Close(), DV_Success);
+        EXPECT_EQ(ReadNative(m_native), "new");
+        EXPECT_FALSE(ExistsNative(renamed));
+        ::unlink(m_native.c_str());
+    }
+
     // Opening again, or assigning over, closes the earlier stream first.
     const std::string second = m_dir.Sub("g.bin");
     za::File file;
