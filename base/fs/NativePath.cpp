@@ -125,8 +125,7 @@ std::string ResolveCase(const std::string& in_native, bool in_bForCreate)
                 }
                 else
                 {
-                    const std::string folder = result.empty() ? std::string() : result;
-                    std::string match = FindNoCase(folder, part);
+                    std::string match = FindNoCase(result, part);
                     if (match.empty())
                         bSearching = false;
                     else

@@ -349,3 +349,27 @@ TEST_F(PathOps, RelativePaths)
     other.MakePathRelative(Path(L"D:\\q"));
     EXPECT_EQ(U8(other.GetFullPath()), "C:\\p");
 }
+
+TEST_F(PathOps, MoveAcrossFileSystemsCopiesTheFile)
+{
+    struct stat shm, tmp;
+    char pattern[] = "/dev/shm/zorrin-move-XXXXXX";
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(m_dir.Native().c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev
+        || ::mkdtemp(pattern) == nullptr)
+        GTEST_SKIP() << "no second file system to move to";
+    const std::string other = pattern;
+
+    WriteFile(Native("m.wav"), "payload");
+    const Path dest(za::NativePath::FromNative(other + "/m.wav"));
+    EXPECT_TRUE(At("m.wav").Move(dest));
+    EXPECT_EQ(ReadFile(other + "/m.wav"), "payload");
+    EXPECT_FALSE(NativeExists(Native("m.wav")));
+
+    // A folder is not carried across, and stays where it was.
+    ASSERT_EQ(::mkdir(Native("folder").c_str(), 0755), 0);
+    EXPECT_FALSE(At("folder").Move(Path(za::NativePath::FromNative(other + "/folder"))));
+    EXPECT_TRUE(NativeExists(Native("folder")));
+
+    ::unlink((other + "/m.wav").c_str());
+    ::rmdir(other.c_str());
+}
