@@ -5,6 +5,14 @@
 #include <cstring>
 #include <type_traits>
 
+// Calling through a member-function pointer makes g++ warn about reading a
+// virtual table pointer from objects smaller than one, even when the bound
+// function is not virtual (and about the object being uninitialised, which
+// it is not); the call is well defined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 namespace fastdelegate
 {
 template <typename Signature>
@@ -93,3 +101,5 @@ FastDelegate<R(Args...)> MakeDelegate(const C* in_pObject, R (C::*in_pMethod)(Ar
     return FastDelegate<R(Args...)>(in_pObject, in_pMethod);
 }
 } // namespace fastdelegate
+
+#pragma GCC diagnostic pop
