@@ -1,6 +1,7 @@
 #pragma once
 // The JSON value exchanged by the automation API: a map, an array, a scalar or empty.
 // Header-only: every library compiles it alike.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>

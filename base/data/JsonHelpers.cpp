@@ -359,8 +359,7 @@ void JsonHelpers::ReadFile(const wchar_t* in_szPath, Document& io_document, DvEr
 
 void JsonHelpers::ValidateFile(Validator& io_validator, Document& in_document, DvError*& io_pError)
 {
-    if (in_document.Accept(io_validator) && io_validator.IsValid())
-        return;
+    in_document.Accept(io_validator);
     if (io_validator.IsValid())
         return;
 

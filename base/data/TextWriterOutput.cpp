@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/fs/NativePath.h"
@@ -43,9 +45,9 @@ int CreateTempBeside(const std::string& in_target, std::string& out_temp)
     static std::atomic<unsigned> s_counter{0};
     std::random_device random;
     std::string folder = FolderOf(in_target);
-    std::string name = in_target.substr(in_target.find_last_of('/') == std::string::npos
-                                            ? 0
-                                            : in_target.find_last_of('/') + 1);
+    // Part of the name only, so that the temporary name stays within the file-name limit.
+    const size_t slash = in_target.find_last_of('/');
+    std::string name = in_target.substr(slash == std::string::npos ? 0 : slash + 1).substr(0, 100);
     for (int attempt = 0; attempt < 16; ++attempt)
     {
         char suffix[64];
@@ -182,6 +184,10 @@ void TextWriterOutput::Finish()
         return;
     FlushToFile();
     FILE* pStream = static_cast<FILE*>(m_file.GetFileHandle());
+    // A file that is replaced keeps its permissions.
+    struct stat existing;
+    if (::stat(m_targetNative.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(::fileno(pStream), existing.st_mode & 07777);
     if (std::fflush(pStream) != 0 || std::ferror(pStream) || ::fsync(::fileno(pStream)) != 0)
         m_bWriteFailed = true;
     if (m_file.Close() != DV_Success)

@@ -182,6 +182,7 @@ TEST(XmlTextWriterLite, FileReplacesTheOldOneOnlyWhenComplete)
     zatest::TempDir dir;
     const std::string native = dir.Sub("doc.xml");
     std::ofstream(native, std::ios::binary) << "old";
+    std::filesystem::permissions(native, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     {
         XmlTextWriterLite writer(WinPath(native));
         ASSERT_TRUE(writer.IsReady());
@@ -190,6 +191,8 @@ TEST(XmlTextWriterLite, FileReplacesTheOldOneOnlyWhenComplete)
         EXPECT_EQ(ReadAll(native), "old");
     }
     EXPECT_EQ(ReadAll(native), kSample);
+    EXPECT_EQ(std::filesystem::status(native).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_FALSE(std::filesystem::exists(dir.Sub("other.xml")));
     size_t entries = 0;
     for (auto& entry : std::filesystem::directory_iterator(dir.Native()))
