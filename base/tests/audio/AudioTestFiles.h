@@ -54,12 +54,14 @@ public:
     }
     ByteWriter& Tag(const char* in_sz)
     {
-        m_bytes.insert(m_bytes.end(), in_sz, in_sz + 4);
+        for (int i = 0; i < 4; ++i)
+            m_bytes.push_back(static_cast<std::uint8_t>(in_sz[i]));
         return *this;
     }
     ByteWriter& Raw(const Bytes& in_bytes)
     {
-        m_bytes.insert(m_bytes.end(), in_bytes.begin(), in_bytes.end());
+        for (std::uint8_t b : in_bytes)
+            m_bytes.push_back(b);
         return *this;
     }
     // A RIFF chunk: identifier, size in this writer's order, body, pad byte
