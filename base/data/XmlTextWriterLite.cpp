@@ -20,11 +20,6 @@ void ReplaceNonXmlChars(std::wstring& io_text)
             ch = 0xFFFD;
 }
 
-bool NeedsEscape(const std::wstring& in_text)
-{
-    return in_text.find_first_of(L"\"<>&\r\n") != std::wstring::npos;
-}
-
 void ReplaceAll(std::wstring& io_text, const wchar_t* in_szFind, const wchar_t* in_szReplace)
 {
     const std::wstring find(in_szFind);
@@ -37,21 +32,38 @@ void ReplaceAll(std::wstring& io_text, const wchar_t* in_szFind, const wchar_t* 
     }
 }
 
+// One pass with the result of the ordered replacements: "&" first, then (attributes only) the
+// quote, CR and LF, then "<" and ">".
 std::string EscapeForXml(const CStdStr<wchar_t>& in_text, bool in_bAttribute)
 {
-    std::wstring text(in_text);
-    ReplaceNonXmlChars(text);
-    if (NeedsEscape(text))
+    std::wstring text;
+    text.reserve(in_text.size() + 16);
+    for (wchar_t ch : in_text)
     {
-        ReplaceAll(text, L"&", L"&amp;");
-        if (in_bAttribute)
+        switch (ch)
         {
-            ReplaceAll(text, L"\"", L"&quot;");
-            ReplaceAll(text, L"\r", L"&#13;");
-            ReplaceAll(text, L"\n", L"&#10;");
+        case L'&':
+            text += L"&amp;";
+            break;
+        case L'<':
+            text += L"&lt;";
+            break;
+        case L'>':
+            text += L"&gt;";
+            break;
+        case L'"':
+            text += in_bAttribute ? L"&quot;" : L"\"";
+            break;
+        case L'\r':
+            text += in_bAttribute ? L"&#13;" : L"\r";
+            break;
+        case L'\n':
+            text += in_bAttribute ? L"&#10;" : L"\n";
+            break;
+        default:
+            text += IsXmlChar(ch) ? ch : wchar_t(0xFFFD);
+            break;
         }
-        ReplaceAll(text, L"<", L"&lt;");
-        ReplaceAll(text, L">", L"&gt;");
     }
     return za::WideToUtf8(text);
 }
