@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fs/PathGrammar.h"
 #include "base/strings/Utf8.h"
 #include "base/system/LastError.h"
 
@@ -149,6 +150,7 @@ bool ToNativeText(const wchar_t* in_szPath, std::string& out_native)
         return Fail(out_native);
 
     std::wstring_view text(in_szPath);
+    std::wstring normal;
 
     // '\\?\Z:\x': the long-path prefix carries no meaning here, but only a
     // drive path may follow it ('\\?\UNC\...' names a network share).
@@ -157,6 +159,14 @@ bool ToNativeText(const wchar_t* in_szPath, std::string& out_native)
         text.remove_prefix(4);
         if (text.size() < 2 || !IsAsciiLetter(text[0]) || text[1] != L':')
             return Fail(out_native);
+    }
+    else if (!(text.size() >= 2 && IsSep(text[0]) && IsSep(text[1])))
+    {
+        // Windows resolves '.' and '..' on the text before the file system
+        // sees it ('Z:\a\missing\..\b' is 'Z:\a\b'); stored relative paths
+        // rely on that.
+        normal = PathGrammar::LexicallyNormal(text);
+        text = normal;
     }
 
     if (text.size() >= 2 && IsAsciiLetter(text[0]) && text[1] == L':')

@@ -10,15 +10,18 @@
 //                                      always Z:;
 //   'a\b', 'a/b'   -> 'a/b'            relative paths stay relative;
 //   '\\?\Z:\x'     -> '/x'             the long-path prefix is dropped.
-// Both '\' and '/' are separators; every separator becomes '/'. Other drive
+// Both '\' and '/' are separators; every separator becomes '/'. As on
+// Windows, '.' and '..' are resolved on the text before the OS sees it
+// ('Z:\a\missing\..\b' -> '/a/b', even through a link; '..' above the root
+// stays at the root; leading '..' of a relative path stay). Other drive
 // letters, network names ('\\server\share') and device paths ('\\.\x') have
 // no mapping: the call fails with last error 3 (path not found). The empty
 // text fails the same way.
 //
 // Wide text is UTF-16; the native text is UTF-8 (za::WideToUtf8 and
-// za::Utf8ToWide). An unpaired surrogate becomes U+FFFD on the way out, and a native name that is not valid UTF-8
-// comes back with U+FFFD in place of the bad bytes, so such a name cannot be
-// reached again through a wide path.
+// za::Utf8ToWide). An unpaired surrogate becomes U+FFFD on the way out, and a
+// native name that is not valid UTF-8 comes back with U+FFFD in place of the
+// bad bytes, so such a name cannot be reached again through a wide path.
 #include <string>
 
 #include "base/strings/StdStr.h"

@@ -43,8 +43,11 @@ TEST(NativePath, MapsTheVirtualDriveAndRelativePaths)
     };
     const Case cases[] = {
         {L"Z:\\home\\u\\p", "/home/u/p"}, {L"Z:\\", "/"},       {L"Z:", "/"},          {L"z:/tmp/a", "/tmp/a"},
-        {L"Z:a", "/a"},                   {L"\\home\\u", "/home/u"}, {L"a\\b/c", "a/b/c"}, {L".\\x", "./x"},
+        {L"Z:a", "/a"},                   {L"\\home\\u", "/home/u"}, {L"a\\b/c", "a/b/c"}, {L".\\x", "x"},
         {L"\\\\?\\Z:\\x", "/x"},          {L"Z:\\dir\\", "/dir/"}, {L"Z:\\caf\u00e9", "/caf\xc3\xa9"},
+        // Dots are resolved on the text, as Windows does.
+        {L"Z:\\a\\missing\\..\\b", "/a/b"}, {L"Z:\\..\\x", "/x"}, {L"..\\x", "../x"},
+        {L"a\\..\\..\\x\\.\\y", "../x/y"}, {L"a\\..", "."},
     };
     for (const Case& c : cases)
     {
