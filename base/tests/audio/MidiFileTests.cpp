@@ -360,7 +360,7 @@ TEST_F(MidiFileTest, NotesAndPedalsLeftOnAreClosedAtTheEnd)
     for (const Case& c : cases)
     {
         const Bytes stream = Convert(Smf(0, 96, {c.events}));
-        ASSERT_GE(stream.size(), 6 + c.events.size()) << c.szName;
+        ASSERT_GE(stream.size(), 6 + 3 + c.tail.size()) << c.szName;
         const Bytes tail(stream.end() - static_cast<std::ptrdiff_t>(c.tail.size()), stream.end());
         EXPECT_EQ(tail, c.tail) << c.szName;
         // The closing events follow the track's End of Track directly.
