@@ -160,7 +160,6 @@ bool OpenTextStream(WideIfstream& io_stream, const Path& in_path)
     {
         // Not UTF-8 (a UTF-16 mark is not valid UTF-8), or nothing to read.
         io_stream.close();
-        io_stream.clear();
         io_stream.open(in_path, WideTextEncoding::Utf16);
         io_stream.peek();
     }

@@ -286,7 +286,12 @@ void DirectoryWatcher::Notify()
 void DirectoryWatcher::AddFileToChangelist(const CStdStr<wchar_t>& in_path)
 {
     // Only what still exists can be told hidden; a removed item always counts.
-    if (za::Path(in_path).Exists())
+    // The paths come from the system with their exact case, so existence is
+    // asked without the case-insensitive lookup (which would list the folder
+    // for every removed file of a burst).
+    std::string native;
+    struct stat st{};
+    if (za::NativePath::ToNativeText(in_path.c_str(), native) && ::stat(native.c_str(), &st) == 0)
     {
         const std::size_t watchedLength = static_cast<const std::wstring&>(m_path).size();
         CStdStr<wchar_t> current = in_path;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 
 namespace za
@@ -74,7 +75,10 @@ bool WaitableObject::IsSignalled() const
 
 WaitableObject* WaitableObject::FromHandle(const void* in_h)
 {
-    if (in_h == nullptr)
+    // Pipe handles (small numbers) and the current-process pseudo-handle are
+    // not objects: they are refused without being read.
+    const auto address = reinterpret_cast<std::uintptr_t>(in_h);
+    if (address < 65536 || address == static_cast<std::uintptr_t>(-1) || address % alignof(WaitableObject) != 0)
         return nullptr;
     auto* pObject = static_cast<WaitableObject*>(const_cast<void*>(in_h));
     return pObject->m_uTag == kTag ? pObject : nullptr;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -259,6 +260,22 @@ TEST(Library, LoadsByPathFindsEntriesAndReportsFailures)
     EXPECT_NE(za::priv::GetProcAddress(hModule, "strlen"), nullptr);
     EXPECT_EQ(za::priv::GetProcAddress(hModule, "zorrin_no_such_entry"), nullptr);
     EXPECT_TRUE(za::FreeLibrary(hModule));
+}
+
+TEST(Library, RelativeNameIsNeverTakenFromTheCurrentFolder)
+{
+    Dl_info info{};
+    ASSERT_NE(::dladdr(reinterpret_cast<void*>(&std::strlen), &info), 0);
+    zatest::TempDir dir;
+    std::filesystem::copy_file(info.dli_fname, dir.Sub("zorrin-cwd-lib.so"));
+    char szOld[4096];
+    ASSERT_NE(::getcwd(szOld, sizeof(szOld)), nullptr);
+    ASSERT_EQ(::chdir(dir.Native().c_str()), 0);
+    void* hModule = za::LoadLibraryW(za::Path(L"zorrin-cwd-lib.so"));
+    ASSERT_EQ(::chdir(szOld), 0);
+    EXPECT_EQ(hModule, nullptr);
+    if (hModule)
+        za::FreeLibrary(hModule);
 }
 
 TEST(Guid, NewGuidsAreRandomVersion4)
