@@ -1,0 +1,70 @@
+// The factories of the core library, by service id. Services that live in a
+// service library are created through that library's creation export, loaded
+// on first use from the program's folder; each export has its own loader,
+// kept until the process ends.
+#include "core/services/ServiceIds.h"
+#include "core/services/ServiceLibraries.h"
+#include "core/services/ServiceProvider.h"
+
+namespace
+{
+using Loader = LibraryFunctionLoaderT<CreateServiceFunction>;
+
+ServiceFactoryTable BuildCoreFactoryTable()
+{
+    ServiceFactoryTable table;
+    table[ServiceId::ValidationCache] = [] {
+        static Loader s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
+        return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");
+    };
+    table[ServiceId::PersistService] = [] {
+        static Loader s_loader(ServiceLibraries::Persist(), "CreatePersistService");
+        return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreatePersistService");
+    };
+    table[ServiceId::UiHost] = [] {
+        static Loader s_loader(ServiceLibraries::UiHost(), "CreateUiHost");
+        return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::UiHost(), "CreateUiHost");
+    };
+    table[ServiceId::ZALTransportManager] = [] {
+        static Loader s_loader(ServiceLibraries::AudiolibZAL(), "CreateZALTransportManager");
+        return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::AudiolibZAL(),
+                                                   "CreateZALTransportManager");
+    };
+    table[ServiceId::MonitoringHub] = [] {
+        static Loader s_loader(ServiceLibraries::MonitoringHub(), "CreateMonitoringHub");
+        return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::MonitoringHub(), "CreateMonitoringHub");
+    };
+    table[ServiceId::ProfilerQueryRegistry] = [] {
+        static Loader s_loader(ServiceLibraries::ProfilerStatistics(), "CreateProfilingQueryRegistry");
+        return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::ProfilerStatistics(),
+                                                   "CreateProfilingQueryRegistry");
+    };
+    table[ServiceId::LumbraMgr] = [] {
+        static Loader s_loader(ServiceLibraries::LumbraMgr(), "CreateLumbraMgr");
+        return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::LumbraMgr(), "CreateLumbraMgr");
+    };
+    table[ServiceId::ZaapiMgr] = [] {
+        static Loader s_loader(ServiceLibraries::ZaapiMgr(), "CreateZaapiMgr");
+        return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::ZaapiMgr(), "CreateZaapiMgr");
+    };
+    table[ServiceId::SoundBankManager] = [] {
+        static Loader s_loader(ServiceLibraries::SoundBanksBuilder(), "CreateSoundBankManager");
+        return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::SoundBanksBuilder(),
+                                                   "CreateSoundBankManager");
+    };
+    table[ServiceId::DawLinkService] = []() -> IServiceBase* {
+        static Loader s_loader(ServiceLibraries::DawLinkService(), "CreateDawLinkService");
+        // Optional: its absence is the normal case and goes unreported.
+        IServiceBase* pService = ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::DawLinkService(),
+                                                                     "CreateDawLinkService", true);
+        return pService ? pService : &OptionalServiceDummy::Instance();
+    };
+    return table;
+}
+} // namespace
+
+const ServiceFactoryTable& ServiceProvider::GetCoreFactoryTable()
+{
+    static const ServiceFactoryTable s_table = BuildCoreFactoryTable();
+    return s_table;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Helpers shared by the analytics channels and logger: the session clock and
+// private files (the rows copy every log message, paths and names included, so
+// only the user may read them).
+#include <cstdint>
+#include <string>
+
+#include "base/fs/File.h"
+#include "base/fs/Path.h"
+#include "base/strings/StdStr.h"
+
+namespace AnalyticsFiles
+{
+// Seconds since 1970 UTC.
+std::int64_t GetCurrentTimestamp();
+// Milliseconds since 1970 UTC.
+std::uint64_t GetCurrentTimeMs();
+// Local time as "%Y-%m-%d-%H-%M-%S"; empty for a negative timestamp.
+CStdStr<wchar_t> ToFileCompatibleDateTimeString(std::int64_t in_timestamp);
+
+// Creates the folder and its missing parents, each new one readable by the
+// user only. False when the folder does not exist afterwards.
+bool EnsurePrivateDirectory(const za::Path& in_folder);
+// Opens the file for writing (created or emptied, readable by the user only)
+// and writes the header. Failures leave the file closed; nothing is reported.
+void OpenPrivateFile(za::File& io_file, const za::Path& in_path, const std::string& in_header);
+} // namespace AnalyticsFiles
