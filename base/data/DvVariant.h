@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "base/data/Utf16ToUtf8.h"
+#include "base/strings/Utf8.h"
 #include "base/strings/DvGuid.h"
 
 namespace DV::ZorrinAuthoringAPI
@@ -51,7 +51,7 @@ public:
     // failure, so an unpaired surrogate becomes U+FFFD instead of throwing out of it.
     DvVariant(const wchar_t* text) : DvVariant()
     {
-        std::string utf8 = za::Utf16ToUtf8Lenient(text, text ? std::wcslen(text) : 0);
+        std::string utf8 = za::WideToUtf8(text);
         SetString(utf8.c_str());
     }
 

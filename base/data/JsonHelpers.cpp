@@ -1,4 +1,5 @@
 #include "base/data/JsonHelpers.h"
+#include "base/strings/Utf8.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,7 +12,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "base/data/Utf16ToUtf8.h"
 #include "base/fs/NativePath.h"
 
 namespace za
@@ -114,7 +114,7 @@ DvError* MakeError(const char* in_szUri, const std::wstring& in_message)
 {
     auto* pError = new DvError();
     pError->uri = in_szUri;
-    if (!Utf16ToUtf8Strict(in_message, pError->message))
+    if (!WideToUtf8Strict(in_message, pError->message))
         pError->message.clear();
     pError->details.SetKind(DvJsonBase::Map);
     return pError;
@@ -250,7 +250,7 @@ bool JsonHelpers::ToRapidJson(const DvJsonBase& in_value, Value& out_target, All
         // Unpaired surrogates would make the standard converter throw; report them as a
         // failed conversion instead.
         std::string utf8;
-        if (v.GetWString() == nullptr || !Utf16ToUtf8Strict(*v.GetWString(), utf8))
+        if (v.GetWString() == nullptr || !WideToUtf8Strict(*v.GetWString(), utf8))
             return false;
         out_target.SetString(utf8.data(), static_cast<rapidjson::SizeType>(utf8.size()), io_allocator);
         return true;

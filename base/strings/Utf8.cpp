@@ -117,6 +117,26 @@ std::string WideToUtf8(std::wstring_view in_text)
     return WideToUtf8(in_text.data(), in_text.size());
 }
 
+bool WideToUtf8Strict(const wchar_t* in_pText, std::size_t in_uUnits, std::string& out_text)
+{
+    out_text.clear();
+    if (!in_pText)
+        return true;
+    for (std::size_t i = 0; i < in_uUnits;)
+    {
+        const char32_t u = static_cast<char32_t>(in_pText[i]);
+        if (NextCodePoint(in_pText, in_uUnits, i) == kReplacement && u != kReplacement)
+            return false;
+    }
+    out_text = WideToUtf8(in_pText, in_uUnits);
+    return true;
+}
+
+bool WideToUtf8Strict(std::wstring_view in_text, std::string& out_text)
+{
+    return WideToUtf8Strict(in_text.data(), in_text.size(), out_text);
+}
+
 std::size_t Utf8LengthOfWide(const wchar_t* in_pText, std::size_t in_uUnits)
 {
     std::size_t uBytes = 0;

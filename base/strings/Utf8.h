@@ -18,6 +18,12 @@ std::string WideToUtf8(const wchar_t* in_pszText);
 std::string WideToUtf8(const wchar_t* in_pText, std::size_t in_uUnits);
 std::string WideToUtf8(std::wstring_view in_text);
 
+// As WideToUtf8, but refuses text that is not valid UTF-16: false (and
+// out_text emptied) at the first unpaired surrogate; null gives "" and true.
+// For texts whose meaning would change if a unit were replaced (JSON strings).
+bool WideToUtf8Strict(const wchar_t* in_pText, std::size_t in_uUnits, std::string& out_text);
+bool WideToUtf8Strict(std::wstring_view in_text, std::string& out_text);
+
 // The byte count WideToUtf8 would produce for the same units.
 std::size_t Utf8LengthOfWide(const wchar_t* in_pText, std::size_t in_uUnits);
 

@@ -49,3 +49,20 @@ TEST(Utf8, RoundTripsEveryCodePointClass)
     EXPECT_EQ(za::Utf8ToWide(za::WideToUtf8(text)), text);
     EXPECT_EQ(za::WideToUtf8PerUnit(Units({'a', 0xE9, 0xD83D, 0xDE00})), "a\xC3\xA9\xED\xA0\xBD\xED\xB8\x80");
 }
+
+TEST(Utf8Strict, RefusesUnpairedSurrogatesOnly)
+{
+    std::string out = "stale";
+    EXPECT_TRUE(za::WideToUtf8Strict(std::wstring{L'a', wchar_t(0xD83D), wchar_t(0xDE00)}, out));
+    EXPECT_EQ(out, "a\xF0\x9F\x98\x80");
+    EXPECT_TRUE(za::WideToUtf8Strict(std::wstring{wchar_t(0xFFFD)}, out)); // a real U+FFFD is valid text
+    EXPECT_EQ(out, "\xEF\xBF\xBD");
+    for (const std::wstring& bad : {std::wstring{wchar_t(0xD83D)}, std::wstring{L'x', wchar_t(0xDE00), L'y'}})
+    {
+        out = "stale";
+        EXPECT_FALSE(za::WideToUtf8Strict(bad, out));
+        EXPECT_TRUE(out.empty());
+    }
+    EXPECT_TRUE(za::WideToUtf8Strict(nullptr, 3, out));
+    EXPECT_TRUE(out.empty());
+}
