@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/data/FNVHash.h"
-#include "base/fs/File.h"
 #include "base/fs/Path.h"
+#include "base/fs/SafeFileWriter.h"
 
 namespace za
 {
@@ -49,14 +49,11 @@ private:
     void FlushToFile();
     // Makes the buffer hold at least in_uSize bytes, keeping its content.
     void Resize(size_t in_uSize);
-    // Writes the pending text, syncs and closes the temporary file and renames it over the
-    // target; after a failed write the temporary file is removed and the target left alone.
+    // Writes the pending text and puts the file in place; after a failed write the target
+    // is left as it was.
     void Finish();
 
-    File m_file;
-    std::string m_targetNative;
-    std::string m_tempNative;
-    bool m_bWriteFailed = false;
+    SafeFileWriter m_writer;
 
     char* m_pStart = nullptr;
     char* m_pHigh = nullptr;
