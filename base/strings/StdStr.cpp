@@ -69,16 +69,16 @@ void AppendPrintf(std::wstring& io_out, const std::string& in_spec, T in_value)
 
 std::string NumberSpec(const Spec& in_spec, const char* in_pszLength, char in_conversion)
 {
-    std::string spec = "%" + in_spec.flags;
+    std::string fmtSpec = "%" + in_spec.flags;
     if (in_spec.bLeft && in_spec.flags.find('-') == std::string::npos)
-        spec += '-';
+        fmtSpec += '-';
     if (in_spec.iWidth >= 0)
-        spec += std::to_string(in_spec.iWidth);
+        fmtSpec += std::to_string(in_spec.iWidth);
     if (in_spec.iPrecision >= 0)
-        spec += '.' + std::to_string(in_spec.iPrecision);
-    spec += in_pszLength;
-    spec += in_conversion;
-    return spec;
+        fmtSpec += '.' + std::to_string(in_spec.iPrecision);
+    fmtSpec += in_pszLength;
+    fmtSpec += in_conversion;
+    return fmtSpec;
 }
 
 // Text conversions pad with blanks, or with zeros under the 0 flag as the
@@ -224,44 +224,44 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
             ++p;
             continue;
         }
-        Spec spec;
+        Spec fmtSpec;
         for (;; ++p)
         {
             if (*p == L'-')
-                spec.bLeft = true;
+                fmtSpec.bLeft = true;
             else if (*p == L'0')
-                spec.bZero = true;
+                fmtSpec.bZero = true;
             else if (*p != L'+' && *p != L' ' && *p != L'#')
                 break;
-            spec.flags.push_back(static_cast<char>(*p));
+            fmtSpec.flags.push_back(static_cast<char>(*p));
         }
         if (*p == L'*')
         {
             ++p;
-            spec.iWidth = va_arg(args, int);
-            if (spec.iWidth < 0)
+            fmtSpec.iWidth = va_arg(args, int);
+            if (fmtSpec.iWidth < 0)
             {
                 // A negative width from the arguments means left-justified.
-                spec.bLeft = true;
-                spec.iWidth = spec.iWidth == INT_MIN ? INT_MAX : -spec.iWidth;
+                fmtSpec.bLeft = true;
+                fmtSpec.iWidth = fmtSpec.iWidth == INT_MIN ? INT_MAX : -fmtSpec.iWidth;
             }
         }
         else if (*p >= L'0' && *p <= L'9')
-            spec.iWidth = ReadNumber(p);
+            fmtSpec.iWidth = ReadNumber(p);
         if (*p == L'.')
         {
             ++p;
             if (*p == L'*')
             {
                 ++p;
-                spec.iPrecision = va_arg(args, int);
-                if (spec.iPrecision < 0)
-                    spec.iPrecision = -1; // as if none was given
+                fmtSpec.iPrecision = va_arg(args, int);
+                if (fmtSpec.iPrecision < 0)
+                    fmtSpec.iPrecision = -1; // as if none was given
             }
             else
-                spec.iPrecision = ReadNumber(p);
+                fmtSpec.iPrecision = ReadNumber(p);
         }
-        ReadLength(p, spec.length);
+        ReadLength(p, fmtSpec.length);
 
         const wchar_t conversion = *p;
         if (conversion)
@@ -270,13 +270,13 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
         {
         case L'd':
         case L'i':
-            AppendPrintf(out, NumberSpec(spec, "ll", 'd'), ReadSigned(args, spec.length));
+            AppendPrintf(out, NumberSpec(fmtSpec, "ll", 'd'), ReadSigned(args, fmtSpec.length));
             break;
         case L'u':
         case L'o':
         case L'x':
         case L'X':
-            AppendPrintf(out, NumberSpec(spec, "ll", static_cast<char>(conversion)), ReadUnsigned(args, spec.length));
+            AppendPrintf(out, NumberSpec(fmtSpec, "ll", static_cast<char>(conversion)), ReadUnsigned(args, fmtSpec.length));
             break;
         case L'f':
         case L'F':
@@ -286,10 +286,10 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
         case L'G':
         case L'a':
         case L'A':
-            if (spec.length == Length::LongDouble)
-                AppendPrintf(out, NumberSpec(spec, "L", static_cast<char>(conversion)), va_arg(args, long double));
+            if (fmtSpec.length == Length::LongDouble)
+                AppendPrintf(out, NumberSpec(fmtSpec, "L", static_cast<char>(conversion)), va_arg(args, long double));
             else
-                AppendPrintf(out, NumberSpec(spec, "", static_cast<char>(conversion)), va_arg(args, double));
+                AppendPrintf(out, NumberSpec(fmtSpec, "", static_cast<char>(conversion)), va_arg(args, double));
             break;
         case L'c':
         case L'C':
@@ -297,7 +297,7 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
             // Windows wide convention: %c and %lc take a wide unit, %C and %hc
             // a narrow character.
             const int iValue = va_arg(args, int);
-            const bool bNarrow = spec.length == Length::Short || (conversion == L'C' && spec.length != Length::Long && spec.length != Length::Wide);
+            const bool bNarrow = fmtSpec.length == Length::Short || (conversion == L'C' && fmtSpec.length != Length::Long && fmtSpec.length != Length::Wide);
             wchar_t unit;
             if (bNarrow)
             {
@@ -306,13 +306,13 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
             }
             else
                 unit = static_cast<wchar_t>(static_cast<std::uint32_t>(iValue));
-            AppendPadded(out, spec, &unit, 1);
+            AppendPadded(out, fmtSpec, &unit, 1);
             break;
         }
         case L's':
         case L'S':
         {
-            const bool bNarrow = spec.length == Length::Short || (conversion == L'S' && spec.length != Length::Long && spec.length != Length::Wide);
+            const bool bNarrow = fmtSpec.length == Length::Short || (conversion == L'S' && fmtSpec.length != Length::Long && fmtSpec.length != Length::Wide);
             std::wstring text;
             if (bNarrow)
             {
@@ -327,7 +327,7 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
                 const wchar_t* psz = va_arg(args, const wchar_t*);
                 text = psz ? std::wstring(psz) : std::wstring(L"(null)");
             }
-            AppendText(out, spec, text);
+            AppendText(out, fmtSpec, text);
             break;
         }
         case L'p':
@@ -336,8 +336,8 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
             char buf[32];
             std::snprintf(buf, sizeof buf, "%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))));
             const std::wstring text(buf, buf + std::strlen(buf));
-            spec.bZero = false;
-            AppendPadded(out, spec, text.data(), text.size());
+            fmtSpec.bZero = false;
+            AppendPadded(out, fmtSpec, text.data(), text.size());
             break;
         }
         case L'n':
