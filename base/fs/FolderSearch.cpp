@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "base/fs/NativePath.h"
+#include "base/strings/AsciiCase.h"
 #include "base/system/LastError.h"
 
 namespace za
@@ -14,11 +15,6 @@ namespace za
 namespace
 {
 constexpr std::uint32_t kErrorNoMoreFiles = 18;
-
-wchar_t FoldAscii(wchar_t in_ch)
-{
-    return (in_ch >= L'A' && in_ch <= L'Z') ? static_cast<wchar_t>(in_ch - L'A' + L'a') : in_ch;
-}
 
 bool IsSeparator(wchar_t in_ch)
 {
@@ -39,7 +35,7 @@ bool MatchPlain(const wchar_t* in_pName, std::size_t in_uName, const wchar_t* in
             starP = ++p;
             starN = n;
         }
-        else if (p < in_uPattern && (in_pPattern[p] == L'?' || FoldAscii(in_pPattern[p]) == FoldAscii(in_pName[n])))
+        else if (p < in_uPattern && (in_pPattern[p] == L'?' || AsciiLower(in_pPattern[p]) == AsciiLower(in_pName[n])))
         {
             ++p;
             ++n;
@@ -74,8 +70,8 @@ bool NameOrdersBefore(const FindData& in_left, const FindData& in_right)
     const std::size_t uCount = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < uCount; ++i)
     {
-        const auto ca = static_cast<std::uint16_t>(FoldAscii(a[i]));
-        const auto cb = static_cast<std::uint16_t>(FoldAscii(b[i]));
+        const auto ca = static_cast<std::uint16_t>(AsciiLower(a[i]));
+        const auto cb = static_cast<std::uint16_t>(AsciiLower(b[i]));
         if (ca != cb)
             return ca < cb;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/fs/PathGrammar.h"
+#include "base/strings/AsciiCase.h"
 #include "base/strings/Utf8.h"
 #include "base/system/LastError.h"
 
@@ -23,23 +24,6 @@ bool IsSep(wchar_t in_ch)
 bool IsAsciiLetter(wchar_t in_ch)
 {
     return (in_ch >= L'a' && in_ch <= L'z') || (in_ch >= L'A' && in_ch <= L'Z');
-}
-
-char FoldAscii(char in_ch)
-{
-    return (in_ch >= 'A' && in_ch <= 'Z') ? static_cast<char>(in_ch - 'A' + 'a') : in_ch;
-}
-
-bool EqualNoAsciiCase(std::string_view in_a, std::string_view in_b)
-{
-    if (in_a.size() != in_b.size())
-        return false;
-    for (std::size_t i = 0; i < in_a.size(); ++i)
-    {
-        if (FoldAscii(in_a[i]) != FoldAscii(in_b[i]))
-            return false;
-    }
-    return true;
 }
 
 // UTF-8 of a run of wide text with every separator written as '/'.
@@ -78,7 +62,7 @@ std::string FindNoCase(const std::string& in_folder, const std::string& in_name)
     int iMatches = 0;
     while (const dirent* pEntry = ::readdir(pDir))
     {
-        if (EqualNoAsciiCase(pEntry->d_name, in_name))
+        if (EqualsNoAsciiCase(std::string_view(pEntry->d_name), std::string_view(in_name)))
         {
             found = pEntry->d_name;
             if (++iMatches > 1)

@@ -2,16 +2,12 @@
 
 #include "base/fs/FileNameConstants.h"
 #include "base/fs/Path.h"
+#include "base/strings/AsciiCase.h"
 
 namespace za
 {
 namespace
 {
-wchar_t FoldAscii(wchar_t in_ch)
-{
-    return (in_ch >= L'A' && in_ch <= L'Z') ? static_cast<wchar_t>(in_ch - L'A' + L'a') : in_ch;
-}
-
 bool IsBlank(wchar_t in_ch)
 {
     return in_ch == L' ' || (in_ch >= L'\t' && in_ch <= L'\r') || in_ch == 0x85 || in_ch == 0xA0
@@ -19,17 +15,6 @@ bool IsBlank(wchar_t in_ch)
         || in_ch == 0x202F || in_ch == 0x205F || in_ch == 0x3000;
 }
 
-bool EqualsNoAsciiCase(std::wstring_view in_a, std::wstring_view in_b)
-{
-    if (in_a.size() != in_b.size())
-        return false;
-    for (std::size_t i = 0; i < in_a.size(); ++i)
-    {
-        if (FoldAscii(in_a[i]) != FoldAscii(in_b[i]))
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 bool Path::IsReservedName(const CStdStr<wchar_t>& in_text)
@@ -41,7 +26,7 @@ bool Path::IsReservedName(const CStdStr<wchar_t>& in_text)
         name.remove_suffix(1);
     for (const CStdStr<wchar_t>& reserved : ReservedDeviceNames())
     {
-        if (EqualsNoAsciiCase(name, reserved))
+        if (EqualsNoAsciiCase(name, std::wstring_view(reserved)))
             return true;
     }
     return false;

@@ -11,6 +11,7 @@
 #include <locale.h>
 #include <string>
 
+#include "base/strings/AsciiCase.h"
 #include "base/strings/Utf8.h"
 
 namespace
@@ -149,24 +150,6 @@ std::string ResourceKey(const wchar_t* in_pszName)
     return za::WideToUtf8(in_pszName);
 }
 
-bool EqualsNoAsciiCase(const std::string& in_left, const char* in_pszRight)
-{
-    const std::size_t uLen = std::strlen(in_pszRight);
-    if (uLen != in_left.size())
-        return false;
-    for (std::size_t u = 0; u < uLen; ++u)
-    {
-        char l = in_left[u];
-        char r = in_pszRight[u];
-        if (l >= 'A' && l <= 'Z')
-            l = static_cast<char>(l - 'A' + 'a');
-        if (r >= 'A' && r <= 'Z')
-            r = static_cast<char>(r - 'A' + 'a');
-        if (l != r)
-            return false;
-    }
-    return true;
-}
 
 // The resource table that the module itself exports (not one that the loader
 // finds in a library the module depends on).
@@ -374,7 +357,7 @@ const ModuleResource* FindModuleResource(const ModuleResource* in_pTable, const 
     const std::string type = ResourceKey(in_pszType);
     for (const ModuleResource* p = in_pTable; p->m_szType; ++p)
     {
-        if (p->m_szName && EqualsNoAsciiCase(type, p->m_szType) && EqualsNoAsciiCase(name, p->m_szName))
+        if (p->m_szName && za::EqualsNoAsciiCase<char>(type, p->m_szType) && za::EqualsNoAsciiCase<char>(name, p->m_szName))
             return p;
     }
     return nullptr;

@@ -8,6 +8,8 @@
 #include <locale.h>
 #include <string>
 
+#include "base/strings/AsciiCase.h"
+
 namespace
 {
 // Numbers in files and settings always use the period, whatever locale a
@@ -110,21 +112,6 @@ bool ParseReal(const CStdStr<wchar_t>& in_text, T& out_value)
     return true;
 }
 
-wchar_t AsciiLower(wchar_t in_ch)
-{
-    return (in_ch >= L'A' && in_ch <= L'Z') ? static_cast<wchar_t>(in_ch + (L'a' - L'A')) : in_ch;
-}
-
-bool EqualsNoAsciiCase(const CStdStr<wchar_t>& in_text, const wchar_t* in_pszName)
-{
-    std::size_t u = 0;
-    for (; u < in_text.size() && in_pszName[u]; ++u)
-    {
-        if (AsciiLower(in_text[u]) != AsciiLower(in_pszName[u]))
-            return false;
-    }
-    return u == in_text.size() && !in_pszName[u];
-}
 
 struct TypeName
 {
@@ -147,7 +134,7 @@ const TypeName* FindTypeName(const CStdStr<wchar_t>& in_name)
 {
     for (const TypeName& entry : k_typeNames)
     {
-        if (EqualsNoAsciiCase(in_name, entry.m_pszName))
+        if (za::EqualsNoAsciiCase<wchar_t>(in_name, entry.m_pszName))
             return &entry;
     }
     return nullptr;
@@ -302,12 +289,12 @@ bool HexStringToUInt32(const CStdStr<wchar_t>& in_text, std::uint32_t& out_uValu
 
 bool StringToBool(const CStdStr<wchar_t>& in_text, bool& out_bValue)
 {
-    if (in_text == L"1" || EqualsNoAsciiCase(in_text, L"true"))
+    if (in_text == L"1" || za::EqualsNoAsciiCase<wchar_t>(in_text, L"true"))
     {
         out_bValue = true;
         return true;
     }
-    if (in_text == L"0" || EqualsNoAsciiCase(in_text, L"false"))
+    if (in_text == L"0" || za::EqualsNoAsciiCase<wchar_t>(in_text, L"false"))
     {
         out_bValue = false;
         return true;

@@ -3,16 +3,12 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "base/strings/AsciiCase.h"
 #include "base/strings/CaseMapping.h"
 #include "base/strings/UserLocale.h"
 
 namespace
 {
-wchar_t AsciiLower(wchar_t in_ch)
-{
-    return (in_ch >= L'A' && in_ch <= L'Z') ? static_cast<wchar_t>(in_ch + (L'a' - L'A')) : in_ch;
-}
-
 std::wstring UpperForSearch(const CStdStr<wchar_t>& in_text)
 {
     std::wstring upper(in_text);
@@ -78,7 +74,7 @@ bool WildcardTextCompare(const wchar_t* in_pszText, const wchar_t* in_pszPattern
     };
     const auto patternEnded = [&](std::size_t in_j) { return pPattern[in_j] == L'\0' || pPattern[in_j] == in_terminator; };
     const auto same = [&](wchar_t in_a, wchar_t in_b) {
-        return in_bCaseSensitive ? in_a == in_b : AsciiLower(in_a) == AsciiLower(in_b);
+        return in_bCaseSensitive ? in_a == in_b : za::AsciiLower(in_a) == za::AsciiLower(in_b);
     };
 
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
