@@ -1,6 +1,5 @@
 #include "base/data/JsonTextWriter.h"
 
-#include "base/data/XmlTextWriterLite.h"
 #include "base/strings/Utf8.h"
 
 namespace za
@@ -55,48 +54,14 @@ std::string EscapeForJson(const std::wstring& in_text)
 }
 } // namespace
 
-JsonTextWriter::JsonTextWriter()
-{
-    m_output.CreateBuffer();
-}
+JsonTextWriter::JsonTextWriter() = default;
 
 JsonTextWriter::JsonTextWriter(const Path& in_path)
+    : TextWriterBase(in_path)
 {
-    if (in_path.IsEmpty() || SetFilePath(in_path))
-        m_output.CreateBuffer();
 }
 
 JsonTextWriter::~JsonTextWriter() = default;
-
-bool JsonTextWriter::SetFilePath(const Path& in_path)
-{
-    return m_output.SetFilePath(in_path);
-}
-
-void JsonTextWriter::SetHash(DV::FNVHash<DV::Hash32>* in_pHash)
-{
-    m_output.SetHash(in_pHash);
-}
-
-std::string_view JsonTextWriter::GetPendingText() const
-{
-    return std::string_view(m_output.PendingData() ? m_output.PendingData() : "", m_output.PendingSize());
-}
-
-bool JsonTextWriter::IsReady() const
-{
-    return m_output.HasBuffer();
-}
-
-XmlWriteReady JsonTextWriter::GetReadyState() const
-{
-    return m_output.HasBuffer() ? XmlWriteReady_Ready : XmlWriteReady_NoOutput;
-}
-
-XmlWriteState JsonTextWriter::GetWriteState() const
-{
-    return XmlWriteState_Writing;
-}
 
 void JsonTextWriter::Indent()
 {
@@ -105,13 +70,11 @@ void JsonTextWriter::Indent()
 
 bool JsonTextWriter::Append(IXmlWriter* in_pOther)
 {
-    std::string text;
-    if (auto* pJson = dynamic_cast<JsonTextWriter*>(in_pOther))
-        text = pJson->GetPendingText();
-    else if (auto* pXml = dynamic_cast<XmlTextWriterLite*>(in_pOther))
-        text = pXml->GetPendingText();
-    else
+    // Either text writer; copied first, as the other writer may be this one.
+    auto* pText = dynamic_cast<TextWriterBase*>(in_pOther);
+    if (pText == nullptr)
         return false;
+    std::string text(pText->GetPendingText());
     if (m_state == State_ValueDone)
     {
         m_output.Write(",\n", 2);

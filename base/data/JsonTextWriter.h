@@ -2,17 +2,13 @@
 // Writes JSON text through the XML writer interface, so one sequence of writer calls can give
 // either format: elements become members or list items, attributes and text become string
 // members. Output, block writing, hashing and the safe file rewrite are those of the XML writer.
-#include <string_view>
 #include <vector>
 
-#include "base/data/FNVHash.h"
-#include "base/data/IXmlWriter.h"
-#include "base/data/TextWriterOutput.h"
-#include "base/fs/Path.h"
+#include "base/data/TextWriterBase.h"
 
 namespace za
 {
-class JsonTextWriter : public IXmlWriter
+class JsonTextWriter : public TextWriterBase
 {
 public:
     JsonTextWriter();
@@ -21,18 +17,9 @@ public:
     explicit JsonTextWriter(const Path& in_path);
     ~JsonTextWriter() override;
 
-    bool SetFilePath(const Path& in_path);
-    void SetHash(DV::FNVHash<DV::Hash32>* in_pHash);
-
-    // The text written since the last block went to the file (all of it without a file).
-    std::string_view GetPendingText() const;
-
-    bool IsReady() const override;
-    XmlWriteReady GetReadyState() const override;
     // Copies the pending text of another JsonTextWriter or XmlTextWriterLite; false for any
     // other writer.
     bool Append(IXmlWriter* in_pOther) override;
-    XmlWriteState GetWriteState() const override;
     void WriteStartDocument() override;
     void WriteEndDocument() override;
     void WriteStartElement(const char* in_szName, XmlElementType in_eType) override;
@@ -64,7 +51,6 @@ private:
 
     void Indent();
 
-    TextWriterOutput m_output;
     State m_state = State_Nothing;
     int32_t m_indent = 0;
     std::vector<OpenElement> m_openElements;

@@ -69,48 +69,14 @@ std::string EscapeForXml(const CStdStr<wchar_t>& in_text, bool in_bAttribute)
 }
 } // namespace
 
-XmlTextWriterLite::XmlTextWriterLite()
-{
-    m_output.CreateBuffer();
-}
+XmlTextWriterLite::XmlTextWriterLite() = default;
 
 XmlTextWriterLite::XmlTextWriterLite(const za::Path& in_path)
+    : TextWriterBase(in_path)
 {
-    if (in_path.IsEmpty() || SetFilePath(in_path))
-        m_output.CreateBuffer();
 }
 
 XmlTextWriterLite::~XmlTextWriterLite() = default;
-
-bool XmlTextWriterLite::SetFilePath(const za::Path& in_path)
-{
-    return m_output.SetFilePath(in_path);
-}
-
-void XmlTextWriterLite::SetHash(DV::FNVHash<DV::Hash32>* in_pHash)
-{
-    m_output.SetHash(in_pHash);
-}
-
-std::string_view XmlTextWriterLite::GetPendingText() const
-{
-    return std::string_view(m_output.PendingData() ? m_output.PendingData() : "", m_output.PendingSize());
-}
-
-bool XmlTextWriterLite::IsReady() const
-{
-    return m_output.HasBuffer();
-}
-
-za::XmlWriteReady XmlTextWriterLite::GetReadyState() const
-{
-    return m_output.HasBuffer() ? za::XmlWriteReady_Ready : za::XmlWriteReady_NoOutput;
-}
-
-za::XmlWriteState XmlTextWriterLite::GetWriteState() const
-{
-    return za::XmlWriteState_Writing;
-}
 
 void XmlTextWriterLite::CloseStartTag()
 {

@@ -3,15 +3,11 @@
 // The text is kept in memory and, when a file is attached, written to it in large blocks; the
 // file replaces its target only when the writer is destroyed after a complete, flushed write.
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "base/data/FNVHash.h"
-#include "base/data/IXmlWriter.h"
-#include "base/data/TextWriterOutput.h"
-#include "base/fs/Path.h"
+#include "base/data/TextWriterBase.h"
 
-class XmlTextWriterLite : public za::IXmlWriter
+class XmlTextWriterLite : public za::TextWriterBase
 {
 public:
     // An in-memory writer with a 256 KiB buffer.
@@ -19,24 +15,11 @@ public:
     // An empty path gives an in-memory writer; otherwise the file is attached and the buffer
     // created only when that succeeds (IsReady tells).
     explicit XmlTextWriterLite(const za::Path& in_path);
-    // Writes the pending text to the attached file and puts the file in place.
     ~XmlTextWriterLite() override;
 
-    // Attaches the output file; false when one is attached already, the path is empty or the
-    // file cannot be created (missing folders are created first).
-    bool SetFilePath(const za::Path& in_path);
-    // Every byte that reaches the file is folded into the accumulator; null stops hashing.
-    void SetHash(DV::FNVHash<DV::Hash32>* in_pHash);
-
-    // The text written since the last block went to the file (all of it without a file).
-    std::string_view GetPendingText() const;
-
-    bool IsReady() const override;
-    za::XmlWriteReady GetReadyState() const override;
     // Copies the other XML writer's pending text here; false when the other writer is not an
     // XmlTextWriterLite.
     bool Append(za::IXmlWriter* in_pOther) override;
-    za::XmlWriteState GetWriteState() const override;
     void WriteStartDocument() override;
     void WriteEndDocument() override;
     void WriteStartElement(const char* in_szName, za::XmlElementType in_eType) override;
@@ -64,7 +47,6 @@ private:
     void WriteAttribute(const std::string& in_utf8Name, const CStdStr<wchar_t>& in_value);
     void CloseStartTag();
 
-    za::TextWriterOutput m_output;
     State m_state = State_Nothing;
     std::vector<std::string> m_openElements;
 };
