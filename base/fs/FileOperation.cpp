@@ -84,8 +84,7 @@ std::FILE* OpenFile(const CStdStr<wchar_t>& in_fileName, const CStdStr<wchar_t>&
         return nullptr;
     }
     std::string native;
-    const bool bCreates = mode[0] == 'w' || mode[0] == 'a';
-    if (!NativePath::ToNative(in_fileName.c_str(), native, bCreates))
+    if (!NativePath::ToNative(in_fileName.c_str(), native))
         return nullptr;
     std::FILE* pFile = std::fopen(native.c_str(), (mode + "e").c_str());
     if (!pFile)
@@ -104,7 +103,9 @@ bool WithOpenFile(std::FILE** io_ppFile, const CStdStr<wchar_t>& in_fileName, co
 File CreateNew(const Path& in_path)
 {
     std::string native;
-    if (in_path.IsEmpty() || !NativePath::ToNative(in_path.c_str(), native, true))
+    // An entry matching the name without regard to case is the file: it
+    // exists, as it would on Windows.
+    if (in_path.IsEmpty() || !NativePath::ToNative(in_path.c_str(), native))
         return File();
     const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -112,8 +113,16 @@ File CreateNew(const Path& in_path)
         SetLastErrorFromErrno();
         return File();
     }
-    // Nobody else may open it through File while this one holds it.
-    ::flock(fd, LOCK_EX | LOCK_NB);
+    // Not shared: while this one holds it, File opens of ours (which take
+    // advisory locks for their sharing) are refused.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    {
+        // Another process of ours opened it between creation and locking:
+        // it is theirs now, so it is left on disk.
+        SetLastError(errno == EWOULDBLOCK ? kErrorSharingViolation : ErrorFromErrno(errno));
+        ::close(fd);
+        return File();
+    }
     std::FILE* pStream = ::fdopen(fd, "w+b");
     if (!pStream)
     {

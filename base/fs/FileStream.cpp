@@ -10,10 +10,9 @@ template <typename S, int M>
 bool FileStream<S, M>::Open(const wchar_t* in_szPath)
 {
     std::string native;
-    // A file to be written keeps its name as given even when another entry
-    // matches it without regard to case.
-    constexpr bool bForCreate = (M & kStreamOut) != 0;
-    if (in_szPath == nullptr || !NativePath::ToNative(in_szPath, native, bForCreate))
+    // Writing goes to the existing file that matches the name without regard
+    // to case, as on Windows, never to a second file beside it.
+    if (in_szPath == nullptr || !NativePath::ToNative(in_szPath, native))
     {
         m_stream.setstate(std::ios_base::failbit);
         return false;

@@ -345,7 +345,7 @@ bool WideOfstream::open(const std::string& in_native)
 bool WideOfstream::open(const Path& in_path)
 {
     std::string native;
-    if (!NativePath::ToNative(in_path.c_str(), native, true))
+    if (!NativePath::ToNative(in_path.c_str(), native))
     {
         setstate(std::ios_base::failbit);
         return false;

@@ -158,6 +158,43 @@ TEST(FileOperation, CreateNewIsExclusive)
     EXPECT_FALSE(std::filesystem::exists(dir.Sub("target")));
 }
 
+TEST(FileOperation, CreateNewHoldsTheFileAgainstOurOwnOpens)
+{
+    zatest::TempDir dir;
+    const za::Path path = PathOf(dir.Sub("held.bin"));
+    za::File created = fo::CreateNew(path);
+    ASSERT_TRUE(created.IsOpen());
+    za::File reader;
+    EXPECT_NE(reader.Open(path, DvOpenMode_Read, 0), DV_Success);
+    EXPECT_EQ(za::GetLastError(), za::kErrorSharingViolation);
+    created.Close();
+    EXPECT_EQ(reader.Open(path, DvOpenMode_Read, 0), DV_Success);
+}
+
+TEST(FileOperation, NamesMatchExistingFilesWithoutCase)
+{
+    zatest::TempDir dir;
+    WriteBytes(dir.Sub("Mixed.TXT"), "old");
+
+    // A file that exists under another case exists: no second file is made.
+    EXPECT_FALSE(fo::CreateNew(PathOf(dir.Sub("mixed.txt"))).IsOpen());
+    EXPECT_EQ(za::GetLastError(), za::kErrorFileExists);
+
+    // Writing through a C stream or a text stream replaces that file.
+    std::FILE* pFile = fo::OpenFile(za::NativePath::FromNative(dir.Sub("MIXED.txt")), L"w");
+    ASSERT_NE(pFile, nullptr);
+    std::fputs("c", pFile);
+    std::fclose(pFile);
+    EXPECT_EQ(fo::ReadUtf8FileRaw(PathOf(dir.Sub("mixed.TXT"))), "c");
+
+    za::WideOfstream out;
+    ASSERT_TRUE(out.open(PathOf(dir.Sub("mixed.txt"))));
+    out << L"w";
+    out.close();
+    EXPECT_EQ(fo::ReadUtf8FileRaw(PathOf(dir.Sub("Mixed.TXT"))), "w");
+    EXPECT_EQ(CountEntries(dir.Native()), 1u);
+}
+
 TEST(FileOperation, CreateNewTempFileName)
 {
     zatest::TempDir dir;

@@ -3,6 +3,7 @@
 
 #include "common/TempDir.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -93,6 +94,21 @@ TEST(FileOutputStream, OpenEmptiesAnExistingFileAndFailsInMissingFolder)
     EXPECT_FALSE(missing.Open(Wide(dir.Sub("no/such/folder.txt"))));
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_TRUE(missing.GetState() & std::ios_base::failbit);
+}
+
+TEST(FileOutputStream, WritesTheExistingFileFoundWithoutCase)
+{
+    // Projects come from case-insensitive systems: writing 'notes.txt' must
+    // replace 'Notes.TXT', not put a second file beside it.
+    zatest::TempDir dir;
+    WriteBytes(dir.Sub("Notes.TXT"), "old content");
+    {
+        za::FileOutputStream out;
+        ASSERT_TRUE(out.Open(Wide(dir.Sub("notes.txt"))));
+        EXPECT_TRUE(out.WriteLine(L"new"));
+    }
+    EXPECT_EQ(ReadBytes(dir.Sub("Notes.TXT")), "new\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.Sub("notes.txt")));
 }
 
 TEST(FileInputStream, ReadsLinesAndHonoursTheMarkFlag)
