@@ -203,8 +203,22 @@ bool StartProcess(const CStdStr<wchar_t>& in_commandLine, Process& out_process, 
         }
     }
 
+    // A child starts as a new program would: no signals blocked (the calling
+    // thread may block some) and SIGPIPE at its default, even when this
+    // process ignores it.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t noSignals, defaults;
+    sigemptyset(&noSignals);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attr, &noSignals);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
     pid_t pid = 0;
-    const int iError = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int iError = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (iError != 0)
     {

@@ -1,6 +1,7 @@
 #include "base/system/SystemFolders.h"
 
 #include "base/fs/NativePath.h"
+#include "base/system/Environment.h"
 #include "base/system/WineProxy.h"
 
 #include <pwd.h>
@@ -16,24 +17,19 @@ namespace za
 {
 namespace
 {
-// The user database's entry for the effective user: its home or its name.
-std::string PasswdField(bool in_bHome)
-{
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* pResult = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &pResult) != 0 || pResult == nullptr)
-        return {};
-    const char* szField = in_bHome ? pResult->pw_dir : pResult->pw_name;
-    return szField ? szField : "";
-}
-
+// $HOME, else the user database's entry for the effective user.
 std::string NativeHome()
 {
     const char* szHome = std::getenv("HOME");
     if (szHome && *szHome)
         return szHome;
-    return PasswdField(true);
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* pResult = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &pResult) != 0 || pResult == nullptr ||
+        pResult->pw_dir == nullptr)
+        return {};
+    return pResult->pw_dir;
 }
 } // namespace
 
@@ -102,7 +98,5 @@ Path GetAppDataDirectoryPath()
 
 CStdStr<wchar_t> GetUserNameW()
 {
-    CStdStr<wchar_t> name;
-    name.AssignUtf8(za::PasswdField(false));
-    return name;
+    return za::GetUserNameW();
 }

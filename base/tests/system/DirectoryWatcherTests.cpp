@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -67,6 +68,12 @@ public:
         return true;
     }
 
+    int Batches()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_batches;
+    }
+
     std::function<void()> m_onBatch;
 
 private:
@@ -119,6 +126,69 @@ TEST(DirectoryWatcher, ReportsCreatedChangedRenamedAndRemovedFiles)
     EXPECT_EQ(receiver.All().size(), 5u);
     watcher.Stop();
     EXPECT_FALSE(watcher.IsAlive());
+}
+
+TEST(DirectoryWatcher, BurstOfWritesIsOneBatchAfterTheFolderCalms)
+{
+    zatest::TempDir dir;
+    Receiver receiver;
+    const std::uint32_t uExpiry = 800;
+    DirectoryWatcher watcher(uExpiry);
+    watcher.SetCallback(receiver.Delegate());
+    watcher.StartSync(za::NativePath::FromNative(dir.Native()), false, 0);
+    ASSERT_TRUE(watcher.IsAlive());
+
+    // Writes closer together than the expiry, for longer than the expiry.
+    void* hNever = nullptr;
+    za::CreateEventExW(hNever, true);
+    std::uint32_t uLongestGap = 0;
+    std::uint32_t uLast = za::GetTickCount();
+    for (int i = 0; i < 12; ++i)
+    {
+        Write(dir.Sub(i % 2 ? "one.txt" : "two.txt"), "x");
+        const std::uint32_t uNow = za::GetTickCount();
+        uLongestGap = std::max(uLongestGap, uNow - uLast);
+        uLast = uNow;
+        EXPECT_EQ(receiver.Batches(), 0);
+        za::WaitForEventEx(hNever, 100);
+    }
+    za::DestroyEventEx(hNever);
+    if (uLongestGap + 100 >= uExpiry)
+        GTEST_SKIP() << "the machine paused for longer than the quiet time";
+
+    ASSERT_TRUE(receiver.WaitFor([&] { return receiver.Batches() > 0; }));
+    EXPECT_GE(za::GetTickCount() - uLast, uExpiry - 100);
+    EXPECT_EQ(receiver.Batches(), 1);
+    EXPECT_EQ(receiver.All().size(), 2u);
+    watcher.Stop();
+}
+
+TEST(DirectoryWatcher, FolderMovedIntoTheTreeIsWatchedToo)
+{
+    zatest::TempDir dir;
+    std::filesystem::create_directories(dir.Sub("outside/inner"));
+    std::filesystem::create_directories(dir.Sub("watched"));
+    Receiver receiver;
+    DirectoryWatcher watcher(200);
+    watcher.SetCallback(receiver.Delegate());
+    watcher.StartSync(za::NativePath::FromNative(dir.Sub("watched")), true, 0);
+    ASSERT_TRUE(watcher.IsAlive());
+
+    std::filesystem::rename(dir.Sub("outside"), dir.Sub("watched/moved"));
+    ASSERT_TRUE(receiver.WaitFor([&] { return receiver.Has(Under(dir, L"watched\\moved")); }));
+    Write(dir.Sub("watched/moved/inner/new.txt"), "n");
+    EXPECT_TRUE(receiver.WaitFor([&] { return receiver.Has(Under(dir, L"watched\\moved\\inner\\new.txt")); }));
+
+    // A folder moved out is no longer watched.
+    std::filesystem::rename(dir.Sub("watched/moved"), dir.Sub("gone"));
+    ASSERT_TRUE(receiver.WaitFor([&] { return receiver.Has(Under(dir, L"watched\\moved")) && receiver.Batches() >= 3; }));
+    Write(dir.Sub("gone/inner/late.txt"), "l");
+    void* hNever = nullptr;
+    za::CreateEventExW(hNever, true);
+    za::WaitForEventEx(hNever, 600);
+    za::DestroyEventEx(hNever);
+    EXPECT_FALSE(receiver.Has(Under(dir, L"watched\\moved\\inner\\late.txt")));
+    watcher.Stop();
 }
 
 TEST(DirectoryWatcher, SkipsHiddenAndSvnInTheTreeButReportsTheRest)

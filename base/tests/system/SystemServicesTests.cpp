@@ -6,11 +6,14 @@
 #include "base/system/Library.h"
 #include "base/system/Process.h"
 #include "base/system/SystemFolders.h"
+#include "base/system/Sync.h"
 
 #include "common/TempDir.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -218,6 +222,74 @@ TEST(Process, BareNameIsNeverTakenFromTheCurrentFolder)
     EXPECT_EQ(za::WaitForProcess(process, kLongMs, uExitCode), 0u);
     EXPECT_EQ(uExitCode, 0u);
     za::CloseProcess(process);
+}
+
+TEST(Process, ChildNobodyWaitsForIsReaped)
+{
+    za::Process process;
+    ASSERT_TRUE(za::CreateProcessW(L"/bin/true", process, false));
+    za::CloseProcess(process);
+
+    // No child of ours may linger, not even as a zombie.
+    auto childCount = [] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc"))
+        {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line))
+                continue;
+            const std::size_t close = line.rfind(')');
+            if (close == std::string::npos)
+                continue;
+            char state = 0;
+            long parent = 0;
+            std::istringstream(line.substr(close + 1)) >> state >> parent;
+            if (parent == static_cast<long>(::getpid()))
+                ++count;
+        }
+        return count;
+    };
+    const std::uint32_t uStart = za::GetTickCount();
+    while (childCount() != 0 && za::GetTickCount() - uStart < kLongMs)
+        ::usleep(10000);
+    EXPECT_EQ(childCount(), 0);
+}
+
+TEST(Process, ChildStartsWithNoSignalsBlockedOrIgnored)
+{
+    // The caller may block signals on its thread and ignore SIGPIPE; a child
+    // must not inherit either, or it could not be stopped or would not end
+    // when its reader goes away.
+    void (*oldPipe)(int) = ::signal(SIGPIPE, SIG_IGN);
+    sigset_t block, old;
+    sigemptyset(&block);
+    sigaddset(&block, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &block, &old);
+
+    void* hRead = nullptr;
+    void* hWrite = nullptr;
+    za::CreateProcessIORedirectPipe(hRead, hWrite);
+    za::ProcessIORedirect redirect;
+    redirect.hStdOutput = hWrite;
+    za::Process process;
+    const bool bStarted = za::CreateProcessW(L"/bin/cat /proc/self/status", process, redirect, false);
+    ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    ::signal(SIGPIPE, oldPipe);
+    ASSERT_TRUE(bStarted);
+    za::CloseProcessIORedirectHandle(hWrite);
+    const std::string status = Drain(hRead);
+    za::WaitForProcess(process);
+    za::CloseProcess(process);
+    za::CloseProcessIORedirectHandle(hRead);
+
+    auto mask = [&](const char* in_szField) {
+        const std::size_t at = status.find(in_szField);
+        EXPECT_NE(at, std::string::npos) << in_szField;
+        return at == std::string::npos ? ~0ull : std::stoull(status.substr(at + std::strlen(in_szField)), nullptr, 16);
+    };
+    EXPECT_EQ(mask("SigBlk:"), 0ull);
+    EXPECT_EQ(mask("SigIgn:") & (1ull << (SIGPIPE - 1)), 0ull);
 }
 
 TEST(Process, CurrentProcessAndCores)
