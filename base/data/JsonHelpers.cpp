@@ -338,7 +338,7 @@ void JsonHelpers::ReadFile(const wchar_t* in_szPath, Document& io_document, DvEr
     std::string native;
     FILE* pFile = nullptr;
     if (in_szPath != nullptr && NativePath::ToNative(in_szPath, native))
-        pFile = std::fopen(native.c_str(), "rb");
+        pFile = std::fopen(native.c_str(), "rbe"); // not inherited by child processes
     if (pFile == nullptr)
     {
         fail();

@@ -134,15 +134,16 @@ DVRESULT File::Open(const Path& in_path, DvOpenMode in_eMode, std::uint32_t in_u
     if (m_bView)
         return DV_Fail;
     m_uMode = static_cast<std::uint8_t>(in_eMode);
+    // A stream held so far is closed first, whatever the outcome: replacing it
+    // would leak it and skip its delete-on-close, and a failed Open leaves no
+    // stream behind.
+    if (m_pStream)
+        Close();
     if (in_path.IsEmpty() || static_cast<std::uint32_t>(in_eMode) > DvOpenMode_ReadWrite)
     {
         SetLastError(kErrorInvalidParameter);
         return DV_InvalidParameter;
     }
-    // A stream held so far is closed first: replacing it would leak it and
-    // skip its delete-on-close.
-    if (m_pStream)
-        Close();
 
     std::string native;
     if (!NativePath::ToNative(in_path.c_str(), native))

@@ -236,6 +236,12 @@ TEST_F(FileTest, DeleteOnCloseFollowsTheStream)
     EXPECT_TRUE(file.WriteExact("k", 1));
     EXPECT_EQ(file.Close(), DV_Success);
     EXPECT_EQ(ReadNative(m_native), "k");
+
+    // A failed Open leaves no stream, and the earlier one was closed as asked.
+    ASSERT_EQ(file.Open(ToPath(second), DvOpenMode_WriteOverwrite, za::kFileOpenDeleteOnClose), DV_Success);
+    EXPECT_EQ(file.Open(za::Path(), DvOpenMode_Read, 0), DV_InvalidParameter);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(ExistsNative(second));
 }
 
 TEST_F(FileTest, ViewsShareTheStreamAndNeverCloseIt)
