@@ -11,8 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace za::FileOperation
@@ -67,6 +69,25 @@ bool ReadWholeFile(const Path& in_path, std::string& out_bytes)
     if (!bOk)
         out_bytes.clear();
     return bOk;
+}
+constexpr std::size_t kReadFailed = static_cast<std::size_t>(-1);
+
+// Reads until the buffer is full or the file ends; kReadFailed on an error.
+std::size_t ReadFully(int in_fd, char* out_pBuffer, std::size_t in_uSize)
+{
+    std::size_t done = 0;
+    while (done < in_uSize)
+    {
+        const ssize_t got = ::read(in_fd, out_pBuffer + done, in_uSize - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return kReadFailed;
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
 }
 } // namespace
 
@@ -193,11 +214,41 @@ const CStdStr<wchar_t>& GetTextStreamErrorString(const WideIfstream& in_stream)
 
 bool AreFilesIdentical(const Path& in_first, const Path& in_second)
 {
-    if (in_first.GetFileSize() != in_second.GetFileSize())
+    // Byte for byte, in pieces: comparing decoded text would call files equal
+    // that differ after a zero byte or in malformed UTF-8, and two large
+    // files that cannot be read whole would compare as two empty texts.
+    std::string first, second;
+    if (!NativePath::ToNative(in_first.c_str(), first) || !NativePath::ToNative(in_second.c_str(), second))
         return false;
-    if (ReadTextFile(in_first) != ReadTextFile(in_second))
-        return false;
-    return in_first.Exists() && in_second.Exists();
+    const int fdFirst = ::open(first.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fdSecond = fdFirst < 0 ? -1 : ::open(second.c_str(), O_RDONLY | O_CLOEXEC);
+    bool bSame = fdSecond >= 0;
+    struct stat stFirst{}, stSecond{};
+    if (bSame)
+        bSame = ::fstat(fdFirst, &stFirst) == 0 && ::fstat(fdSecond, &stSecond) == 0 && S_ISREG(stFirst.st_mode) &&
+                S_ISREG(stSecond.st_mode) && stFirst.st_size == stSecond.st_size;
+    if (bSame)
+    {
+        std::string a(65536, '\0'), b(65536, '\0');
+        for (;;)
+        {
+            const std::size_t gotA = ReadFully(fdFirst, a.data(), a.size());
+            const std::size_t gotB = ReadFully(fdSecond, b.data(), b.size());
+            if (gotA == kReadFailed || gotB == kReadFailed || gotA != gotB ||
+                std::memcmp(a.data(), b.data(), gotA) != 0)
+            {
+                bSame = false;
+                break;
+            }
+            if (gotA < a.size())
+                break;
+        }
+    }
+    if (fdFirst >= 0)
+        ::close(fdFirst);
+    if (fdSecond >= 0)
+        ::close(fdSecond);
+    return bSame;
 }
 
 File CreateNewTempFileName(const Path& in_folder, Path& out_path)

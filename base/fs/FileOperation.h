@@ -45,8 +45,8 @@ bool OpenTextStream(WideIfstream& io_stream, const Path& in_path);
 // empty text, by the stream's state (end of file first, then fail, then bad).
 const CStdStr<wchar_t>& GetTextStreamErrorString(const WideIfstream& in_stream);
 
-// True when both files exist, have the same size and the same text (decoded
-// as ReadTextFile does).
+// True when both files exist and hold the same bytes; false when either is
+// missing or cannot be read.
 bool AreFilesIdentical(const Path& in_first, const Path& in_second);
 
 // Creates a new file named by a new braced GUID with the extension ("tmp"

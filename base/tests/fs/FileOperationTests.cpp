@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,28 @@ TEST(FileOperation, AreFilesIdentical)
     EXPECT_TRUE(fo::AreFilesIdentical(PathOf(dir.Sub("a")), PathOf(dir.Sub("b"))));
     EXPECT_FALSE(fo::AreFilesIdentical(PathOf(dir.Sub("a")), PathOf(dir.Sub("c"))));
     EXPECT_FALSE(fo::AreFilesIdentical(PathOf(dir.Sub("x")), PathOf(dir.Sub("y"))));
+    EXPECT_FALSE(fo::AreFilesIdentical(PathOf(dir.Sub("a")), PathOf(dir.Sub("y"))));
+
+    // Equal as decoded text, different as files: after a zero byte, and in
+    // bytes that both decode to the replacement character.
+    const std::pair<std::string, std::string> differing[] = {
+        {std::string("ab\0c", 4), std::string("ab\0d", 4)},
+        {"x\x80", "x\x81"},
+    };
+    for (const auto& [left, right] : differing)
+    {
+        WriteBytes(dir.Sub("l"), left);
+        WriteBytes(dir.Sub("r"), right);
+        EXPECT_FALSE(fo::AreFilesIdentical(PathOf(dir.Sub("l")), PathOf(dir.Sub("r"))));
+    }
+    // Larger than one piece of the comparison, differing only at the end.
+    std::string big(200000, 'q');
+    WriteBytes(dir.Sub("l"), big);
+    WriteBytes(dir.Sub("r"), big);
+    EXPECT_TRUE(fo::AreFilesIdentical(PathOf(dir.Sub("l")), PathOf(dir.Sub("r"))));
+    big.back() = 'z';
+    WriteBytes(dir.Sub("r"), big);
+    EXPECT_FALSE(fo::AreFilesIdentical(PathOf(dir.Sub("l")), PathOf(dir.Sub("r"))));
 }
 
 TEST(FileOperation, CreateNewIsExclusive)
