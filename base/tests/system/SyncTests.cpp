@@ -3,6 +3,7 @@
 #include "base/system/Thread.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -229,6 +230,33 @@ TEST(Sync, TimerFiresAndKillStopsIt)
     void* hNone = nullptr;
     EXPECT_FALSE(za::CreateTimerQueueTimer(hNone, nullptr, 0, 0));
     EXPECT_EQ(hNone, nullptr);
+}
+
+TEST(Sync, OneShotTimersFireOnceInDueOrder)
+{
+    Event both(true);
+    std::mutex mutex;
+    std::vector<char> order;
+    auto record = [&](char in_name) {
+        std::lock_guard<std::mutex> lock(mutex);
+        order.push_back(in_name);
+        if (order.size() == 2)
+            za::SignalEventEx(both.h);
+    };
+    void* hLate = nullptr;
+    void* hEarly = nullptr;
+    // Created first but due later: the queue runs by due time.
+    ASSERT_TRUE(za::CreateTimerQueueTimer(hLate, [&] { record('L'); }, 300, 0));
+    ASSERT_TRUE(za::CreateTimerQueueTimer(hEarly, [&] { record('E'); }, 20, 0));
+    ASSERT_EQ(za::WaitForEventEx(both.h, kLongMs), 0u);
+    Event never(true);
+    za::WaitForEventEx(never.h, 100);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(order, (std::vector<char>{'E', 'L'}));
+    }
+    za::KillTimer(hLate);
+    za::KillTimer(hEarly);
 }
 
 TEST(Sync, MainThreadRecord)
