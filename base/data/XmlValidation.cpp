@@ -33,6 +33,14 @@ public:
     XmlState()
     {
         xmlInitParser();
+        // libxml2 keeps its error hook per thread: install it here, for the threads started
+        // from now on, and (HookThisThread) on every thread that validates.
+        xmlThrDefSetStructuredErrorFunc(this, &XmlState::OnError);
+        HookThisThread();
+    }
+
+    void HookThisThread()
+    {
         xmlSetStructuredErrorFunc(this, &XmlState::OnError);
     }
 
@@ -48,6 +56,7 @@ public:
                 xmlFreeDoc(entry.second.doc);
         }
         m_schemas.clear();
+        xmlThrDefSetStructuredErrorFunc(nullptr, nullptr);
         xmlSetStructuredErrorFunc(nullptr, nullptr);
         xmlCleanupParser();
     }
@@ -112,6 +121,7 @@ XmlState g_xmlState;
 
 bool ValidateXmlDoc(_xmlDoc* in_pDoc, const CStdStr<wchar_t>& in_schemaPath, XmlValidationErrorInfo& io_info)
 {
+    g_xmlState.HookThisThread();
     XmlValidationErrorInfo info = io_info;
     bool bValid = false;
     xmlSchemaValidCtxtPtr pContext = nullptr;
@@ -141,6 +151,7 @@ bool ValidateXmlDoc(_xmlDoc* in_pDoc, const CStdStr<wchar_t>& in_schemaPath, Xml
 bool ValidateXmlFile(const CStdStr<wchar_t>& in_xmlPath, const CStdStr<wchar_t>& in_schemaPath,
                      XmlValidationErrorInfo& io_info)
 {
+    g_xmlState.HookThisThread();
     std::string fileName;
     xmlDocPtr pDoc = nullptr;
     if (XmlFileNameFromPath(in_xmlPath.c_str(), fileName))

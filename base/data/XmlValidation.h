@@ -22,7 +22,8 @@ struct XmlValidationErrorInfo
 };
 
 // True when the document satisfies the schema; on failure the record gets the code and the
-// last error libxml2 reported. On success the record is not touched.
+// last error libxml2 reported, on whichever thread validates (one thread at a time: the
+// schema cache is not locked). On success the record is not touched.
 bool ValidateXmlDoc(_xmlDoc* in_pDoc, const CStdStr<wchar_t>& in_schemaPath, XmlValidationErrorInfo& io_info);
 
 // Reads the file (network access off, no DTD or external entity loading) and validates it.

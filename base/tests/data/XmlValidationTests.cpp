@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "base/data/XmlValidation.h"
 #include "base/fs/NativePath.h"
@@ -125,4 +126,18 @@ TEST_F(XmlValidation, ExternalEntitiesAreNotExpanded)
     XmlValidationErrorInfo info;
     EXPECT_FALSE(za::ValidateXmlFile(file, schema, info));
     EXPECT_EQ(info.errorCode, 7);
+}
+
+// Validation may run on any one thread, not only the one that loaded the library: the
+// violation it reports must be its own.
+TEST_F(XmlValidation, ViolationIsReportedOnAnyThread)
+{
+    auto schema = Write("s.xsd", kSchema);
+    auto file = Write("bad.xml", "<r>\n\t<n>1</n>\n\t<n>y</n>\n</r>\n");
+    XmlValidationErrorInfo info;
+    std::thread worker([&]() { EXPECT_FALSE(za::ValidateXmlFile(file, schema, info)); });
+    worker.join();
+    EXPECT_EQ(info.errorCode, 7);
+    EXPECT_EQ(info.line, 3);
+    EXPECT_NE(info.message.find(L"'y'"), std::wstring::npos) << za::WideToUtf8(info.message);
 }
