@@ -1,0 +1,655 @@
+#include "core/objectmodel/PropertySetCore.h"
+
+#include <algorithm>
+
+#include "base/strings/Utf8.h"
+#include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/objectmodel/ObjectUndoEvents.h"
+#include "core/repository/undo/IUndoMgr.h"
+
+namespace
+{
+const GUID kNullGuid{};
+
+bool IsEmptyType(const za::Variant& in_value)
+{
+    return in_value.m_vt == za::VT_EMPTY;
+}
+} // namespace
+
+PropertySetCore::PropertySetCore(const PropertySetCore& in_other)
+    : m_values(in_other.m_values), m_projectDefaults(in_other.m_projectDefaults),
+      m_declaredDefaults(in_other.m_declaredDefaults), m_classId(in_other.m_classId),
+      m_bPerPlatform(in_other.m_bPerPlatform)
+{
+}
+
+PropertyDescriptor PropertySetCore::WorkingDescriptor(const PropertyDescriptor& in_desc) const
+{
+    return m_bPerPlatform ? in_desc : PropertyDescriptor(kNullGuid, in_desc.name);
+}
+
+bool PropertySetCore::GetValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const
+{
+    const auto itName = m_values.find(in_desc.name);
+    if (itName != m_values.end())
+    {
+        const IPropertySet::PlatformValues& entries = itName->second;
+        auto it = entries.end();
+        if (m_bPerPlatform)
+            it = entries.find(in_desc.platform);
+        if (it == entries.end())
+            it = entries.find(kNullGuid);
+        if (it != entries.end())
+        {
+            out_value = it->second;
+            return true;
+        }
+    }
+    if (m_projectDefaults)
+        return m_projectDefaults->GetValue(in_desc, out_value);
+    return false;
+}
+
+bool PropertySetCore::SetValue(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
+                               const za::Variant& in_value)
+{
+    if (HasState(IPropertySet::State_Loading))
+        return io_hooks.RawSetValue(in_desc, in_value);
+
+    io_self.PushStateFlags(IPropertySet::State_SettingValue);
+    const PropertyDescriptor working = WorkingDescriptor(in_desc);
+    bool bResult = false;
+    if (!io_self.HasProperty(in_desc.name))
+    {
+        if (HasState(IPropertySet::State_CreateOnDemand))
+        {
+            m_values[in_desc.name][kNullGuid] = in_value;
+            io_self.MarkModified();
+            io_hooks.FirePropertyChanged(in_desc, za::Variant(), in_value, IPropertySet::Reason_ValueSet);
+            bResult = true;
+        }
+    }
+    else
+    {
+        za::Variant oldValue;
+        io_self.GetValue(working, oldValue);
+        if (!(oldValue == in_value) || IsEmptyType(in_value))
+        {
+            za::Variant newValue(in_value);
+            if (newValue.m_vt != oldValue.m_vt && HasState(IPropertySet::State_ConvertTypes))
+            {
+                if (newValue.m_vt == za::VT_BSTR && oldValue.m_vt == za::VT_I4 && newValue.Text()[0] == 0)
+                    newValue.SetInt32(0);
+                else if (!IsEmptyType(newValue) && !IsEmptyType(oldValue))
+                    za::VariantChangeType(newValue, oldValue.m_vt);
+            }
+            // A value that cannot take the stored type is refused before anything is recorded.
+            const bool bTypeClash =
+                newValue.m_vt != oldValue.m_vt && !IsEmptyType(newValue) && !IsEmptyType(oldValue);
+            if (!bTypeClash)
+            {
+                if (io_self.IsUndoEnabled())
+                    PushSetValueUndo(io_hooks, working, oldValue);
+                IPropertySet::PlatformValues& entries = m_values[in_desc.name];
+                if (m_bPerPlatform && entries.count(in_desc.platform) != 0)
+                    entries[in_desc.platform] = newValue;
+                else
+                    entries[kNullGuid] = newValue;
+                io_self.MarkModified();
+                io_hooks.FirePropertyChanged(in_desc, oldValue, newValue, IPropertySet::Reason_ValueSet);
+                if (m_bPerPlatform)
+                    io_hooks.OnValueStored(in_desc);
+                bResult = true;
+            }
+        }
+    }
+    io_self.PopStateFlags(IPropertySet::State_SettingValue);
+    return bResult;
+}
+
+bool PropertySetCore::RawSetValue(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
+                                  const za::Variant& in_value)
+{
+    PropertyDescriptor desc = in_desc;
+    if (!m_bPerPlatform && !(desc.platform == kNullGuid))
+    {
+        io_hooks.LogPropertyLoadIssue(1, in_desc, in_value);
+        desc.platform = kNullGuid;
+    }
+    za::Variant value(in_value);
+    if (io_self.HasProperty(desc.name))
+    {
+        za::VariantType storedType;
+        if (io_self.GetValueType(desc.name, storedType) && value.m_vt != storedType)
+        {
+            if (HasState(IPropertySet::State_ConvertTypes))
+                za::VariantChangeType(value, storedType);
+            if (value.m_vt != storedType)
+                return false;
+        }
+    }
+    else if (!HasState(IPropertySet::State_CreateOnDemand))
+    {
+        return false;
+    }
+    IPropertySet::PlatformValues& entries = m_values[desc.name];
+    if (entries.count(desc.platform) != 0)
+    {
+        io_hooks.LogPropertyLoadIssue(0, desc, value);
+        return true;
+    }
+    entries[desc.platform] = value;
+    return true;
+}
+
+bool PropertySetCore::ClearValue(IPropertySet& io_self, const PropertyDescriptor& in_desc)
+{
+    const bool bErased = m_values.erase(in_desc.name) != 0;
+    io_self.MarkModified();
+    return bErased;
+}
+
+bool PropertySetCore::GetDeclaredDefaultValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const
+{
+    return m_declaredDefaults && m_declaredDefaults->GetValue(in_desc, out_value);
+}
+
+bool PropertySetCore::GetValueType(const ROString& in_name, za::VariantType& out_type) const
+{
+    if (m_projectDefaults)
+        return m_projectDefaults->GetValueType(in_name, out_type);
+    const auto itName = m_values.find(in_name);
+    if (itName == m_values.end())
+        return false;
+    const auto it = itName->second.find(kNullGuid);
+    if (it == itName->second.end())
+        return false;
+    out_type = it->second.m_vt;
+    return true;
+}
+
+void PropertySetCore::ResetToDeclaredDefaults(IPropertySet& io_self)
+{
+    if (!m_declaredDefaults)
+        return;
+    m_values.clear();
+    if (auto* pDeclared = dynamic_cast<IPropertySetImplPrivate*>(&io_self))
+    {
+        IPropertySet::ValueTable table;
+        m_declaredDefaults->GetAllValues(table);
+        pDeclared->AssignValues(table);
+    }
+    RemoveDefaultValues();
+}
+
+bool PropertySetCore::GetPropertyNames(std::vector<ROString>& io_names) const
+{
+    if (m_projectDefaults)
+        return m_projectDefaults->GetPropertyNames(io_names);
+    for (const auto& entry : m_values)
+        io_names.push_back(entry.first);
+    return !io_names.empty();
+}
+
+bool PropertySetCore::HasProperty(const ROString& in_name) const
+{
+    if (m_projectDefaults)
+        return m_projectDefaults->HasProperty(in_name);
+    return m_values.count(in_name) != 0;
+}
+
+bool PropertySetCore::IsLinked(const PropertyDescriptor& in_desc) const
+{
+    if (!m_bPerPlatform || in_desc.platform == kNullGuid)
+        return true;
+    const auto itName = m_values.find(in_desc.name);
+    return itName == m_values.end() || itName->second.count(in_desc.platform) == 0;
+}
+
+bool PropertySetCore::SetLinked(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
+                                bool in_bLinked)
+{
+    // Only a platform of a per-platform set has a link state to change.
+    if (!m_bPerPlatform || in_desc.platform == kNullGuid || in_bLinked == io_self.IsLinked(in_desc))
+        return false;
+
+    IUndoMgr* pUndo = IUndoMgr::m_instance;
+    const bool bUndo = pUndo && !pUndo->IsBusy() && io_self.IsUndoEnabled();
+    if (bUndo)
+        pUndo->OpenGroup(nullptr);
+
+    za::Variant current;
+    io_self.GetValue(in_desc, current);
+    if (!in_bLinked)
+    {
+        m_values[in_desc.name][in_desc.platform] = current;
+    }
+    else
+    {
+        bool bAnyLinked = false;
+        for (const GUID& platform : ObjectModelEnvironment::Get().GetPlatforms())
+            bAnyLinked = bAnyLinked || io_self.IsLinked(PropertyDescriptor(platform, in_desc.name));
+        IPropertySet::PlatformValues& entries = m_values[in_desc.name];
+        if (!bAnyLinked)
+        {
+            za::Variant own = entries[in_desc.platform];
+            entries.erase(in_desc.platform);
+            entries[kNullGuid] = own;
+        }
+        else
+        {
+            if (bUndo)
+                PushSetValueUndo(io_hooks, in_desc, current);
+            entries.erase(in_desc.platform);
+            if (!(pUndo && pUndo->IsBusy()))
+            {
+                za::Variant newValue;
+                io_self.GetValue(in_desc, newValue);
+                io_hooks.FirePropertyChanged(in_desc, current, newValue, IPropertySet::Reason_Relinked);
+            }
+            const auto itName = m_values.find(in_desc.name);
+            if (itName != m_values.end() && itName->second.empty())
+                m_values.erase(itName);
+        }
+    }
+    io_self.MarkModified();
+
+    if (bUndo)
+    {
+        CStdStr<wchar_t> name;
+        CSmartPtr<IPropertySetGetter> getter;
+        io_hooks.GetPropertySetGetter(getter);
+        IObjectUndoEventFactory* pFactory = IObjectUndoEventFactory::m_pInstance;
+        if (pFactory && getter)
+        {
+            if (IUndoEvent* pEvent = pFactory->NewSetLink(getter.Get(), in_desc, !in_bLinked))
+            {
+                pEvent->GetName(name);
+                pUndo->AddEvent(pEvent);
+            }
+        }
+        pUndo->CloseGroup(name, false);
+    }
+    NotifyPropertyChanged(io_self, io_hooks, PropertyDescriptor(kNullGuid, in_desc.name),
+                          IPropertySet::Reason_LinkChanged);
+    return true;
+}
+
+bool PropertySetCore::IsUnlinkedOnAnyPlatform(const IPropertySet& in_self, const ROString& in_name) const
+{
+    if (!m_bPerPlatform)
+        return false;
+    for (const GUID& platform : ObjectModelEnvironment::Get().GetPlatforms())
+        if (!in_self.IsLinked(PropertyDescriptor(platform, in_name)))
+            return true;
+    return false;
+}
+
+bool PropertySetCore::IsLinkedOnAnyPlatform(const IPropertySet& in_self, const ROString& in_name) const
+{
+    if (!m_bPerPlatform)
+        return false;
+    for (const GUID& platform : ObjectModelEnvironment::Get().GetPlatforms())
+        if (in_self.IsLinked(PropertyDescriptor(platform, in_name)))
+            return true;
+    return false;
+}
+
+namespace
+{
+bool HasSink(const PropertySetCore::SinkTable& in_table, const PropertyDescriptor& in_key,
+             const IPropertySet::PropertySink& in_sink)
+{
+    const auto range = in_table.equal_range(in_key);
+    return std::any_of(range.first, range.second, [&](const auto& in_entry) { return in_entry.second == in_sink; });
+}
+
+void CallSinks(const PropertySetCore::SinkTable& in_table, const PropertyDescriptor& in_key,
+               const IPropertySet::PropertyChangeInfo& in_info)
+{
+    // Copied first: a sink may add or remove sinks while it runs.
+    std::vector<IPropertySet::PropertySink> sinks;
+    const auto range = in_table.equal_range(in_key);
+    for (auto it = range.first; it != range.second; ++it)
+        sinks.push_back(it->second);
+    for (const IPropertySet::PropertySink& sink : sinks)
+        sink(&in_info);
+}
+} // namespace
+
+void PropertySetCore::AddPropertySink(IPropertySet& io_self, const PropertyDescriptor& in_desc,
+                                      const IPropertySet::PropertySink& in_sink, bool in_bNotifyNow)
+{
+    if (in_sink.empty())
+        return;
+    const PropertyDescriptor key = WorkingDescriptor(in_desc);
+    if (!key.name.empty())
+    {
+        za::Variant current;
+        if (!io_self.GetValue(key, current))
+            return;
+        if (!HasSink(m_propertySinks, key, in_sink))
+            m_propertySinks.emplace(key, in_sink);
+        if (in_bNotifyNow)
+        {
+            IPropertySet::PropertyChangeInfo info{key, &io_self, current, current, IPropertySet::Reason_Initial};
+            in_sink(&info);
+        }
+        return;
+    }
+    if (HasSink(m_allPropertySinks, key, in_sink))
+        return;
+    m_allPropertySinks.emplace(key, in_sink);
+    if (!in_bNotifyNow)
+        return;
+    std::vector<ROString> names;
+    io_self.GetPropertyNames(names);
+    for (const ROString& name : names)
+    {
+        const PropertyDescriptor desc(key.platform, name);
+        za::Variant current;
+        io_self.GetValue(desc, current);
+        IPropertySet::PropertyChangeInfo info{desc, &io_self, current, current, IPropertySet::Reason_Initial};
+        in_sink(&info);
+    }
+}
+
+void PropertySetCore::RemovePropertySink(const PropertyDescriptor& in_desc, const IPropertySet::PropertySink& in_sink)
+{
+    const PropertyDescriptor key = WorkingDescriptor(in_desc);
+    SinkTable& table = key.name.empty() ? m_allPropertySinks : m_propertySinks;
+    const auto range = table.equal_range(key);
+    for (auto it = range.first; it != range.second;)
+        it = (it->second == in_sink) ? table.erase(it) : std::next(it);
+}
+
+void PropertySetCore::FirePropertyChanged(IPropertySet& io_self, const PropertyDescriptor& in_desc,
+                                          const za::Variant& in_old, const za::Variant& in_new, std::int32_t in_reason)
+{
+    if (HasState(IPropertySet::State_NotificationsOff))
+        return;
+    const PropertyDescriptor key = WorkingDescriptor(in_desc);
+    const IPropertySet::PropertyChangeInfo info{key, &io_self, in_old, in_new, in_reason};
+    CallSinks(m_propertySinks, key, info);
+    CallSinks(m_allPropertySinks, PropertyDescriptor(key.platform, ROString()), info);
+}
+
+void PropertySetCore::NotifyPropertyChanged(IPropertySet& io_self, PropertySetHooks& io_hooks,
+                                            const PropertyDescriptor& in_desc, std::int32_t in_reason)
+{
+    za::Variant current;
+    io_self.GetValue(in_desc, current);
+    io_hooks.FirePropertyChanged(in_desc, current, current, in_reason);
+}
+
+void PropertySetCore::PushStateFlags(PropertySetHooks& io_hooks, std::uint32_t in_bits)
+{
+    std::uint32_t entered = 0;
+    for (int i = 0; i < 9; ++i)
+    {
+        if ((in_bits & (1u << i)) == 0)
+            continue;
+        if (m_stateCounters[i]++ == 0)
+            entered |= 1u << i;
+    }
+    if (entered)
+        io_hooks.OnStateFlagsEntered(entered);
+}
+
+void PropertySetCore::PopStateFlags(PropertySetHooks& io_hooks, std::uint32_t in_bits)
+{
+    std::uint32_t left = 0;
+    for (int i = 0; i < 9; ++i)
+    {
+        // A pop without its push leaves the counter at 0.
+        if ((in_bits & (1u << i)) == 0 || m_stateCounters[i] == 0)
+            continue;
+        if (m_stateCounters[i]-- == 1)
+            left |= 1u << i;
+    }
+    if (left)
+        io_hooks.OnStateFlagsLeft(left);
+}
+
+std::uint32_t PropertySetCore::GetStateFlags() const
+{
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 9; ++i)
+        if (m_stateCounters[i] != 0)
+            bits |= 1u << i;
+    return bits;
+}
+
+void PropertySetCore::EnterSettingValue(IPropertySet& io_self)
+{
+    IUndoMgr* pUndo = IUndoMgr::m_instance;
+    if (!pUndo || !io_self.IsUndoEnabled())
+        return;
+    IObjectUndoEventFactory* pFactory = IObjectUndoEventFactory::m_pInstance;
+    m_bValueGroupOpen = pUndo->OpenGroup(pFactory ? pFactory->NewSetValueGroup() : nullptr);
+}
+
+void PropertySetCore::LeaveSettingValue()
+{
+    if (m_bValueGroupOpen)
+    {
+        m_bValueGroupOpen = false;
+        if (IUndoMgr* pUndo = IUndoMgr::m_instance)
+            pUndo->CloseGroup(CStdStr<wchar_t>(), false);
+    }
+    RemoveDefaultValues();
+}
+
+bool PropertySetCore::CopyValueTo(const IPropertySet& in_self, const ROString& in_name, IPropertySet* in_pOther) const
+{
+    if (!in_pOther)
+        return false;
+    if (!in_pOther->HasProperty(in_name))
+        return true;
+    const PropertyDescriptor shared(kNullGuid, in_name);
+    za::Variant value;
+    if (!m_bPerPlatform)
+    {
+        if (in_self.GetValue(shared, value))
+            in_pOther->SetValue(shared, value);
+        return true;
+    }
+    const std::vector<GUID> platforms = ObjectModelEnvironment::Get().GetPlatforms();
+    for (const GUID& platform : platforms)
+    {
+        const PropertyDescriptor desc(platform, in_name);
+        in_pOther->SetLinked(desc, in_self.IsLinked(desc));
+    }
+    bool bSharedWritten = false;
+    for (const GUID& platform : platforms)
+    {
+        const PropertyDescriptor desc(platform, in_name);
+        const bool bLinked = in_pOther->IsLinked(desc);
+        if (bLinked && bSharedWritten)
+            continue;
+        if (in_self.GetValue(desc, value))
+            in_pOther->SetValue(desc, value);
+        bSharedWritten = bSharedWritten || bLinked;
+    }
+    // Without platforms (no project) the shared value is what there is to copy.
+    if (platforms.empty() && in_self.GetValue(shared, value))
+        in_pOther->SetValue(shared, value);
+    return true;
+}
+
+bool PropertySetCore::CopyValuesTo(IPropertySet* in_pOther) const
+{
+    if (!in_pOther || in_pOther->GetClassId() != m_classId)
+        return false;
+    auto* pPrivate = dynamic_cast<IPropertySetImplPrivate*>(in_pOther);
+    if (!pPrivate)
+        return false;
+    pPrivate->AssignValues(m_values);
+    return true;
+}
+
+void PropertySetCore::CopyPlatformSettings(IPropertySet& io_self, PropertySetHooks&, const GUID& in_from,
+                                           const GUID& in_to)
+{
+    if (!m_bPerPlatform)
+        return;
+    io_self.PushStateFlags(IPropertySet::State_CopyingPlatformSettings);
+    std::vector<ROString> names;
+    for (const auto& entry : m_values)
+        names.push_back(entry.first);
+    for (const ROString& name : names)
+    {
+        const PropertyDescriptor to(in_to, name);
+        const auto itName = m_values.find(name);
+        if (itName == m_values.end())
+            continue;
+        const auto itFrom = itName->second.find(in_from);
+        if (itFrom != itName->second.end() && !(in_from == kNullGuid))
+        {
+            const za::Variant value = itFrom->second;
+            if (io_self.IsLinked(to))
+                io_self.SetLinked(to, false);
+            io_self.SetValue(to, value);
+        }
+        else if (!io_self.IsLinked(to))
+        {
+            io_self.SetLinked(to, true);
+        }
+    }
+    io_self.PopStateFlags(IPropertySet::State_CopyingPlatformSettings);
+}
+
+bool PropertySetCore::GetValues(IPropertySet::ValueTable& out_values)
+{
+    RemoveDefaultValues();
+    out_values = m_values;
+    return !out_values.empty();
+}
+
+bool PropertySetCore::GetAllValues(IPropertySet::ValueTable& io_values) const
+{
+    if (m_projectDefaults)
+        m_projectDefaults->GetAllValues(io_values);
+    for (const auto& entry : m_values)
+        io_values.emplace(entry.first, entry.second);
+    return !io_values.empty();
+}
+
+bool PropertySetCore::IsEqualTo(const IPropertySet& in_self, IPropertySet* in_pOther) const
+{
+    if (!in_pOther)
+        return false;
+    IPropertySet::ValueTable mine, theirs;
+    in_self.GetAllValues(mine);
+    in_pOther->GetAllValues(theirs);
+    if (mine.size() != theirs.size())
+        return false;
+    for (const auto& [name, entries] : mine)
+    {
+        const auto it = theirs.find(name);
+        if (it == theirs.end() || it->second.size() != entries.size())
+            return false;
+        for (const auto& [platform, value] : entries)
+        {
+            const auto itValue = it->second.find(platform);
+            if (itValue == it->second.end() || !(itValue->second == value))
+                return false;
+        }
+    }
+    return true;
+}
+
+void PropertySetCore::SetClassId(std::uint32_t in_classId)
+{
+    m_classId = in_classId;
+    AttachDefaultSets(in_classId);
+}
+
+void PropertySetCore::AttachDefaultSets(std::uint32_t in_classId)
+{
+    CSmartPtr<IPropertySet> projectDefaults, declaredDefaults;
+    ObjectModelEnvironment::Get().FindDefaultSets(in_classId, projectDefaults, declaredDefaults);
+    // Without a project there is nothing to attach and the sets held so far stay.
+    if (projectDefaults || declaredDefaults)
+        SetDefaultSets(projectDefaults.Get(), declaredDefaults.Get());
+}
+
+void PropertySetCore::SetDefaultSets(IPropertySet* in_pProjectDefaults, IPropertySet* in_pDeclaredDefaults)
+{
+    m_projectDefaults = in_pProjectDefaults;
+    m_declaredDefaults = in_pDeclaredDefaults;
+}
+
+CStdStr<wchar_t> PropertySetCore::GetClassName() const
+{
+    return ObjectModelEnvironment::Get().GetClassName(m_classId);
+}
+
+void PropertySetCore::ResetToDefaults(IPropertySet& io_self, const std::vector<CStdStr<wchar_t>>& in_except)
+{
+    std::vector<ROString> names;
+    io_self.GetPropertyNames(names);
+    for (const ROString& name : names)
+    {
+        const CStdStr<wchar_t> text(za::Utf8ToWide(name.c_str()).c_str());
+        if (std::find(in_except.begin(), in_except.end(), text) != in_except.end())
+            continue;
+        const PropertyDescriptor desc(kNullGuid, name);
+        za::Variant value;
+        if (io_self.GetDeclaredDefaultValue(desc, value))
+            io_self.SetValue(desc, value);
+    }
+    RemoveDefaultValues();
+}
+
+bool PropertySetCore::HasNonDefaultValues()
+{
+    RemoveDefaultValues();
+    return !m_values.empty();
+}
+
+void PropertySetCore::RemoveDefaultValues()
+{
+    if (!m_projectDefaults)
+        return;
+    for (auto itName = m_values.begin(); itName != m_values.end();)
+    {
+        IPropertySet::PlatformValues& entries = itName->second;
+        const auto itShared = entries.find(kNullGuid);
+        za::Variant defaultValue;
+        if (itShared != entries.end() &&
+            m_projectDefaults->GetValue(PropertyDescriptor(kNullGuid, itName->first), defaultValue) &&
+            defaultValue == itShared->second)
+            entries.erase(itShared);
+        itName = entries.empty() ? m_values.erase(itName) : std::next(itName);
+    }
+}
+
+bool PropertySetCore::IsUndoEnabled() const
+{
+    if (HasState(IPropertySet::State_UndoOff))
+        return false;
+    IUndoMgr* pUndo = IUndoMgr::m_instance;
+    return pUndo && pUndo->IsRecording();
+}
+
+void PropertySetCore::PushSetValueUndo(PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
+                                       const za::Variant& in_value) const
+{
+    IUndoMgr* pUndo = IUndoMgr::m_instance;
+    IObjectUndoEventFactory* pFactory = IObjectUndoEventFactory::m_pInstance;
+    if (!pUndo || !pFactory)
+        return;
+    CSmartPtr<IPropertySetGetter> getter;
+    io_hooks.GetPropertySetGetter(getter);
+    if (!getter)
+        return;
+    if (IUndoEvent* pEvent = pFactory->NewSetValue(getter.Get(), in_desc, in_value))
+        pUndo->AddEvent(pEvent);
+}
+
+bool PropertySetDeclarations::GetFlags(std::uint32_t in_classId, const ROString& in_name, std::uint32_t& out_flags)
+{
+    return ObjectModelEnvironment::Get().GetPropertyFlags(in_classId, in_name, out_flags);
+}

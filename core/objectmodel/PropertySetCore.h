@@ -1,0 +1,106 @@
+#pragma once
+// The state and algorithms of the generic property set, compiled once. PropertySetImpl
+// forwards to it, passing the set itself so that the algorithms reach the overridable
+// operations through its virtual table.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "core/objectmodel/IPropertySet.h"
+#include "core/objectmodel/PropertySetHooks.h"
+#include "core/objectmodel/SmartPtr.h"
+
+namespace PropertySetDeclarations
+{
+// The declared flags of a property of a class; false when undeclared.
+bool GetFlags(std::uint32_t in_classId, const ROString& in_name, std::uint32_t& out_flags);
+} // namespace PropertySetDeclarations
+
+class PropertySetCore
+{
+public:
+    using SinkTable = std::multimap<PropertyDescriptor, IPropertySet::PropertySink, PropertyDescriptorLess>;
+
+    explicit PropertySetCore(bool in_bPerPlatform) : m_bPerPlatform(in_bPerPlatform) {}
+    // A copy has the values and defaults of the source and no sinks or states.
+    PropertySetCore(const PropertySetCore& in_other);
+    PropertySetCore& operator=(const PropertySetCore&) = delete;
+
+    bool IsPerPlatform() const { return m_bPerPlatform; }
+
+    bool GetValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const;
+    bool SetValue(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
+                  const za::Variant& in_value);
+    bool RawSetValue(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
+                     const za::Variant& in_value);
+    bool ClearValue(IPropertySet& io_self, const PropertyDescriptor& in_desc);
+    bool GetDeclaredDefaultValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const;
+    bool GetValueType(const ROString& in_name, za::VariantType& out_type) const;
+    void ResetToDeclaredDefaults(IPropertySet& io_self);
+    bool GetPropertyNames(std::vector<ROString>& io_names) const;
+    bool HasProperty(const ROString& in_name) const;
+
+    bool IsLinked(const PropertyDescriptor& in_desc) const;
+    bool SetLinked(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
+                   bool in_bLinked);
+    bool IsUnlinkedOnAnyPlatform(const IPropertySet& in_self, const ROString& in_name) const;
+    bool IsLinkedOnAnyPlatform(const IPropertySet& in_self, const ROString& in_name) const;
+
+    void AddPropertySink(IPropertySet& io_self, const PropertyDescriptor& in_desc,
+                         const IPropertySet::PropertySink& in_sink, bool in_bNotifyNow);
+    void RemovePropertySink(const PropertyDescriptor& in_desc, const IPropertySet::PropertySink& in_sink);
+    void FirePropertyChanged(IPropertySet& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_old,
+                             const za::Variant& in_new, std::int32_t in_reason);
+    void NotifyPropertyChanged(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
+                               std::int32_t in_reason);
+
+    void PushStateFlags(PropertySetHooks& io_hooks, std::uint32_t in_bits);
+    void PopStateFlags(PropertySetHooks& io_hooks, std::uint32_t in_bits);
+    std::uint32_t GetStateFlags() const;
+    bool HasState(std::uint32_t in_bit) const { return (GetStateFlags() & in_bit) != 0; }
+    // The plain set's handling of the value-setting state: one undo group per value set.
+    void EnterSettingValue(IPropertySet& io_self);
+    void LeaveSettingValue();
+
+    bool CopyValueTo(const IPropertySet& in_self, const ROString& in_name, IPropertySet* in_pOther) const;
+    bool CopyValuesTo(IPropertySet* in_pOther) const;
+    void CopyPlatformSettings(IPropertySet& io_self, PropertySetHooks& io_hooks, const GUID& in_from,
+                              const GUID& in_to);
+    bool GetValues(IPropertySet::ValueTable& out_values);
+    bool GetAllValues(IPropertySet::ValueTable& io_values) const;
+    bool IsEqualTo(const IPropertySet& in_self, IPropertySet* in_pOther) const;
+    void AssignValues(const IPropertySet::ValueTable& in_values) { m_values = in_values; }
+
+    void SetClassId(std::uint32_t in_classId);
+    void AttachDefaultSets(std::uint32_t in_classId);
+    void SetDefaultSets(IPropertySet* in_pProjectDefaults, IPropertySet* in_pDeclaredDefaults);
+    const std::uint32_t& GetClassId() const { return m_classId; }
+    CStdStr<wchar_t> GetClassName() const;
+    void ResetToDefaults(IPropertySet& io_self, const std::vector<CStdStr<wchar_t>>& in_except);
+    bool HasNonDefaultValues();
+    void RemoveDefaultValues();
+
+    // State 0x2 off and the undo manager records.
+    bool IsUndoEnabled() const;
+    void PushSetValueUndo(PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
+                          const za::Variant& in_value) const;
+
+    const IPropertySet::ValueTable& GetValueTable() const { return m_values; }
+    void* m_pAux1 = nullptr;
+    void* m_pAux2 = nullptr;
+
+private:
+    PropertyDescriptor WorkingDescriptor(const PropertyDescriptor& in_desc) const;
+
+    SinkTable m_propertySinks;
+    SinkTable m_allPropertySinks;
+    std::uint8_t m_stateCounters[9] = {};
+    IPropertySet::ValueTable m_values;
+    CSmartPtr<IPropertySet> m_projectDefaults;
+    CSmartPtr<IPropertySet> m_declaredDefaults;
+    std::uint32_t m_classId = 0xFFFFFFFFu;
+    bool m_bPerPlatform;
+    // Whether entering the value-setting state opened an undo group, so that leaving it never
+    // closes a group somebody else opened.
+    bool m_bValueGroupOpen = false;
+};

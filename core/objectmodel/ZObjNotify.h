@@ -1,0 +1,67 @@
+#pragma once
+// The object notifications that the object base and the repository announce on the
+// "ZorrinObject" channel, and their payloads. Nothing is sent for a temporary object or while
+// its notifications are off.
+#include <cstdint>
+
+#include "base/strings/ROString.h"
+#include "base/strings/StdStr.h"
+#include "core/repository/notify/NotifyData.h"
+
+class IZObject;
+
+namespace ZObjNotify
+{
+// The channel of object notifications.
+const ROString& Channel();
+
+// A notification about one object.
+class ZObjectNotifyParam : public NotifyData
+{
+public:
+    ZObjectNotifyParam(const ROString& in_name, IZObject* in_pObject) : NotifyData(in_name), m_pObject(in_pObject) {}
+    IZObject* m_pObject;
+};
+
+// "NameChanged" and "CommentChanged": the previous text.
+class TextChangedParam : public ZObjectNotifyParam
+{
+public:
+    TextChangedParam(const ROString& in_name, IZObject* in_pObject, const CStdStr<wchar_t>& in_previous)
+        : ZObjectNotifyParam(in_name, in_pObject), m_previous(in_previous)
+    {
+    }
+    CStdStr<wchar_t> m_previous;
+};
+
+// "ShortIDChanged": the previous short id.
+class ShortIDChangedParam : public ZObjectNotifyParam
+{
+public:
+    ShortIDChangedParam(IZObject* in_pObject, std::uint32_t in_previous)
+        : ZObjectNotifyParam(ROString("ShortIDChanged"), in_pObject), m_previousId(in_previous)
+    {
+    }
+    std::uint32_t m_previousId;
+};
+
+// "ChildAdded", "PreChildRemoved", "ChildRemoved": the parent is the object.
+class ChildChangedParam : public ZObjectNotifyParam
+{
+public:
+    ChildChangedParam(const ROString& in_name, IZObject* in_pParent, IZObject* in_pChild)
+        : ZObjectNotifyParam(in_name, in_pParent), m_pChild(in_pChild)
+    {
+    }
+    IZObject* m_pChild;
+};
+
+// Whether a notification of the object may be sent now.
+bool CanNotify(const IZObject* in_pObject);
+// Delivers the payload at once on the object channel when CanNotify allows it.
+void FireObjectNotification(const ROString& in_name, IZObject* in_pObject);
+void FireNameChanged(IZObject* in_pObject, const CStdStr<wchar_t>& in_previous);
+void FireCommentChanged(IZObject* in_pObject, const CStdStr<wchar_t>& in_previous);
+void FireShortIDChanged(IZObject* in_pObject, std::uint32_t in_previous);
+void FireChildChanged(const ROString& in_name, IZObject* in_pParent, IZObject* in_pChild);
+} // namespace ZObjNotify

@@ -1,0 +1,615 @@
+#include "core/objectmodel/ZObjectCore.h"
+
+#include <algorithm>
+
+#include "base/strings/Utf8.h"
+#include "base/system/CreateGuid.h"
+#include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/objectmodel/ObjectUndoEvents.h"
+#include "core/objectmodel/ZObjNotify.h"
+#include "core/repository/IDataManager.h"
+#include "core/repository/undo/IUndoMgr.h"
+#include "core/repository/undo/IUndoEvent.h"
+
+namespace
+{
+const GUID kNullGuid{};
+
+bool IsLoading(const IZObject& in_object)
+{
+    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
+}
+
+// Hands an event to the undo manager (which deletes it when it does not record).
+void Record(IUndoEvent* in_pEvent)
+{
+    if (!in_pEvent)
+        return;
+    if (IUndoMgr* pUndo = IUndoMgr::m_instance)
+        pUndo->AddEvent(in_pEvent);
+    else
+        delete in_pEvent;
+}
+
+IObjectUndoEventFactory* Events()
+{
+    return IObjectUndoEventFactory::m_pInstance;
+}
+
+CStdStr<wchar_t> UndoName(const IZObject* in_pObject, std::int32_t in_action)
+{
+    IObjectUndoEventFactory* pFactory = Events();
+    return pFactory ? pFactory->GetUndoName(in_pObject, in_action) : CStdStr<wchar_t>();
+}
+
+constexpr std::int32_t kActionMove = 0;
+constexpr std::int32_t kActionDelete = 5;
+
+// An undo group that closes at scope end; opens only when asked to.
+class ScopedUndoGroup
+{
+public:
+    ScopedUndoGroup(bool in_bOpen, CStdStr<wchar_t> in_name) : m_name(std::move(in_name))
+    {
+        if (in_bOpen && IUndoMgr::m_instance)
+            m_bOpen = IUndoMgr::m_instance->OpenGroup(nullptr);
+    }
+    ~ScopedUndoGroup()
+    {
+        if (m_bOpen && IUndoMgr::m_instance && !IUndoMgr::m_instance->CloseGroup(m_name, false))
+            IUndoMgr::m_instance->CancelGroup();
+    }
+    ScopedUndoGroup(const ScopedUndoGroup&) = delete;
+    ScopedUndoGroup& operator=(const ScopedUndoGroup&) = delete;
+
+private:
+    CStdStr<wchar_t> m_name;
+    bool m_bOpen = false;
+};
+
+CStdStr<wchar_t> TypeText(const IZObject& in_object)
+{
+    return ObjectModelEnvironment::Get().GetObjectTypeDisplayName(in_object.GetType());
+}
+
+CStdStr<wchar_t> ValueText(const za::Variant& in_value)
+{
+    za::Variant text(in_value);
+    if (!za::VariantChangeType(text, za::VT_BSTR))
+        return CStdStr<wchar_t>();
+    return CStdStr<wchar_t>(text.Text());
+}
+
+} // namespace
+
+void ZObjectCore::RegisterInRepository(IZObject* in_pObject)
+{
+    if (IDataManager* pRepository = IDataManager::Get())
+        pRepository->RegisterObject(in_pObject);
+}
+
+void ZObjectCore::DestroyChildren()
+{
+    std::vector<IZObject*> children;
+    children.swap(m_children);
+    for (IZObject* pChild : children)
+    {
+        pChild->SetParent(nullptr, false);
+        pChild->Release();
+    }
+}
+
+void ZObjectCore::SetGuid(IZObject& io_self, const GUID& in_guid)
+{
+    if (IsLoading(io_self) && !(in_guid == kNullGuid))
+    {
+        if (IDataManager* pRepository = IDataManager::Get())
+        {
+            CSmartPtr<IZObject> other;
+            other.Attach(pRepository->GetObject(in_guid));
+            if (other && other.Get() != &io_self)
+            {
+                m_guid = za::CreateGuid();
+                ObjectModelEnvironment::Get().LogProjectLoad(
+                    ROString("ObjectIDConflict"), {TypeText(io_self), io_self.GetName(), TypeText(*other), other->GetName()});
+                return;
+            }
+        }
+    }
+    m_guid = in_guid;
+}
+
+void ZObjectCore::SetShortId(IZObject& io_self, std::uint32_t in_id)
+{
+    if (in_id == 0)
+        return;
+    IDataManager* pRepository = IDataManager::Get();
+    if (pRepository && io_self.GetShortIdMode() == IZObject::ShortId_Generated && IsLoading(io_self) &&
+        pRepository->IsShortIDUsed(in_id) && pRepository->GetObjectByShortID(in_id) != &io_self)
+    {
+        ObjectModelEnvironment::Get().LogProjectLoad(ROString("ShortIDConflict"), {TypeText(io_self), io_self.GetName()});
+        // The next free id, staying inside the generated range 1 to 0x3FFFFFFF.
+        std::uint32_t id = in_id;
+        do
+            id = (id >= 0x3FFFFFFFu) ? 1u : id + 1u;
+        while (pRepository->IsShortIDUsed(id) && id != in_id);
+        in_id = id;
+    }
+    m_shortId = in_id;
+}
+
+std::uint32_t ZObjectCore::GetShortId(IZObject& io_self, bool in_bAllocate)
+{
+    if (in_bAllocate && m_shortId == 0)
+        io_self.UpdateShortId(false);
+    return m_shortId;
+}
+
+void ZObjectCore::UpdateShortId(IZObject& io_self, bool in_bForce)
+{
+    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
+    if (io_self.IsTemporary() || env.IsPresetObject(&io_self))
+        return;
+    IDataManager* pRepository = IDataManager::Get();
+    if (!pRepository)
+        return;
+    const IZObject::ShortIdMode mode = io_self.GetShortIdMode();
+    if (mode == IZObject::ShortId_Generated)
+    {
+        if (m_shortId == 0)
+            m_shortId = pRepository->GenerateShortID(&io_self);
+        return;
+    }
+    if (mode < IZObject::ShortId_NameInType || mode > IZObject::ShortId_NameUnindexed || m_name.empty())
+        return;
+    const std::uint32_t newId = pRepository->ComputeShortIDFromName(m_name);
+    const std::uint32_t oldId = m_shortId;
+    if (newId != oldId || in_bForce)
+    {
+        switch (mode)
+        {
+        case IZObject::ShortId_NameInType: pRepository->UpdateTypeShortID(&io_self, oldId, newId); break;
+        case IZObject::ShortId_NameInParent: pRepository->UpdateParentShortID(&io_self, oldId, newId); break;
+        case IZObject::ShortId_NameShared: pRepository->UpdateNameShortID(&io_self, oldId, newId); break;
+        default: break;
+        }
+    }
+    if (newId != oldId)
+    {
+        m_shortId = newId;
+        ZObjNotify::FireShortIDChanged(&io_self, oldId);
+    }
+}
+
+void ZObjectCore::SetName(IZObject& io_self, const CStdStr<wchar_t>& in_name)
+{
+    if (in_name == m_name)
+        return;
+    const CStdStr<wchar_t> previous = m_name;
+    IUndoEvent* pEvent = (io_self.IsUndoEnabled() && Events()) ? Events()->NewName(&io_self, previous) : nullptr;
+    m_name = in_name;
+    io_self.MarkModified();
+    Record(pEvent);
+    ZObjNotify::FireNameChanged(&io_self, previous);
+}
+
+void ZObjectCore::SetNotes(IZObject& io_self, const CStdStr<wchar_t>& in_notes)
+{
+    if (in_notes == m_notes)
+        return;
+    const CStdStr<wchar_t> previous = m_notes;
+    IUndoEvent* pEvent = (io_self.IsUndoEnabled() && Events()) ? Events()->NewComment(&io_self, previous) : nullptr;
+    m_notes = in_notes;
+    io_self.MarkModified();
+    Record(pEvent);
+    ZObjNotify::FireCommentChanged(&io_self, previous);
+}
+
+void ZObjectCore::MarkModified(IZObject& io_self)
+{
+    if (io_self.IsTemporary() || (io_self.GetStateFlags() & IPropertySet::State_ModificationTrackingOff))
+        return;
+    IZObject* pUp = m_pParent ? m_pParent : m_pOwner;
+    if (!pUp)
+        return;
+    pUp->MarkModified();
+    ObjectModelEnvironment::Get().OnObjectModified(&io_self);
+}
+
+bool ZObjectCore::CanAddChild(const IZObject& in_self, IZObject* in_pChild) const
+{
+    if (!in_pChild || in_pChild == &in_self)
+        return false;
+    if (!ObjectModelEnvironment::Get().AllowsChildType(in_self.GetType(), in_pChild->GetType()))
+        return false;
+    for (const IZObject* pAncestor = m_pParent; pAncestor; pAncestor = pAncestor->GetParent())
+        if (pAncestor == in_pChild)
+            return false;
+    return true;
+}
+
+bool ZObjectCore::AddChild(IZObject& io_self, IZObject* in_pChild)
+{
+    if (!in_pChild)
+        return false;
+    const bool bLoading = IsLoading(io_self);
+    if (!io_self.CanAddChild(in_pChild))
+    {
+        if (bLoading)
+            ObjectModelEnvironment::Get().LogProjectLoad(
+                ROString("InvalidChildType"), {TypeText(io_self), io_self.GetName(), TypeText(*in_pChild), in_pChild->GetName()});
+        return false;
+    }
+    // The old parent may hold the only reference: keep the child alive across the move.
+    const CSmartPtr<IZObject> hold(in_pChild);
+    if (IZObject* pOldParent = in_pChild->GetParent())
+    {
+        pOldParent->RemoveChild(in_pChild);
+    }
+    else if (io_self.IsUndoEnabled() && Events())
+    {
+        Record(Events()->NewChangeParent(in_pChild, kNullGuid, UndoName(in_pChild, kActionMove)));
+    }
+    in_pChild->AddRef();
+    m_children.push_back(in_pChild);
+    in_pChild->SetParent(&io_self, bLoading);
+    io_self.MarkModified();
+    static const ROString s_added("ChildAdded");
+    ZObjNotify::FireChildChanged(s_added, &io_self, in_pChild);
+    return true;
+}
+
+bool ZObjectCore::RemoveChild(IZObject& io_self, IZObject* in_pChild)
+{
+    const auto it = std::find(m_children.begin(), m_children.end(), in_pChild);
+    if (!in_pChild || it == m_children.end())
+        return false;
+    static const ROString s_preRemoved("PreChildRemoved");
+    static const ROString s_removed("ChildRemoved");
+    ZObjNotify::FireChildChanged(s_preRemoved, &io_self, in_pChild);
+    const bool bUndo = io_self.IsUndoEnabled();
+    const CStdStr<wchar_t> name = UndoName(in_pChild, kActionMove);
+    ScopedUndoGroup group(bUndo, name);
+    IUndoEvent* pReorder = nullptr;
+    const bool bLast = (it + 1 == m_children.end());
+    if (bUndo && !(io_self.GetStateFlags() & IPropertySet::State_ChildListBatch) && !bLast && Events())
+    {
+        std::vector<GUID> guids;
+        GetChildGuids(guids);
+        pReorder = Events()->NewChildrenReordering(&io_self, guids);
+    }
+    // The list's reference is kept until the end so the child outlives the notifications.
+    CSmartPtr<IZObject> held;
+    held.Attach(in_pChild);
+    m_children.erase(std::find(m_children.begin(), m_children.end(), in_pChild));
+    in_pChild->SetParent(nullptr, false);
+    io_self.MarkModified();
+    Record(pReorder);
+    if (bUndo && Events())
+        Record(Events()->NewChangeParent(in_pChild, m_guid, name));
+    ZObjNotify::FireChildChanged(s_removed, &io_self, in_pChild);
+    return true;
+}
+
+void ZObjectCore::SetChildren(IZObject& io_self, const std::vector<IZObject*>& in_children, bool in_bNotify)
+{
+    IUndoEvent* pEvent = nullptr;
+    if (io_self.IsUndoEnabled() && Events())
+    {
+        std::vector<GUID> guids;
+        GetChildGuids(guids);
+        pEvent = Events()->NewChildrenReordering(&io_self, guids);
+    }
+    for (IZObject* pChild : in_children)
+        if (pChild)
+            pChild->AddRef();
+    std::vector<IZObject*> previous;
+    previous.swap(m_children);
+    for (IZObject* pChild : in_children)
+        if (pChild)
+            m_children.push_back(pChild);
+    for (IZObject* pChild : previous)
+        pChild->Release();
+    io_self.MarkModified();
+    Record(pEvent);
+    if (in_bNotify && m_children.size() >= 2)
+        ZObjNotify::FireObjectNotification(ROString("ChildrenReordered"), &io_self);
+}
+
+void ZObjectCore::MoveChild(IZObject& io_self, int in_from, int in_to, bool in_bNotify)
+{
+    const int count = static_cast<int>(m_children.size());
+    if (in_from == in_to || in_from < 0 || in_from >= count || in_to < 0 || in_to > count)
+        return;
+    std::vector<IZObject*> copy = m_children;
+    IZObject* pMoved = copy[static_cast<std::size_t>(in_from)];
+    copy.erase(copy.begin() + in_from);
+    if (in_to >= static_cast<int>(copy.size()))
+        copy.push_back(pMoved);
+    else
+        copy.insert(copy.begin() + in_to, pMoved);
+    io_self.SetChildren(copy, in_bNotify);
+}
+
+bool ZObjectCore::RemoveAllChildren(IZObject& io_self)
+{
+    std::vector<CSmartPtr<IZObject>> copy(m_children.begin(), m_children.end());
+    bool bAll = true;
+    for (const CSmartPtr<IZObject>& child : copy)
+        bAll = io_self.RemoveChild(child.Get()) && bAll;
+    return bAll;
+}
+
+bool ZObjectCore::DeleteAllChildren(IZObject& io_self)
+{
+    std::vector<CSmartPtr<IZObject>> copy(m_children.begin(), m_children.end());
+    bool bAll = true;
+    for (const CSmartPtr<IZObject>& child : copy)
+    {
+        bAll = io_self.RemoveChild(child.Get()) && bAll;
+        bAll = child->Delete() && bAll;
+    }
+    return bAll;
+}
+
+std::uint32_t ZObjectCore::GetChildIndex(const IZObject* in_pChild) const
+{
+    const auto it = std::find(m_children.begin(), m_children.end(), in_pChild);
+    return it == m_children.end() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(it - m_children.begin());
+}
+
+std::uint32_t ZObjectCore::GetChildIndexByGuid(const GUID& in_guid) const
+{
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        if (m_children[i]->GetGuid() == in_guid)
+            return static_cast<std::uint32_t>(i);
+    return 0xFFFFFFFFu;
+}
+
+void ZObjectCore::GetChildGuids(std::vector<GUID>& out_guids) const
+{
+    out_guids.clear();
+    for (IZObject* pChild : m_children)
+        out_guids.push_back(pChild->GetGuid());
+}
+
+void ZObjectCore::SetParent(IZObject& io_self, IZObject* in_pParent)
+{
+    if (io_self.GetShortIdMode() == IZObject::ShortId_NameInParent && m_pParent != in_pParent)
+        if (IDataManager* pRepository = IDataManager::Get())
+            pRepository->MoveParentShortID(&io_self, m_pParent, in_pParent);
+    m_pParent = in_pParent;
+}
+
+void ZObjectCore::GetWorkUnit(const IZObject& in_self, CSmartPtr<IZObject>& out_workUnit) const
+{
+    CSmartPtr<IZObject> current(const_cast<IZObject*>(&in_self));
+    while (current && current->GetType() != ZObjectType_WorkUnit)
+    {
+        CSmartPtr<IZObject> up;
+        current->GetParentOrOwner(up);
+        current = up;
+    }
+    out_workUnit = current;
+}
+
+bool ZObjectCore::Delete(IZObject& io_self)
+{
+    if (m_bDeleted)
+        return true;
+    // The parent's list may hold the last reference but one; the object must outlive this call.
+    const CSmartPtr<IZObject> hold(&io_self);
+    ScopedUndoGroup group(io_self.IsUndoEnabled(), UndoName(&io_self, kActionDelete));
+    bool bResult = true;
+    std::vector<CSmartPtr<IZObject>> children(m_children.begin(), m_children.end());
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        bResult = (*it)->Delete() && bResult;
+    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
+    env.ClearReferences(&io_self);
+    if (bResult)
+    {
+        ZObjNotify::FireObjectNotification(ROString("PreDestroy"), &io_self);
+        IZObject* pFormerParent = m_pParent;
+        if (io_self.GetType() != ZObjectType_MultiObject && m_pParent)
+            m_pParent->RemoveChild(&io_self);
+        if (io_self.IsUndoEnabled() && Events())
+            Record(Events()->NewCreateOrDelete(&io_self, true));
+        m_bDeleted = true;
+        io_self.MarkModified();
+        env.DetachReferences(&io_self);
+        ZObjNotify::FireObjectNotification(ROString("PostDestroy"), &io_self);
+        if (IDataManager* pRepository = IDataManager::Get())
+            pRepository->UnregisterObject(&io_self, pFormerParent);
+    }
+    return bResult;
+}
+
+bool ZObjectCore::IsIncluded(const IZObject& in_self, const GUID& in_platform, bool in_bWithAncestors) const
+{
+    bool bIncluded = true;
+    if (in_self.HasInclusion())
+    {
+        za::Variant value;
+        if (in_self.GetValue(PropertyDescriptor(in_platform, ROString("Inclusion")), value))
+        {
+            if (value.m_vt == za::VT_BOOL)
+                bIncluded = value.m_value.boolVal != 0;
+            else if (za::VariantChangeType(value, za::VT_BOOL))
+                bIncluded = value.m_value.boolVal != 0;
+        }
+    }
+    if (bIncluded && in_bWithAncestors)
+        bIncluded = in_self.IsParentIncluded(in_platform);
+    return bIncluded;
+}
+
+bool ZObjectCore::IsParentIncluded(const GUID& in_platform) const
+{
+    if (m_pParent && m_pParent->HasInclusion())
+        return m_pParent->IsIncluded(in_platform, true);
+    return true;
+}
+
+void ZObjectCore::SetInclusion(IZObject& io_self, const GUID& in_platform, bool in_bIncluded)
+{
+    if (io_self.HasInclusion())
+        io_self.SetValue(PropertyDescriptor(in_platform, ROString("Inclusion")), za::Variant(in_bIncluded));
+}
+
+void ZObjectCore::OnInclusionChanged(IZObject& io_self, bool in_bRecurse, bool in_bSelf)
+{
+    if (io_self.GetStateFlags() & IPropertySet::State_NotificationsOff)
+        return;
+    ZObjNotify::FireObjectNotification(ROString(in_bSelf ? "InclusionChanged" : "AncestorInclusionChanged"), &io_self);
+    if (!in_bRecurse)
+        return;
+    std::vector<CSmartPtr<IZObject>> children(m_children.begin(), m_children.end());
+    for (const CSmartPtr<IZObject>& child : children)
+        if (auto* pLocal = dynamic_cast<IZObjectLocal*>(child.Get()))
+            pLocal->OnInclusionChanged(true, false);
+}
+
+void ZObjectCore::AfterPropertyChanged(IZObject& io_self, const PropertyDescriptor& in_desc)
+{
+    static const ROString s_inclusion("Inclusion");
+    static const ROString s_color("Color");
+    static const ROString s_overrideColor("OverrideColor");
+    if (in_desc.name == s_inclusion)
+    {
+        if (auto* pLocal = dynamic_cast<IZObjectLocal*>(&io_self))
+            pLocal->OnInclusionChanged(true, true);
+    }
+    else if ((in_desc.name == s_color || in_desc.name == s_overrideColor) &&
+             io_self.GetType() != ZObjectType_MultiObject &&
+             !(io_self.GetStateFlags() & IPropertySet::State_NotificationsOff))
+    {
+        ZObjNotify::FireObjectNotification(ROString("ColorChanged"), &io_self);
+    }
+}
+
+bool ZObjectCore::CopyTo(IZObject& io_self, IZObject* in_pTarget, bool in_bWithChildren)
+{
+    in_pTarget->PushStateFlags(IPropertySet::State_NotificationsOff);
+    in_pTarget->SetName(m_name);
+    in_pTarget->SetNotes(m_notes);
+    in_pTarget->PopStateFlags(IPropertySet::State_NotificationsOff);
+    io_self.CopyValuesTo(in_pTarget);
+    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
+    if (io_self.HasInclusion() && in_pTarget->HasInclusion())
+    {
+        for (const GUID& platform : env.GetPlatforms())
+        {
+            if (io_self.IsIncluded(platform, false))
+                in_pTarget->SetIncluded(platform);
+            else
+                in_pTarget->SetExcluded(platform);
+        }
+    }
+    env.CopyReferences(&io_self, in_pTarget);
+    in_pTarget->SetCreatedFrom(m_createdFrom);
+    ZObjNotify::FireObjectNotification(ROString("Created"), in_pTarget);
+    if (in_bWithChildren)
+    {
+        if (IDataManager* pRepository = IDataManager::Get())
+        {
+            std::vector<CSmartPtr<IZObject>> children(m_children.begin(), m_children.end());
+            for (const CSmartPtr<IZObject>& child : children)
+            {
+                CSmartPtr<IZObject> copy;
+                copy.Attach(pRepository->CopyObject(child.Get(), in_pTarget->GetCreationFlags(), true, kNullGuid, 0,
+                                                    0, false));
+                if (copy)
+                    in_pTarget->AddChild(copy.Get());
+            }
+            in_pTarget->MarkModified();
+        }
+    }
+    in_pTarget->MarkModified();
+    return true;
+}
+
+bool ZObjectCore::CreateDuplicate(IZObject& io_self, IZObject*& out_pCopy, const CStdStr<wchar_t>& in_name,
+                                  const CStdStr<wchar_t>& in_notes, bool in_bWithChildren)
+{
+    IDataManager* pRepository = IDataManager::Get();
+    if (!pRepository)
+        return false;
+    IUndoMgr* pUndo = IUndoMgr::m_instance;
+    if (pUndo)
+        pUndo->SuspendRecording(false);
+    IZObject* pCopy = pRepository->CopyObject(&io_self, 0, in_bWithChildren, kNullGuid, 0, 0, false);
+    if (pCopy)
+    {
+        pCopy->SetName(in_name);
+        pCopy->SetNotes(in_notes);
+        out_pCopy = pCopy;
+    }
+    if (pUndo)
+        pUndo->SuspendRecording(true);
+    return pCopy != nullptr;
+}
+
+void ZObjectCore::CopyPlatformSettings(IZObject& io_self, const GUID& in_from, const GUID& in_to)
+{
+    if (!io_self.HasInclusion())
+        return;
+    const bool bFrom = io_self.IsIncluded(in_from, false);
+    const bool bTo = io_self.IsIncluded(in_to, false);
+    if (bFrom && !bTo)
+        io_self.SetIncluded(in_to);
+    else if (!bFrom && bTo)
+        io_self.SetExcluded(in_to);
+}
+
+void ZObjectCore::OnChildBatchEntered(IZObject& io_self)
+{
+    if (io_self.IsUndoEnabled() && Events())
+    {
+        std::vector<GUID> guids;
+        GetChildGuids(guids);
+        Record(Events()->NewChildrenReordering(&io_self, guids));
+    }
+}
+
+void ZObjectCore::OnChildBatchLeft(IZObject& io_self)
+{
+    io_self.PushStateFlags(IPropertySet::State_UndoOff);
+    const std::vector<IZObject*> copy = m_children;
+    io_self.SetChildren(copy, false);
+    io_self.PopStateFlags(IPropertySet::State_UndoOff);
+}
+
+void ZObjectCore::LogPropertyLoadIssue(IZObject& io_self, int in_kind, const PropertyDescriptor& in_desc,
+                                       const za::Variant& in_value)
+{
+    const CStdStr<wchar_t> property(za::Utf8ToWide(in_desc.name.c_str()).c_str());
+    std::vector<CStdStr<wchar_t>> items{TypeText(io_self), io_self.GetName(), property, ValueText(in_value)};
+    if (in_kind == 1)
+    {
+        ObjectModelEnvironment::Get().LogProjectLoad(ROString("PlatformSpecifiedForNonPlatformSpecific"), items);
+        return;
+    }
+    if (in_desc.platform == kNullGuid)
+    {
+        ObjectModelEnvironment::Get().LogProjectLoad(ROString("DuplicatePropertyValue"), items);
+        return;
+    }
+    CStdStr<wchar_t> platformName;
+    if (IDataManager* pRepository = IDataManager::Get())
+    {
+        CSmartPtr<IZObject> platform;
+        platform.Attach(pRepository->GetObject(in_desc.platform));
+        if (platform)
+            platformName = platform->GetName();
+    }
+    items.push_back(platformName);
+    ObjectModelEnvironment::Get().LogProjectLoad(ROString("DuplicatePropertyValuePlatformSpecific"), items);
+}
+
+void ZObjectCore::OnFinalRelease(IZObject& io_self)
+{
+    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
+    env.ErasePresetObject(&io_self);
+    if (!m_bDeleted)
+        env.DetachReferences(&io_self);
+}

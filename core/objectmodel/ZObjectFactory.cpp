@@ -1,0 +1,122 @@
+#include "core/objectmodel/ZObjectFactory.h"
+
+#include <map>
+#include <string>
+
+#include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/objectmodel/ObjectTypeTable.h"
+#include "core/objectmodel/ZStandInObject.h"
+
+namespace
+{
+const std::map<std::wstring, ZObjectType>& NameTable()
+{
+    static const std::map<std::wstring, ZObjectType> s_table = [] {
+        std::map<std::wstring, ZObjectType> table;
+        for (std::int32_t code = 1; code <= kZObjectTypeLast; ++code)
+        {
+            CStdStr<wchar_t> name;
+            if (ZObjectFactory::ObjectTypeToString(static_cast<ZObjectType>(code), name))
+                table.emplace(std::wstring(name.c_str(), name.size()), static_cast<ZObjectType>(code));
+        }
+        return table;
+    }();
+    return s_table;
+}
+} // namespace
+
+IZObject* ZObjectFactory::CreatePersistable(const CStdStr<wchar_t>& in_elementName, std::uint32_t in_creationFlags)
+{
+    return CreateObject(StringToObjectType(in_elementName), in_creationFlags);
+}
+
+IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_creationFlags)
+{
+    const ZObjectTypeInfo* pInfo = GetZObjectTypeInfo(in_type);
+    if (!pInfo)
+        return nullptr;
+    if (in_type == ZObjectType_SourcePlugin || in_type == ZObjectType_Panner)
+        in_creationFlags |= 0x2u;
+    if (pInfo->flavour == 0)
+        return new ZStandInObject<0>(*pInfo, in_creationFlags);
+    return new ZStandInObject<1>(*pInfo, in_creationFlags);
+}
+
+ZObjectType ZObjectFactory::StringToObjectType(const CStdStr<wchar_t>& in_name)
+{
+    const auto& table = NameTable();
+    const auto it = table.find(std::wstring(in_name.c_str(), in_name.size()));
+    return it == table.end() ? ZObjectType_None : it->second;
+}
+
+bool ZObjectFactory::ObjectTypeToString(ZObjectType in_type, CStdStr<wchar_t>& out_name)
+{
+    const ZObjectTypeInfo* pInfo = GetZObjectTypeInfo(in_type);
+    if (!pInfo || !pInfo->typeName)
+        return false;
+    out_name = pInfo->typeName;
+    return true;
+}
+
+void ZObjectCategories::GetLeafTypes(Category in_category, std::set<ZObjectType>& io_types)
+{
+    static const std::multimap<Category, ZObjectType> s_leaves = {
+        {MasterMixerHierarchy, ZObjectType_Bus},
+        {MasterMixerHierarchy, ZObjectType_AuxBus},
+        {ActorMixerHierarchy, ZObjectType_Sound},
+        {Events, ZObjectType_Event},
+        {Switches, ZObjectType_Switch},
+        {States, ZObjectType_State},
+        {SoundBanks, ZObjectType_SoundBank},
+        {GameParameters, ZObjectType_GameParameter},
+        {Effects, ZObjectType_Effect},
+        {PlaybenchSessions, ZObjectType_PlaybenchSession},
+        {Queries, ZObjectType_Query},
+        {InteractiveMusicHierarchy, ZObjectType_MusicTrack},
+        {Triggers, ZObjectType_Trigger},
+        {Attenuations, ZObjectType_Attenuation},
+        {DynamicDialogue, ZObjectType_DialogueEvent},
+        {MixingSessions, ZObjectType_MixingSession},
+        {ConversionSettings, ZObjectType_Conversion},
+        {Modulators, ZObjectType_ModulatorLfo},
+        {Modulators, ZObjectType_ModulatorEnvelope},
+        {Modulators, ZObjectType_ModulatorTime},
+        {ControlSurfaceSessions, ZObjectType_ControlSurfaceSession},
+        {AudioDevices, ZObjectType_AudioDevice},
+        {VirtualAcoustics, ZObjectType_AcousticTexture},
+    };
+    const auto range = s_leaves.equal_range(in_category);
+    for (auto it = range.first; it != range.second; ++it)
+        io_types.insert(it->second);
+}
+
+namespace
+{
+void AddAncestorTypes(ZObjectType in_type, std::set<ZObjectType>& io_result)
+{
+    if (in_type == ZObjectType_WorkUnit || in_type == ZObjectType_Folder)
+        return;
+    std::set<ZObjectType> parents;
+    ObjectModelEnvironment::Get().GetPossibleParentTypes(in_type, parents);
+    for (ZObjectType parent : parents)
+        if (io_result.insert(parent).second)
+            AddAncestorTypes(parent, io_result);
+}
+} // namespace
+
+void ZObjectCategories::GetSupportedObjectTypes(Category in_category, std::set<ZObjectType>& io_types)
+{
+    std::set<ZObjectType> leaves;
+    GetLeafTypes(in_category, leaves);
+    io_types.insert(leaves.begin(), leaves.end());
+    for (ZObjectType leaf : leaves)
+        AddAncestorTypes(leaf, io_types);
+}
+
+ZObjectCategories::Category ZObjectCategories::GetZObjectCategory(ZObjectType in_type)
+{
+    const ZObjectTypeInfo* pInfo = GetZObjectTypeInfo(in_type);
+    if (!pInfo || pInfo->category < 0)
+        return None;
+    return static_cast<Category>(pInfo->category);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Display groups of properties (service 152), as the description readers feed it.
+#include <string>
+
+#include "base/strings/ROString.h"
+#include "core/services/IServiceBase.h"
+
+class IPropertyGroupService : public IServiceBase
+{
+public:
+    // Records the UTF-8 group for the property name; a name that has a group keeps it.
+    virtual void SetGroupForProp(const std::string& in_group, const ROString& in_name) = 0;
+};
