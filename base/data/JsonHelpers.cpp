@@ -1,6 +1,7 @@
 #include "base/data/JsonHelpers.h"
 #include "base/strings/Utf8.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -232,10 +233,15 @@ bool JsonHelpers::ToRapidJson(const DvJsonBase& in_value, Value& out_target, All
     case DvVariant::TypeInt64:
         out_target.SetInt64(v.GetInt64());
         return true;
+    // JSON has no NaN or infinity: the writer would stop in the middle of the text.
     case DvVariant::TypeReal32:
+        if (!std::isfinite(v.GetReal32()))
+            return false;
         out_target.SetDouble(static_cast<double>(v.GetReal32()));
         return true;
     case DvVariant::TypeReal64:
+        if (!std::isfinite(v.GetReal64()))
+            return false;
         out_target.SetDouble(v.GetReal64());
         return true;
     case DvVariant::TypeBool:

@@ -26,8 +26,8 @@ public:
     static bool FromRapidJson(const Value& in_value, DvJsonBase& out_target);
 
     // Builds a RapidJSON value. False when a variant could not be converted (no type, an
-    // unknown type code, or wide text with an unpaired surrogate); the target then holds
-    // what was converted so far. Never throws.
+    // unknown type code, a NaN or infinite real, or wide text with an unpaired surrogate);
+    // the target then holds what was converted so far. Never throws.
     static bool ToRapidJson(const DvJsonBase& in_value, Value& out_target, Allocator& io_allocator);
     // The same into a document with its own allocator; the result is not reported.
     static void ToRapidJson(const DvJsonBase& in_value, Document& out_target);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include <rapidjson/document.h>
@@ -338,4 +339,26 @@ TEST(JsonHelpers, ValidationNamesDocumentPointerSchemaPointerAndKeyword)
     ErrorPtr error(pRaw);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->uri, "dv.zorrin.file_error");
+}
+
+// JSON has no form for NaN or infinity: such a real is a failed conversion, and the text
+// written stays valid JSON instead of stopping in the middle of a member.
+TEST(JsonHelpers, NonFiniteRealsAreRefusedAndTheTextStaysValid)
+{
+    for (double d : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+    {
+        DvJsonBase map;
+        map.SetKind(DvJsonBase::Map);
+        map.GetMap()[ROString("r")] = Scalar(DvVariant(d));
+        map.GetMap()[ROString("f")] = Scalar(DvVariant(static_cast<float>(d)));
+
+        rapidjson::Document document;
+        EXPECT_FALSE(JsonHelpers::ToRapidJson(map, document, document.GetAllocator()));
+        for (const std::string& text : {JsonHelpers::ToString(map), JsonHelpers::ToPrettyString(map)})
+        {
+            rapidjson::Document reparsed;
+            reparsed.Parse(text.c_str());
+            EXPECT_FALSE(reparsed.HasParseError()) << text;
+        }
+    }
 }
