@@ -134,10 +134,25 @@ std::string WriteValue(const JsonHelpers::Value& in_value, Writer& io_writer, ra
     in_value.Accept(io_writer);
     return std::string(io_buffer.GetString(), io_buffer.GetSize());
 }
+// Deeper nesting than any document of the system holds; a value nested deeper would exhaust
+// the stack in the recursive conversion, copy and destruction of DvJsonBase.
+constexpr int kMaxNesting = 512;
+
+bool FromRapidJsonAt(const JsonHelpers::Value& in_value, DvJsonBase& out_target, int in_iDepth);
 } // namespace
 
 bool JsonHelpers::FromRapidJson(const Value& in_value, DvJsonBase& out_target)
 {
+    return FromRapidJsonAt(in_value, out_target, 0);
+}
+
+namespace
+{
+bool FromRapidJsonAt(const JsonHelpers::Value& in_value, DvJsonBase& out_target, int in_iDepth)
+{
+    using Map = JsonHelpers::Map;
+    if ((in_value.IsObject() || in_value.IsArray()) && in_iDepth >= kMaxNesting)
+        return false;
     if (in_value.IsObject())
     {
         if (out_target.GetKind() != DvJsonBase::Map)
@@ -147,7 +162,7 @@ bool JsonHelpers::FromRapidJson(const Value& in_value, DvJsonBase& out_target)
         {
             DvJsonBase& entry = map[ROString(it->name.GetString())];
             entry.Clear();
-            if (!FromRapidJson(it->value, entry))
+            if (!FromRapidJsonAt(it->value, entry, in_iDepth + 1))
                 return false;
         }
         return true;
@@ -160,7 +175,7 @@ bool JsonHelpers::FromRapidJson(const Value& in_value, DvJsonBase& out_target)
         for (auto it = in_value.Begin(); it != in_value.End(); ++it)
         {
             array.emplace_back();
-            if (!FromRapidJson(*it, array.back()))
+            if (!FromRapidJsonAt(*it, array.back(), in_iDepth + 1))
                 return false;
         }
         return true;
@@ -170,6 +185,7 @@ bool JsonHelpers::FromRapidJson(const Value& in_value, DvJsonBase& out_target)
     SetScalar(in_value, variant);
     return variant.GetType() != DvVariant::TypeNone;
 }
+} // namespace
 
 bool JsonHelpers::ToRapidJson(const DvJsonBase& in_value, Value& out_target, Allocator& io_allocator)
 {
@@ -353,10 +369,11 @@ void JsonHelpers::ReadFile(const wchar_t* in_szPath, Document& io_document, DvEr
 
     std::unique_ptr<char[]> readBuffer(new char[64 * 1024]);
     rapidjson::FileReadStream stream(pFile, readBuffer.get(), 64 * 1024);
+    // The same grammar parsed without recursion: deeply nested text cannot exhaust the stack.
     if (in_bAllowComments)
-        io_document.ParseStream<rapidjson::kParseCommentsFlag>(stream);
+        io_document.ParseStream<rapidjson::kParseCommentsFlag | rapidjson::kParseIterativeFlag>(stream);
     else
-        io_document.ParseStream<rapidjson::kParseDefaultFlags>(stream);
+        io_document.ParseStream<rapidjson::kParseIterativeFlag>(stream);
     std::fclose(pFile);
 
     if (io_document.IsNull())

@@ -22,7 +22,8 @@ public:
 
     // Fills the target from a RapidJSON value. A map target keeps its entries and an array
     // target its elements (new ones are added). False when a scalar did not convert (JSON
-    // null); the target then holds what was converted so far.
+    // null) or objects and arrays nest more than 512 deep; the target then holds what was
+    // converted so far.
     static bool FromRapidJson(const Value& in_value, DvJsonBase& out_target);
 
     // Builds a RapidJSON value. False when a variant could not be converted (no type, an

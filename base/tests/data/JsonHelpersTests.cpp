@@ -362,3 +362,27 @@ TEST(JsonHelpers, NonFiniteRealsAreRefusedAndTheTextStaysValid)
         }
     }
 }
+
+// Nesting is bounded: a hostile file of nested brackets neither exhausts the stack of the
+// parser nor that of the conversion.
+TEST(JsonHelpers, DeepNestingIsRefusedWithoutExhaustingTheStack)
+{
+    zatest::TempDir dir;
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    WriteFile(dir.Sub("deep.json"), deep);
+    rapidjson::Document document;
+    DvError* pError = nullptr;
+    JsonHelpers::ReadFile(WidePath(dir.Sub("deep.json")).c_str(), document, pError, false);
+    ErrorPtr error(pError);
+    ASSERT_EQ(error, nullptr);
+    DvJsonBase value;
+    EXPECT_FALSE(JsonHelpers::FromRapidJson(document, value));
+
+    const std::string allowed = std::string(512, '[') + std::string(512, ']');
+    bool ok = false;
+    Parse(allowed.c_str(), &ok);
+    EXPECT_TRUE(ok);
+    const std::string tooDeep = std::string(513, '[') + std::string(513, ']');
+    Parse(tooDeep.c_str(), &ok);
+    EXPECT_FALSE(ok);
+}
