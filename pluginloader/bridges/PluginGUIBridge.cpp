@@ -1,0 +1,46 @@
+#include "pluginloader/bridges/PluginGUIBridge.h"
+
+#include "pluginloader/bridges/IAudioPlugin.h"
+#include "pluginloader/bridges/PluginTextHelpers.h"
+
+DV::ModuleHandle PluginGUIBridge::GetResourceHandle()
+{
+    return m_plugin.GetResourceHandle();
+}
+
+bool PluginGUIBridge::GetDialog(std::int32_t in_iKind, std::uint32_t& out_uDialogId,
+                                const PluginDialogEntry*& out_pTable)
+{
+    if (m_cache.Find(in_iKind, out_uDialogId, out_pTable))
+        return true;
+    std::uint32_t uDialogId = 0;
+    const DV::Zorrin::PluginDialogTableEntry* pTable = nullptr;
+    if (!m_plugin.GetDialog(in_iKind, uDialogId, pTable))
+        return false;
+    out_uDialogId = uDialogId;
+    if (pTable == nullptr)
+    {
+        out_pTable = nullptr;
+        return true;
+    }
+    std::vector<PluginDialogEntry> entries;
+    std::size_t count = 0;
+    while (pTable[count].m_uControlId != 0 && pTable[count].m_pszPropertyName != nullptr)
+        ++count;
+    entries.reserve(count + 1);
+    for (std::size_t i = 0; i < count; ++i)
+        entries.push_back({pTable[i].m_uControlId, PluginTextHelpers::NameFromUtf16(pTable[i].m_pszPropertyName)});
+    out_pTable = m_cache.Store(in_iKind, uDialogId, std::move(entries));
+    return true;
+}
+
+bool PluginGUIBridge::WindowProc(std::int32_t in_iKind, DV::WindowHandle in_hWindow, std::uint32_t in_uMessage,
+                                 std::uint64_t in_wParam, std::int64_t in_lParam, std::int64_t& out_lResult)
+{
+    return m_plugin.WindowProc(in_iKind, in_hWindow, in_uMessage, in_wParam, in_lParam, out_lResult);
+}
+
+bool PluginGUIBridge::Help(DV::WindowHandle in_hWindow, std::int32_t in_iKind, const CStdStr<wchar_t>& in_language)
+{
+    return m_plugin.Help(in_hWindow, in_iKind, PluginTextHelpers::ToUtf16(in_language).c_str());
+}
