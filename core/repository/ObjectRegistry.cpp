@@ -1,0 +1,388 @@
+#include "core/repository/ObjectRegistry.h"
+
+#include <cwctype>
+
+#include "base/data/FNVHash.h"
+#include "base/strings/Utf8.h"
+#include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/ObjectModelEnvironment.h"
+
+namespace
+{
+void EraseIfNames(ObjectRegistry::IdMap& io_map, std::uint32_t in_id, const IZObject* in_pObject)
+{
+    const auto it = io_map.find(in_id);
+    if (it != io_map.end() && it->second == in_pObject)
+        io_map.erase(it);
+}
+
+wchar_t FoldAscii(wchar_t in_ch)
+{
+    return (in_ch >= L'A' && in_ch <= L'Z') ? static_cast<wchar_t>(in_ch - L'A' + L'a') : in_ch;
+}
+
+bool NamesEqualNoCase(const CStdStr<wchar_t>& in_a, const CStdStr<wchar_t>& in_b)
+{
+    if (in_a.size() != in_b.size())
+        return false;
+    for (std::size_t i = 0; i < in_a.size(); ++i)
+        if (std::towlower(static_cast<wint_t>(in_a[i])) != std::towlower(static_cast<wint_t>(in_b[i])))
+            return false;
+    return true;
+}
+} // namespace
+
+std::uint32_t ObjectRegistry::ComputeShortIDFromName(const CStdStr<wchar_t>& in_name)
+{
+    std::wstring folded(in_name.c_str(), in_name.size());
+    for (wchar_t& ch : folded)
+        ch = FoldAscii(ch);
+    const std::string utf8 = za::WideToUtf8(folded.c_str(), folded.size());
+    DV::FNVHash<DV::Hash32> hash;
+    hash.Compute(utf8.data(), utf8.size());
+    return hash.Get();
+}
+
+bool ObjectRegistry::NamesEqualAsciiNoCase(const CStdStr<wchar_t>& in_a, const CStdStr<wchar_t>& in_b)
+{
+    if (in_a.size() != in_b.size())
+        return false;
+    for (std::size_t i = 0; i < in_a.size(); ++i)
+        if (FoldAscii(in_a[i]) != FoldAscii(in_b[i]))
+            return false;
+    return true;
+}
+
+bool ObjectRegistry::InsertByGUID(IZObject* in_pObject)
+{
+    const auto [it, bInserted] = m_byGuid.emplace(in_pObject->GetGuid(), in_pObject);
+    if (!bInserted && it->second != in_pObject)
+        return false;
+    if (bInserted)
+        in_pObject->AddRef();
+    return true;
+}
+
+void ObjectRegistry::InsertInIndexes(IZObject* in_pObject)
+{
+    m_byType[in_pObject->GetType()].insert(in_pObject);
+    const IZObject::ShortIdMode mode = in_pObject->GetShortIdMode();
+    if (mode == IZObject::ShortId_None)
+        return;
+    const std::uint32_t id = in_pObject->GetShortId(true);
+    if (id == 0 || in_pObject->IsTemporary())
+        return;
+    switch (mode)
+    {
+    case IZObject::ShortId_Generated: m_generatedIds[id] = in_pObject; break;
+    case IZObject::ShortId_NameInType: m_byTypeNamespace[in_pObject->GetBaseType()][id] = in_pObject; break;
+    case IZObject::ShortId_NameInParent:
+        if (IZObject* pParent = in_pObject->GetParent())
+            m_byParent[pParent][id] = in_pObject;
+        break;
+    case IZObject::ShortId_NameShared:
+    {
+        ObjectSet& set = m_sharedNames[id];
+        if (!set.empty() && !NamesEqualAsciiNoCase((*set.begin())->GetName(), in_pObject->GetName()))
+            break;
+        set.insert(in_pObject);
+        break;
+    }
+    default: break;
+    }
+}
+
+void ObjectRegistry::Unregister(IZObject* in_pObject, IZObject* in_pParent)
+{
+    const auto itGuid = m_byGuid.find(in_pObject->GetGuid());
+    if (itGuid == m_byGuid.end() || itGuid->second != in_pObject)
+        return;
+    m_byGuid.erase(itGuid);
+    const auto itType = m_byType.find(in_pObject->GetType());
+    if (itType != m_byType.end())
+        itType->second.erase(in_pObject);
+
+    const IZObject::ShortIdMode mode = in_pObject->GetShortIdMode();
+    const std::uint32_t id = in_pObject->GetShortId(false);
+    if (mode != IZObject::ShortId_None && id != 0)
+    {
+        // Only entries that name this object go: after a clash the id may belong to another.
+        switch (mode)
+        {
+        case IZObject::ShortId_Generated: EraseIfNames(m_generatedIds, id, in_pObject); break;
+        case IZObject::ShortId_NameInType:
+        {
+            const auto itNs = m_byTypeNamespace.find(in_pObject->GetBaseType());
+            if (itNs != m_byTypeNamespace.end())
+                EraseIfNames(itNs->second, id, in_pObject);
+            m_byParent.erase(in_pObject);
+            break;
+        }
+        case IZObject::ShortId_NameInParent:
+            if (in_pParent)
+            {
+                const auto itParent = m_byParent.find(in_pParent);
+                if (itParent != m_byParent.end())
+                {
+                    EraseIfNames(itParent->second, id, in_pObject);
+                    if (itParent->second.empty())
+                        m_byParent.erase(itParent);
+                }
+            }
+            break;
+        case IZObject::ShortId_NameShared:
+        {
+            const auto itSet = m_sharedNames.find(id);
+            if (itSet != m_sharedNames.end())
+            {
+                itSet->second.erase(in_pObject);
+                if (itSet->second.empty())
+                    m_sharedNames.erase(itSet);
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    // A parent's map of children ids goes with the parent whatever its scope.
+    m_byParent.erase(in_pObject);
+    in_pObject->Release();
+}
+
+void ObjectRegistry::Clear()
+{
+    m_byType.clear();
+    m_generatedIds.clear();
+    m_sharedNames.clear();
+    m_byTypeNamespace.clear();
+    m_byParent.clear();
+    std::vector<IZObject*> objects;
+    objects.reserve(m_byGuid.size());
+    for (auto& entry : m_byGuid)
+        objects.push_back(std::exchange(entry.second, nullptr));
+    m_byGuid.clear();
+    for (IZObject* pObject : objects)
+        pObject->Release();
+}
+
+bool ObjectRegistry::CollectObjectsOfType(std::vector<IZObject*>& io_objects, bool in_bClearFirst, ZObjectType in_type,
+                                          bool in_bIncludeTemporary, bool in_bAddRef, const Filter& in_filter) const
+{
+    if (in_bClearFirst)
+    {
+        for (IZObject* pObject : io_objects)
+            if (pObject)
+                pObject->Release();
+        io_objects.clear();
+    }
+    const auto itType = m_byType.find(in_type);
+    if (itType != m_byType.end())
+    {
+        for (IZObject* pObject : itType->second)
+        {
+            if (pObject->IsDeleted() || (pObject->IsTemporary() && !in_bIncludeTemporary))
+                continue;
+            if (in_filter && !in_filter(pObject))
+                continue;
+            if (in_bAddRef)
+                pObject->AddRef();
+            io_objects.push_back(pObject);
+        }
+    }
+    return !io_objects.empty();
+}
+
+void ObjectRegistry::ForEachInGUIDOrder(const std::function<void(IZObject*)>& in_fn) const
+{
+    const std::map<GUID, IZObject*, GuidLess> ordered(m_byGuid.begin(), m_byGuid.end());
+    for (const auto& entry : ordered)
+        in_fn(entry.second);
+}
+
+void ObjectRegistry::ResetShortIDIndexes()
+{
+    std::vector<ZObjectType> namespaces;
+    for (auto& entry : m_byTypeNamespace)
+    {
+        entry.second.clear();
+        namespaces.push_back(entry.first);
+    }
+    for (ZObjectType type : namespaces)
+    {
+        std::vector<ZObjectType> types{type};
+        // Types that share the namespace of another type.
+        if (type == ZObjectType_Bus)
+            types.push_back(ZObjectType_AuxBus);
+        if (type == ZObjectType_GameParameter)
+            types.push_back(ZObjectType_MidiParameter);
+        for (ZObjectType member : types)
+        {
+            const auto itType = m_byType.find(member);
+            if (itType == m_byType.end())
+                continue;
+            const std::vector<IZObject*> objects(itType->second.begin(), itType->second.end());
+            for (IZObject* pObject : objects)
+                pObject->UpdateShortId(true);
+        }
+    }
+
+    std::vector<IZObject*> parents;
+    for (auto& entry : m_byParent)
+    {
+        entry.second.clear();
+        parents.push_back(entry.first);
+    }
+    for (IZObject* pParent : parents)
+    {
+        const std::vector<IZObject*> children = pParent->GetChildList();
+        for (IZObject* pChild : children)
+            pChild->UpdateShortId(true);
+    }
+
+    std::vector<IZObject*> shared;
+    for (const auto& entry : m_sharedNames)
+        shared.insert(shared.end(), entry.second.begin(), entry.second.end());
+    m_sharedNames.clear();
+    for (IZObject* pObject : shared)
+        pObject->UpdateShortId(true);
+}
+
+void ObjectRegistry::UpdateTypeScopedShortID(IZObject* in_pObject, std::uint32_t in_oldId, std::uint32_t in_newId)
+{
+    IdMap& map = m_byTypeNamespace[in_pObject->GetBaseType()];
+    if (in_oldId != 0)
+        EraseIfNames(map, in_oldId, in_pObject);
+    const auto it = map.find(in_newId);
+    if (it != map.end() && it->second != in_pObject)
+        ReportShortIDClash(in_pObject, it->second);
+    map[in_newId] = in_pObject;
+}
+
+void ObjectRegistry::UpdateParentScopedShortID(IZObject* in_pObject, std::uint32_t in_oldId, std::uint32_t in_newId)
+{
+    IZObject* pParent = in_pObject->GetParent();
+    if (!pParent)
+        return;
+    IdMap& map = m_byParent[pParent];
+    if (in_oldId != 0)
+        EraseIfNames(map, in_oldId, in_pObject);
+    const auto it = map.find(in_newId);
+    if (it != map.end() && it->second != in_pObject)
+        ReportShortIDClash(in_pObject, it->second);
+    map[in_newId] = in_pObject;
+}
+
+void ObjectRegistry::UpdateNameSharedShortID(IZObject* in_pObject, std::uint32_t in_oldId, std::uint32_t in_newId)
+{
+    if (in_oldId != 0)
+    {
+        const auto itOld = m_sharedNames.find(in_oldId);
+        if (itOld != m_sharedNames.end())
+        {
+            itOld->second.erase(in_pObject);
+            if (itOld->second.empty())
+                m_sharedNames.erase(itOld);
+        }
+    }
+    ObjectSet& set = m_sharedNames[in_newId];
+    if (!set.empty())
+    {
+        IZObject* pFirst = *set.begin();
+        if (pFirst != in_pObject && !NamesEqualAsciiNoCase(pFirst->GetName(), in_pObject->GetName()))
+            ReportShortIDClash(in_pObject, pFirst);
+    }
+    set.insert(in_pObject);
+}
+
+void ObjectRegistry::MoveParentScopedShortID(IZObject* in_pObject, IZObject* in_pOldParent, IZObject* in_pNewParent)
+{
+    const std::uint32_t id = in_pObject->GetShortId(false);
+    if (id == 0)
+        return;
+    if (in_pOldParent)
+    {
+        const auto itOld = m_byParent.find(in_pOldParent);
+        if (itOld != m_byParent.end())
+            EraseIfNames(itOld->second, id, in_pObject);
+    }
+    if (in_pNewParent)
+    {
+        IdMap& map = m_byParent[in_pNewParent];
+        const auto it = map.find(id);
+        if (it != map.end() && it->second != in_pObject)
+            ReportShortIDClash(in_pObject, it->second);
+        map[id] = in_pObject;
+    }
+}
+
+void ObjectRegistry::ReportShortIDClash(IZObject* in_pObject, IZObject* in_pOther)
+{
+    if (!in_pObject || !in_pOther)
+        return;
+    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
+    const CStdStr<wchar_t>& name = in_pObject->GetName();
+    const CStdStr<wchar_t>& otherName = in_pOther->GetName();
+    if (NamesEqualNoCase(name, otherName))
+    {
+        if (!(in_pObject->GetStateFlags() & IPropertySet::State_Loading))
+            env.RequestTransportReset();
+        return;
+    }
+    if (ComputeShortIDFromName(name) != ComputeShortIDFromName(otherName))
+    {
+        env.RequestTransportReset();
+        return;
+    }
+    if (env.IsConsoleMode())
+        return;
+    std::wstring text = L"The short ID generated by Zorrin for objects named \"";
+    text.append(name.c_str(), name.size());
+    text += L"\" and \"";
+    text.append(otherName.c_str(), otherName.size());
+    text += L"\" is the same. To avoid any playback problems, please rename one of the objects.";
+    env.ShowMessage(CStdStr<wchar_t>(text.c_str()), env.GetAppName());
+}
+
+IZObject* ObjectRegistry::FindByGUID(const GUID& in_guid) const
+{
+    const auto it = m_byGuid.find(in_guid);
+    return it == m_byGuid.end() ? nullptr : it->second;
+}
+
+IZObject* ObjectRegistry::FindByGeneratedID(std::uint32_t in_id) const
+{
+    const auto it = m_generatedIds.find(in_id);
+    return it == m_generatedIds.end() ? nullptr : it->second;
+}
+
+IZObject* ObjectRegistry::FindInTypeNamespace(ZObjectType in_type, std::uint32_t in_id) const
+{
+    const auto itNs = m_byTypeNamespace.find(in_type);
+    if (itNs == m_byTypeNamespace.end())
+        return nullptr;
+    const auto it = itNs->second.find(in_id);
+    return it == itNs->second.end() ? nullptr : it->second;
+}
+
+IZObject* ObjectRegistry::FindInParent(IZObject* in_pParent, std::uint32_t in_id) const
+{
+    const auto itParent = m_byParent.find(in_pParent);
+    if (itParent == m_byParent.end())
+        return nullptr;
+    const auto it = itParent->second.find(in_id);
+    return it == itParent->second.end() ? nullptr : it->second;
+}
+
+CStdStr<wchar_t> ObjectRegistry::GetSharedName(std::uint32_t in_id) const
+{
+    const auto it = m_sharedNames.find(in_id);
+    if (it == m_sharedNames.end() || it->second.empty())
+        return CStdStr<wchar_t>();
+    return (*it->second.begin())->GetName();
+}
+
+const ObjectRegistry::ObjectSet* ObjectRegistry::GetTypeSet(ZObjectType in_type) const
+{
+    const auto it = m_byType.find(in_type);
+    return it == m_byType.end() ? nullptr : &it->second;
+}
