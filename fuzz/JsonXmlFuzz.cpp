@@ -16,17 +16,20 @@ void FuzzJson(const char* in_pText, size_t in_uSize)
     for (bool bComments : {false, true})
     {
         za::JsonHelpers::Document document;
+        // Parsed as the file reader parses: without recursion.
         if (bComments)
-            document.Parse<rapidjson::kParseCommentsFlag>(in_pText, in_uSize);
+            document.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseIterativeFlag>(in_pText, in_uSize);
         else
-            document.Parse(in_pText, in_uSize);
+            document.Parse<rapidjson::kParseIterativeFlag>(in_pText, in_uSize);
         if (document.HasParseError())
             continue;
         DvJsonBase value;
-        za::JsonHelpers::FromRapidJson(document, value);
+        const bool bConverted = za::JsonHelpers::FromRapidJson(document, value);
         DvJsonBase copy(value);
         za::JsonHelpers::ToString(copy);
-        za::JsonHelpers::ToPrettyString(document);
+        // The conversion refuses what nests too deep to be written back recursively.
+        if (bConverted)
+            za::JsonHelpers::ToPrettyString(document);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -139,6 +141,32 @@ std::string WriteValue(const JsonHelpers::Value& in_value, Writer& io_writer, ra
 constexpr int kMaxNesting = 512;
 
 bool FromRapidJsonAt(const JsonHelpers::Value& in_value, DvJsonBase& out_target, int in_iDepth);
+
+// Whether objects and arrays nest more than kMaxNesting deep, found without recursion.
+bool NestsTooDeep(const JsonHelpers::Value& in_value)
+{
+    std::vector<std::pair<const JsonHelpers::Value*, int>> pending{{&in_value, 0}};
+    while (!pending.empty())
+    {
+        const auto [pValue, iDepth] = pending.back();
+        pending.pop_back();
+        if (!pValue->IsObject() && !pValue->IsArray())
+            continue;
+        if (iDepth >= kMaxNesting)
+            return true;
+        if (pValue->IsObject())
+        {
+            for (auto it = pValue->MemberBegin(); it != pValue->MemberEnd(); ++it)
+                pending.emplace_back(&it->value, iDepth + 1);
+        }
+        else
+        {
+            for (auto it = pValue->Begin(); it != pValue->End(); ++it)
+                pending.emplace_back(&*it, iDepth + 1);
+        }
+    }
+    return false;
+}
 } // namespace
 
 bool JsonHelpers::FromRapidJson(const Value& in_value, DvJsonBase& out_target)
@@ -376,6 +404,10 @@ void JsonHelpers::ReadFile(const wchar_t* in_szPath, Document& io_document, DvEr
         io_document.ParseStream<rapidjson::kParseIterativeFlag>(stream);
     std::fclose(pFile);
 
+    // Writing or validating a document walks it recursively: one nested deeper than any
+    // document of the system is refused as unreadable.
+    if (!io_document.HasParseError() && NestsTooDeep(io_document))
+        io_document.SetNull();
     if (io_document.IsNull())
         fail();
 }

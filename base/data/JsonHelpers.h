@@ -49,7 +49,8 @@ public:
 
     // Parses the file into the document, which must be null on entry. When the file cannot
     // be opened or the document is null after the parse (empty text, syntax error, the
-    // literal null), io_pError receives a "dv.zorrin.file_error" record.
+    // literal null, or objects and arrays nested more than 512 deep, which leave the
+    // document null), io_pError receives a "dv.zorrin.file_error" record.
     static void ReadFile(const wchar_t* in_szPath, Document& io_document, DvError*& io_pError, bool in_bAllowComments);
     // Walks the document through the validator (new or reset by the caller); when it is
     // invalid, io_pError receives a "dv.zorrin.invalid_json" record naming the document

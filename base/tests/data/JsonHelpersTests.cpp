@@ -374,9 +374,9 @@ TEST(JsonHelpers, DeepNestingIsRefusedWithoutExhaustingTheStack)
     DvError* pError = nullptr;
     JsonHelpers::ReadFile(WidePath(dir.Sub("deep.json")).c_str(), document, pError, false);
     ErrorPtr error(pError);
-    ASSERT_EQ(error, nullptr);
-    DvJsonBase value;
-    EXPECT_FALSE(JsonHelpers::FromRapidJson(document, value));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->uri, "dv.zorrin.file_error");
+    EXPECT_TRUE(document.IsNull());
 
     const std::string allowed = std::string(512, '[') + std::string(512, ']');
     bool ok = false;
