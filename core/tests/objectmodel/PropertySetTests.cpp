@@ -1,0 +1,240 @@
+#include "core/objectmodel/PropertySetImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/KernelTestDoubles.h"
+#include "core/objectmodel/PlainPropertySet.h"
+
+namespace
+{
+const GUID kP1 = ktest::MakeGuid(0x1001);
+const GUID kP2 = ktest::MakeGuid(0x1002);
+
+std::string Text(const za::Variant& in_value)
+{
+    za::Variant copy(in_value);
+    if (copy.m_vt == za::VT_EMPTY)
+        return "empty";
+    za::VariantChangeType(copy, za::VT_BSTR);
+    return za::WideToUtf8(std::wstring(copy.Text()));
+}
+
+// Project defaults for every class: Volume (float 0), Pitch (int 0), Inclusion (true).
+class DefaultsEnvironment : public ktest::TestEnvironment
+{
+public:
+    DefaultsEnvironment()
+    {
+        m_defaults.Attach(new PlainPropertySet<1>());
+        m_defaults->PushStateFlags(IPropertySet::State_CreateOnDemand);
+        m_defaults->SetValue({GUID{}, ROString("Volume")}, za::Variant(0.0f));
+        m_defaults->SetValue({GUID{}, ROString("Pitch")}, za::Variant(std::int32_t(0)));
+        m_defaults->SetValue({GUID{}, ROString("Inclusion")}, za::Variant(true));
+        m_defaults->PopStateFlags(IPropertySet::State_CreateOnDemand);
+        m_platforms = {kP1, kP2};
+    }
+    void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
+                         CSmartPtr<IPropertySet>&) const override
+    {
+        out_project = m_defaults.Get();
+    }
+    CSmartPtr<PlainPropertySet<1>> m_defaults;
+};
+
+class SinkRecorder
+{
+public:
+    void OnChange(const IPropertySet::PropertyChangeInfo* in_pInfo)
+    {
+        m_calls.push_back(std::string(in_pInfo->descriptor.name.c_str()) + " " + Text(in_pInfo->oldValue) + "->" +
+                          Text(in_pInfo->newValue) + " " + std::to_string(in_pInfo->reason));
+    }
+    IPropertySet::PropertySink Sink() { return IPropertySet::PropertySink(this, &SinkRecorder::OnChange); }
+    std::vector<std::string> m_calls;
+};
+
+class PropertySets : public ktest::KernelFixture
+{
+protected:
+    PropertySets() : m_defaultsEnv() {}
+    DefaultsEnvironment m_defaultsEnv;
+    ktest::TestUndoMgr m_undo;
+    ktest::TestUndoFactory m_events;
+    const PropertyDescriptor kVolume{GUID{}, ROString("Volume")};
+};
+} // namespace
+
+TEST_F(PropertySets, WritesAreRefusedWhenUnchangedUndeclaredOrOfAnotherType)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    SinkRecorder sinks;
+    sound->AddPropertySink(kVolume, sinks.Sink(), false);
+    m_undo.m_events.clear();
+
+    EXPECT_TRUE(sound->SetValue(kVolume, za::Variant(3.0f)));
+    EXPECT_FALSE(sound->SetValue(kVolume, za::Variant(3.0f)));
+    EXPECT_FALSE(sound->SetValue({GUID{}, ROString("Undeclared")}, za::Variant(1.0f)));
+    // A text where a number is stored: refused before anything is recorded.
+    EXPECT_FALSE(sound->SetValue(kVolume, za::Variant(L"loud")));
+    EXPECT_EQ(m_undo.m_events, (std::vector<std::string>{"SetValue Volume"}));
+    EXPECT_EQ(sinks.m_calls, (std::vector<std::string>{"Volume 0->3 1"}));
+
+    // With conversion on, a convertible text becomes the stored type.
+    sound->PushStateFlags(IPropertySet::State_ConvertTypes);
+    EXPECT_TRUE(sound->SetValue(kVolume, za::Variant(L"2.5")));
+    sound->PopStateFlags(IPropertySet::State_ConvertTypes);
+    za::Variant value;
+    ASSERT_TRUE(sound->GetValue(kVolume, value));
+    EXPECT_EQ(value.m_vt, za::VT_R4);
+    EXPECT_EQ(value.m_value.r4, 2.5f);
+
+    // An empty value is always written.
+    EXPECT_TRUE(sound->SetValue(kVolume, za::Variant()));
+    EXPECT_TRUE(sound->SetValue(kVolume, za::Variant()));
+
+    // Undeclared names are created on demand only in that state.
+    sound->PushStateFlags(IPropertySet::State_CreateOnDemand);
+    EXPECT_TRUE(sound->SetValue({GUID{}, ROString("Undeclared")}, za::Variant(1.0f)));
+    sound->PopStateFlags(IPropertySet::State_CreateOnDemand);
+}
+
+TEST_F(PropertySets, ValuesEqualToTheDefaultsAreNotKept)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    auto* pImpl = dynamic_cast<PropertySetImpl<IZObject, 1>*>(sound.Get());
+    ASSERT_NE(pImpl, nullptr);
+    sound->SetValue(kVolume, za::Variant(4.0f));
+    EXPECT_EQ(pImpl->GetValueTable().count(ROString("Volume")), 1u);
+    sound->SetValue(kVolume, za::Variant(0.0f));
+    EXPECT_EQ(pImpl->GetValueTable().count(ROString("Volume")), 0u);
+    za::Variant value;
+    ASSERT_TRUE(sound->GetValue(kVolume, value));
+    EXPECT_EQ(value.m_value.r4, 0.0f);
+
+    // GetAllValues answers the defaults' entries for a name the defaults know.
+    sound->SetValue(kVolume, za::Variant(4.0f));
+    IPropertySet::ValueTable all;
+    ASSERT_TRUE(sound->GetAllValues(all));
+    EXPECT_EQ(all[ROString("Volume")][GUID{}].m_value.r4, 0.0f);
+    EXPECT_TRUE(sound->HasNonDefaultValues());
+}
+
+TEST_F(PropertySets, LoadingStoresSilentlyKeepsTheFirstValueAndLogs)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
+    CSmartPtr<IZObject> state = Create(ZObjectType_State, L"On");
+    SinkRecorder sinks;
+    sound->AddPropertySink(kVolume, sinks.Sink(), false);
+    m_undo.m_events.clear();
+    m_notes.clear();
+
+    sound->PushStateFlags(IPropertySet::State_Loading);
+    EXPECT_TRUE(sound->SetValue(kVolume, za::Variant(5.0f)));
+    EXPECT_TRUE(sound->SetValue(kVolume, za::Variant(6.0f)));
+    EXPECT_FALSE(sound->SetValue({GUID{}, ROString("Pitch")}, za::Variant(L"high")));
+    sound->PopStateFlags(IPropertySet::State_Loading);
+    state->PushStateFlags(IPropertySet::State_Loading);
+    EXPECT_TRUE(state->SetValue({kP1, ROString("Pitch")}, za::Variant(std::int32_t(7))));
+    state->PopStateFlags(IPropertySet::State_Loading);
+
+    za::Variant value;
+    sound->GetValue(kVolume, value);
+    EXPECT_EQ(value.m_value.r4, 5.0f);
+    state->GetValue({kP2, ROString("Pitch")}, value);
+    EXPECT_EQ(value.m_value.i4, 7);
+    EXPECT_TRUE(sinks.m_calls.empty());
+    EXPECT_TRUE(m_undo.m_events.empty());
+    EXPECT_EQ(m_notes, (std::vector<std::string>{"Loaded Door", "Loaded On"}));
+    EXPECT_EQ(m_defaultsEnv.m_log,
+              (std::vector<std::string>{
+                  "Sound 'Door' had multiple values for property 'Volume'. Value '6' has been discarded.",
+                  "State 'On' had a platform-specific property 'Pitch', value '7'. This type of object doesn't have "
+                  "platform-specific values.  The value for all platforms has been used instead."}));
+}
+
+TEST_F(PropertySets, SinksAreKeptOncePerKeyAndMayRemoveThemselves)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    SinkRecorder first, second, missing;
+    sound->AddPropertySink({GUID{}, ROString("NoSuchValue")}, missing.Sink(), true);
+    sound->AddPropertySink(kVolume, first.Sink(), true);
+    sound->AddPropertySink(kVolume, first.Sink(), false);
+
+    struct SelfRemover
+    {
+        IZObject* pObject;
+        PropertyDescriptor key;
+        int calls = 0;
+        void OnChange(const IPropertySet::PropertyChangeInfo*)
+        {
+            ++calls;
+            pObject->RemovePropertySink(key, IPropertySet::PropertySink(this, &SelfRemover::OnChange));
+        }
+    } remover{sound.Get(), kVolume};
+    sound->AddPropertySink(kVolume, IPropertySet::PropertySink(&remover, &SelfRemover::OnChange), false);
+    sound->AddPropertySink(kVolume, second.Sink(), false);
+
+    sound->SetValue(kVolume, za::Variant(1.0f));
+    sound->SetValue(kVolume, za::Variant(2.0f));
+    sound->PushStateFlags(IPropertySet::State_NotificationsOff);
+    sound->SetValue(kVolume, za::Variant(3.0f));
+    sound->PopStateFlags(IPropertySet::State_NotificationsOff);
+
+    EXPECT_TRUE(missing.m_calls.empty());
+    EXPECT_EQ(first.m_calls, (std::vector<std::string>{"Volume 0->0 1023", "Volume 0->1 1", "Volume 1->2 1"}));
+    EXPECT_EQ(second.m_calls, (std::vector<std::string>{"Volume 0->1 1", "Volume 1->2 1"}));
+    EXPECT_EQ(remover.calls, 1);
+    za::Variant value;
+    sound->GetValue(kVolume, value);
+    EXPECT_EQ(value.m_value.r4, 3.0f);
+}
+
+TEST_F(PropertySets, PlatformValuesLinkAndUnlink)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    const PropertyDescriptor p1{kP1, ROString("Volume")};
+    const PropertyDescriptor p2{kP2, ROString("Volume")};
+    SinkRecorder sinks;
+    sound->AddPropertySink(p1, sinks.Sink(), false);
+    sound->SetValue(kVolume, za::Variant(1.0f));
+
+    EXPECT_TRUE(sound->SetLinked(p1, false));
+    EXPECT_FALSE(sound->SetLinked(p1, false));
+    EXPECT_TRUE(sound->SetValue(p1, za::Variant(9.0f)));
+    za::Variant value;
+    sound->GetValue(p2, value);
+    EXPECT_EQ(value.m_value.r4, 1.0f);
+    EXPECT_TRUE(sound->IsUnlinkedOnAnyPlatform(ROString("Volume")));
+
+    sinks.m_calls.clear();
+    EXPECT_TRUE(sound->SetLinked(p1, true));
+    sound->GetValue(p1, value);
+    EXPECT_EQ(value.m_value.r4, 1.0f);
+    EXPECT_EQ(sinks.m_calls, (std::vector<std::string>{"Volume 9->1 3"}));
+    EXPECT_FALSE(sound->IsUnlinkedOnAnyPlatform(ROString("Volume")));
+
+    // One value for every platform: always linked, nothing to change.
+    CSmartPtr<IZObject> state = Create(ZObjectType_State, L"On");
+    EXPECT_FALSE(state->SupportsPlatformLinking());
+    EXPECT_TRUE(state->IsLinked({kP1, ROString("Pitch")}));
+    EXPECT_FALSE(state->SetLinked({kP1, ROString("Pitch")}, true));
+    EXPECT_FALSE(state->SetLinked({kP1, ROString("Pitch")}, false));
+}
+
+TEST(PlainPropertySets, CopyValuesNeedTheSameClass)
+{
+    CSmartPtr<PlainPropertySet<1>> a, b, c;
+    a.Attach(new PlainPropertySet<1>(0x10010));
+    b.Attach(new PlainPropertySet<1>(0x10010));
+    c.Attach(new PlainPropertySet<1>(0x20010));
+    a->PushStateFlags(IPropertySet::State_CreateOnDemand);
+    a->SetValue({GUID{}, ROString("Volume")}, za::Variant(2.0f));
+    EXPECT_TRUE(a->CopyValuesTo(b.Get()));
+    EXPECT_FALSE(a->CopyValuesTo(c.Get()));
+    EXPECT_FALSE(a->CopyValuesTo(nullptr));
+    EXPECT_TRUE(a->IsEqualTo(b.Get()));
+    EXPECT_FALSE(a->IsEqualTo(c.Get()));
+}
