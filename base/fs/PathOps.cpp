@@ -509,8 +509,10 @@ bool Path::IsHidden() const
 
 bool Path::IsReadOnly() const
 {
+    // The read-only attribute is the owner's write bit, as folder listings report it and
+    // as RemoveReadOnlyStatus clears it.
     struct stat st;
-    return Stat(*this, st) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return Stat(*this, st) && (st.st_mode & S_IWUSR) == 0;
 }
 
 std::uint64_t Path::GetFileSize() const

@@ -106,9 +106,9 @@ TEST_F(PathOps, Queries)
     EXPECT_FALSE(file.IsEquivalent(folder));
     EXPECT_FALSE(missing.IsEquivalent(missing));
 
-    // Read-only is the absence of any write permission.
+    // Read-only is the absence of the owner's write permission.
     EXPECT_FALSE(file.IsReadOnly());
-    ASSERT_EQ(::chmod(Native("f.bin").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(Native("f.bin").c_str(), 0464), 0);
     EXPECT_TRUE(file.IsReadOnly());
     Path writable = file;
     EXPECT_TRUE(writable.RemoveReadOnlyStatus());
