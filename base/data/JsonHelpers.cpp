@@ -16,73 +16,13 @@
 #include <rapidjson/writer.h>
 
 #include "base/fs/NativePath.h"
+#include "base/strings/GuidText.h"
 
 namespace za
 {
 namespace
 {
 using DV::ZorrinAuthoringAPI::DvGuid;
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Reads count hex digits at text; false on any other character.
-bool ReadHex(const char* text, int count, uint32_t& out)
-{
-    uint32_t v = 0;
-    for (int i = 0; i < count; ++i)
-    {
-        int d = HexDigit(text[i]);
-        if (d < 0)
-            return false;
-        v = (v << 4) | static_cast<uint32_t>(d);
-    }
-    out = v;
-    return true;
-}
-
-// Exactly "{8-4-4-4-12}" in either case, counted up to the first NUL.
-bool ParseBracedGuid(const char* text, DvGuid& out)
-{
-    if (std::strlen(text) != 38 || text[0] != '{' || text[37] != '}' || text[9] != '-' || text[14] != '-' ||
-        text[19] != '-' || text[24] != '-')
-        return false;
-    uint32_t v = 0;
-    DvGuid guid;
-    if (!ReadHex(text + 1, 8, v))
-        return false;
-    guid.Data1 = v;
-    if (!ReadHex(text + 10, 4, v))
-        return false;
-    guid.Data2 = static_cast<uint16_t>(v);
-    if (!ReadHex(text + 15, 4, v))
-        return false;
-    guid.Data3 = static_cast<uint16_t>(v);
-    static const int kByteOffsets[8] = {20, 22, 25, 27, 29, 31, 33, 35};
-    for (int i = 0; i < 8; ++i)
-    {
-        if (!ReadHex(text + kByteOffsets[i], 2, v))
-            return false;
-        guid.Data4[i] = static_cast<uint8_t>(v);
-    }
-    out = guid;
-    return true;
-}
-
-std::string FormatBracedGuid(const DvGuid& g)
-{
-    return fmt::format("{{{:08X}-{:04X}-{:04X}-{:02X}{:02X}-{:02X}{:02X}{:02X}{:02X}{:02X}{:02X}}}", g.Data1, g.Data2,
-                       g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6],
-                       g.Data4[7]);
-}
 
 void SetScalar(const JsonHelpers::Value& in_value, DvVariant& out_variant)
 {
@@ -102,7 +42,7 @@ void SetScalar(const JsonHelpers::Value& in_value, DvVariant& out_variant)
     {
         const char* text = in_value.GetString();
         DvGuid guid;
-        if (ParseBracedGuid(text, guid))
+        if (za::priv::ParseGuidText(text, guid))
             out_variant.SetGuid(guid);
         else
             out_variant.SetString(text);
@@ -307,7 +247,7 @@ bool JsonHelpers::ToRapidJson(const DvJsonBase& in_value, Value& out_target, All
     }
     case DvVariant::TypeGuid:
     {
-        std::string text = FormatBracedGuid(*v.GetGuid());
+        const std::string text = WideToUtf8(StringHelp::ConvertDvGuidToString(*v.GetGuid()));
         out_target.SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), io_allocator);
         return true;
     }

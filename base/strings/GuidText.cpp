@@ -232,3 +232,14 @@ std::size_t CountUTF8Glyphs(const char* in_pszUtf8)
     return uCount;
 }
 } // namespace StringHelp
+
+namespace za::priv
+{
+bool ParseGuidText(const za::BasicStringView<char>& in_text, DvGuid& out_guid)
+{
+    const std::optional<DvGuid> guid = ParseGuid(in_text);
+    if (guid)
+        out_guid = *guid;
+    return guid.has_value();
+}
+} // namespace za::priv

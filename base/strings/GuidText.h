@@ -45,3 +45,10 @@ CStdStr<wchar_t> StringFromBuffer(const char* in_pszUtf8);
 // The number of code points: bytes that are not continuation bytes. Null gives 0.
 std::size_t CountUTF8Glyphs(const char* in_pszUtf8);
 } // namespace StringHelp
+
+namespace za::priv
+{
+// For the base library's readers that must tell GUID text from other text: the GUID of a
+// text of the exact form (digits in either case); false, out_guid untouched, for any other.
+bool ParseGuidText(const za::BasicStringView<char>& in_text, DV::ZorrinAuthoringAPI::DvGuid& out_guid);
+} // namespace za::priv
