@@ -128,7 +128,7 @@ public:
 
     bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override
     {
-        if (!in_pTarget || typeid(*in_pTarget) != typeid(*this))
+        if (!in_pTarget || typeid(*in_pTarget) != typeid(*this) || in_pTarget->GetType() != this->GetType())
             return false;
         return m_obj.CopyTo(*this, in_pTarget, in_bWithChildren);
     }
