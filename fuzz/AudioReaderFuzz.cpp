@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the WAV and CAF readers and to the WAV chunk set, as
 // source audio files from anywhere would: each input is written to a scratch
-// file that the readers open like any other.
+// file that the readers open like any other. The scratch files go to $TMPDIR:
+// point it at a memory file system (TMPDIR=/dev/shm) for a fast run.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -103,6 +104,11 @@ void FuzzWavReader(const std::string& in_native)
         DvAudioFileReader::Create(za::Path(za::NativePath::FromNative(in_native)), &decipher));
     if (!reader || !reader->ReadChunks(31))
         return;
+    // Callers size sample buffers by either channel count: an accepted file
+    // must not let them differ.
+    const WaveFormatExtensible& format = reader->GetFormat();
+    if ((reader->GetChunksFound() & 1) && format.channelConfig.NumChannels() != format.Format.nChannels)
+        __builtin_trap();
     for (const DV_WAVE_MARKER& marker : reader->GetMarkers())
         if (marker.pLabel && marker.dwLabelSize)
             (void)std::memchr(marker.pLabel, 0, marker.dwLabelSize);

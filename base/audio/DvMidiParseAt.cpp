@@ -7,6 +7,7 @@
 #include <deque>
 #include <list>
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,7 +42,8 @@ bool IsChannelStatus(std::uint8_t in_uStatus)
 }
 
 // Notes still sounding, oldest first, with an index per (channel, note) so a
-// Note Off finds the oldest matching entry without a scan.
+// Note Off finds the oldest matching entry without a scan. Index entries are
+// made on first use: most files touch few of the 4096 keys.
 class SoundingNotes
 {
 public:
@@ -51,8 +53,6 @@ public:
         std::uint8_t uChannel;
     };
 
-    SoundingNotes() : m_index(16 * 256) {}
-
     void Add(std::uint8_t in_uNote, std::uint8_t in_uChannel)
     {
         m_order.push_back({in_uNote, in_uChannel});
@@ -60,32 +60,33 @@ public:
     }
     void RemoveOldest(std::uint8_t in_uNote, std::uint8_t in_uChannel)
     {
-        auto& entries = m_index[Key(in_uNote, in_uChannel)];
-        if (entries.empty())
+        const auto it = m_index.find(Key(in_uNote, in_uChannel));
+        if (it == m_index.end() || it->second.empty())
             return;
-        m_order.erase(entries.front());
-        entries.pop_front();
+        m_order.erase(it->second.front());
+        it->second.pop_front();
     }
     void RemoveChannel(std::uint8_t in_uChannel)
     {
-        for (std::uint32_t uNote = 0; uNote < 256; ++uNote)
+        for (auto it = m_index.begin(); it != m_index.end(); ++it)
         {
-            auto& entries = m_index[Key(static_cast<std::uint8_t>(uNote), in_uChannel)];
-            for (auto it : entries)
-                m_order.erase(it);
-            entries.clear();
+            if ((it->first >> 8) != (in_uChannel & 0x0Fu))
+                continue;
+            for (auto entry : it->second)
+                m_order.erase(entry);
+            it->second.clear();
         }
     }
     const std::list<Entry>& InOrder() const { return m_order; }
 
 private:
-    static std::size_t Key(std::uint8_t in_uNote, std::uint8_t in_uChannel)
+    static std::uint32_t Key(std::uint8_t in_uNote, std::uint8_t in_uChannel)
     {
-        return (std::size_t(in_uChannel & 0x0F) << 8) | in_uNote;
+        return (std::uint32_t(in_uChannel & 0x0F) << 8) | in_uNote;
     }
 
     std::list<Entry> m_order;
-    std::vector<std::deque<std::list<Entry>::iterator>> m_index;
+    std::unordered_map<std::uint32_t, std::deque<std::list<Entry>::iterator>> m_index;
 };
 
 // Appends bytes to the stream being written; the caller checks the room first.
@@ -438,7 +439,9 @@ bool DvMidiParseAt::MergeInto(std::uint8_t* out_pBuffer, std::uint32_t& io_uCapa
                 const std::uint32_t uSize = EventSize(window);
                 if (uSize == 0)
                     return false;
-                if (uStatus != uLastStatus)
+                // A first data byte of 0x80 or more (which files may carry)
+                // would be read back as a status byte: the status stays then.
+                if (uStatus != uLastStatus || window[1] >= 0x80)
                     out.Put(uStatus);
                 for (std::uint32_t i = 1; i < uSize; ++i)
                     out.Put(window[i]);
@@ -525,7 +528,7 @@ bool DvMidiParseAt::MergeInto(std::uint8_t* out_pBuffer, std::uint32_t& io_uCapa
         if (out.Room() < kEventRoom)
             return false;
         out.Put(0);
-        if (entry.uChannel != iPreviousChannel)
+        if (entry.uChannel != iPreviousChannel || entry.uNote >= 0x80)
             out.Put(static_cast<std::uint8_t>(0x80 + entry.uChannel));
         out.Put(entry.uNote);
         out.Put(0);

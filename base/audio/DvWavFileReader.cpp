@@ -136,6 +136,11 @@ bool DvWavFileReader::ReadChunks(std::uint32_t in_uRequiredChunks)
             // A truncated or still-growing file is read up to its end.
             if (m_uHeaderLimit < uOffset + header.dwDataSize && m_uHeaderLimit >= uOffset)
                 m_uDataSize = static_cast<std::uint32_t>(m_uHeaderLimit - uOffset);
+            // Also when the header chunk ends before the data does start: the
+            // data never claims more bytes than the file holds.
+            const std::uint64_t uFileSize = m_file.GetFileSize();
+            if (uFileSize != ~0ull && uOffset + m_uDataSize > uFileSize)
+                m_uDataSize = static_cast<std::uint32_t>(uFileSize > uOffset ? uFileSize - uOffset : 0);
             m_uChunksFound |= DvChunkBit_Data;
             SetupDecryption();
             break;
@@ -197,6 +202,14 @@ bool DvWavFileReader::HandleFormat(std::uint32_t in_uSize)
     za::FmtChunkContent content;
     if (!za::ParseFmtChunk(raw, uWant, m_bByteSwapped, content))
         return false;
+    if (content.bCompact)
+    {
+        // The compact record states its configuration itself. Callers size
+        // their buffers by either count, so the two must agree.
+        const std::uint32_t uConfigChannels = content.format.channelConfig.NumChannels();
+        if (uConfigChannels == 0 || uConfigChannels != content.format.Format.nChannels)
+            return false;
+    }
     m_format = content.format;
     if (content.bCompact)
     {

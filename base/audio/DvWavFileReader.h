@@ -27,7 +27,9 @@ public:
     // Walks the chunks from the file's position until every bit of
     // in_uRequiredChunks is found or the header chunk ends. True when the
     // format and data bits asked for were found; false at once when a chunk
-    // the walk interprets is unreadable.
+    // the walk interprets is unreadable: among them a format of no channels,
+    // or a 24-byte format whose configuration word counts other channels than
+    // its channel count. The data never runs past the end of the file.
     bool ReadChunks(std::uint32_t in_uRequiredChunks) override;
     std::uint32_t GetChunksFound() const override;
     const WaveFormatExtensible& GetFormat() const override;

@@ -329,6 +329,29 @@ TEST_F(MidiFileTest, RunningStatusIsUsedInTheStream)
                                   kEndOfTrack}));
 }
 
+TEST_F(MidiFileTest, DataBytesWithTheTopBitSetKeepTheirStatusInTheStream)
+{
+    // Files may carry such bytes; left without a status, they would be read
+    // back as one, and every later event of the stream with them.
+    const Bytes events{0x00, 0xC2, 0x05, 0x10, 0xC2, 0x9B, 0x10, 0x91, 0xC0, 0x64, 0x10, 0xFF, 0x2F, 0x00};
+    const Bytes stream = Convert(Smf(0, 96, {events}));
+    EXPECT_EQ(stream, Cat({StreamHeader(96), events, {0x00, 0x81, 0xC0, 0x00}}));
+    // The same for a note closed at the end behind another of its channel.
+    const Bytes stuck{0x00, 0x91, 0x3C, 0x64, 0x00, 0x91, 0xC0, 0x64, 0x10, 0xFF, 0x2F, 0x00};
+    EXPECT_EQ(Convert(Smf(0, 96, {stuck})),
+              Cat({StreamHeader(96), stuck, {0x00, 0x81, 0x3C, 0x00, 0x00, 0x81, 0xC0, 0x00}}));
+
+    DvMidiFile midi;
+    ASSERT_EQ(Validate(Smf(0, 96, {events}), midi), DV_Success);
+    std::vector<DvMidiFile::DvMidiFileEvent> decoded;
+    ASSERT_EQ(midi.GetEvents(decoded), DV_Success);
+    ASSERT_EQ(decoded.size(), 5u);
+    EXPECT_EQ(decoded[1].uType, 0xC0);
+    EXPECT_EQ(decoded[1].uData1, 0x9B);
+    EXPECT_EQ(decoded[4].uType, 0x80);
+    EXPECT_EQ(decoded[4].uData1, 0xC0);
+}
+
 TEST_F(MidiFileTest, NotesAndPedalsLeftOnAreClosedAtTheEnd)
 {
     struct Case

@@ -657,16 +657,36 @@ TEST_F(WavFileTest, HostileFilesFailCleanly)
         EXPECT_EQ(reader->GetNumMarkers(), c.uMarkers) << c.name;
     }
 
-    // A compact format claiming no channels gives no samples rather than a fault.
-    const Bytes zero =
-        ByteWriter().U16(0xFFFE).U16(0).U32(8000).U32(0).U16(0).U16(16).U16(6).U16(16).U32(0).Get();
+    // A compact format whose configuration word disagrees with its channel
+    // count (callers size their buffers by either), or that has no channels,
+    // is refused like an unreadable format.
+    const struct
+    {
+        std::uint16_t uChannels;
+        std::uint32_t uConfig;
+    } compacts[] = {{0, 0}, {8, 0x4101}, {1, 0x63F108}};
+    for (const auto& c : compacts)
+    {
+        const Bytes compact = ByteWriter().U16(0xFFFE).U16(c.uChannels).U32(8000).U32(0).U16(2).U16(16).U16(6)
+                                  .U16(16).U32(c.uConfig).Get();
+        ByteWriter chunks;
+        chunks.Chunk("fmt ", compact).Chunk("data", Bytes(64, 1));
+        const auto reader = OpenReader(Write("compact.wav", WavFile(chunks)));
+        ASSERT_TRUE(reader) << c.uChannels;
+        EXPECT_FALSE(reader->ReadChunks(3)) << c.uChannels;
+        float out[64];
+        EXPECT_EQ(reader->ReadPCMDataAsFloat32(1, out), 0u) << c.uChannels;
+    }
+
+    // A header chunk that ends before the data starts does not let the data
+    // claim more than the file holds.
     ByteWriter chunks;
-    chunks.Chunk("fmt ", zero).Chunk("data", Bytes(8, 1));
-    const auto reader = OpenReader(Write("zero.wav", WavFile(chunks)));
+    chunks.Chunk("fmt ", PcmFormat(1, 1, 8000, 16)).Tag("data").U32(0xFFFFFFF0).Raw(Bytes(100, 0));
+    Bytes bytes = WavFile(chunks);
+    const std::uint32_t uShortHeader = 32; // the header chunk ends inside the data chunk's header
+    std::memcpy(&bytes[4], &uShortHeader, 4);
+    const auto reader = OpenReader(Write("short.wav", bytes));
     ASSERT_TRUE(reader && reader->ReadChunks(3));
-    float out[8];
-    std::int16_t ints[8];
-    EXPECT_EQ(reader->ReadPCMDataAsFloat32(4, out), 0u);
-    EXPECT_EQ(reader->ReadPCMDataAsInt16(4, ints), 0u);
-    EXPECT_EQ(reader->GetDuration(), 0.0);
+    EXPECT_EQ(reader->GetDataSize(), 100u);
+    EXPECT_EQ(reader->GetNumFrames(), 50u);
 }
