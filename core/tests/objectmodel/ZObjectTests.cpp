@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/KernelTestDoubles.h"
@@ -233,4 +237,28 @@ TEST_F(Objects, GettersFindTheObjectAgainByGuid)
     a->Delete();
     EXPECT_FALSE(ga->GetPropertySet(found));
     EXPECT_FALSE(found);
+}
+
+TEST_F(Objects, ALastReleaseOnAWorkerIsFinishedOnTheMainThread)
+{
+    struct DeferringEnvironment : ktest::TestEnvironment
+    {
+        bool RunOnMainThread(std::function<void()> in_fn, bool) override
+        {
+            m_deferred.push_back(std::move(in_fn));
+            return true;
+        }
+        std::vector<std::function<void()>> m_deferred;
+    } env;
+    SaveMainThread();
+    CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
+    CSmartPtr<IZObject> child = Create(ZObjectType_Sound, L"C");
+    parent->AddChild(child.Get());
+    m_pRepository->UnregisterObject(parent.Get(), nullptr);
+    IZObject* pParent = parent.Detach();
+    std::thread([pParent] { pParent->Release(); }).join();
+    ASSERT_EQ(env.m_deferred.size(), 1u);
+    EXPECT_EQ(child->GetParent(), pParent); // not destroyed yet
+    env.m_deferred.front()();
+    EXPECT_EQ(child->GetParent(), nullptr);
 }
