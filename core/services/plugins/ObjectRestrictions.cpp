@@ -39,7 +39,7 @@ DvJsonBase TextArray()
 
 bool TypeEnumerationRestriction::IsValid(IZObject* in_pObject, IZObject*) const
 {
-    return in_pObject != nullptr && m_types.count(in_pObject->GetType()) != 0;
+    return in_pObject == nullptr || m_types.count(in_pObject->GetType()) != 0;
 }
 
 void TypeEnumerationRestriction::LoadFromXml(za::IXmlReader& io_reader)
@@ -61,7 +61,7 @@ DvJsonBase TypeEnumerationRestriction::ToJson() const
 
 bool CategoryEnumerationRestriction::IsValid(IZObject* in_pObject, IZObject*) const
 {
-    return in_pObject != nullptr &&
+    return in_pObject == nullptr ||
            m_categories.count(PluginObjectModelQueries::CategoryOfType(in_pObject->GetType())) != 0;
 }
 
@@ -84,7 +84,7 @@ DvJsonBase CategoryEnumerationRestriction::ToJson() const
 
 bool PlayableRestriction::IsValid(IZObject* in_pObject, IZObject*) const
 {
-    return in_pObject != nullptr && in_pObject->IsPlayable();
+    return in_pObject == nullptr || in_pObject->IsPlayable();
 }
 
 void PlayableRestriction::LoadFromXml(za::IXmlReader& io_reader)
@@ -114,7 +114,9 @@ DvJsonBase NotNullRestriction::ToJson() const
 
 bool IsChildOfReferenceRestriction::IsValid(IZObject* in_pObject, IZObject* in_pOwner) const
 {
-    if (in_pObject == nullptr || in_pOwner == nullptr)
+    if (in_pObject == nullptr)
+        return true;
+    if (in_pOwner == nullptr)
         return false;
     // Half-built states: the other reference may not be set yet.
     if (PluginObjectModelQueries::UndoBusy() || (in_pOwner->GetStateFlags() & IPropertySet::State_Loading) != 0)

@@ -12,7 +12,7 @@
 class TypeEnumerationRestriction : public IObjectRestriction
 {
 public:
-    // No object is valid.
+    // An empty reference is valid.
     bool IsValid(IZObject* in_pObject, IZObject* in_pOwner) const override;
     // Each child element's Name attribute is an object type name.
     void LoadFromXml(za::IXmlReader& io_reader) override;
@@ -29,7 +29,7 @@ private:
 class CategoryEnumerationRestriction : public IObjectRestriction
 {
 public:
-    // No object is valid.
+    // An empty reference is valid.
     bool IsValid(IZObject* in_pObject, IZObject* in_pOwner) const override;
     // Each child element's Name attribute is a category's document section name ("Busses").
     void LoadFromXml(za::IXmlReader& io_reader) override;
@@ -42,7 +42,7 @@ private:
     std::set<std::int32_t> m_categories;
 };
 
-// The object must be playable. No object is valid.
+// The object must be playable. An empty reference is valid.
 class PlayableRestriction : public IObjectRestriction
 {
 public:
@@ -66,7 +66,8 @@ public:
 class IsChildOfReferenceRestriction : public IObjectRestriction
 {
 public:
-    // No object, or no owner, is invalid; while undo is busy or the owner is loading, valid.
+    // An empty reference is valid; an object without owner is not; while undo is busy or the
+    // owner is loading, any object is valid.
     bool IsValid(IZObject* in_pObject, IZObject* in_pOwner) const override;
     // One child element whose Name attribute names the other reference.
     void LoadFromXml(za::IXmlReader& io_reader) override;

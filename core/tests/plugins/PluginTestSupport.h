@@ -1,0 +1,42 @@
+#pragma once
+// Reading fixtures: each fixture is a root element whose first child is the element under test,
+// followed by a marker element that tells whether the reader consumed the first one whole.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/data/XmlReader.h"
+#include "core/objectmodel/SmartPtr.h"
+#include "core/services/plugins/PluginProperty.h"
+
+namespace PluginTestSupport
+{
+// Stands the reader on the root's first child element.
+inline void EnterFirstChild(za::XmlReader& io_reader)
+{
+    ASSERT_TRUE(io_reader.Read());
+    ASSERT_EQ(io_reader.MoveToContent(), za::XmlNode_Element); // the root
+    ASSERT_TRUE(io_reader.Read());
+    ASSERT_EQ(io_reader.MoveToContent(), za::XmlNode_Element);
+}
+
+// Whether the reader stands on the marker element <Next/>.
+inline bool OnMarker(za::XmlReader& io_reader)
+{
+    return io_reader.MoveToContent() == za::XmlNode_Element && std::string(io_reader.GetLocalNameUtf8()) == "Next";
+}
+
+// Reads the element as a definition of the kind and checks it was consumed whole.
+inline CSmartPtr<PluginProperty> ReadDefinition(const std::string& in_element,
+                                                PluginPropertyType in_kind = PluginPropertyType_Property)
+{
+    const std::string doc = "<Root>" + in_element + "<Next/></Root>";
+    za::XmlReader reader(doc.c_str(), za::XmlReader::XmlSource_Text);
+    CSmartPtr<PluginProperty> pDefinition;
+    pDefinition.Attach(new PluginProperty());
+    EnterFirstChild(reader);
+    pDefinition->LoadFromXml(reader, in_kind);
+    EXPECT_TRUE(OnMarker(reader)) << in_element;
+    return pDefinition;
+}
+} // namespace PluginTestSupport
