@@ -1,6 +1,8 @@
 #include "core/repository/undo/AutoComplexUndo.h"
 
+#include "core/objectmodel/IZObject.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/repository/undo/UndoHelpers.h"
 
 AutoComplexUndo::AutoComplexUndo(const wchar_t* in_pszName, bool in_bKeepAsGroup)
     : m_name(in_pszName), m_pUndoMgr(IUndoMgr::m_instance), m_bKeepAsGroup(in_bKeepAsGroup)
@@ -52,4 +54,11 @@ bool AutoComplexUndo::Cancel()
         return false;
     m_iState = State_Cancelled;
     return true;
+}
+
+AutoZObjectDeleteComplexUndo::AutoZObjectDeleteComplexUndo(IZObject* in_pObject)
+{
+    UndoHelpers::GetUndoName(in_pObject, UndoHelpers::Delete, m_name);
+    if (in_pObject && in_pObject->IsUndoEnabled())
+        Open(nullptr);
 }
