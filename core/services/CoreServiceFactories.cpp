@@ -5,6 +5,7 @@
 #include "core/services/ServiceIds.h"
 #include "core/services/ServiceLibraries.h"
 #include "core/services/ServiceProvider.h"
+#include "core/services/log/LogCentral.h"
 
 namespace
 {
@@ -13,6 +14,7 @@ using Loader = LibraryFunctionLoaderT<CreateServiceFunction>;
 ServiceFactoryTable BuildCoreFactoryTable()
 {
     ServiceFactoryTable table;
+    table[ServiceId::LogCentral] = []() -> IServiceBase* { return new LogCentral(); };
     table[ServiceId::ValidationCache] = [] {
         static Loader s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
         return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");

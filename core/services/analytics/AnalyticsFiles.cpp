@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <sys/stat.h>
 #include <vector>
 
@@ -10,32 +9,11 @@
 
 namespace AnalyticsFiles
 {
-std::int64_t GetCurrentTimestamp()
-{
-    return static_cast<std::int64_t>(std::time(nullptr));
-}
-
 std::uint64_t GetCurrentTimeMs()
 {
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count());
-}
-
-CStdStr<wchar_t> ToFileCompatibleDateTimeString(std::int64_t in_timestamp)
-{
-    CStdStr<wchar_t> text;
-    if (in_timestamp < 0)
-        return text;
-    const std::time_t time = static_cast<std::time_t>(in_timestamp);
-    std::tm local{};
-    if (localtime_r(&time, &local) == nullptr)
-        return text;
-    char buffer[32];
-    if (std::strftime(buffer, sizeof(buffer), "%Y-%m-%d-%H-%M-%S", &local) == 0)
-        return text;
-    text.AssignUtf8(buffer);
-    return text;
 }
 
 bool EnsurePrivateDirectory(const za::Path& in_folder)

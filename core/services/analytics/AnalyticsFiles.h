@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the analytics channels and logger: the session clock and
+// Helpers shared by the analytics channels and logger: the row clock and
 // private files (the rows copy every log message, paths and names included, so
 // only the user may read them).
 #include <cstdint>
@@ -11,12 +11,8 @@
 
 namespace AnalyticsFiles
 {
-// Seconds since 1970 UTC.
-std::int64_t GetCurrentTimestamp();
-// Milliseconds since 1970 UTC.
+// Milliseconds since 1970 UTC (system clock), the timestamp of every row.
 std::uint64_t GetCurrentTimeMs();
-// Local time as "%Y-%m-%d-%H-%M-%S"; empty for a negative timestamp.
-CStdStr<wchar_t> ToFileCompatibleDateTimeString(std::int64_t in_timestamp);
 
 // Creates the folder and its missing parents, each new one readable by the
 // user only. False when the folder does not exist afterwards.

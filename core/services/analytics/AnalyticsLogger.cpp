@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/data/Timestamp.h"
 #include "base/fs/PathFind.h"
 #include "base/strings/Utf8.h"
 #include "base/system/SystemFolders.h"
@@ -47,7 +48,7 @@ void AnalyticsLogger::Init(const CStdStr<wchar_t>& in_version)
 {
     CStdStr<wchar_t> sessionName;
     sessionName.Format(L"Zorrin-%s-%s", in_version.c_str(),
-                       AnalyticsFiles::ToFileCompatibleDateTimeString(AnalyticsFiles::GetCurrentTimestamp()).c_str());
+                       za::Timestamp::ToFileCompatibleDateTimeString(za::Timestamp::GetCurrentTimestamp()).c_str());
 
     const za::Path analytics = GetAnalyticsDirectory();
     const za::Path anonymousParent = za::Path::Join({analytics.GetFullPath(), L"Anonymous"});

@@ -12,6 +12,7 @@
 #include "core/services/LibraryFunctionLoader.h"
 #include "core/services/ServiceLibraries.h"
 #include "core/services/ServicePresets.h"
+#include "core/services/log/ILogCentral.h"
 
 using zatest::RecordingService;
 
@@ -224,6 +225,16 @@ TEST(ServiceProvider, OptionalLibraryServiceAbsentIsSkipped)
     EXPECT_FALSE(provider.ProvidesService(146));
     EXPECT_FALSE(provider.ProvidesService(123));
     provider.Term();
+}
+
+TEST(ServiceProvider, CoreTableStartsTheCentralLog)
+{
+    ServiceProvider provider;
+    provider.Init(ServiceProvider::Console, {138});
+    ASSERT_TRUE(provider.ProvidesService(138));
+    EXPECT_EQ(provider.GetService(138), static_cast<IServiceBase*>(ILogCentral::m_pInstance));
+    provider.Term();
+    EXPECT_EQ(ILogCentral::m_pInstance, nullptr);
 }
 
 TEST(LibraryFunctionLoader, LoadsAServiceModuleFromTheProgramFolderByName)
