@@ -72,12 +72,23 @@ bool NextCodePoint(const unsigned char* in_pText, std::size_t in_uMaxBytes, std:
     return true;
 }
 
+// Where the terminator goes: after the text, or on the last unit when the text
+// fills the buffer; never inside the last character, which would leave half
+// of it in the buffer.
+std::uint32_t TerminatorAt(std::uint32_t in_uCount, std::uint32_t in_uLastStart, std::uint32_t in_uCapacity)
+{
+    if (in_uCount < in_uCapacity)
+        return in_uCount;
+    return in_uLastStart < in_uCapacity - 1 ? in_uLastStart : in_uCapacity - 1;
+}
+
 template <typename Unit>
 std::uint32_t DecodeInto(const char* in_pText, std::size_t in_uMaxBytes, Unit* out_pBuffer, std::uint32_t in_uCapacity)
 {
     if (out_pBuffer == nullptr || in_uCapacity == 0)
         return 0;
     std::uint32_t count = 0;
+    std::uint32_t lastStart = 0;
     if (in_pText != nullptr)
     {
         const auto* pText = reinterpret_cast<const unsigned char*>(in_pText);
@@ -89,6 +100,7 @@ std::uint32_t DecodeInto(const char* in_pText, std::size_t in_uMaxBytes, Unit* o
             {
                 if (static_cast<std::uint64_t>(count) + 2 > in_uCapacity)
                     break;
+                lastStart = count;
                 const char32_t offset = codePoint - 0x10000;
                 out_pBuffer[count++] = static_cast<Unit>(0xD800 | (offset >> 10));
                 out_pBuffer[count++] = static_cast<Unit>(0xDC00 | (offset & 0x3FF));
@@ -97,11 +109,12 @@ std::uint32_t DecodeInto(const char* in_pText, std::size_t in_uMaxBytes, Unit* o
             {
                 if (static_cast<std::uint64_t>(count) + 1 > in_uCapacity)
                     break;
+                lastStart = count;
                 out_pBuffer[count++] = static_cast<Unit>(codePoint);
             }
         }
     }
-    out_pBuffer[count < in_uCapacity - 1 ? count : in_uCapacity - 1] = 0;
+    out_pBuffer[TerminatorAt(count, lastStart, in_uCapacity)] = 0;
     return count;
 }
 
@@ -156,6 +169,7 @@ std::uint32_t Utf16ToUtf8(const wchar_t* in_pText, std::size_t in_uUnits, char* 
     if (out_pBuffer == nullptr || in_uCapacity == 0)
         return 0;
     std::uint32_t count = 0;
+    std::uint32_t lastStart = 0;
     for (std::size_t i = 0; in_pText != nullptr && i < in_uUnits && in_pText[i] != 0; ++i)
     {
         char32_t codePoint = static_cast<char32_t>(in_pText[i]) & 0xFFFF;
@@ -195,10 +209,11 @@ std::uint32_t Utf16ToUtf8(const wchar_t* in_pText, std::size_t in_uUnits, char* 
         }
         if (static_cast<std::uint64_t>(count) + length > in_uCapacity)
             break;
+        lastStart = count;
         std::memcpy(out_pBuffer + count, bytes, length);
         count += length;
     }
-    out_pBuffer[count < in_uCapacity - 1 ? count : in_uCapacity - 1] = 0;
+    out_pBuffer[TerminatorAt(count, lastStart, in_uCapacity)] = 0;
     return count;
 }
 

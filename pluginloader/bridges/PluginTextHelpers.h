@@ -19,9 +19,10 @@ inline constexpr std::uint32_t k_uFixedBufferSize = 4096;
 
 // UTF-8 to UTF-16 into a caller's buffer, reading at most in_uMaxBytes bytes
 // and stopping at a zero byte. A character that would not fit is not
-// converted. The terminator always lands inside the buffer, at the smaller of
-// the units converted and capacity - 1 (a text of exactly the capacity loses
-// its last unit); a capacity of 0 writes nothing. Returns the units converted.
+// converted. The terminator always lands inside the buffer, after the text or,
+// when the text fills the buffer, on its last unit (on its last character when
+// that takes two units, so no half character is left); a capacity of 0 writes
+// nothing. Returns the units converted.
 // Malformed bytes (a stray continuation byte, a broken sequence, a value
 // above U+10FFFF) each become U+FFFD.
 std::uint32_t Utf8ToUtf16(const char* in_pText, std::size_t in_uMaxBytes, char16_t* out_pBuffer,
@@ -37,9 +38,9 @@ CStdStr<wchar_t> Utf8ToStdStr(const char* in_pText, std::size_t in_uMaxBytes = S
 CStdStr<wchar_t> DecodeUtf8Standard(const char* in_pszText);
 
 // UTF-16 to UTF-8 into a caller's buffer. A character that would not fit is
-// not converted; the terminator always lands inside the buffer (at the smaller
-// of bytes written and capacity - 1); a capacity of 0 writes nothing. An
-// unpaired surrogate becomes U+FFFD. Returns the bytes written.
+// not converted; the terminator always lands inside the buffer as above, never
+// inside a character; a capacity of 0 writes nothing. An unpaired surrogate
+// becomes U+FFFD. Returns the bytes written.
 std::uint32_t Utf16ToUtf8(const wchar_t* in_pText, std::size_t in_uUnits, char* out_pBuffer,
                           std::uint32_t in_uCapacity);
 // The same conversion into a newly allocated, zero-terminated array.
