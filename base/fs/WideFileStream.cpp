@@ -70,6 +70,7 @@ void WideIfstream::close()
     const int iResult = std::fclose(m_pFile);
     m_pFile = nullptr;
     m_pending.clear();
+    m_aheadCount = 0;
     if (iResult != 0)
         setstate(std::ios_base::failbit);
 }
@@ -77,13 +78,19 @@ void WideIfstream::close()
 void WideIfstream::ResetDecoder()
 {
     m_pending.clear();
+    m_aheadCount = 0;
+    m_bytePos = 0;
     m_bAtStart = true;
     m_bLittleEndian = false;
 }
 
 int WideIfstream::ReadByte()
 {
-    return std::getc(m_pFile);
+    // The position is counted here: asking stdio for it costs a system call.
+    const int byte = getc_unlocked(m_pFile);
+    if (byte != EOF)
+        ++m_bytePos;
+    return byte;
 }
 
 long WideIfstream::DecodeOne(wchar_t* out_pUnits, int& out_count)
@@ -135,7 +142,10 @@ long WideIfstream::DecodeOne(wchar_t* out_pUnits, int& out_count)
         if (next == EOF || !IsContinuation(next))
         {
             if (next != EOF)
+            {
                 std::ungetc(next, m_pFile); // decoding resumes at the offending byte
+                --m_bytePos;
+            }
             if (bStrict)
                 return kError;
             out_pUnits[0] = kReplacement;
@@ -178,12 +188,29 @@ bool WideIfstream::Fill()
             else if (b0 == 0xFE && b1 == 0xFF)
                 m_bLittleEndian = false;
             else
+            {
                 std::fseek(m_pFile, 0, SEEK_SET);
+                m_bytePos = 0;
+            }
         }
-        m_pendingPos = ::ftello(m_pFile);
         wchar_t units[2];
         int count = 0;
-        const long cp = DecodeOne(units, count);
+        long cp;
+        if (m_aheadCount > 0)
+        {
+            // The character read after a carriage return.
+            m_pendingPos = m_aheadPos;
+            cp = m_aheadCp;
+            count = m_aheadCount;
+            units[0] = m_ahead[0];
+            units[1] = m_ahead[1];
+            m_aheadCount = 0;
+        }
+        else
+        {
+            m_pendingPos = m_bytePos;
+            cp = DecodeOne(units, count);
+        }
         if (cp == kEnd)
         {
             m_bAtStart = false;
@@ -201,14 +228,28 @@ bool WideIfstream::Fill()
             continue;
         if (cp == L'\r')
         {
-            // CR LF arrives as LF; look one character ahead.
-            const off_t after = ::ftello(m_pFile);
-            wchar_t next[2];
-            int nextCount = 0;
-            if (DecodeOne(next, nextCount) == L'\n')
+            // CR LF arrives as LF; look one character ahead and keep any
+            // other character for the next read.
+            const std::int64_t after = m_bytePos;
+            const long next = DecodeOne(m_ahead, m_aheadCount);
+            if (next == L'\n')
+            {
                 units[0] = L'\n';
+                m_aheadCount = 0;
+            }
+            else if (next >= 0)
+            {
+                m_aheadCp = next;
+                m_aheadPos = after;
+            }
             else
-                ::fseeko(m_pFile, after, SEEK_SET);
+            {
+                // The end, or bytes that do not decode: read them again
+                // after the carriage return, so the error shows there.
+                m_aheadCount = 0;
+                if (next == kError && ::fseeko(m_pFile, after, SEEK_SET) == 0)
+                    m_bytePos = after;
+            }
         }
         for (int i = 0; i < count; ++i)
             m_pending.push_back(units[i]);
@@ -282,7 +323,9 @@ std::int64_t WideIfstream::tellg()
         return -1;
     if (!m_pending.empty())
         return m_pendingPos;
-    return ::ftello(m_pFile);
+    if (m_aheadCount > 0)
+        return m_aheadPos;
+    return m_bytePos;
 }
 
 WideIfstream& WideIfstream::seekg(std::int64_t in_offset, std::ios_base::seekdir in_dir)
@@ -300,7 +343,9 @@ WideIfstream& WideIfstream::seekg(std::int64_t in_offset, std::ios_base::seekdir
         return *this;
     }
     m_pending.clear();
-    m_bAtStart = ::ftello(m_pFile) == 0;
+    m_aheadCount = 0;
+    m_bytePos = ::ftello(m_pFile);
+    m_bAtStart = m_bytePos == 0;
     return *this;
 }
 
@@ -311,6 +356,11 @@ void WideIfstream::swap(WideIfstream& io_other) noexcept
     std::swap(m_state, io_other.m_state);
     m_pending.swap(io_other.m_pending);
     std::swap(m_pendingPos, io_other.m_pendingPos);
+    std::swap(m_bytePos, io_other.m_bytePos);
+    std::swap(m_ahead, io_other.m_ahead);
+    std::swap(m_aheadCount, io_other.m_aheadCount);
+    std::swap(m_aheadCp, io_other.m_aheadCp);
+    std::swap(m_aheadPos, io_other.m_aheadPos);
     std::swap(m_bAtStart, io_other.m_bAtStart);
     std::swap(m_bLittleEndian, io_other.m_bLittleEndian);
 }
@@ -395,8 +445,15 @@ void WideOfstream::PutCodePoint(std::uint32_t in_uCodePoint)
         bytes[3] = static_cast<char>(0x80 | (in_uCodePoint & 0x3F));
         count = 4;
     }
-    if (std::fwrite(bytes, 1, count, m_pFile) != count)
-        setstate(std::ios_base::badbit);
+    // A stream belongs to one thread: the unlocked form spares a lock per byte.
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        if (putc_unlocked(static_cast<unsigned char>(bytes[i]), m_pFile) == EOF)
+        {
+            setstate(std::ios_base::badbit);
+            return;
+        }
+    }
 }
 
 void WideOfstream::FlushHighSurrogate()

@@ -86,6 +86,12 @@ private:
     std::ios_base::iostate m_state = std::ios_base::goodbit;
     std::deque<wchar_t> m_pending;
     std::int64_t m_pendingPos = 0;  // byte position of the first pending unit
+    std::int64_t m_bytePos = 0;     // byte position of the next byte of the file
+    // A character decoded after a carriage return that was not a line feed.
+    wchar_t m_ahead[2] = {0, 0};
+    int m_aheadCount = 0;
+    long m_aheadCp = 0;
+    std::int64_t m_aheadPos = 0;
     bool m_bAtStart = true;         // a byte-order mark may still be skipped
     bool m_bLittleEndian = false;
 };

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -194,4 +195,61 @@ TEST(FileInputStream, MissingFileAndMoves)
     other = std::move(target);
     EXPECT_FALSE(target.IsOpen());
     EXPECT_TRUE(other.IsOpen());
+}
+
+TEST(WideIfstream, LineEndsAndBytePositions)
+{
+    zatest::TempDir dir;
+    const std::string file = dir.Sub("w.txt");
+    const struct
+    {
+        std::string bytes;
+        za::WideTextEncoding encoding;
+        std::wstring units;                // what get() delivers, in order
+        std::vector<std::int64_t> offsets; // tellg before each unit, then at the end
+    } cases[] = {
+        // CR LF is one LF; a lone CR stays, also before another CR or at the end.
+        {"a\r\xC3\xA9\r\nz\r\r\n\r", za::WideTextEncoding::Utf8, L"a\r\u00e9\nz\r\n\r", {0, 1, 2, 4, 6, 7, 8, 10, 11}},
+        {std::string("\xFF\xFE" "a\0\r\0b\0\r\0\n\0", 12), za::WideTextEncoding::Utf16, L"a\rb\n", {2, 4, 6, 8, 12}},
+        {"\xEF\xBB\xBFq\r\n", za::WideTextEncoding::Utf8Bmp, L"q\n", {3, 4, 6}},
+    };
+    for (const auto& c : cases)
+    {
+        WriteBytes(file, c.bytes);
+        za::WideIfstream in;
+        ASSERT_TRUE(in.open(file, c.encoding));
+        std::wstring units;
+        std::vector<std::int64_t> offsets;
+        for (;;)
+        {
+            if (in.peek() == WEOF)
+                break;
+            offsets.push_back(in.tellg());
+            units.push_back(static_cast<wchar_t>(in.get()));
+        }
+        in.clear();
+        offsets.push_back(in.tellg());
+        EXPECT_EQ(units, c.units);
+        EXPECT_EQ(offsets, c.offsets);
+    }
+
+    // A character held after a carriage return is dropped by a seek.
+    WriteBytes(file, "x\ry");
+    za::WideIfstream in;
+    ASSERT_TRUE(in.open(file));
+    EXPECT_EQ(in.get(), std::wint_t(L'x'));
+    EXPECT_EQ(in.get(), std::wint_t(L'\r'));
+    in.seekg(0, std::ios_base::beg);
+    std::wstring line;
+    in.getline(line);
+    EXPECT_EQ(line, L"x\ry");
+
+    // Bytes that do not decode after a carriage return: the CR arrives, then the error.
+    WriteBytes(file, "a\r\xFF");
+    za::WideIfstream strict;
+    ASSERT_TRUE(strict.open(file, za::WideTextEncoding::Utf8Bmp));
+    EXPECT_EQ(strict.get(), std::wint_t(L'a'));
+    EXPECT_EQ(strict.get(), std::wint_t(L'\r'));
+    EXPECT_EQ(strict.get(), WEOF);
+    EXPECT_TRUE(strict.bad());
 }
