@@ -117,47 +117,36 @@ public:
         }
     }
 
+    // The Assign operations copy the source whole before the target changes: the source may
+    // lie inside the target (a value assigned one of its own members).
     void AssignMap(const MapType& source)
     {
         if (&source == m_payload)
             return;
-        if (m_kind == Map)
-            GetMap().clear();
-        else
+        MapType copy(source);
+        if (m_kind != Map)
             SetKind(Map);
-        MapType& map = GetMap();
-        for (const auto& entry : source)
-            map.emplace(entry.first, entry.second);
+        GetMap().swap(copy);
     }
 
-    // An array target keeps its vector: elements are overwritten in place, surplus ones
-    // destroyed and missing ones copy-constructed.
     void AssignArray(const ArrayType& source)
     {
         if (&source == m_payload)
             return;
+        ArrayType copy(source);
         if (m_kind != Array)
             SetKind(Array);
-        ArrayType& array = GetArray();
-        const size_t common = std::min(array.size(), source.size());
-        for (size_t i = 0; i < common; ++i)
-            source[i].CopyTo(array[i]);
-        if (array.size() > source.size())
-            array.resize(source.size());
-        else
-            for (size_t i = common; i < source.size(); ++i)
-                array.push_back(source[i]);
+        GetArray().swap(copy);
     }
 
     void AssignVariant(const VariantT& source)
     {
         if (&source == m_payload)
             return;
+        VariantT copy(source);
         if (m_kind != Variant)
             SetKind(Variant);
-        VariantT& variant = GetVariant();
-        variant.Clear();
-        variant.CopyFrom(source);
+        GetVariant() = std::move(copy);
     }
 
     Type GetKind() const { return static_cast<Type>(m_kind); }

@@ -192,3 +192,35 @@ TEST(DvError, IsAPlainRecordWithDetails)
     EXPECT_EQ(copy.uri, error.uri);
     EXPECT_EQ(copy.details.GetKind(), DvJsonBase::Map);
 }
+
+// A value assigned from one of its own members or elements (unwrapping a result) must read
+// the source whole before the target lets go of it.
+TEST(DvJsonBase, AssigningFromAValueInsideTheTargetKeepsTheSource)
+{
+    DvJsonBase inner = MakeIntArray(3, 7);
+    DvJsonBase outer;
+    outer.SetKind(DvJsonBase::Map);
+    outer.GetMap()[ROString("list")] = inner;
+    outer.GetMap()[ROString("n")] = MakeInt(5);
+    outer.GetMap()[ROString("m")] = outer;
+    outer = outer.GetMap()[ROString("m")];
+    ASSERT_EQ(outer.GetKind(), DvJsonBase::Map);
+    EXPECT_EQ(outer[ROString("n")].GetVariant().GetInt32(), 5);
+
+    outer = outer.GetMap()[ROString("list")];
+    ASSERT_EQ(outer.GetKind(), DvJsonBase::Array);
+    ASSERT_EQ(outer.GetArray().size(), 3u);
+    EXPECT_EQ(outer.GetArray()[2].GetVariant().GetInt32(), 9);
+
+    DvJsonBase nested;
+    nested.SetKind(DvJsonBase::Array);
+    nested.GetArray().push_back(inner);
+    nested.GetArray().push_back(MakeInt(1));
+    nested = nested.GetArray()[0];
+    ASSERT_EQ(nested.GetArray().size(), 3u);
+    EXPECT_EQ(nested.GetArray()[0].GetVariant().GetInt32(), 7);
+
+    outer = outer.GetArray()[1];
+    ASSERT_EQ(outer.GetKind(), DvJsonBase::Variant);
+    EXPECT_EQ(outer.GetVariant().GetInt32(), 8);
+}
