@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/strings/DisplayText.h"
+#include "core/repository/undo/ObjectUndoEventFactory.h"
 #include "core/repository/undo/PropertySetUndoGroup.h"
 
 // Defined in UndoMgrHooks.cpp.
@@ -91,12 +92,18 @@ UndoMgr::UndoMgr(Hooks in_hooks)
     , m_hooks(WithDefaults(std::move(in_hooks)))
 {
     m_instance = this;
+    // The object model builds its undo events while a manager exists.
+    IObjectUndoEventFactory::m_pInstance = &ObjectUndoEventFactory::Instance();
 }
 
 UndoMgr::~UndoMgr()
 {
     if (m_instance == this)
+    {
         m_instance = nullptr;
+        if (IObjectUndoEventFactory::m_pInstance == &ObjectUndoEventFactory::Instance())
+            IObjectUndoEventFactory::m_pInstance = nullptr;
+    }
     for (IComplexUndoEvent* pGroup : m_openGroups)
         delete pGroup;
     m_openGroups.clear();

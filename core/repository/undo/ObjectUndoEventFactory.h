@@ -1,0 +1,26 @@
+#pragma once
+#include "core/objectmodel/ObjectUndoEvents.h"
+
+// Builds the undo events that property sets and the object base record. The
+// undo manager installs it while it exists.
+class ObjectUndoEventFactory : public IObjectUndoEventFactory
+{
+public:
+    IUndoEvent* NewSetValue(IPropertySetGetter* in_pGetter, const PropertyDescriptor& in_desc,
+                            const za::Variant& in_oldValue) override;
+    IUndoEvent* NewSetLink(IPropertySetGetter* in_pGetter, const PropertyDescriptor& in_desc,
+                           bool in_bPreviousLinked) override;
+    IComplexUndoEvent* NewSetValueGroup() override;
+    // Name, notes and child-order records are not built here yet: null, so
+    // those changes leave no undo step.
+    IUndoEvent* NewName(IZObject* in_pObject, const CStdStr<wchar_t>& in_previousName) override;
+    IUndoEvent* NewComment(IZObject* in_pObject, const CStdStr<wchar_t>& in_previousNotes) override;
+    IUndoEvent* NewChildrenReordering(IZObject* in_pParent, const std::vector<GUID>& in_childGuids) override;
+    IUndoEvent* NewChangeParent(IZObject* in_pChild, const GUID& in_formerParent,
+                                const CStdStr<wchar_t>& in_name) override;
+    IUndoEvent* NewCreateOrDelete(IZObject* in_pObject, bool in_bDelete) override;
+    CStdStr<wchar_t> GetUndoName(const IZObject* in_pObject, std::int32_t in_action) override;
+
+    // The one factory of the library.
+    static ObjectUndoEventFactory& Instance();
+};

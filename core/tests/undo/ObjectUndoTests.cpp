@@ -1,0 +1,248 @@
+// Undo and redo of property changes, creation and deletion on real objects.
+#include <gtest/gtest.h>
+
+#include "common/KernelTestDoubles.h"
+#include "core/objectmodel/PlainPropertySet.h"
+#include "core/repository/undo/AutoComplexUndo.h"
+#include "core/repository/undo/PropertySetUndo.h"
+#include "core/repository/undo/UndoMgr.h"
+
+namespace
+{
+const GUID kP1 = ktest::MakeGuid(0x1001);
+const GUID kP2 = ktest::MakeGuid(0x1002);
+const PropertyDescriptor kVolume{GUID{}, ROString("Volume")};
+
+// Every class has the property Volume (float, default 0) on two platforms.
+class UndoEnvironment : public ktest::TestEnvironment
+{
+public:
+    UndoEnvironment()
+    {
+        m_defaults.Attach(new PlainPropertySet<1>());
+        m_defaults->PushStateFlags(IPropertySet::State_CreateOnDemand);
+        m_defaults->SetValue(kVolume, za::Variant(0.0f));
+        m_defaults->PopStateFlags(IPropertySet::State_CreateOnDemand);
+        m_platforms = {kP1, kP2};
+    }
+    void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
+                         CSmartPtr<IPropertySet>&) const override
+    {
+        out_project = m_defaults.Get();
+    }
+    CSmartPtr<PlainPropertySet<1>> m_defaults;
+};
+
+float Volume(IZObject* in_pObject, const PropertyDescriptor& in_desc = kVolume)
+{
+    za::Variant value;
+    in_pObject->GetValue(in_desc, value);
+    za::VariantChangeType(value, za::VT_R4);
+    return value.m_vt == za::VT_R4 ? value.m_value.r4 : -1.0f;
+}
+
+class ObjectUndo : public ktest::KernelFixture
+{
+protected:
+    ObjectUndo()
+    {
+        UndoMgr::Hooks hooks;
+        hooks.tickCount = [this] { return m_uNow; };
+        m_pUndo = new UndoMgr(hooks);
+    }
+    ~ObjectUndo() override
+    {
+        // Events hold copies that must go before the repository.
+        m_pUndo->Destroy();
+    }
+
+    CSmartPtr<IZObject> Find(const GUID& in_guid)
+    {
+        CSmartPtr<IZObject> object;
+        object.Attach(m_pRepository->GetObject(in_guid));
+        return object;
+    }
+    std::string UndoName()
+    {
+        CStdStr<wchar_t> name;
+        m_pUndo->GetUndoName(name);
+        return ktest::Utf8(name);
+    }
+
+    UndoEnvironment m_undoEnv;
+    std::uint32_t m_uNow = 5000;
+    UndoMgr* m_pUndo = nullptr;
+};
+
+TEST_F(ObjectUndo, ValueChangesUndoAndRedo)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
+    m_pUndo->Clear();
+    ASSERT_TRUE(sound->SetValue(kVolume, za::Variant(1.0f)));
+    m_uNow += 1000;
+    ASSERT_TRUE(sound->SetValue(kVolume, za::Variant(2.0f)));
+    EXPECT_EQ(UndoName(), "Change Volume");
+
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_EQ(Volume(sound.Get()), 1.0f);
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_EQ(Volume(sound.Get()), 0.0f);
+    EXPECT_FALSE(m_pUndo->CanUndo()); // undoing recorded nothing new
+    ASSERT_TRUE(m_pUndo->Redo(2));
+    EXPECT_EQ(Volume(sound.Get()), 2.0f);
+}
+
+TEST_F(ObjectUndo, QuickValueChangesOnSeveralObjectsAreOneStep)
+{
+    CSmartPtr<IZObject> a = Create(ZObjectType_Sound, L"A");
+    CSmartPtr<IZObject> b = Create(ZObjectType_Sound, L"B");
+    m_pUndo->Clear();
+    a->SetValue(kVolume, za::Variant(1.0f));
+    m_uNow += 299;
+    b->SetValue(kVolume, za::Variant(2.0f));
+    m_uNow += 299;
+    a->SetValue(kVolume, za::Variant(3.0f));
+    std::vector<CStdStr<wchar_t>> names;
+    m_pUndo->GetUndoNames(names);
+    EXPECT_EQ(names.size(), 1u);
+    m_pUndo->Undo(1);
+    EXPECT_EQ(Volume(a.Get()), 0.0f);
+    EXPECT_EQ(Volume(b.Get()), 0.0f);
+}
+
+TEST_F(ObjectUndo, GroupKeepsTheFirstValueOfEachPropertyAndPlatform)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    sound->SetLinked({kP1, kVolume.name}, false);
+    sound->SetLinked({kP2, kVolume.name}, false);
+    m_pUndo->Clear();
+    {
+        AutoComplexUndo scope(L"Edit", true);
+        scope.Open(new PropertySetComplexUndo_SetValue());
+        for (float value : {1.0f, 2.0f, 3.0f})
+        {
+            sound->SetValue({kP1, kVolume.name}, za::Variant(value));
+            sound->SetValue({kP2, kVolume.name}, za::Variant(value * 10));
+        }
+    }
+    m_pUndo->Undo(1);
+    EXPECT_EQ(Volume(sound.Get(), {kP1, kVolume.name}), 0.0f);
+    EXPECT_EQ(Volume(sound.Get(), {kP2, kVolume.name}), 0.0f);
+    m_pUndo->Redo(1);
+    EXPECT_EQ(Volume(sound.Get(), {kP1, kVolume.name}), 3.0f);
+    EXPECT_EQ(Volume(sound.Get(), {kP2, kVolume.name}), 30.0f);
+}
+
+TEST_F(ObjectUndo, LinkChangesAreNamedAndUndone)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    m_pUndo->Clear();
+    ASSERT_TRUE(sound->SetLinked({kP1, kVolume.name}, false));
+    EXPECT_EQ(UndoName(), "Unlink Volume");
+    m_pUndo->Undo(1);
+    EXPECT_TRUE(sound->IsLinked({kP1, kVolume.name}));
+    m_pUndo->Redo(1);
+    EXPECT_FALSE(sound->IsLinked({kP1, kVolume.name}));
+    sound->SetLinked({kP1, kVolume.name}, true);
+    EXPECT_EQ(UndoName(), "Link Volume");
+}
+
+TEST_F(ObjectUndo, CreationUndoesAndRedoesUnderTheSameIdentity)
+{
+    CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"Mixer");
+    m_pUndo->Clear();
+    GUID guid{};
+    std::uint32_t shortId = 0;
+    {
+        AutoComplexUndo scope(L"New Sound", true);
+        scope.Open(nullptr);
+        CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Step");
+        parent->AddChild(sound.Get());
+        guid = sound->GetGuid();
+        shortId = sound->GetShortId(true);
+    }
+    ASSERT_NE(shortId, 0u);
+    EXPECT_EQ(UndoName(), "New Sound");
+
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_FALSE(Find(guid));
+    EXPECT_EQ(parent->GetChildCount(), 0u);
+    ASSERT_TRUE(m_pUndo->Redo(1));
+    CSmartPtr<IZObject> again = Find(guid);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetShortId(false), shortId);
+    EXPECT_EQ(again->GetParent(), parent.Get());
+    EXPECT_EQ(m_pRepository->GetObjectByShortID(shortId), again.Get());
+}
+
+TEST_F(ObjectUndo, DeletionRestoresTheSubtreeAsItWas)
+{
+    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    CSmartPtr<IZObject> mixer = Create(ZObjectType_ActorMixer, L"Mixer");
+    root->AddChild(mixer.Get());
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
+    mixer->AddChild(sound.Get());
+    sound->SetValue(kVolume, za::Variant(4.0f));
+    const GUID mixerGuid = mixer->GetGuid(), soundGuid = sound->GetGuid();
+    const std::uint32_t mixerId = mixer->GetShortId(true), soundId = sound->GetShortId(true);
+    mixer.Reset();
+    sound.Reset();
+    m_pUndo->Clear();
+
+    {
+        CSmartPtr<IZObject> doomed = Find(mixerGuid);
+        AutoZObjectDeleteComplexUndo scope(doomed.Get());
+        EXPECT_EQ(scope.GetState(), AutoComplexUndo::State_Open);
+        ASSERT_TRUE(doomed->Delete());
+    }
+    EXPECT_EQ(UndoName(), "Delete Actor-Mixer \"Mixer\"");
+    EXPECT_FALSE(Find(mixerGuid));
+    EXPECT_FALSE(Find(soundGuid));
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(m_pUndo->Undo(1));
+        CSmartPtr<IZObject> restored = Find(mixerGuid);
+        ASSERT_TRUE(restored);
+        EXPECT_EQ(restored->GetName(), CStdStr<wchar_t>(L"Mixer"));
+        EXPECT_EQ(restored->GetParent(), root.Get());
+        EXPECT_EQ(restored->GetShortId(false), mixerId);
+        ASSERT_EQ(restored->GetChildCount(), 1u);
+        IZObject* pChild = restored->GetChildList()[0];
+        EXPECT_EQ(pChild->GetGuid(), soundGuid);
+        EXPECT_EQ(pChild->GetShortId(false), soundId);
+        EXPECT_EQ(pChild->GetName(), CStdStr<wchar_t>(L"Door"));
+        EXPECT_EQ(Volume(pChild), 4.0f);
+        CSmartPtr<IZObject> child = Find(soundGuid);
+        EXPECT_EQ(child.Get(), pChild);
+
+        ASSERT_TRUE(m_pUndo->Redo(1));
+        EXPECT_FALSE(Find(mixerGuid));
+        EXPECT_FALSE(Find(soundGuid));
+        EXPECT_EQ(root->GetChildCount(), 0u);
+    }
+}
+
+TEST_F(ObjectUndo, ValueEventOfADeletedObjectFailsAndChangesNothing)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Gone");
+    CSmartPtr<IPropertySetGetter> getter;
+    sound->GetPropertySetGetter(getter);
+    PropertySetUndo_SetValue event(getter.Get(), kVolume, za::Variant(5.0f));
+    EXPECT_TRUE(event.IsNecessary());
+    PropertySetUndo_SetValue same(getter.Get(), kVolume, za::Variant(0.0f));
+    EXPECT_FALSE(same.IsNecessary());
+    EXPECT_EQ(event.GetObjectID(), sound->GetGuid());
+
+    m_pUndo->SuspendRecording(false);
+    sound->Delete();
+    m_pUndo->SuspendRecording(true);
+    EXPECT_FALSE(event.Undo());
+    EXPECT_TRUE(event.IsNecessary());
+    EXPECT_EQ(event.GetKeptValue(), za::Variant(5.0f));
+    CStdStr<wchar_t> name;
+    EXPECT_TRUE(event.GetName(name));
+    EXPECT_EQ(name, CStdStr<wchar_t>(L"Change "));
+}
+} // namespace
