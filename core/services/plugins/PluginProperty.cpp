@@ -41,6 +41,31 @@ const IRangeValueRestrictions* AsAnyRange(const IValueRestrictions* in_pRestrict
     return dynamic_cast<const IRangeValueRestrictions*>(in_pRestriction);
 }
 
+// The number an Options entry shows: 32-bit integers as they are, the other integer types and
+// booleans by their low 16 bits sign-extended. Reals and texts have no meaningful low bits (the
+// bits of a float or of a text pointer), so they show their value converted to a 32-bit
+// integer, or 0 when it does not convert.
+std::uint32_t OptionNumber(const za::Variant& in_value)
+{
+    switch (in_value.m_vt)
+    {
+    case za::VT_I4:
+    case za::VT_UI4:
+        return in_value.m_value.ui4;
+    case za::VT_R4:
+    case za::VT_R8:
+    case za::VT_BSTR:
+    {
+        za::Variant converted(in_value);
+        if (za::VariantChangeType(converted, za::VT_I4) && converted.m_vt == za::VT_I4)
+            return converted.m_value.ui4;
+        return 0;
+    }
+    default:
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(in_value.m_value.i2));
+    }
+}
+
 CStdStr<wchar_t> VariantText(const za::Variant& in_value)
 {
     za::Variant text(in_value);
@@ -431,10 +456,7 @@ bool PluginProperty::GetOptionsText(CStdStr<wchar_t>& out_text) const
         CStdStr<wchar_t> name;
         if (!pEnum->GetValueDisplayName(value, name) || name.empty())
             continue;
-        // 32-bit integers as they are; every other type by its low 16 bits, sign-extended.
-        const std::uint32_t uNumber = (value.m_vt == za::VT_I4 || value.m_vt == za::VT_UI4)
-                                          ? value.m_value.ui4
-                                          : static_cast<std::uint32_t>(static_cast<std::int32_t>(value.m_value.i2));
+        const std::uint32_t uNumber = OptionNumber(value);
         if (!bFirst)
             text += L",";
         bFirst = false;

@@ -452,6 +452,18 @@ TEST_F(PluginPropertyTests, OptionsTextAndDisplayNamesOfAnEnumeration)
     ASSERT_TRUE(pDef->GetOptionsText(options));
     EXPECT_EQ(options, L"4000000000:Big");
 
+    // Reals and texts show their value as a number, not the bits that hold it.
+    pDef = ReadDefinition("<Property Name=\"P\" Type=\"real32\"><Restrictions><ValueRestriction>"
+                          "<Enumeration Type=\"real32\"><Value DisplayName=\"One\">1</Value>"
+                          "<Value DisplayName=\"Two\">2</Value></Enumeration></ValueRestriction></Restrictions></Property>");
+    ASSERT_TRUE(pDef->GetOptionsText(options));
+    EXPECT_EQ(options, L"1:One,2:Two");
+    pDef = ReadDefinition("<Property Name=\"P\" Type=\"string\"><Restrictions><ValueRestriction>"
+                          "<Enumeration Type=\"string\"><Value DisplayName=\"Three\">3</Value>"
+                          "<Value DisplayName=\"Word\">abc</Value></Enumeration></ValueRestriction></Restrictions></Property>");
+    ASSERT_TRUE(pDef->GetOptionsText(options));
+    EXPECT_EQ(options, L"3:Three,0:Word");
+
     // No names, no Options.
     pDef = ReadDefinition("<Property Name=\"P\" Type=\"int32\"><Restrictions><ValueRestriction>"
                           "<Enumeration Type=\"int32\"><Value>1</Value></Enumeration></ValueRestriction>"
