@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/strings/DisplayText.h"
+#include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/ObjectUndoEventFactory.h"
 #include "core/repository/undo/PropertySetUndoGroup.h"
 
@@ -470,4 +471,15 @@ void UndoMgr::OnEditingNotification()
         m_mainHistory.AppendHistory(m_playbackHistory);
         m_playbackHistory.Clear();
     }
+}
+
+void UndoMgr::OnProjectChannel(CNotifyItemBase* in_pItem)
+{
+    if (in_pItem)
+        OnProjectNotification(in_pItem->GetName().c_str());
+}
+
+void UndoMgr::OnEditingChannel(CNotifyItemBase*)
+{
+    OnEditingNotification();
 }

@@ -9,6 +9,8 @@
 #include "core/repository/undo/Navigator.h"
 #include "core/services/IServiceBase.h"
 
+class CNotifyItemBase;
+
 // Orders GUIDs as two little-endian 64-bit halves.
 struct UndoGuidLess
 {
@@ -95,6 +97,9 @@ public:
     // clear the histories; anything on "EditingManager" re-reads playback.
     void OnProjectNotification(const char* in_pszEvent);
     void OnEditingNotification();
+    // The same, as handlers of the notification manager.
+    void OnProjectChannel(CNotifyItemBase* in_pItem);
+    void OnEditingChannel(CNotifyItemBase* in_pItem);
 
 private:
     using History = Navigator<UndoItem, 1>;

@@ -1,29 +1,75 @@
 // How the undo manager reaches the rest of the program by default.
-#include <cstdio>
-
-#include "base/strings/GuidText.h"
 #include "base/system/Sync.h"
+#include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/repository/IDataManager.h"
+#include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/UndoMgr.h"
+
+namespace
+{
+const ROString& ProjectChannel()
+{
+    static const ROString s_channel("Project");
+    return s_channel;
+}
+
+const ROString& EditingChannel()
+{
+    static const ROString s_channel("EditingManager");
+    return s_channel;
+}
+
+// The object itself when it is a work unit, else the first work unit met
+// walking up through parents (owners where there is no parent).
+bool FindWorkUnit(const GUID& in_object, GUID& out_workUnit)
+{
+    IDataManager* pRepository = IDataManager::Get();
+    if (!pRepository)
+        return false;
+    CSmartPtr<IZObject> object;
+    object.Attach(pRepository->GetObject(in_object));
+    for (IZObject* pObject = object.Get(); pObject;)
+    {
+        if (pObject->GetType() == ZObjectType_WorkUnit)
+        {
+            out_workUnit = pObject->GetGuid();
+            return true;
+        }
+        IZObject* pParent = pObject->GetParent();
+        pObject = pParent ? pParent : pObject->GetOwner();
+    }
+    return false;
+}
+} // namespace
 
 UndoMgr::Hooks UndoMgrDefaultHooks()
 {
     UndoMgr::Hooks hooks;
     hooks.tickCount = [] { return za::GetTickCount(); };
-    // Stand-ins until the repository, the global properties, the user-interface
-    // service and the editing manager are part of the library: no step is tied
-    // to a work unit, nothing is in playback, and an error is printed.
-    hooks.findWorkUnit = [](const DV::ZorrinAuthoringAPI::DvGuid&, DV::ZorrinAuthoringAPI::DvGuid&) { return false; };
-    hooks.objectGuid = [](const IZObject*) { return DV::ZorrinAuthoringAPI::DvGuid{}; };
+    hooks.findWorkUnit = FindWorkUnit;
+    hooks.objectGuid = [](const IZObject* in_pObject) { return in_pObject->GetGuid(); };
+    // Stand-in until the global properties can be written: the "LockUIUpdate"
+    // counter is not raised.
     hooks.adjustUiUpdateLock = [](int) {};
     hooks.showError = [](const CStdStr<wchar_t>& in_message, const CStdStr<wchar_t>& in_caption) {
-        char caption[256];
-        char message[1024];
-        StringHelp::WCharToUTF8(in_caption.c_str(), -1, caption, sizeof(caption));
-        StringHelp::WCharToUTF8(in_message.c_str(), -1, message, sizeof(message));
-        std::fprintf(stderr, "%s: %s\n", caption, message);
+        ObjectModelEnvironment::Get().ShowMessage(in_message, in_caption);
     };
+    // Stand-in until the editing manager is part of the library: never in playback.
     hooks.isInPlayback = [] { return false; };
-    hooks.registerHandlers = [](UndoMgr&) {};
-    hooks.unregisterHandlers = [](UndoMgr&) {};
+    hooks.registerHandlers = [](UndoMgr& io_mgr) {
+        if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
+        {
+            pNotify->Register(ProjectChannel(), NotifyHandler(&io_mgr, &UndoMgr::OnProjectChannel));
+            pNotify->Register(EditingChannel(), NotifyHandler(&io_mgr, &UndoMgr::OnEditingChannel));
+        }
+    };
+    hooks.unregisterHandlers = [](UndoMgr& io_mgr) {
+        if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
+        {
+            pNotify->Unregister(ProjectChannel(), NotifyHandler(&io_mgr, &UndoMgr::OnProjectChannel));
+            pNotify->Unregister(EditingChannel(), NotifyHandler(&io_mgr, &UndoMgr::OnEditingChannel));
+        }
+    };
     return hooks;
 }

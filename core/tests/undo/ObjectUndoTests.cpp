@@ -245,4 +245,32 @@ TEST_F(ObjectUndo, ValueEventOfADeletedObjectFailsAndChangesNothing)
     EXPECT_TRUE(event.GetName(name));
     EXPECT_EQ(name, CStdStr<wchar_t>(L"Change "));
 }
+TEST_F(ObjectUndo, StepsAreMarkedPerWorkUnitAndClearedByProjectChanges)
+{
+    m_pUndo->Init(); // listens to the notification manager
+    CSmartPtr<IZObject> unitA = Create(ZObjectType_WorkUnit, L"A");
+    CSmartPtr<IZObject> unitB = Create(ZObjectType_WorkUnit, L"B");
+    CSmartPtr<IZObject> mixer = Create(ZObjectType_ActorMixer, L"M");
+    unitA->AddChild(mixer.Get());
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    mixer->AddChild(sound.Get());
+    m_pUndo->Clear();
+
+    sound->SetValue(kVolume, za::Variant(1.0f));
+    IUndoEvent* pMarkerA = m_pUndo->GetLastUndoEventFor(unitA.Get());
+    ASSERT_NE(pMarkerA, nullptr);
+    EXPECT_EQ(m_pUndo->GetLastUndoEventFor(unitB.Get()), nullptr);
+    m_pUndo->Undo(1);
+    EXPECT_EQ(m_pUndo->GetLastUndoEventFor(unitA.Get()), nullptr);
+    m_pUndo->Redo(1);
+    EXPECT_EQ(m_pUndo->GetLastUndoEventFor(unitA.Get()), pMarkerA);
+
+    NotifyData loaded{ROString("Loaded")};
+    m_pNotify->Notify(ROString("Project"), &loaded);
+    EXPECT_FALSE(m_pUndo->CanUndo());
+    m_pUndo->Term();
+    sound->SetValue(kVolume, za::Variant(2.0f));
+    m_pNotify->Notify(ROString("Project"), &loaded); // no longer listening
+    EXPECT_TRUE(m_pUndo->CanUndo());
+}
 } // namespace
