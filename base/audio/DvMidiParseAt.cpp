@@ -131,6 +131,8 @@ DvMidiParseAt::~DvMidiParseAt()
 
 void DvMidiParseAt::FreeTracks()
 {
+    m_queue.clear();
+    m_pChosen = nullptr;
     delete[] m_pTracks;
     m_pTracks = nullptr;
     m_uCursorCount = 0;
@@ -267,9 +269,19 @@ bool DvMidiParseAt::ReadDeltaAndWindow(DvMidiTrackCursor& io_cursor)
     return true;
 }
 
+namespace
+{
+// Orders the queue as a min-heap: earliest tick first, then the lowest track.
+constexpr auto kLater = [](const std::pair<std::uint64_t, std::uint32_t>& in_a,
+                           const std::pair<std::uint64_t, std::uint32_t>& in_b) { return in_a > in_b; };
+} // namespace
+
 bool DvMidiParseAt::Rewind()
 {
     bool bOk = true;
+    m_queue.clear();
+    m_uClock = 0;
+    m_pChosen = nullptr;
     for (std::uint32_t i = 0; i < m_uCursorCount; ++i)
     {
         DvMidiTrackCursor& cursor = m_pTracks[i];
@@ -284,21 +296,37 @@ bool DvMidiParseAt::Rewind()
         {
             cursor.Finish();
             bOk = false;
+            continue;
         }
+        m_queue.emplace_back(cursor.uPending, i);
     }
+    std::make_heap(m_queue.begin(), m_queue.end(), kLater);
     return bOk;
 }
 
 DvMidiTrackCursor* DvMidiParseAt::NextTrack()
 {
-    DvMidiTrackCursor* pBest = nullptr;
-    for (std::uint32_t i = 0; i < m_uCursorCount; ++i)
+    // The track chosen last has been stepped and advanced since: its pending
+    // count now runs from the clock.
+    if (m_pChosen)
     {
-        DvMidiTrackCursor& cursor = m_pTracks[i];
-        if (cursor.pPosition && cursor.uPending != kFinished && (!pBest || cursor.uPending < pBest->uPending))
-            pBest = &cursor;
+        if (m_pChosen->pPosition && m_pChosen->uPending != kFinished)
+        {
+            m_queue.emplace_back(m_uClock + m_pChosen->uPending,
+                                 static_cast<std::uint32_t>(m_pChosen - m_pTracks));
+            std::push_heap(m_queue.begin(), m_queue.end(), kLater);
+        }
+        m_pChosen = nullptr;
     }
-    return pBest;
+    if (m_queue.empty())
+        return nullptr;
+    std::pop_heap(m_queue.begin(), m_queue.end(), kLater);
+    const auto [uTick, uIndex] = m_queue.back();
+    m_queue.pop_back();
+    DvMidiTrackCursor& cursor = m_pTracks[uIndex];
+    cursor.uPending = static_cast<std::uint32_t>(uTick - m_uClock);
+    m_pChosen = &cursor;
+    return &cursor;
 }
 
 std::uint32_t DvMidiParseAt::EventSize(const std::uint8_t* in_window)
@@ -361,15 +389,9 @@ bool DvMidiParseAt::Advance(DvMidiTrackCursor& io_cursor)
 
 void DvMidiParseAt::Step(DvMidiTrackCursor& io_chosen)
 {
-    const std::uint32_t uTicks = io_chosen.uPending;
-    if (uTicks != 0)
-    {
-        for (std::uint32_t i = 0; i < m_uCursorCount; ++i)
-        {
-            if (m_pTracks[i].pPosition)
-                m_pTracks[i].uPending -= uTicks;
-        }
-    }
+    // Every other live track is that much closer to its event: the clock
+    // moves instead of each of their counts.
+    m_uClock += io_chosen.uPending;
     io_chosen.uPending = 0;
 }
 

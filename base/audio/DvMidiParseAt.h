@@ -6,6 +6,8 @@
 // tempo, with running status. Every read is bounded by the data present, so a
 // malformed file only ever yields a failure.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // One track chunk being walked event by event (also used over the merged stream).
 struct DvMidiTrackCursor
@@ -14,7 +16,7 @@ struct DvMidiTrackCursor
     const std::uint8_t* pStart = nullptr;    // event data; null for an empty or foreign chunk
     const std::uint8_t* pEnd = nullptr;
     const std::uint8_t* pPosition = nullptr; // the current event's bytes; null once finished
-    std::uint32_t uPending = 0;              // ticks until the current event; all ones when finished or broken
+    std::uint32_t uPending = 0;              // ticks until the current event (see NextTrack); all ones when finished or broken
     std::uint8_t window[6] = {};             // the current event from its status byte, zero past the track end
     std::uint8_t uRunningStatus = 0;         // last channel status of the track; 0 after meta and system-exclusive
 
@@ -57,7 +59,9 @@ public:
     // invalid or leaves no event byte.
     bool Rewind();
     // The track whose event comes next (smallest pending; the lowest track
-    // wins ties), or null when every track is finished.
+    // wins ties), or null when every track is finished. Its pending count is
+    // then the ticks since the last event consumed; the counts of the other
+    // tracks are brought up to date only when they are chosen.
     DvMidiTrackCursor* NextTrack();
     // Bytes of the event in a window, counted from the status byte; 0 when
     // the event is invalid (a data byte without status, a system message other
@@ -119,6 +123,12 @@ private:
     std::uint32_t m_uTrackCount = 0;
     std::uint32_t m_uDivision = 0;
     DvMidiTrackCursor* m_pTracks = nullptr;
+    // The live tracks by the absolute tick of their next event, then by
+    // index (a min-heap), so that choosing the next event does not scan every
+    // track: files may declare tens of thousands.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_queue;
+    std::uint64_t m_uClock = 0;                // absolute tick of the last event consumed
+    DvMidiTrackCursor* m_pChosen = nullptr;    // returned by NextTrack, queued again on the next call
     std::uint32_t m_uFlags = 0;
     std::uint32_t m_uCursorCount = 0; // cursors allocated (the declared count once the header passed)
 };

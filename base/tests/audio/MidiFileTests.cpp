@@ -319,6 +319,42 @@ TEST_F(MidiFileTest, TracksMergeInTimeOrderLowerTrackFirst)
     EXPECT_EQ(events[4].uDelta, 0x30u);
 }
 
+TEST_F(MidiFileTest, ManyTracksInterleaveByTimeThenByTrack)
+{
+    // Track i plays note i at tick 40 - i and again at tick 40: the first
+    // notes come in reverse track order, the second ones in track order.
+    constexpr std::uint8_t kTracks = 40;
+    std::vector<Bytes> tracks;
+    for (std::uint8_t i = 0; i < kTracks; ++i)
+        tracks.push_back(Cat({{static_cast<std::uint8_t>(kTracks - i), 0x90, i, 0x40, i, 0x90, i, 0x40}, kEndOfTrack}));
+    Bytes file{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, kTracks, 0, 96};
+    for (const Bytes& track : tracks)
+    {
+        const Bytes chunk = Chunk("MTrk", track);
+        file.insert(file.end(), chunk.begin(), chunk.end());
+    }
+
+    DvMidiFile midi;
+    ASSERT_EQ(Validate(file, midi), DV_Success);
+    std::vector<DvMidiFile::DvMidiFileEvent> events;
+    ASSERT_EQ(midi.GetEvents(events), DV_Success);
+    std::vector<int> firstNotes, secondNotes;
+    std::uint32_t uTick = 0;
+    for (const DvMidiFile::DvMidiFileEvent& event : events)
+    {
+        uTick += event.uDelta;
+        if (event.uType == 0x90)
+            (uTick < 40 || firstNotes.size() < kTracks ? firstNotes : secondNotes).push_back(event.uData1);
+    }
+    ASSERT_EQ(firstNotes.size(), kTracks);
+    ASSERT_EQ(secondNotes.size(), kTracks);
+    for (int i = 0; i < kTracks; ++i)
+    {
+        EXPECT_EQ(firstNotes[i], kTracks - 1 - i);
+        EXPECT_EQ(secondNotes[i], i);
+    }
+}
+
 TEST_F(MidiFileTest, RunningStatusIsUsedInTheStream)
 {
     const Bytes file =
