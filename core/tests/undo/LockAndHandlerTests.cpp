@@ -7,6 +7,7 @@
 #include "base/system/Sync.h"
 #include "core/repository/services/LumbraLock.h"
 #include "core/repository/services/UIHandlerService.h"
+#include "core/repository/services/ZorrinLibApiLockCheck.h"
 #include "core/services/ServiceIds.h"
 #include "core/services/ServiceProvider.h"
 
@@ -63,15 +64,40 @@ TEST_F(LumbraLockTest, NewTokenIsNeverOneStillHeld)
     EXPECT_FALSE(m_pLock->IsLocked());
 }
 
-TEST(LumbraLockRegistryTest, ReachedThroughTheServiceRegistry)
+TEST(LumbraLockRegistryTest, AutomationCallsAreRefusedWithTheReasonsWhileLocked)
 {
+    std::vector<CStdStr<wchar_t>> reasons;
     EXPECT_EQ(LumbraLock::Get(), nullptr);
+    EXPECT_TRUE(ZorrinLibApiHelpers::TryLock(reasons)); // no lock service, nothing held
+
     ServiceProvider registry;
     ServiceFactoryTable factories;
     factories[ServiceId::LumbraLock] = [] { return LumbraLock::Create(); };
     registry.Init({ServiceId::LumbraLock}, factories);
-    ASSERT_NE(LumbraLock::Get(), nullptr);
-    EXPECT_EQ(LumbraLock::Get(), registry.GetService(ServiceId::LumbraLock));
+    LumbraLock* pLock = LumbraLock::Get();
+    ASSERT_NE(pLock, nullptr);
+    EXPECT_EQ(pLock, registry.GetService(ServiceId::LumbraLock));
+    EXPECT_TRUE(ZorrinLibApiHelpers::TryLock(reasons));
+    EXPECT_TRUE(reasons.empty());
+
+    const std::uint32_t token = pLock->Lock(L"Loading project in progress");
+    pLock->Lock(L"Showing file dialog \u00e9t\u00e9");
+    EXPECT_FALSE(ZorrinLibApiHelpers::TryLock(reasons));
+    ASSERT_EQ(reasons.size(), 2u);
+    DvError* pError = ZorrinLibApiHelpers::CreateLockedError(reasons);
+    EXPECT_EQ(pError->uri, "dv.zorrin.locked");
+    EXPECT_EQ(pError->message, "Cannot execute call because Zorrin has an exclusive lock. Please try again later.");
+    const auto& listed = pError->details[ROString("reasons")];
+    ASSERT_EQ(listed.GetKind(), listed.Array);
+    ASSERT_EQ(listed.GetArray().size(), 2u);
+    EXPECT_STREQ(listed.GetArray()[0].GetVariant().GetString(), "Loading project in progress");
+    EXPECT_STREQ(listed.GetArray()[1].GetVariant().GetString(), "Showing file dialog \xc3\xa9t\xc3\xa9");
+    delete pError;
+
+    pLock->Unlock(token);
+    reasons.clear();
+    EXPECT_FALSE(ZorrinLibApiHelpers::TryLock(reasons));
+    EXPECT_EQ(reasons.size(), 1u);
     registry.Term();
 }
 
