@@ -51,6 +51,10 @@ void AnalyticsLogger::Init(const CStdStr<wchar_t>& in_version)
                        za::Timestamp::ToFileCompatibleDateTimeString(za::Timestamp::GetCurrentTimestamp()).c_str());
 
     const za::Path analytics = GetAnalyticsDirectory();
+    // Without a per-user folder the paths below would be relative to the
+    // current folder: better no analytics than files in a project folder.
+    if (analytics.IsEmpty())
+        return;
     const za::Path anonymousParent = za::Path::Join({analytics.GetFullPath(), L"Anonymous"});
     const za::Path logsParent = za::Path::Join({analytics.GetFullPath(), L"Logs"});
     m_anonymousSessionFolder = za::Path::Join({anonymousParent.GetFullPath(), sessionName});

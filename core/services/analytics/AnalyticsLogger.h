@@ -36,6 +36,7 @@ public:
     // Starts a session named "Zorrin-<version>-<local date-time>": creates its
     // two folders (user-only access), keeps the 20 newest sessions of each
     // parent and opens the three channels. Call once, on the main thread.
+    // Without a per-user data folder (no home known) no channel is opened.
     void Init(const CStdStr<wchar_t>& in_version);
     // Deletes the channels in channel order (which writes the counter rows).
     void Term();
