@@ -2,6 +2,9 @@
 // service library are created through that library's creation export, loaded
 // on first use from the program's folder; each export has its own loader,
 // kept until the process ends.
+#include "core/repository/services/LumbraLock.h"
+#include "core/repository/services/UIHandlerService.h"
+#include "core/repository/undo/UndoMgr.h"
 #include "core/services/ServiceIds.h"
 #include "core/services/ServiceLibraries.h"
 #include "core/services/ServiceProvider.h"
@@ -15,6 +18,9 @@ ServiceFactoryTable BuildCoreFactoryTable()
 {
     ServiceFactoryTable table;
     table[ServiceId::LogCentral] = []() -> IServiceBase* { return new LogCentral(); };
+    table[ServiceId::UndoMgr] = []() -> IServiceBase* { return UndoMgr::Create(); };
+    table[ServiceId::LumbraLock] = []() -> IServiceBase* { return LumbraLock::Create(); };
+    table[ServiceId::UIHandlerService] = []() -> IServiceBase* { return UIHandlerService::Create(); };
     table[ServiceId::ValidationCache] = [] {
         static Loader s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
         return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");
