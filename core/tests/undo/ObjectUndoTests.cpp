@@ -5,7 +5,9 @@
 #include "core/objectmodel/PlainPropertySet.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/repository/undo/PropertySetUndo.h"
+#include "core/repository/undo/UndoHelpers.h"
 #include "core/repository/undo/UndoMgr.h"
+#include "core/repository/undo/ZObjectUndoChangeParent.h"
 
 namespace
 {
@@ -245,6 +247,80 @@ TEST_F(ObjectUndo, ValueEventOfADeletedObjectFailsAndChangesNothing)
     EXPECT_TRUE(event.GetName(name));
     EXPECT_EQ(name, CStdStr<wchar_t>(L"Change "));
 }
+TEST_F(ObjectUndo, StepNamesForOneObjectOrAList)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
+    CSmartPtr<IZObject> unnamed = Create(ZObjectType_Sound);
+    CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"Master");
+    struct Case
+    {
+        const IZObject* object;
+        UndoHelpers::Action action;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {sound.Get(), UndoHelpers::Move, L"Move Sound \"Door\""},
+        {sound.Get(), UndoHelpers::Paste, L"Paste Sound \"Door\""},
+        {sound.Get(), UndoHelpers::Create, L"Create Sound"}, // never quotes the name
+        {unnamed.Get(), UndoHelpers::Cut, L"Cut Sound"},
+        {bus.Get(), UndoHelpers::Delete, L"Delete Audio Bus \"Master\""},
+        {nullptr, UndoHelpers::Delete, L"Delete Object"},
+        {sound.Get(), static_cast<UndoHelpers::Action>(6), L""},
+    };
+    for (const Case& c : cases)
+    {
+        CStdStr<wchar_t> name = L"stale";
+        UndoHelpers::GetUndoName(c.object, c.action, name);
+        EXPECT_EQ(name, CStdStr<wchar_t>(c.expected));
+    }
+    CStdStr<wchar_t> name;
+    UndoHelpers::GetUndoName(std::vector<IZObject*>{sound.Get()}, UndoHelpers::Copy, name);
+    EXPECT_EQ(name, CStdStr<wchar_t>(L"Copy Sound"));
+    UndoHelpers::GetUndoName(std::vector<IZObject*>{sound.Get(), unnamed.Get()}, UndoHelpers::Delete, name);
+    EXPECT_EQ(name, CStdStr<wchar_t>(L"Delete Sounds"));
+    UndoHelpers::GetUndoName(std::vector<IZObject*>{sound.Get(), bus.Get()}, UndoHelpers::Delete, name);
+    EXPECT_EQ(name, CStdStr<wchar_t>(L"Delete Objects"));
+
+    // A deletion scope on an object without undo, or on none, opens nothing.
+    m_pUndo->SuspendRecording(false);
+    {
+        AutoZObjectDeleteComplexUndo scope(sound.Get());
+        EXPECT_EQ(scope.GetState(), AutoComplexUndo::State_NotOpened);
+    }
+    m_pUndo->SuspendRecording(true);
+    AutoZObjectDeleteComplexUndo none(nullptr);
+    EXPECT_EQ(none.GetState(), AutoComplexUndo::State_NotOpened);
+}
+
+TEST_F(ObjectUndo, ChangeParentSwapsBetweenTheTwoParents)
+{
+    CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    m_pUndo->SuspendRecording(false);
+    parent->AddChild(sound.Get());
+    m_pUndo->SuspendRecording(true);
+
+    ZObjectUndoChangeParent event(sound.Get(), GUID{}); // it had no parent before
+    CStdStr<wchar_t> name;
+    event.GetName(name);
+    EXPECT_EQ(name, CStdStr<wchar_t>(L"Move Sound \"S\""));
+    m_pUndo->SuspendRecording(false); // the swaps record nothing themselves
+    EXPECT_TRUE(event.Undo());
+    EXPECT_EQ(sound->GetParent(), nullptr);
+    EXPECT_TRUE(event.Redo());
+    EXPECT_EQ(sound->GetParent(), parent.Get());
+    m_pUndo->SuspendRecording(true);
+
+    CStdStr<wchar_t> debug;
+    EXPECT_TRUE(event.GetDebugString(L"> ", debug));
+    EXPECT_EQ(debug, L"> Move Sound \"S\" (" + StringHelp::ConvertDvGuidToString(sound->GetGuid()) + L")");
+
+    m_pUndo->SuspendRecording(false);
+    sound->Delete();
+    m_pUndo->SuspendRecording(true);
+    EXPECT_FALSE(event.Undo()); // the object is gone
+}
+
 TEST_F(ObjectUndo, StepsAreMarkedPerWorkUnitAndClearedByProjectChanges)
 {
     m_pUndo->Init(); // listens to the notification manager
