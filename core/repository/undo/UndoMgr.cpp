@@ -180,6 +180,9 @@ bool UndoMgr::Record(IUndoEvent* in_pEvent, bool in_bWhileSuspended)
             {
                 pGroup->AddEvent(in_pEvent);
                 pNewest->time = item.time;
+                // The step now also concerns the work units of the merged
+                // change, so their modified state follows its undo and redo.
+                pNewest->workUnits.insert(item.workUnits.begin(), item.workUnits.end());
                 return true;
             }
         }

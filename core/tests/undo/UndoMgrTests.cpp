@@ -487,6 +487,24 @@ TEST_F(UndoMgrTest, LastUndoEventForFollowsTheWorkUnitsOfEachStep)
     EXPECT_EQ(m_pMgr->GetLastUndoEventFor(wu2), nullptr);
 }
 
+TEST_F(UndoMgrTest, AMergedChangeMarksItsWorkUnitToo)
+{
+    const DvGuid wu1 = MakeGuid(1), wu2 = MakeGuid(2), a = MakeGuid(10), b = MakeGuid(11);
+    m_workUnits = {{a, wu1}, {b, wu2}};
+    m_pMgr->AddEvent(Event(L"before"));
+    IUndoEvent* pBefore = m_pMgr->GetLastUndoEventFor(wu2);
+
+    auto* pA = Value(L"A");
+    pA->m_objectId = a;
+    m_pMgr->AddEvent(pA);
+    auto* pB = Value(L"B");
+    pB->m_objectId = b;
+    m_uNow += 10;
+    m_pMgr->AddEvent(pB); // merges into the step of A
+    EXPECT_NE(m_pMgr->GetLastUndoEventFor(wu2), pBefore);
+    EXPECT_EQ(m_pMgr->GetLastUndoEventFor(wu2), m_pMgr->GetLastUndoEventFor(wu1));
+}
+
 TEST_F(UndoMgrTest, PlaybackRecordsIntoItsOwnHistory)
 {
     m_pMgr->AddEvent(Event(L"A"));
