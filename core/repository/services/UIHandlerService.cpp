@@ -112,7 +112,8 @@ void DrainWakeFd()
 
 bool StartRelay()
 {
-    if (!EnsureWakeFd())
+    // One relay per process: a second service in console mode gets no event.
+    if (g_relay.thread.joinable() || !EnsureWakeFd())
         return false;
     // Interrupts from before the start are already in the flag.
     DrainWakeFd();
