@@ -40,6 +40,12 @@ DVRESULT DvMidiFile::Open(const za::Path& in_path)
         m_file.Close();
         return DV_FileNotFound;
     }
+    if (uSize > 0xFFFFFFFFull)
+    {
+        // Sizes are 32-bit throughout; reading the low half would parse a cut file.
+        m_file.Close();
+        return DV_InvalidFile;
+    }
     m_uFileSize = static_cast<std::uint32_t>(uSize);
     return DV_Success;
 }

@@ -56,7 +56,7 @@ public:
 
     // Closes any open file and releases the buffers, then opens the file for
     // reading. DV_FileNotFound when it cannot be opened or its size read;
-    // DV_Success otherwise.
+    // DV_InvalidFile for a file of 4 GiB or more; DV_Success otherwise.
     DVRESULT Open(const za::Path& in_path);
     // Closes the file; buffers stay.
     void Close();

@@ -339,12 +339,12 @@ void PreparePlan(const wchar_t* in_szAppName)
     std::string native;
     const za::Path chain[] = {appData, dravik, folder};
     for (const za::Path& p : chain)
-        if (za::NativePath::ToNative(p.c_str(), native, true))
+        if (za::NativePath::ToNative(p.c_str(), native))
             CopyText(g_plan.folders[g_plan.folderCount++], 4096, native);
-    if (!za::NativePath::ToNative(dump.c_str(), native, true))
+    if (!za::NativePath::ToNative(dump.c_str(), native))
         return;
     CopyText(g_plan.dumpPath, sizeof(g_plan.dumpPath), native);
-    if (za::NativePath::ToNative(handles.c_str(), native, true))
+    if (za::NativePath::ToNative(handles.c_str(), native))
         CopyText(g_plan.handlesPath, sizeof(g_plan.handlesPath), native);
 
     za::Path program = za::GetExecutablePath();

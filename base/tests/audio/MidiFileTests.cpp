@@ -531,6 +531,13 @@ TEST_F(MidiFileTest, ValidateNeedsAnOpenFileAndReadsItOnce)
     DvMidiFile missing;
     EXPECT_EQ(missing.Open(ToPath(m_dir.Sub("missing.mid"))), DV_FileNotFound);
 
+    // A sparse file just over 4 GiB: refused rather than read at its low 32 bits.
+    const std::string huge = m_dir.Sub("huge.mid");
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, 0x100000010ull);
+    DvMidiFile tooLarge;
+    EXPECT_EQ(tooLarge.Open(ToPath(huge)), DV_InvalidFile);
+
     DvMidiFile twice;
     ASSERT_EQ(Validate(Smf(0, 96, {kEndOfTrack}), twice), DV_Success);
     EXPECT_EQ(twice.Validate(), DV_InvalidFile); // nothing left to read
