@@ -81,6 +81,14 @@ public:
     // False (flags unchanged) when the name is not declared.
     virtual bool GetPropertyFlags(const ROString& in_name, std::uint32_t& out_flags) const = 0;
     virtual bool GetValueType(const ROString& in_name, za::VariantType& out_type) const = 0;
+    // The declared range; false when not declared (see PluginProperty::GetPropertyRange).
+    virtual bool GetPropertyRange(const ROString& in_name, za::Variant& out_min, za::Variant& out_max) const = 0;
+    // Whether the declaration gives a lower and an upper user-interface bound, with their values.
+    virtual std::pair<bool, bool> GetUIRange(const ROString& in_name, double& out_min, double& out_max) const = 0;
+    // The declared display name when it is not empty, else the property name.
+    virtual CStdStr<wchar_t> GetDisplayName(const ROString& in_name) const = 0;
+    // Appends the declared values with their display names; false when the declaration has none.
+    virtual bool GetEnumerationDisplayNames(const ROString& in_name, std::vector<ValueDisplayName>& io_names) const = 0;
 
     // Sinks: a sink for one name is only registered when the name has a value or default;
     // the same delegate is never registered twice under one key.

@@ -54,6 +54,8 @@ public:
     virtual ShortIdMode GetShortIdMode() const = 0;
 
     virtual bool IsPlayable() const = 0;
+    // The sound engine's id of a declared property; 0xFFFFFFFF when not declared.
+    virtual std::uint32_t GetAudioEngineID(const ROString& in_name) const = 0;
     virtual void FireCreated() = 0;
     virtual void FireLoaded() = 0;
     virtual void RegisterInRepository() = 0;

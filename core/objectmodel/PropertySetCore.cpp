@@ -5,6 +5,7 @@
 #include "base/strings/Utf8.h"
 #include "core/objectmodel/ObjectModelEnvironment.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
+#include "core/services/plugins/PluginProperty.h"
 #include "core/repository/undo/IUndoMgr.h"
 
 namespace
@@ -649,7 +650,43 @@ void PropertySetCore::PushSetValueUndo(PropertySetHooks& io_hooks, const Propert
         pUndo->AddEvent(pEvent);
 }
 
-bool PropertySetDeclarations::GetFlags(std::uint32_t in_classId, const ROString& in_name, std::uint32_t& out_flags)
+bool PropertySetDeclarations::GetFlags(const PluginProperty* in_pDecl, std::uint32_t in_classId, const ROString& in_name,
+                                       std::uint32_t& out_flags)
 {
+    if (in_pDecl)
+    {
+        out_flags = in_pDecl->Flags();
+        return true;
+    }
     return ObjectModelEnvironment::Get().GetPropertyFlags(in_classId, in_name, out_flags);
+}
+
+bool PropertySetDeclarations::GetRange(const PluginProperty* in_pDecl, za::Variant& out_min, za::Variant& out_max)
+{
+    return in_pDecl && in_pDecl->GetPropertyRange(out_min, out_max);
+}
+
+std::pair<bool, bool> PropertySetDeclarations::GetUIRange(const PluginProperty* in_pDecl, double& out_min,
+                                                          double& out_max)
+{
+    return in_pDecl ? in_pDecl->GetUIRange(out_min, out_max) : std::pair<bool, bool>(false, false);
+}
+
+CStdStr<wchar_t> PropertySetDeclarations::GetDisplayName(const PluginProperty* in_pDecl, const ROString& in_name)
+{
+    CStdStr<wchar_t> name;
+    if (in_pDecl && in_pDecl->GetDisplayName(name) && !name.empty())
+        return name;
+    return CStdStr<wchar_t>(za::Utf8ToWide(in_name.c_str()).c_str());
+}
+
+bool PropertySetDeclarations::GetEnumerationDisplayNames(const PluginProperty* in_pDecl,
+                                                         std::vector<IPropertySet::ValueDisplayName>& io_names)
+{
+    return in_pDecl && in_pDecl->GetEnumerationDisplayNames(io_names);
+}
+
+std::uint32_t PropertySetDeclarations::GetAudioEngineID(const PluginProperty* in_pDecl)
+{
+    return in_pDecl ? in_pDecl->AudioEngineID() : 0xFFFFFFFFu;
 }

@@ -12,8 +12,17 @@
 
 namespace PropertySetDeclarations
 {
-// The declared flags of a property of a class; false when undeclared.
-bool GetFlags(std::uint32_t in_classId, const ROString& in_name, std::uint32_t& out_flags);
+// The declared flags of a property: from the declaration when given, else from the class;
+// false when undeclared.
+bool GetFlags(const PluginProperty* in_pDecl, std::uint32_t in_classId, const ROString& in_name,
+              std::uint32_t& out_flags);
+bool GetRange(const PluginProperty* in_pDecl, za::Variant& out_min, za::Variant& out_max);
+std::pair<bool, bool> GetUIRange(const PluginProperty* in_pDecl, double& out_min, double& out_max);
+CStdStr<wchar_t> GetDisplayName(const PluginProperty* in_pDecl, const ROString& in_name);
+bool GetEnumerationDisplayNames(const PluginProperty* in_pDecl,
+                                std::vector<IPropertySet::ValueDisplayName>& io_names);
+// The sound engine's id of a declared property; 0xFFFFFFFF when undeclared.
+std::uint32_t GetAudioEngineID(const PluginProperty* in_pDecl);
 } // namespace PropertySetDeclarations
 
 class PropertySetCore

@@ -33,6 +33,23 @@ public:
     {
         return m_ps.GetValueType(in_name, out_type);
     }
+    bool GetPropertyRange(const ROString& in_name, za::Variant& out_min, za::Variant& out_max) const override
+    {
+        return PropertySetDeclarations::GetRange(this->GetPluginProperty(in_name), out_min, out_max);
+    }
+    std::pair<bool, bool> GetUIRange(const ROString& in_name, double& out_min, double& out_max) const override
+    {
+        return PropertySetDeclarations::GetUIRange(this->GetPluginProperty(in_name), out_min, out_max);
+    }
+    CStdStr<wchar_t> GetDisplayName(const ROString& in_name) const override
+    {
+        return PropertySetDeclarations::GetDisplayName(this->GetPluginProperty(in_name), in_name);
+    }
+    bool GetEnumerationDisplayNames(const ROString& in_name,
+                                    std::vector<IPropertySet::ValueDisplayName>& io_names) const override
+    {
+        return PropertySetDeclarations::GetEnumerationDisplayNames(this->GetPluginProperty(in_name), io_names);
+    }
     void AddPropertySink(const PropertyDescriptor& in_desc, const IPropertySet::PropertySink& in_sink,
                          bool in_bNotifyNow) override
     {
@@ -147,5 +164,5 @@ protected:
 template <class I, int F>
 bool PropertySetImpl<I, F>::GetPropertyFlags(const ROString& in_name, std::uint32_t& out_flags) const
 {
-    return PropertySetDeclarations::GetFlags(m_ps.GetClassId(), in_name, out_flags);
+    return PropertySetDeclarations::GetFlags(this->GetPluginProperty(in_name), m_ps.GetClassId(), in_name, out_flags);
 }

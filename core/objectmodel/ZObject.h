@@ -8,6 +8,7 @@
 #include "base/system/Sync.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/objectmodel/PropertySetCore.h"
 #include "core/objectmodel/ZObjectCore.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/objectmodel/ZObjectPropertySetGetter.h"
@@ -59,6 +60,10 @@ public:
     std::uint32_t GetShortId(bool in_bAllocate) override { return m_obj.GetShortId(*this, in_bAllocate); }
     void UpdateShortId(bool in_bForce) override { m_obj.UpdateShortId(*this, in_bForce); }
     bool IsPlayable() const override { return ObjectModelEnvironment::Get().IsPlayableType(this->GetType()); }
+    std::uint32_t GetAudioEngineID(const ROString& in_name) const override
+    {
+        return PropertySetDeclarations::GetAudioEngineID(GetPluginProperty(in_name));
+    }
     void FireCreated() override { ZObjNotify::FireObjectNotification(ROString("Created"), this); }
     void FireLoaded() override { ZObjNotify::FireObjectNotification(ROString("Loaded"), this); }
     void RegisterInRepository() override;

@@ -11,6 +11,7 @@
 
 #include "common/KernelTestDoubles.h"
 #include "core/objectmodel/PlainPropertySet.h"
+#include "core/services/plugins/PluginProperty.h"
 
 namespace
 {
@@ -261,4 +262,43 @@ TEST_F(Objects, ALastReleaseOnAWorkerIsFinishedOnTheMainThread)
     EXPECT_EQ(child->GetParent(), pParent); // not destroyed yet
     env.m_deferred.front()();
     EXPECT_EQ(child->GetParent(), nullptr);
+}
+
+TEST_F(Objects, DeclarationsAnswerForTheirPropertiesOnly)
+{
+    struct DeclaringEnvironment : ktest::TestEnvironment
+    {
+        DeclaringEnvironment()
+        {
+            m_volume.Attach(new PluginProperty());
+            m_volume->SetName(ROString("Volume"));
+            m_volume->SetType(za::VT_R4);
+            m_volume->SetFlags(0x30);
+            m_volume->SetDisplayName(L"Voice Volume");
+            m_volume->SetAudioEngineID(7);
+            m_volume->SetRangeValueRestriction(za::Variant(-96.0f), za::Variant(12.0f));
+        }
+        PluginProperty* GetPluginProperty(std::uint32_t, const ROString& in_name) const override
+        {
+            return in_name == ROString("Volume") ? m_volume.Get() : nullptr;
+        }
+        CSmartPtr<PluginProperty> m_volume;
+    } env;
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    std::uint32_t flags = 0;
+    ASSERT_TRUE(sound->GetPropertyFlags(ROString("Volume"), flags));
+    EXPECT_EQ(flags, 0x30u);
+    EXPECT_EQ(sound->GetPropertyFlagsOrZero(ROString("Pitch")), 0u);
+    EXPECT_FALSE(sound->GetPropertyFlags(ROString("Pitch"), flags));
+    za::Variant low, high;
+    ASSERT_TRUE(sound->GetPropertyRange(ROString("Volume"), low, high));
+    EXPECT_EQ(low.m_value.r4, -96.0f);
+    EXPECT_EQ(high.m_value.r4, 12.0f);
+    EXPECT_FALSE(sound->GetPropertyRange(ROString("Pitch"), low, high));
+    EXPECT_EQ(ktest::Utf8(sound->GetDisplayName(ROString("Volume"))), "Voice Volume");
+    EXPECT_EQ(ktest::Utf8(sound->GetDisplayName(ROString("Pitch"))), "Pitch");
+    EXPECT_EQ(sound->GetAudioEngineID(ROString("Volume")), 7u);
+    EXPECT_EQ(sound->GetAudioEngineID(ROString("Pitch")), 0xFFFFFFFFu);
+    EXPECT_TRUE(sound->IsPropertyDeclared(ROString("Volume")));
+    EXPECT_FALSE(sound->IsPropertyDeclared(ROString("Pitch")));
 }
