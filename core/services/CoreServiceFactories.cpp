@@ -2,6 +2,8 @@
 // service library are created through that library's creation export, loaded
 // on first use from the program's folder; each export has its own loader,
 // kept until the process ends.
+#include "core/repository/DataManager.h"
+#include "core/repository/notify/CNotifyMgr.h"
 #include "core/repository/services/LumbraLock.h"
 #include "core/repository/services/UIHandlerService.h"
 #include "core/repository/undo/UndoMgr.h"
@@ -18,6 +20,8 @@ ServiceFactoryTable BuildCoreFactoryTable()
 {
     ServiceFactoryTable table;
     table[ServiceId::LogCentral] = []() -> IServiceBase* { return new LogCentral(); };
+    table[ServiceId::DataManager] = []() -> IServiceBase* { return DataManager::Create(); };
+    table[ServiceId::NotifyMgr] = []() -> IServiceBase* { return CNotifyMgr::Create(); };
     table[ServiceId::UndoMgr] = []() -> IServiceBase* { return UndoMgr::Create(); };
     table[ServiceId::LumbraLock] = []() -> IServiceBase* { return LumbraLock::Create(); };
     table[ServiceId::UIHandlerService] = []() -> IServiceBase* { return UIHandlerService::Create(); };
