@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/strings/Utf8.h"
-#include "core/objectmodel/ZObjectFactory.h"
+#include "core/repository/helpers/ZObjectTypeNames.h"
 #include "core/repository/IGlobalPropMgr.h"
 
 namespace
@@ -70,7 +70,8 @@ CStdStr<wchar_t> FormatLoadMessage(const ROString& in_messageId, const std::vect
 CStdStr<wchar_t> ObjectModelEnvironment::GetObjectTypeDisplayName(ZObjectType in_type) const
 {
     CStdStr<wchar_t> name;
-    ZObjectFactory::ObjectTypeToString(in_type, name);
+    if (!ZObjectHelpers::GetObjectTypeName(in_type, false, name))
+        name.clear();
     return name;
 }
 

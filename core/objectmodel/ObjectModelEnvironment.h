@@ -51,7 +51,7 @@ public:
     virtual bool AllowsChildType(ZObjectType, ZObjectType) const { return true; }
     virtual bool IsPlayableType(ZObjectType) const { return false; }
     virtual void GetPossibleParentTypes(ZObjectType, std::set<ZObjectType>&) const {}
-    // The singular display name of a type; the stand-in answers the type name.
+    // The singular display name of a type; empty for a type without one.
     virtual CStdStr<wchar_t> GetObjectTypeDisplayName(ZObjectType in_type) const;
 
     // A project-load log entry: message id and the texts of its sub-items. The stand-in
