@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "base/system/Sync.h"
 #include "core/objectmodel/ObjectModelEnvironment.h"
@@ -13,8 +14,11 @@ CNotifyMgr* CNotifyMgr::Create()
     return pManager;
 }
 
-CNotifyMgr::CNotifyMgr() : m_ticks([] { return za::GetTickCount(); }), m_isMainThread([] { return IsMainThread(); })
+CNotifyMgr::CNotifyMgr() : m_ticks([] { return za::GetTickCount(); })
 {
+    // Services are made on the main thread: it counts as such also when none was recorded.
+    const std::thread::id creator = std::this_thread::get_id();
+    m_isMainThread = [creator] { return IsMainThread() || std::this_thread::get_id() == creator; };
     m_lastCheck = m_ticks();
 }
 

@@ -39,7 +39,8 @@ public:
     void SetMainThreadRunner(MainThreadRunner in_runner) { m_runner = std::move(in_runner); }
     // The tick source (milliseconds, wrapping); the system tick by default.
     void SetTickSource(std::function<std::uint32_t()> in_ticks);
-    // Whether the calling thread is the main thread; the system's answer by default.
+    // Whether the calling thread is the main thread; by default the recorded main thread or the
+    // thread that created the manager.
     void SetMainThreadTest(std::function<bool()> in_test) { m_isMainThread = std::move(in_test); }
 
     std::size_t GetDelayedCount() const { return m_delayed.size(); }
