@@ -131,12 +131,14 @@ std::uint32_t IPluginHostConversionHelpers::WriteFile(const za::File& in_file, c
 {
     std::uint32_t uWritten = 0;
     const bool bWrote = in_file.Write(in_pData, in_uSize, uWritten);
-    // A short write is a failure too: a full disk takes only part of the bytes.
+    // A short write is a failure too: a full disk takes only part of the
+    // bytes. Without a stream nothing was written, so the thread's last file
+    // error belongs to some earlier call and is not consulted.
     if ((!bWrote || uWritten != in_uSize) && in_pErrors != nullptr)
     {
-        const CStdStr<wchar_t> message = StringHelp::Localize(za::File::GetLastError() == za::FileError_DiskFull
-                                                                  ? L"Disk full error."
-                                                                  : L"An Error occurred while reading or writing a file.");
+        const bool bDiskFull = bWrote && za::File::GetLastError() == za::FileError_DiskFull;
+        const CStdStr<wchar_t> message = StringHelp::Localize(
+            bDiskFull ? L"Disk full error." : L"An Error occurred while reading or writing a file.");
         in_pErrors->WriteString(message.c_str(), message.c_str() + message.size());
     }
     return uWritten;
