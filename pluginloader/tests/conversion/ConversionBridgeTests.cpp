@@ -13,6 +13,7 @@
 #include "common/LoaderPluginIds.h"
 #include "pluginloader/conversion/IPluginConversionBridge.h"
 #include "pluginloader/conversion/IPluginConversionGUIBridge.h"
+#include "pluginloader/conversion/PluginMediaConverterBridge.h"
 #include "pluginloader/conversion/PropertyBridges.h"
 #include "pluginloader/loader/PluginFile.h"
 
@@ -248,5 +249,58 @@ TEST(PropertyBridges, MissingPropertiesAndTexts)
     WriteStringBridge(nullptr).WriteString(u"dropped", -1);
     WriteStringNewBridge(nullptr).WriteString("dropped", -1);
     EXPECT_EQ(sink.m_texts.size(), 4u);
+}
+} // namespace
+
+namespace
+{
+class FakeConverter : public DV::Zorrin::IPluginMediaConverter
+{
+public:
+    std::int32_t ConvertFile(const DvPluginGuid& in_platform, const BasePlatformID&, const char16_t* in_pszSource,
+                             const char16_t* in_pszDestination, std::uint32_t in_uFirst, std::uint32_t in_uSecond,
+                             DV::Zorrin::IProgress* in_pProgress, DV::Zorrin::IWriteString* in_pErrors) override
+    {
+        m_source = in_pszSource;
+        m_destination = in_pszDestination;
+        m_uValues = in_uFirst * 100 + in_uSecond + in_platform.Data1 * 10000;
+        m_bProgress = in_pProgress != nullptr;
+        m_bErrors = in_pErrors != nullptr;
+        if (in_pProgress != nullptr)
+            in_pProgress->SetCurrentOperationName(u"converting");
+        if (in_pErrors != nullptr)
+            in_pErrors->WriteString(u"media error", -1);
+        return 0;
+    }
+    std::uint32_t GetConversionSettingsId(const DvPluginGuid& in_platform, std::uint32_t in_uValue) override
+    {
+        return in_platform.Data1 + in_uValue;
+    }
+    std::u16string m_source;
+    std::u16string m_destination;
+    std::uint32_t m_uValues = 0;
+    bool m_bProgress = true;
+    bool m_bErrors = true;
+};
+
+TEST(MediaConverterBridge, OldConverterGetsNativePathsAndOnlyTheBridgesItNeeds)
+{
+    FakeConverter converter;
+    PluginMediaConverterBridge bridge(converter);
+    EXPECT_EQ(bridge.ConvertFile(DvPluginGuid{2}, BasePlatformID{}, L"Z:\\media\\in.wav", L"Z:\\media\\out.zem", 3, 4,
+                                 nullptr, nullptr),
+              0);
+    EXPECT_EQ(converter.m_source, u"/media/in.wav");
+    EXPECT_EQ(converter.m_destination, u"/media/out.zem");
+    EXPECT_EQ(converter.m_uValues, 20304u);
+    EXPECT_FALSE(converter.m_bProgress);
+    EXPECT_FALSE(converter.m_bErrors);
+
+    test::RecordingProgress progress;
+    test::TextSink errors;
+    bridge.ConvertFile(DvPluginGuid{}, BasePlatformID{}, L"a", L"b", 0, 0, &progress, &errors);
+    EXPECT_EQ(progress.m_calls, std::vector<std::wstring>{L"name:converting"});
+    EXPECT_EQ(errors.m_texts, std::vector<std::wstring>{L"media error"});
+    EXPECT_EQ(bridge.GetConversionSettingsId(DvPluginGuid{5}, 6), 11u);
 }
 } // namespace
