@@ -1,0 +1,643 @@
+#pragma once
+// The payload records of the notifications: which record each event carries and how the records
+// derive from one another. Records whose events only carry their name and object add nothing;
+// the fields beyond those belong to the components that send the events.
+#include <cstdint>
+#include <vector>
+
+#include "base/strings/DvGuid.h"
+#include "base/strings/StdStr.h"
+#include "core/objectmodel/ZObjNotify.h"
+#include "core/repository/notify/NotifyData.h"
+
+namespace ZObjNotify
+{
+// "NameChanged"
+using NameChangedParam = TextChangedParam;
+// "CommentChanged"
+using CommentChangedParam = TextChangedParam;
+// "ChildAdded", "PreChildRemoved", "ChildRemoved"
+using ZObjChildChangeParam = ChildChangedParam;
+// base of the two reference records below
+class ZObjectPDNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "ReferenceChanged"
+class ReferenceChangedParam : public ZObjNotify::ZObjectPDNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectPDNotifyParam::ZObjectPDNotifyParam;
+};
+// "ReferenceLinked"
+class ReferenceLinkedParam : public ZObjNotify::ZObjectPDNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectPDNotifyParam::ZObjectPDNotifyParam;
+};
+// "ElementChanged"
+class ZActionElementChangeParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "ElementAdded", "ElementRemoved"
+class ZActionElementParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "StateGroupAdded", "StateGroupRemoved"
+class StateGroupAddedRemovedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "StatePropertiesChanged"
+class StateProperitesChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "CustomStateChanged"
+class CustomStateChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "StateGroupSyncTypeChanged"
+class StateGroupSyncTypeChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "EffectChanged"
+class ZEffectUsageChangeParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "ActiveSourceChanged"
+class ZActiveSourceChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "ActiveSourceUseLinkChanged"
+class ZActiveSourceUseLinkChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "SourceLanguageChanged", "SourceLanguageRenamed"
+class ZLanguageChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "ConversionSettingsChanged"
+class ZPropertyChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace ZObjNotify
+
+namespace ConversionNotifications
+{
+// "ConversionSettingsChanged" whose changed part is "Sources"
+class SourcesModifiedNotifyParam : public ZObjNotify::ZPropertyChangedParam
+{
+public:
+    using ZObjNotify::ZPropertyChangedParam::ZPropertyChangedParam;
+};
+} // namespace ConversionNotifications
+
+namespace ZObjNotify
+{
+// "SoundBankInclusionChanged"
+class ZSoundBankInclusionParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "SoundBankMemoryStatsChanged"
+class ZSoundBankMemoryStatsParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "RelationAdded", "RelationRemoved"
+class ZObjRelationChanged : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace ZObjNotify
+
+namespace NotifyHelper
+{
+// "Pre_Save", "Post_Save"
+class ProjectSavedParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+// "OpenProjectSpecificRequest"
+class OpenProjectSpecificRequestParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+// "CloseProjectRequest"
+class CloseProjectRequestParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+// "ScreenCapture"
+class ScreenCaptureNotify : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+// "LanguageVolumeOffsetChanged", "LanguageAdded", "LanguageRenamed", "LanguageRemoved"
+class LanguageParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+// "AttenuationAllCurvesChange"
+class AttenuationNotifyParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+// "AttenuationPropChange"
+class AttenuationPropParam : public NotifyHelper::AttenuationNotifyParam
+{
+public:
+    using NotifyHelper::AttenuationNotifyParam::AttenuationNotifyParam;
+};
+// "AttenuationCurveChange", "AttenuationCurveLinkChange"
+class AttenuationCurveNotifyParam : public NotifyHelper::AttenuationNotifyParam
+{
+public:
+    using NotifyHelper::AttenuationNotifyParam::AttenuationNotifyParam;
+};
+} // namespace NotifyHelper
+
+namespace TransportNotify
+{
+// "StateChanged"
+class StateChangedParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+// "Notification", "EventTerminated"
+class TransportNotifyData : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+} // namespace TransportNotify
+
+namespace StateNotify
+{
+// every event of "StateTrans" ("Start", "End", "Time", "Shared", "Created", "PreDestroy")
+class StateTransNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The previous start state for "Start", the previous end state for "End", the null GUID otherwise.
+    DV::ZorrinAuthoringAPI::DvGuid m_previousState;
+};
+} // namespace StateNotify
+
+namespace SourceControlNotifications
+{
+// "GetStatusFinished"
+class GetStatusFinishedParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+    std::int32_t m_result = 1; // the plug-in's file-status result, 0 on success; 1 when no query could be made
+    CStdStr<wchar_t> m_filePath;
+    CStdStr<wchar_t> m_status;
+    CStdStr<wchar_t> m_owners;
+};
+// "ShowCommitFilterDlg"
+class FileListParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+    // The caller's file paths; a receiver may remove entries before the notification returns.
+    std::vector<CStdStr<wchar_t>>* m_pFiles = nullptr;
+};
+} // namespace SourceControlNotifications
+
+namespace WorkUnitNotifications
+{
+// "DirtyChanged" on "WorkUnit"
+class WorkUnitDirtyChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "WorkUnitChangeOnDisk"
+class WorkUnitChangeOnDiskNotifParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+} // namespace WorkUnitNotifications
+
+namespace BusNotify
+{
+// "DuckingBusAdded", "DuckingBusRemoved", "DuckingBusParamChanged"
+class BusNotifParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "ObjectRoutingChanged"
+class BusNotifRoutingChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "AuxBusSendChanged", "ReflectionsAuxBusChanged"
+class AuxBusSendChangedParam : public BusNotify::BusNotifRoutingChangedParam
+{
+public:
+    using BusNotify::BusNotifRoutingChangedParam::BusNotifRoutingChangedParam;
+};
+} // namespace BusNotify
+
+namespace PositioningNotify
+{
+// "UsageChanged" on "Positioning"
+class UsageChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "PositioningTypeChanged", "OverridePositioningChanged", "EnablePositioningChanged", "EnablePann
+class ZPositioningChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "AttenuationUsageChanged"
+class ZAttenuationUsageChangedParam : public PositioningNotify::ZPositioningChangedParam
+{
+public:
+    using PositioningNotify::ZPositioningChangedParam::ZPositioningChangedParam;
+};
+} // namespace PositioningNotify
+
+namespace ConversionNotify
+{
+// "OverrideConversionChanged"
+class ZConversionChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "ConversionUsageChanged"
+class ZConversionUsageChangedParam : public ConversionNotify::ZConversionChangedParam
+{
+public:
+    using ConversionNotify::ZConversionChangedParam::ZConversionChangedParam;
+};
+} // namespace ConversionNotify
+
+namespace StatusNotify
+{
+// "SetStatus", "ClearStatus"
+class StatusNotifyParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+} // namespace StatusNotify
+
+namespace ConsoleConnectionMgr
+{
+// "ConsoleDisconnected"
+class NotifyConsoleConnectionMgr : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+} // namespace ConsoleConnectionMgr
+
+namespace ConsoleConnectionNotifications
+{
+// the seven events of "ConsoleConnection"
+class NotifyConsoleConnection : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+} // namespace ConsoleConnectionNotifications
+
+namespace CurveAndPathNotify
+{
+// "PointAdded", "PointRemoved", "PointMoved", "PointMovedInTime", "FinalPointMoved", "SegmentShapeChanged"
+class ZPointChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The indices of the points concerned; -1 stands for all points.
+    std::vector<int> m_points;
+};
+// "CurveFlagsChanged"
+class ZFlagsChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "PathPlaying"
+class PathPlayingParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+// "ColorChanged" on "CurveAndPathObject"
+class ZColorChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace CurveAndPathNotify
+
+namespace DialogueEventNotify
+{
+// "ArgumentsAdded", "ArgumentsRemoved", "ArgumentsMoved"
+class DialogueEventArgumentsChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "ArgumentsSelectionChanged"
+class DialogueEventArgumentsSelectionChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "EntryAdded", "EntryRemoved", "EntryPropertyChanged", "AudioNodeChanged", "PathChanged"
+class MultiSwitchEntryChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace DialogueEventNotify
+
+namespace LayerNotify
+{
+// "LayerAdded", "LayerRemoved"
+class LayerAddedOrRemovedNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "AssocAdded", "AssocRemoved"
+class LayerAssocAddedOrRemovedNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "LayerAssocMultipleChangesBrace"
+class LayerAssocMultipleChangesBraceNotifyParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+// "CrossfadingBoxModeChanged"
+class CrossfadingBoxModeChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "CrossfadingBoxFadingSegmentShapeChanged"
+class CrossfadingBoxSegmentShapeChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace LayerNotify
+
+namespace MusicNotify
+{
+// "SequenceAdded", "SequenceRemoved"
+class SequenceChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "SequenceItemAdded", "SequenceItemRemoved", "SequenceItemSourceChanged"
+class SequenceItemChangedNotifyParam : public MusicNotify::SequenceChangedNotifyParam
+{
+public:
+    using MusicNotify::SequenceChangedNotifyParam::SequenceChangedNotifyParam;
+};
+// "CueAdded", "CueRemoved", "CueTimeChanged", "CueNameChanged"
+class CueChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "CursorPlayPosChanged"
+class SegmentPositionNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "StingerAdded", "StingerRemoved"
+class StingerAwareChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "MonitorData"
+class MonitorDataNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace MusicNotify
+
+namespace ObjectReferenceMgrNotifications
+{
+// "Updated"
+class NotifyObjectReferenceUpdated : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+} // namespace ObjectReferenceMgrNotifications
+
+namespace UserPrefNotif
+{
+// "UserPrefChanged"
+class UserPrefChangedData : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+} // namespace UserPrefNotif
+
+// "FilesChanged"
+class OriginalFilesChangedNotifyParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+
+namespace SwitchNotify
+{
+// "SwitchGroup"
+class SwitchContGroupChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "AddGrouping", "RemoveGrouping", "ReorderGrouping"
+class SwitchContGroupingNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "AddChildAssoc", "RemoveChildAssoc"
+class SwitchContChildAssocNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace SwitchNotify
+
+namespace RTPCNotify
+{
+// "CurveChanged"
+class ZParamControlChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "UsageChanged" on "ParamControlNotif"
+class ZParamControlUsageChangedParam : public RTPCNotify::ZParamControlChangedParam
+{
+public:
+    using RTPCNotify::ZParamControlChangedParam::ZParamControlChangedParam;
+};
+// "GameParameterChanged", "SwitchGameParameterChanged"
+class ZParamControlGameParamChangedParam : public RTPCNotify::ZParamControlChangedParam
+{
+public:
+    using RTPCNotify::ZParamControlChangedParam::ZParamControlChangedParam;
+};
+// "RangeChanged", "RampingChanged", "BuiltInParamChanged"
+class ZGameParameterChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "DefaultChanged" (it adds the new default value, a double)
+class ZGameParameterDefaultChangedParam : public RTPCNotify::ZGameParameterChangedParam
+{
+public:
+    using RTPCNotify::ZGameParameterChangedParam::ZGameParameterChangedParam;
+    double m_newDefault = 0.0;
+};
+// "SimValueChanged"
+class ZGameParameterSimValueChangedParam : public RTPCNotify::ZGameParameterChangedParam
+{
+public:
+    using RTPCNotify::ZGameParameterChangedParam::ZGameParameterChangedParam;
+};
+} // namespace RTPCNotify
+
+namespace AudioSourceNotify
+{
+// "AudioSourceCursorPlayPosChanged"
+class SourcePositionNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "AudioSourceMarkerChanged"
+class SourceMarkerNotifyParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+// "AudioSourceMarkerInserted", "AudioSourceMarkerRemoved"
+class SourceMarkerAddRemoveNotifyParam : public AudioSourceNotify::SourceMarkerNotifyParam
+{
+public:
+    using AudioSourceNotify::SourceMarkerNotifyParam::SourceMarkerNotifyParam;
+};
+} // namespace AudioSourceNotify
+
+namespace ControlSurfaceNotify
+{
+// "BindingObjectModified"
+class BindingObjectNotification : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+} // namespace ControlSurfaceNotify
+
+namespace MixingSessionNotify
+{
+// the three events of "MixingSession"
+class MixingSessionObjectAddedRemovedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace MixingSessionNotify
+
+namespace PluginNotifications
+{
+// "PluginDataChanged"
+class PluginNotifyParam : public NotifyData
+{
+public:
+    using NotifyData::NotifyData;
+};
+} // namespace PluginNotifications
+
+namespace PannerNotifications
+{
+// "PannerMoved"
+class PannerMovedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace PannerNotifications
+
+namespace ZQueryNotify
+{
+// "QueryDirty"
+class ZQueryParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace ZQueryNotify
+
+namespace ZPlaybenchSessionNotify
+{
+// the four events of "PlaybenchSession"
+class PlaybenchSessionParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+};
+} // namespace ZPlaybenchSessionNotify
