@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
+#include "base/fs/NativePath.h"
+#include "base/strings/Utf8.h"
 #include "base/system/Library.h"
 #include "base/system/SystemFolders.h"
 #include "common/HostDoubles.h"
@@ -36,7 +40,6 @@ struct Reports
 
 CStdStr<wchar_t> ModulePath(const char* in_szName)
 {
-    const std::string folder = za::WideToUtf8(std::wstring(za::GetExecutablePath().GetParent().c_str()));
     return CStdStr<wchar_t>(za::GetExecutablePath().GetParent().c_str()) + L"/" +
            za::GetLibraryName(CStdStr<wchar_t>(std::wstring(in_szName, in_szName + std::strlen(in_szName))));
 }
@@ -214,6 +217,24 @@ TEST(PluginFile, LegacyLibraryHandsOverItsRegistrations)
     }
     EXPECT_EQ(engine.Find(k_uEffectType, k_uCompany, k_uLegacyFirst), nullptr);
     EXPECT_EQ(engine.Find(k_uEffectType, k_uCompany, k_uLegacySecond), nullptr);
+}
+
+TEST(PluginFile, TheExportNameUsesTheUtf8FormOfTheFileName)
+{
+    // The same module under a name outside ASCII, through a link beside it.
+    std::string native;
+    ASSERT_TRUE(za::NativePath::ToNative(za::GetExecutablePath().GetParent().c_str(), native));
+    const std::string link = native + "/Loader\xC3\xA9t\xC3\xA9.so";
+    ::unlink(link.c_str());
+    ASSERT_EQ(::symlink((native + "/LoaderUnicodePlugin.so").c_str(), link.c_str()), 0);
+    {
+        Reports reports;
+        za::PluginFile file(za::NativePath::FromNative(link), reports.Reporter());
+        EXPECT_TRUE(file.IsValid());
+        EXPECT_TRUE(reports.m_items.empty());
+        EXPECT_TRUE(file.HasCLI());
+    }
+    ::unlink(link.c_str());
 }
 
 // ---- containers in memory -----------------------------------------------------
