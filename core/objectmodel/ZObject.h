@@ -64,8 +64,16 @@ public:
     {
         return PropertySetDeclarations::GetAudioEngineID(GetPluginProperty(in_name));
     }
-    void FireCreated() override { ZObjNotify::FireObjectNotification(ROString("Created"), this); }
-    void FireLoaded() override { ZObjNotify::FireObjectNotification(ROString("Loaded"), this); }
+    void FireCreated() override
+    {
+        static const ROString s_name("Created");
+        ZObjNotify::FireObjectNotification(s_name, this);
+    }
+    void FireLoaded() override
+    {
+        static const ROString s_name("Loaded");
+        ZObjNotify::FireObjectNotification(s_name, this);
+    }
     void RegisterInRepository() override;
     bool IsReferenceable() const override { return (m_obj.m_creationFlags & IZObject::Creation_Embedded) == 0; }
     void SetOwner(IZObject* in_pOwner) override { m_obj.m_pOwner = in_pOwner; }

@@ -408,7 +408,8 @@ bool ZObjectCore::Delete(IZObject& io_self)
     env.ClearReferences(&io_self);
     if (bResult)
     {
-        ZObjNotify::FireObjectNotification(ROString("PreDestroy"), &io_self);
+        static const ROString s_preDestroy("PreDestroy");
+        ZObjNotify::FireObjectNotification(s_preDestroy, &io_self);
         IZObject* pFormerParent = m_pParent;
         if (io_self.GetType() != ZObjectType_MultiObject && m_pParent)
             m_pParent->RemoveChild(&io_self);
@@ -417,7 +418,8 @@ bool ZObjectCore::Delete(IZObject& io_self)
         m_bDeleted = true;
         io_self.MarkModified();
         env.DetachReferences(&io_self);
-        ZObjNotify::FireObjectNotification(ROString("PostDestroy"), &io_self);
+        static const ROString s_postDestroy("PostDestroy");
+        ZObjNotify::FireObjectNotification(s_postDestroy, &io_self);
         if (IDataManager* pRepository = IDataManager::Get())
             pRepository->UnregisterObject(&io_self, pFormerParent);
     }
@@ -430,7 +432,8 @@ bool ZObjectCore::IsIncluded(const IZObject& in_self, const GUID& in_platform, b
     if (in_self.HasInclusion())
     {
         za::Variant value;
-        if (in_self.GetValue(PropertyDescriptor(in_platform, ROString("Inclusion")), value))
+        static const ROString s_inclusion("Inclusion");
+        if (in_self.GetValue(PropertyDescriptor(in_platform, s_inclusion), value))
         {
             if (value.m_vt == za::VT_BOOL)
                 bIncluded = value.m_value.boolVal != 0;
