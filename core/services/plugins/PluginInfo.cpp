@@ -197,7 +197,7 @@ void PluginInfo::LogLibraryError(const ROString& in_id, const CStdStr<wchar_t>& 
     if (!pMessage)
         pMessage = &LogCentralMessages::PluginMgr_PluginDLLLoadFail;
     const std::wstring text = fmt::format(L"Plug-in library '{0}' could not be loaded. {1}. {2}",
-                                          std::wstring(za::Path(m_libraryPath).GetFullPath()),
+                                          PluginMgr::DisplayPath(m_libraryPath),
                                           std::wstring(in_detail), std::wstring(za::GetLastLibraryError()));
     PluginMgr::m_pInstance->Log(*pMessage, CStdStr<wchar_t>(text));
 }

@@ -23,15 +23,6 @@ PluginMgr* PluginMgr::m_pInstance = nullptr;
 
 namespace
 {
-// A path as people read it: the native form when it has one.
-std::wstring DisplayPath(const CStdStr<wchar_t>& in_path)
-{
-    std::string native;
-    if (za::NativePath::ToNativeText(in_path.c_str(), native))
-        return CStdStr<wchar_t>(native);
-    return in_path;
-}
-
 // The decimal value of the leading digits; none, or above 65535, gives 0.
 std::uint16_t ReadIdAttribute(za::IXmlReader& io_reader, const char* in_szName)
 {
@@ -95,6 +86,14 @@ PluginMgr::~PluginMgr()
 }
 
 void PluginMgr::Destroy() { delete this; }
+
+std::wstring PluginMgr::DisplayPath(const CStdStr<wchar_t>& in_path)
+{
+    std::string native;
+    if (za::NativePath::ToNativeText(in_path.c_str(), native))
+        return CStdStr<wchar_t>(native);
+    return in_path;
+}
 
 bool PluginMgr::Init()
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
     // Opens a library through the environment's opener.
     std::shared_ptr<IPluginLibrary> OpenLibrary(const CStdStr<wchar_t>& in_path,
                                                 const PluginLibraryReporter& in_reporter) const;
+
+    // A path as people read it: its native form when it has one.
+    static std::wstring DisplayPath(const CStdStr<wchar_t>& in_path);
 
     // Destroys a description that no table holds, with its nested descriptions that are not
     // registered either.
