@@ -187,22 +187,27 @@ TEST_F(Repository, UnregisteringLeavesTheEntriesOfAnotherObject)
     EXPECT_EQ(m_pRepository->GetObjectByParentAndShortID(group.Get(), stateId), nullptr);
 }
 
-TEST_F(Repository, DifferentNamesWithOneHashAreReported)
+namespace
 {
-    // Two different lower-case names with the same 32-bit hash.
+// Two different lower-case names with the same 32-bit name hash.
+std::pair<std::wstring, std::wstring> CollidingNames(IDataManager& io_repository)
+{
+    static std::pair<std::wstring, std::wstring> s_names;
     std::unordered_map<std::uint32_t, std::wstring> seen;
-    std::wstring a, b;
-    for (int n = 0; a.empty(); ++n)
+    for (int n = 0; s_names.first.empty(); ++n)
     {
         const std::wstring name = L"n" + std::to_wstring(n);
-        const std::uint32_t hash = m_pRepository->ComputeShortIDFromName(name.c_str());
-        const auto [it, bNew] = seen.emplace(hash, name);
+        const auto [it, bNew] = seen.emplace(io_repository.ComputeShortIDFromName(name.c_str()), name);
         if (!bNew)
-        {
-            a = it->second;
-            b = name;
-        }
+            s_names = {it->second, name};
     }
+    return s_names;
+}
+} // namespace
+
+TEST_F(Repository, DifferentNamesWithOneHashAreReported)
+{
+    const auto [a, b] = CollidingNames(*m_pRepository);
     CSmartPtr<IZObject> first = Create(ZObjectType_Bus, a.c_str());
     CSmartPtr<IZObject> second = Create(ZObjectType_AuxBus, b.c_str());
     ASSERT_EQ(m_env.m_messages.size(), 1u);
@@ -222,6 +227,30 @@ TEST_F(Repository, DifferentNamesWithOneHashAreReported)
     // A reset re-enters aux busses into the bus namespace.
     m_pRepository->ResetAllShortIDs();
     EXPECT_NE(m_pRepository->GetObjectByTypeAndShortID(ZObjectType_Bus, second->GetShortId(false)), nullptr);
+}
+
+TEST_F(Repository, ASharedIdOfAnotherNameIsLeftOutAtRegistrationAndReportedOnUpdate)
+{
+    const auto [a, b] = CollidingNames(*m_pRepository);
+    CSmartPtr<IZObject> first = Create(ZObjectType_MusicCue, a.c_str());
+    CSmartPtr<IZObject> second;
+    second.Attach(ZObjectFactory::CreateObject(ZObjectType_MusicCue, 0));
+    second->RegenerateGuid();
+    second->PushStateFlags(IPropertySet::State_NotificationsOff);
+    m_pRepository->IncrementCounter(0); // name it without registering it
+    second->SetName(b.c_str());
+    m_pRepository->DecrementCounter(0);
+    m_pRepository->RegisterObject(second.Get());
+    EXPECT_TRUE(m_env.m_messages.empty());
+    CStdStr<wchar_t> name;
+    m_pRepository->GetObjectNameByShortID(first->GetShortId(false), name);
+    EXPECT_EQ(ktest::Utf8(name), za::WideToUtf8(a));
+
+    second->UpdateShortId(true);
+    EXPECT_EQ(m_env.m_messages.size(), 1u);
+    first->Delete();
+    m_pRepository->GetObjectNameByShortID(second->GetShortId(false), name);
+    EXPECT_EQ(ktest::Utf8(name), za::WideToUtf8(b));
 }
 
 TEST_F(Repository, SharedNamesAndLookupsByName)
