@@ -242,3 +242,29 @@ TEST_F(RegistryTest, PluginsWithMediaInTheProject)
     EXPECT_TRUE(mgr.GetPluginWithDataList(onMac, kProjectMac));
     EXPECT_EQ(onMac.size(), 1u) << "the Windows-only source is not supported on Mac";
 }
+
+TEST_F(RegistryTest, ShippedObjectTypesReadCleanly)
+{
+    PluginMgr& mgr = Start(SourceDataFolder() + "/ZObjects.xml");
+    EXPECT_TRUE(m_log.empty());
+    PluginInfo* pProject = mgr.GetPluginInfo((3u << 16) | 0x10u);
+    ASSERT_NE(pProject, nullptr);
+    EXPECT_EQ(pProject->Name(), L"Project");
+    ASSERT_NE(pProject->Property(ROString("Color")), nullptr) << "from the common base";
+    EXPECT_FALSE(pProject->Property(ROString("OverrideColor"))->Dependents().empty());
+    EXPECT_EQ(pProject->Property(ROString("MaxMessagesPerMessageId"))->Type(), za::VT_UI4);
+
+    // The obstruction and occlusion curves take their axis ranges from the sound's description.
+    PluginInfo* pSound = mgr.GetPluginInfo(0x10010u);
+    ASSERT_NE(pSound, nullptr);
+    za::Variant min, max;
+    ASSERT_TRUE(pSound->Property(ROString("Volume"))->GetRangeValueRestriction(min, max));
+    EXPECT_EQ(min.m_value.r8, -200.0);
+    EXPECT_EQ(max.m_value.r8, 200.0);
+    ASSERT_TRUE(pSound->Property(ROString("Lowpass"))->GetRangeValueRestriction(min, max));
+    EXPECT_EQ(max.m_value.i2, 100);
+
+    for (const auto& entry : mgr.GetPluginTable())
+        for (const auto& definition : entry.second->Properties())
+            EXPECT_NE(definition.second->Type(), za::VT_EMPTY) << definition.first.c_str();
+}
