@@ -128,6 +128,11 @@ DataManager::~DataManager()
 {
     if (m_bInitialised)
         Term();
+    // No handler of the repository may outlive it, however often tracking was started.
+    if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
+        while (pNotify->Unregister(ZObjNotify::Channel(), NotifyHandler(this, &DataManager::OnObjectNotification)))
+        {
+        }
     if (s_pInstance == this)
         s_pInstance = nullptr;
     m_singletons.clear();
