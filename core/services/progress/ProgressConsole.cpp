@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/api/ZorrinWcout.h"
+#include "core/repository/services/UIHandlerService.h"
 #include "core/services/log/LogCentralMessages.h"
-#include "core/services/progress/ConsoleBreak.h"
 
 namespace
 {
@@ -112,7 +112,8 @@ void ProgressConsole::Forget(ProgessItemConsole* in_pItem)
 
 bool ProgressConsole::IsCancelled()
 {
-    return ConsoleBreak::IsCancelled();
+    UIHandlerService* pHandlers = UIHandlerService::m_pInstance;
+    return pHandlers != nullptr && pHandlers->WasInterrupted();
 }
 
 void ProgressConsole::AddLogMessage(CStdStr<wchar_t>&& in_message, ILogCentral::Severity in_eSeverity,

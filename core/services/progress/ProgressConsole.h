@@ -56,7 +56,8 @@ public:
     IProgress* AddProgressItem(const CStdStr<wchar_t>& in_name) override;
     // Deletes the item when it is one of this console's; anything else is ignored.
     void RemoveProgressItem(IProgress* in_pItem) override;
-    // True once the console received a break (Ctrl+C, SIGTERM).
+    // True once the console received a break (Ctrl+C, Ctrl+Break, hang-up,
+    // SIGTERM), as the UI handler service saw it; false without that service.
     bool IsCancelled() override;
     // Logged only when in_eChannel is NoChannel or the current session's
     // channel; nothing without a central log or an open session.
