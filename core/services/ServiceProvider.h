@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "base/fs/Path.h"
+#include "pluginloader/PluginContainerInterface.h"
 #include "core/services/IServiceProvider.h"
 
 // Creates a service; answers null (or the optional-service dummy) when the
@@ -20,7 +21,7 @@ extern "C" using MergeServicesFunction = void(ServiceFactoryTable& io_factories)
 // The program's service registry: creates services in one fixed order, hands
 // them out by id and ends them in reverse order. Takes no lock: Init and Term
 // run on the main thread; between them GetService may be called anywhere.
-class ServiceProvider : public za::IServiceProvider
+class ServiceProvider : public za::IServiceProvider, public dv_zorrin_plugin_cpp_base_instance
 {
 public:
     enum Mode
