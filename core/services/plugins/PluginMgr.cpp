@@ -15,6 +15,7 @@
 #include "core/services/log/ILogCentral.h"
 #include "core/services/log/LogCentralMessageTables.h"
 #include "core/services/plugins/ALPluginInfo.h"
+#include "core/services/plugins/PluginFileLibrary.h"
 #include "core/services/plugins/PluginObjectBase.h"
 #include "core/services/plugins/PluginXmlChildren.h"
 #include "core/services/plugins/PluginXmlHelpers.h"
@@ -75,6 +76,8 @@ PluginMgr::PluginMgr(Environment in_environment) : m_env(std::move(in_environmen
         m_env.objectTypesPath = za::Path::Join({ProgramFolder(), L"Data", L"ZObjects", L"ZObjects.xml"}).GetFullPath();
     if (!m_env.log)
         m_env.log = LogToCentral;
+    if (!m_env.openLibrary)
+        m_env.openLibrary = PluginFileLibrary::Open;
     m_pInstance = this;
 }
 
@@ -126,10 +129,7 @@ void PluginMgr::Log(const LogCentralMessages::Definition& in_message, const CStd
 std::shared_ptr<IPluginLibrary> PluginMgr::OpenLibrary(const CStdStr<wchar_t>& in_path,
                                                        const PluginLibraryReporter& in_reporter) const
 {
-    if (m_env.openLibrary)
-        return m_env.openLibrary(in_path, in_reporter);
-    in_reporter(LogCentralMessages::PluginMgr_PluginDLLLoadFail, L"No plug-in module loader is installed");
-    return nullptr;
+    return m_env.openLibrary(in_path, in_reporter);
 }
 
 void PluginMgr::DestroyUnregistered(PluginInfo* in_pInfo)
