@@ -383,14 +383,11 @@ void ZObjectCore::SetParent(IZObject& io_self, IZObject* in_pParent)
 
 void ZObjectCore::GetWorkUnit(const IZObject& in_self, CSmartPtr<IZObject>& out_workUnit) const
 {
-    CSmartPtr<IZObject> current(const_cast<IZObject*>(&in_self));
-    while (current && current->GetType() != ZObjectType_WorkUnit)
-    {
-        CSmartPtr<IZObject> up;
-        current->GetParentOrOwner(up);
-        current = up;
-    }
-    out_workUnit = current;
+    // Walks borrowed pointers: the object may be asked while it is being finalised.
+    const IZObject* pCurrent = &in_self;
+    while (pCurrent && pCurrent->GetType() != ZObjectType_WorkUnit)
+        pCurrent = pCurrent->GetParent() ? pCurrent->GetParent() : pCurrent->GetOwner();
+    out_workUnit = const_cast<IZObject*>(pCurrent);
 }
 
 bool ZObjectCore::Delete(IZObject& io_self)

@@ -128,6 +128,11 @@ TEST_F(Objects, DeletingTakesTheChildrenLastFirstThenDetaches)
                            "PreDestroy a", "PreChildRemoved P a", "ChildRemoved P a", "PostDestroy a",
                            "PreDestroy P", "PreChildRemoved W P", "ChildRemoved W P", "PostDestroy P"}));
     EXPECT_TRUE(parent->IsDeleted());
+    CSmartPtr<IZObject> workUnit;
+    root->GetWorkUnit(workUnit);
+    EXPECT_EQ(workUnit.Get(), root.Get());
+    parent->GetWorkUnit(workUnit);
+    EXPECT_FALSE(workUnit);
     EXPECT_EQ(parent->GetParent(), nullptr);
     EXPECT_FALSE(m_pRepository->ObjectExists(guid));
     m_notes.clear();
