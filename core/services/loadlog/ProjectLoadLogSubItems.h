@@ -1,0 +1,48 @@
+#pragma once
+// The kinds of project-load sub-items.
+#include "base/strings/StdStr.h"
+#include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/RefCountBase.h"
+#include "core/objectmodel/ZObjectType.h"
+#include "core/services/loadlog/IProjectLoadLogger.h"
+
+namespace ProjectLoadLogSubItems
+{
+// A plain text.
+class StringLogSubItem : public RefCountBase<IProjectLoadLogger::ILogSubItem>
+{
+public:
+    explicit StringLogSubItem(const CStdStr<wchar_t>& in_text) : m_text(in_text) {}
+    CStdStr<wchar_t> GetString() const override { return m_text; }
+
+private:
+    CStdStr<wchar_t> m_text;
+};
+
+// A data-model object and whether the load changed it. Its text is the object's path in the
+// project hierarchy, or "<UNKNOWN OBJECT>" without an object.
+class ZObjectLogSubItem : public RefCountBase<IProjectLoadLogger::ILogSubItem>
+{
+public:
+    ZObjectLogSubItem(IZObject* in_pObject, bool in_bWasModified)
+        : m_pObject(in_pObject), WasModified(in_bWasModified)
+    {
+    }
+    CStdStr<wchar_t> GetString() const override;
+    IZObject* GetObject() const { return m_pObject.Get(); }
+
+    CSmartPtr<IZObject> m_pObject;
+    bool WasModified;
+};
+
+// An object type; its text is the type's name (empty for a number without a name).
+class ZObjectTypeLogSubItem : public RefCountBase<IProjectLoadLogger::ILogSubItem>
+{
+public:
+    explicit ZObjectTypeLogSubItem(ZObjectType in_type) : m_type(in_type) {}
+    CStdStr<wchar_t> GetString() const override;
+
+private:
+    ZObjectType m_type;
+};
+} // namespace ProjectLoadLogSubItems
