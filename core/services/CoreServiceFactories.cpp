@@ -11,6 +11,7 @@
 #include "core/services/ServiceLibraries.h"
 #include "core/services/ServiceProvider.h"
 #include "core/services/log/LogCentral.h"
+#include "core/services/plugins/PluginMgr.h"
 
 namespace
 {
@@ -22,6 +23,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::LogCentral] = []() -> IServiceBase* { return new LogCentral(); };
     table[ServiceId::DataManager] = []() -> IServiceBase* { return DataManager::Create(); };
     table[ServiceId::NotifyMgr] = []() -> IServiceBase* { return CNotifyMgr::Create(); };
+    table[ServiceId::PluginMgr] = []() -> IServiceBase* { return new PluginMgr(); };
     table[ServiceId::UndoMgr] = []() -> IServiceBase* { return UndoMgr::Create(); };
     table[ServiceId::LumbraLock] = []() -> IServiceBase* { return LumbraLock::Create(); };
     table[ServiceId::UIHandlerService] = []() -> IServiceBase* { return UIHandlerService::Create(); };

@@ -273,6 +273,10 @@ void PluginMgr::RemoveRegistered(PluginInfo* in_pInfo)
     auto it = m_plugins.find(in_pInfo->ClassID());
     if (it != m_plugins.end() && it->second == in_pInfo)
         m_plugins.erase(it);
+    // A nested description leaves its parent's tables too.
+    if (PluginInfo* pParent = in_pInfo->m_pParent)
+        for (PluginInfo::NestedMap* pTable : {&pParent->m_innerTypes, &pParent->m_attachables})
+            std::erase_if(*pTable, [in_pInfo](const auto& in_entry) { return in_entry.second == in_pInfo; });
     for (PluginInfo::NestedMap* pTable : {&in_pInfo->m_innerTypes, &in_pInfo->m_attachables})
         for (auto& entry : *pTable)
             if (entry.second && entry.second->IsRegistered())

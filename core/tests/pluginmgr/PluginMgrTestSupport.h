@@ -129,7 +129,8 @@ protected:
         env.log = [this](const LogCentralMessages::Definition& in_message, const CStdStr<wchar_t>& in_text) {
             m_log.push_back({in_message.m_id.c_str(), std::wstring(in_text)});
         };
-        env.openLibrary = [this](const CStdStr<wchar_t>& in_path, const PluginLibraryReporter& in_reporter) {
+        if (!m_bRealLibraries)
+          env.openLibrary = [this](const CStdStr<wchar_t>& in_path, const PluginLibraryReporter& in_reporter) {
             ++m_opens;
             m_openedPaths.push_back(std::wstring(in_path));
             if (!m_bLibraryLoads)
@@ -164,6 +165,7 @@ protected:
     std::vector<LogEntry> m_log;
     std::atomic<int> m_opens{0};
     std::vector<std::wstring> m_openedPaths;
+    bool m_bRealLibraries = false; // the plug-in module loader opens the libraries
     bool m_bLibraryLoads = true;
     bool m_bRegistration = true;
     std::shared_ptr<FakeLibrary> m_pLastLibrary;

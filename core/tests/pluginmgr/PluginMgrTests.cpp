@@ -268,3 +268,15 @@ TEST_F(RegistryTest, ShippedObjectTypesReadCleanly)
         for (const auto& definition : entry.second->Properties())
             EXPECT_NE(definition.second->Type(), za::VT_EMPTY) << definition.first.c_str();
 }
+
+TEST_F(RegistryTest, ObjectTypeReplacingANestedDescriptionLeavesItsParent)
+{
+    Write("Plugins/Echo.xml", kEffect);
+    Write("ZObjects.xml", R"(<Z><ZorrinObject Name="NotAMeter" CompanyID="0" PluginID="7"/></Z>)");
+    PluginMgr& mgr = Start("ZObjects.xml");
+    PluginInfo* pEcho = mgr.GetPluginInfo(5u * 65536u);
+    ASSERT_NE(pEcho, nullptr);
+    EXPECT_TRUE(pEcho->GetAttachablePluginInfos().empty());
+    EXPECT_EQ(pEcho->GetInnerPluginInfos().size(), 1u);
+    EXPECT_EQ(mgr.GetPluginInfo(7u * 65536u)->Name(), L"NotAMeter");
+}
