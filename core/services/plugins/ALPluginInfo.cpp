@@ -2,6 +2,7 @@
 
 #include "base/strings/Utf8.h"
 #include "core/services/plugins/PluginMgr.h"
+#include "core/services/plugins/PluginNumberText.h"
 #include "core/services/plugins/PluginXmlChildren.h"
 #include "core/services/plugins/PluginXmlHelpers.h"
 
@@ -108,7 +109,7 @@ void ALPluginInfo::OnXmlTag_Platform(za::IXmlReader& io_reader, const Guid& in_b
         }
         const std::string text = za::WideToUtf8(PluginXmlHelpers::ReadElementText(io_reader).c_str());
         if (index == AlignmentRequirement)
-            record[index].SetInt32(PluginXmlHelpers::ParseInt(text));
+            record[index].SetInt32(PluginNumberText::ParseInt32(text));
         else
             record[index].SetBool(PluginXmlHelpers::ParseBool(text));
     }

@@ -4,6 +4,7 @@
 
 #include "base/strings/Utf8.h"
 #include "core/services/plugins/PluginMgr.h"
+#include "core/services/plugins/PluginNumberText.h"
 #include "core/services/plugins/PluginRestrictionEnum.h"
 #include "core/services/plugins/PluginRestrictionRange.h"
 #include "core/services/plugins/PluginXmlChildren.h"
@@ -143,7 +144,7 @@ void ConversionPluginInfo::OnXmlTag_Platform(za::IXmlReader& io_reader, const Gu
         if (name == "RequiresDeviceMem")
             it->second[RequiresDeviceMem].SetBool(PluginXmlHelpers::ParseBool(ElementTextUtf8(io_reader)));
         else if (name == "AlignmentRequirement")
-            it->second[AlignmentRequirement].SetInt32(PluginXmlHelpers::ParseInt(ElementTextUtf8(io_reader)));
+            it->second[AlignmentRequirement].SetInt32(PluginNumberText::ParseInt32(ElementTextUtf8(io_reader)));
         else
             io_reader.Skip();
     }

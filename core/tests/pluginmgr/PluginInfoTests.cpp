@@ -81,6 +81,10 @@ TEST_F(RegistryTest, AudioPluginCapabilities)
         <PluginInfo><PlatformSupport><Platform Name="Windows"><CanBeRendered>true</CanBeRendered>
           <AlignmentRequirement>abc</AlignmentRequirement></Platform></PlatformSupport></PluginInfo>
       </SourcePlugin>
+      <SinkPlugin Name="Big" CompanyID="0" PluginID="5">
+        <PluginInfo><PlatformSupport><Platform Name="Any"><AlignmentRequirement>4294967312</AlignmentRequirement>
+        </Platform></PlatformSupport></PluginInfo>
+      </SinkPlugin>
     </PluginModule>)");
     PluginMgr& mgr = Start();
     auto* pEmpty = dynamic_cast<ALPluginInfo*>(mgr.GetPluginInfo(65536u));
@@ -120,6 +124,9 @@ TEST_F(RegistryTest, AudioPluginCapabilities)
     EXPECT_EQ(value.m_value.i4, -64);
     ASSERT_TRUE(pSrc->GetPlatformProperty(ALPluginInfo::AlignmentRequirement, kWindows, value));
     EXPECT_EQ(value.m_value.i4, 0);
+    auto* pBig = dynamic_cast<ALPluginInfo*>(mgr.GetPluginInfo(5u * 65536u));
+    ASSERT_TRUE(pBig && pBig->GetPlatformProperty(ALPluginInfo::AlignmentRequirement, kMac, value));
+    EXPECT_EQ(value.m_value.i4, 0) << "beyond 32 bits gives 0, not the low bits";
     ASSERT_TRUE(pMix->GetPlatformProperty(ALPluginInfo::AlignmentRequirement, kMac, value));
     EXPECT_EQ(value.m_vt, za::VT_I4);
     EXPECT_EQ(value.m_value.i4, 16);
