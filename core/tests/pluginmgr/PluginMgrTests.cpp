@@ -264,6 +264,12 @@ TEST_F(RegistryTest, ShippedObjectTypesReadCleanly)
     ASSERT_TRUE(pSound->Property(ROString("Lowpass"))->GetRangeValueRestriction(min, max));
     EXPECT_EQ(max.m_value.i2, 100);
 
+    // The kernel's override groups: the guarded entries depend on their override property.
+    ASSERT_NE(pSound->Reference(ROString("OutputBus")), nullptr);
+    EXPECT_EQ(pSound->Reference(ROString("Effect3"))->Dependencies().count(ROString("OverrideEffect")), 1u);
+    EXPECT_EQ(pSound->Property(ROString("OverrideUserAuxSends"))->Dependents().size(), 16u);
+    EXPECT_EQ(pSound->Property(ROString("OverrideOutput"))->Dependents().size(), 4u);
+
     for (const auto& entry : mgr.GetPluginTable())
         for (const auto& definition : entry.second->Properties())
             EXPECT_NE(definition.second->Type(), za::VT_EMPTY) << definition.first.c_str();
