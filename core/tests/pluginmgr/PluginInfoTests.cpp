@@ -187,3 +187,68 @@ TEST_F(RegistryTest, ConversionRequirementsAndPlatformRecords)
     ASSERT_TRUE(pCodec->GetPlatformProperty(ConversionPluginInfo::AlignmentRequirement, kMac, value));
     EXPECT_EQ(value.m_value.i4, 32) << "an empty Platform makes no record: Any answers";
 }
+
+TEST_F(RegistryTest, SchemaAcceptsTheWholeDocumentVocabulary)
+{
+    Write("Plugins/Everything.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<PluginModule>
+  <ConversionPlugin Name="Codec" DisplayGroup="G" CompanyID="0" PluginID="1" EngineDllName="E" SupportsIsSendModeEffect="0">
+    <ObjectBaseRef Name="None"/>
+    <Properties>
+      <Property Name="Quality" Type="int32" DocId="Q" DisplayGroup="G" DisplayName="Quality" SupportRTPCType="Additive"
+          SupportStates="false" ForceRTPCCurveSegmentShape="Constant" DataMeaning="Decibels" SupportLink="true"
+          SupportModifier="true" IsVisible="true">
+        <UserInterface DisplayName="Q" ControlClass="Slider" DropDown="Menu" Decimals="1" Step="1" Fine="0.1" SliderType="2"
+            Mid="0" UIMin="0" UIMax="10" InfiniteValue="11" AutoUpdate="1" LRMixDisplay="0" MusicNoteDisplay="0"
+            BitfieldDisplay="0" ShowFeedback="1" ShowDefaultWhenDefault="1"/>
+        <DefaultValue>4</DefaultValue>
+        <AudioEnginePropertyID>7</AudioEnginePropertyID>
+        <Restrictions><ValueRestriction><Range Type="int32"><Min>0</Min><Max>10</Max></Range></ValueRestriction></Restrictions>
+        <Dependencies>
+          <PropertyDependency Name="Other" Action="Show" Context="Self"><Condition><Enumeration Type="bool">
+            <Value DisplayName="On">true</Value></Enumeration></Condition></PropertyDependency>
+          <OverrideDependency Name="Override"/>
+          <ReferenceDependency Name="Ref"><Condition><ReferenceIsSet Value="true"/></Condition></ReferenceDependency>
+          <ObjectTypeDependency Name="Type"><Condition><Range Type="int32"><Min>1</Min><Max>2</Max></Range></Condition>
+          </ObjectTypeDependency>
+        </Dependencies>
+      </Property>
+      <Reference Name="Target" DocId="T" DisplayName="Target" DisplayGroup="G" SupportLink="true" SupportCustom="true"
+          PersistWhenDefault="true" IsVisible="false">
+        <AudioEnginePropertyID>8</AudioEnginePropertyID>
+        <Restrictions><TypeEnumerationRestriction><Type Name="Bus"/></TypeEnumerationRestriction></Restrictions>
+        <Dependencies><OverrideDependency Name="Override"/></Dependencies>
+      </Reference>
+    </Properties>
+    <PluginInfo CanUnlink="true" MenuPath="M" CanBeMasterSink="false" PreviewMode="true">
+      <PlatformSupport>
+        <Platform Name="Windows"><AlignmentRequirement>32</AlignmentRequirement><RequiresDeviceMem>1</RequiresDeviceMem></Platform>
+      </PlatformSupport>
+    </PluginInfo>
+    <ConversionInfo><CanShowUI>1</CanShowUI><NeedFixLoopPoints>0</NeedFixLoopPoints><GeneratesDecodedFile>1</GeneratesDecodedFile>
+    </ConversionInfo>
+    <UIRestrictions><Requirement Type="SampleRate" Platform="Windows"><Restriction><Enumeration Type="uint32">
+      <Value>48000</Value></Enumeration></Restriction><DefaultValue Type="uint32">48000</DefaultValue></Requirement></UIRestrictions>
+    <PreConversionRequirements><Requirement Type="ChannelConfig"/></PreConversionRequirements>
+    <InnerTypes><InnerType Name="Inner" CompanyID="0" PluginID="2"><Properties><Property Name="X" Type="bool"/></Properties>
+    </InnerType></InnerTypes>
+  </ConversionPlugin>
+  <EffectPlugin Name="Fx" CompanyID="0" PluginID="3" SupportsIsSendModeEffect="true">
+    <PluginInfo><PlatformSupport><Platform Name="Any"><CanBeInsertOnBusses>1</CanBeInsertOnBusses>
+      <CanBeInsertOnAudioObjects>1</CanBeInsertOnAudioObjects><CanBeRendered>1</CanBeRendered>
+      <CanReferenceDataFile>0</CanReferenceDataFile><CanBeInsertOnAuxBusses>1</CanBeInsertOnAuxBusses>
+      <CanReferenceSourceFile>0</CanReferenceSourceFile><AlignmentRequirement>16</AlignmentRequirement>
+      <RequiresDeviceMem>0</RequiresDeviceMem><CanBeInsertEndOfPipeline>1</CanBeInsertEndOfPipeline></Platform>
+    </PlatformSupport></PluginInfo>
+    <Attachables><Attachable Name="Att" CompanyID="0" PluginID="4"/></Attachables>
+  </EffectPlugin>
+  <MixerPlugin Name="Mix" CompanyID="0" PluginID="5"/>
+  <SourcePlugin Name="Src" CompanyID="0" PluginID="6"/>
+  <SinkPlugin Name="Sink" CompanyID="0" PluginID="7"/>
+</PluginModule>)");
+    PluginMgr& mgr = Start();
+    EXPECT_TRUE(m_log.empty()) << (m_log.empty() ? "" : std::string(m_log[0].text.begin(), m_log[0].text.end()));
+    std::vector<std::uint32_t> all;
+    mgr.GetPluginList(PluginInfo::PluginType_All, all, Guid{});
+    EXPECT_EQ(all.size(), 7u);
+}
