@@ -172,6 +172,16 @@ TEST_F(RegistryTest, CustomPropertiesRoundTripThroughTheirFile)
     EXPECT_FLOAT_EQ(pLoudness->DefaultValue().m_value.r4, -3.5f);
     EXPECT_TRUE(pLoudness->Flags() & PluginInfo::kCustomFlag);
 
+    // Setting a custom property of a built-in name removes the built-in definition.
+    CSmartPtr<PluginProperty> pCustom;
+    pCustom.Attach(new PluginProperty());
+    pCustom->SetName(ROString("Volume"));
+    pCustom->SetFlags(PluginInfo::kCustomFlag);
+    pSound->SetCustomProperty(pCustom.Get());
+    EXPECT_EQ(pSound->Property(ROString("Volume")), pCustom.Get());
+    pSound->ClearCustomProperties();
+    EXPECT_EQ(pSound->PropertyOrReference(ROString("Volume")), nullptr);
+
     std::ifstream saved(m_root / "saved.zcustomproperties");
     const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("Bus"), std::string::npos) << "types without custom properties are not written";
