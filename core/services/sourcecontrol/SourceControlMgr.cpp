@@ -100,11 +100,15 @@ SourceControlMgr::SourceControlMgr(const CStdStr<wchar_t>& in_folder) : m_bComma
         za::CreateEventExW(m_hWakeEvent, false);
     }
     s_pInstance = this;
+    if ((m_pNotifyMgr = INotifyMgr::m_pInstance))
+        m_pNotifyMgr->Register(NotifyHelper::rosProject, NotifyHandler(this, &SourceControlMgr::OnProjectNotification));
     FillPluginMap(in_folder);
 }
 
 SourceControlMgr::~SourceControlMgr()
 {
+    if (m_pNotifyMgr && m_pNotifyMgr == INotifyMgr::m_pInstance)
+        m_pNotifyMgr->Unregister(NotifyHelper::rosProject, NotifyHandler(this, &SourceControlMgr::OnProjectNotification));
     if (s_pInstance == this)
         s_pInstance = nullptr;
 }
@@ -314,6 +318,12 @@ void SourceControlMgr::ClearStatusQueue()
 {
     std::lock_guard<std::mutex> lock(m_queueLock);
     m_queue.clear();
+}
+
+void SourceControlMgr::OnProjectNotification(CNotifyItemBase* in_pItem)
+{
+    if (in_pItem && in_pItem->GetName() == NotifyHelper::rosPre_Close && m_bAsyncStatus)
+        ClearStatusQueue();
 }
 
 std::uint32_t SourceControlMgr::StatusThread()

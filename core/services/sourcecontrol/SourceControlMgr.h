@@ -12,6 +12,7 @@
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/RefCountBase.h"
 #include "core/objectmodel/SmartPtr.h"
+#include "core/repository/notify/INotifyMgr.h"
 #include "core/services/IServiceBase.h"
 #include "core/services/sourcecontrol/ISourceControl.h"
 
@@ -83,6 +84,8 @@ public:
     void GetStatusAsync(const CStdStr<wchar_t>& in_path);
     // Drops the queued requests (the project is closing).
     void ClearStatusQueue();
+    // The handler on "Project": "Pre_Close" drops the queued status requests.
+    void OnProjectNotification(CNotifyItemBase* in_pItem);
 
 private:
     explicit SourceControlMgr(const CStdStr<wchar_t>& in_folder);
@@ -104,6 +107,7 @@ private:
     void* m_hStopEvent = nullptr;
     void* m_hWakeEvent = nullptr;
     bool m_bCommandLine = false;
+    INotifyMgr* m_pNotifyMgr = nullptr;
     mutable std::recursive_timed_mutex m_pluginLock;
 
     static SourceControlMgr* s_pInstance;

@@ -16,7 +16,11 @@
 #include "core/repository/notify/CNotifyMgr.h"
 #include "core/services/notifications/NotifyChannels.h"
 #include "core/services/notifications/NotifyRecords.h"
+#include "core/api/ZorrinWcout.h"
+#include "core/project/IUserPreferences.h"
 #include "core/services/sourcecontrol/SourceControlMgr.h"
+#include "core/services/sourcecontrol/SourceControlUtilities.h"
+#include "common/CaptureStdout.h"
 
 namespace fs = std::filesystem;
 using SourceControlContainers::FilePathMap;
@@ -195,5 +199,93 @@ TEST(SourceControlContainers, ListsOwnCopiesAndMapsNormalisePaths)
     EXPECT_EQ(1u, map.GetCount());
     EXPECT_TRUE(map.RemoveKey(L"c:\\PROJECT\\a.zwu"));
     EXPECT_EQ(nullptr, map.GetStartPosition());
+}
+
+class MapPreferences : public IUserPreferences
+{
+public:
+    CStdStr<wchar_t> GetString(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key,
+                               const CStdStr<wchar_t>& in_default) const override
+    {
+        auto it = m_values.find(in_section + L"|" + in_key);
+        return it == m_values.end() ? in_default : it->second;
+    }
+    void SetString(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key,
+                   const CStdStr<wchar_t>& in_value) override
+    {
+        m_values[in_section + L"|" + in_key] = in_value;
+    }
+    std::map<CStdStr<wchar_t>, CStdStr<wchar_t>> m_values;
+};
+
+TEST_F(SourceControlMgrTest, UtilitiesKeepPreferencesUnderTheCurrentPlugin)
+{
+    MapPreferences prefs;
+    IUserPreferences::m_pInstance = &prefs;
+    SourceControlUtilitiesConsole utilities;
+    wchar_t buffer[8] = L"default";
+    // Without a current plug-in there is no section: nothing is read or written.
+    SourceControlMgr* pMgr = Create();
+    utilities.SetUserPreferenceString(L"Server", L"host");
+    EXPECT_TRUE(prefs.m_values.empty());
+
+    ASSERT_TRUE(pMgr->LoadDefaultPlugin());
+    utilities.SetUserPreferenceString(L"Server", L"a-long-host-name");
+    utilities.SetUserPreferenceDword(L"Port", 1666);
+    EXPECT_EQ(CStdStr<wchar_t>(L"a-long-host-name"),
+              prefs.m_values[L"General\\<PROJECT>\\Source Control\\Local Files|Server"]);
+    utilities.GetUserPreferenceString(L"Server", buffer, 8);
+    EXPECT_STREQ(L"a-long-", buffer);
+    utilities.GetUserPreferenceString(L"Server", buffer, 1);
+    EXPECT_STREQ(L"", buffer);
+    std::uint32_t port = 7;
+    utilities.GetUserPreferenceDword(L"Port", port);
+    EXPECT_EQ(1666u, port);
+    port = 7;
+    utilities.GetUserPreferenceDword(L"Missing", port);
+    EXPECT_EQ(7u, port);
+    IUserPreferences::m_pInstance = nullptr;
+    pMgr->Term();
+    pMgr->Destroy();
+}
+
+TEST(SourceControlUtilities, ConsoleAnswersCancelAndPrintsOnlyWhenVerbose)
+{
+    SourceControlUtilitiesConsole utilities;
+    const int previous = ZorrinWcout::GetLogLevel();
+    wchar_t folder[16] = L"Z:\\p";
+    {
+        ZorrinWcout::SetLogLevel(1);
+        zatest::CaptureStdout capture;
+        EXPECT_EQ(2, utilities.MessageBoxW(nullptr, L"Overwrite?", L"Perforce", 0));
+        EXPECT_EQ("", capture.Take());
+    }
+    {
+        ZorrinWcout::SetLogLevel(0);
+        zatest::CaptureStdout capture;
+        EXPECT_EQ(2, utilities.PromptMessage(nullptr, L"Password", L"Login", nullptr, 0, true));
+        EXPECT_FALSE(utilities.ShowBrowseForFolderDialog(L"Pick", folder, 16, nullptr));
+        EXPECT_EQ("Login:Password -Cancelled-\nPick:Z:\\p -Cancelled-\n", capture.Take());
+    }
+    ZorrinWcout::SetLogLevel(previous);
+    EXPECT_STREQ(L"Z:\\p", folder);
+}
+
+TEST(SourceControlUtilities, MoveRoot)
+{
+    using U = SourceControlUtilities;
+    EXPECT_EQ(CStdStr<wchar_t>(L"Z:\\p\\Events"), U::ComputeMoveRoot(L"Z:\\p\\Events\\Sub\\a.ZWU", L"Z:\\p", L"Z:\\p\\Originals", L""));
+    EXPECT_EQ(CStdStr<wchar_t>(L"Z:\\p\\Events"), U::ComputeMoveRoot(L"Z:\\p\\Events\\a.zwu", L"Z:\\p\\", L"Z:\\p\\Originals", L""));
+    EXPECT_EQ(CStdStr<wchar_t>(L"Z:\\p\\Originals\\SFX\\"),
+              U::ComputeMoveRoot(L"Z:\\p\\Originals\\SFX\\steps\\a.wav", L"Z:\\p", L"Z:\\p\\Originals", L"steps\\a.wav"));
+    EXPECT_TRUE(U::ComputeMoveRoot(L"Z:\\elsewhere\\a.wav", L"Z:\\p", L"Z:\\p\\Originals", L"").empty());
+    EXPECT_TRUE(U::ComputeMoveRoot(L"Z:\\p\\a.zwu", L"Z:\\p", L"Z:\\p\\Originals", L"").empty());
+
+    SourceControlUtilitiesConsole utilities;
+    wchar_t root[4] = L"abc";
+    utilities.GetMoveRootPath(L"Z:\\p\\Events\\a.zwu", root, 0);
+    EXPECT_STREQ(L"abc", root);
+    utilities.GetMoveRootPath(L"Z:\\p\\Events\\a.zwu", root, 4);
+    EXPECT_STREQ(L"", root) << "no project service gives the folders yet";
 }
 } // namespace
