@@ -63,6 +63,8 @@ TEST(ProjectLoadMessages, CatalogueHoldsEveryIdOnceOnTheLoadChannel)
     EXPECT_EQ(ILogCentral::Error, ProjectLoadMessages::CantAccessConvertedFileID.m_eSeverity);
     EXPECT_EQ(ILogCentral::Message, ProjectLoadMessages::Migration_StepCompleted.m_eSeverity);
     EXPECT_EQ(ILogCentral::Warning, ProjectLoadMessages::InvalidEventAction.m_eSeverity);
+    // The id is also used by bank generation; the project-load definition registers first.
+    EXPECT_EQ(&ProjectLoadMessages::InvalidEventAction, LogCentralMessages::Find(ROString("InvalidEventAction")));
 }
 
 TEST(LogHelper, FormatLogMessageFillsFieldsFromSubItems)

@@ -14,7 +14,7 @@ TEST(LogCentralMessages, CatalogueHoldsTheCoreDefinitionsByChannel)
     // belong to the project-load messages, which register first).
     EXPECT_GE(LogCentralMessages::GetMessages(ILogCentral::NoChannel).size(), 39u);
     EXPECT_EQ(LogCentralMessages::Find(ROString("MediaDuplicated"))->m_eChannel, ILogCentral::NoChannel);
-    for (int channel : {0, 1, 2, 3, 5, 6})
+    for (int channel : {0, 1, 2, 3, 6})
         EXPECT_TRUE(LogCentralMessages::GetMessages(static_cast<ILogCentral::Channel>(channel)).empty()) << channel;
 
     const Definition* pDefinition = LogCentralMessages::Find(ROString("PluginMgr_PluginInvalidID"));
