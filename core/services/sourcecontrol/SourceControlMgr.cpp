@@ -56,15 +56,6 @@ bool IsCommandLine()
            mode == 1;
 }
 
-bool AsyncStatusPreference()
-{
-    IUserPreferences* pPrefs = IUserPreferences::Get();
-    if (!pPrefs)
-        return true;
-    const CStdStr<wchar_t> value = pPrefs->GetString(UserPrefNames::k_szSourceControl,
-                                                     UserPrefNames::k_szAsyncFileStatusEnabled, L"1");
-    return value != L"0" && value != L"false";
-}
 
 template <class F>
 F Resolve(void* in_hModule, const char* in_szName)
@@ -320,6 +311,33 @@ void SourceControlMgr::ClearStatusQueue()
     m_queue.clear();
 }
 
+bool SourceControlMgr::IsAsyncStatusEnabled()
+{
+    IUserPreferences* pPrefs = IUserPreferences::Get();
+    if (!pPrefs)
+        return true;
+    const CStdStr<wchar_t> value = pPrefs->GetString(UserPrefNames::k_szSourceControl,
+                                                     UserPrefNames::k_szAsyncFileStatusEnabled, L"1");
+    return value != L"0" && value != L"false";
+}
+
+void SourceControlMgr::EnableAsyncStatus(bool in_bEnable)
+{
+    if (IUserPreferences* pPrefs = IUserPreferences::Get())
+        pPrefs->SetString(UserPrefNames::k_szSourceControl, UserPrefNames::k_szAsyncFileStatusEnabled,
+                          in_bEnable ? L"1" : L"0");
+}
+
+void SourceControlMgr::ShowCommitFilterDlg(std::vector<CStdStr<wchar_t>>& io_files)
+{
+    if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
+    {
+        SourceControlNotifications::FileListParam payload(SourceControlNotifications::rosShowCommitFilterDlg);
+        payload.m_pFiles = &io_files;
+        pNotify->Notify(SourceControlNotifications::rosSourceControl, &payload);
+    }
+}
+
 void SourceControlMgr::OnProjectNotification(CNotifyItemBase* in_pItem)
 {
     if (in_pItem && in_pItem->GetName() == NotifyHelper::rosPre_Close && m_bAsyncStatus)
@@ -359,7 +377,7 @@ void SourceControlMgr::AnswerStatus(const CStdStr<wchar_t>& in_path)
     auto* pPayload = new SourceControlNotifications::GetStatusFinishedParam(SourceControlNotifications::rosGetStatusFinished);
     pPayload->m_result = 1;
     pPayload->m_filePath = in_path;
-    if (AsyncStatusPreference())
+    if (IsAsyncStatusEnabled())
     {
         std::unique_lock<std::recursive_timed_mutex> lock(m_pluginLock, std::chrono::milliseconds(500));
         if (lock.owns_lock())

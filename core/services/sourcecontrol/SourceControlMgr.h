@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "base/strings/DvGuid.h"
 #include "base/strings/StdStr.h"
@@ -84,6 +85,12 @@ public:
     void GetStatusAsync(const CStdStr<wchar_t>& in_path);
     // Drops the queued requests (the project is closing).
     void ClearStatusQueue();
+    // The preference "AsyncFileStatusEnabled" of the section "SourceControl" (default true).
+    static bool IsAsyncStatusEnabled();
+    static void EnableAsyncStatus(bool in_bEnable);
+    // Sends "ShowCommitFilterDlg" on "SourceControl" with the caller's paths, which a handler may
+    // shorten before the call returns.
+    void ShowCommitFilterDlg(std::vector<CStdStr<wchar_t>>& io_files);
     // The handler on "Project": "Pre_Close" drops the queued status requests.
     void OnProjectNotification(CNotifyItemBase* in_pItem);
 

@@ -60,6 +60,8 @@ protected:
     }
     void OnNotification(CNotifyItemBase* in_pItem)
     {
+        if (auto* pList = dynamic_cast<const SourceControlNotifications::FileListParam*>(in_pItem->GetPayload()))
+            pList->m_pFiles->pop_back();
         if (auto* pParam = dynamic_cast<const SourceControlNotifications::GetStatusFinishedParam*>(in_pItem->GetPayload()))
             m_answers.push_back(*pParam);
     }
@@ -224,6 +226,10 @@ TEST_F(SourceControlMgrTest, UtilitiesKeepPreferencesUnderTheCurrentPlugin)
     IUserPreferences::m_pInstance = &prefs;
     SourceControlUtilitiesConsole utilities;
     wchar_t buffer[8] = L"default";
+    EXPECT_TRUE(SourceControlMgr::IsAsyncStatusEnabled());
+    SourceControlMgr::EnableAsyncStatus(false);
+    EXPECT_FALSE(SourceControlMgr::IsAsyncStatusEnabled());
+    prefs.m_values.clear();
     // Without a current plug-in there is no section: nothing is read or written.
     SourceControlMgr* pMgr = Create();
     utilities.SetUserPreferenceString(L"Server", L"host");
@@ -241,6 +247,10 @@ TEST_F(SourceControlMgrTest, UtilitiesKeepPreferencesUnderTheCurrentPlugin)
     std::uint32_t port = 7;
     utilities.GetUserPreferenceDword(L"Port", port);
     EXPECT_EQ(1666u, port);
+    // The commit filter's handler may drop entries before the call returns.
+    std::vector<CStdStr<wchar_t>> commit = {L"a.zwu", L"b.zwu"};
+    pMgr->ShowCommitFilterDlg(commit);
+    EXPECT_EQ(std::vector<CStdStr<wchar_t>>{L"a.zwu"}, commit);
     port = 7;
     utilities.GetUserPreferenceDword(L"Missing", port);
     EXPECT_EQ(7u, port);
