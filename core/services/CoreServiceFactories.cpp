@@ -12,6 +12,7 @@
 #include "core/services/ServiceProvider.h"
 #include "core/services/log/LogCentral.h"
 #include "core/services/plugins/PluginMgr.h"
+#include "core/services/sourcecontrol/SourceControlMgr.h"
 
 namespace
 {
@@ -25,6 +26,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::NotifyMgr] = []() -> IServiceBase* { return CNotifyMgr::Create(); };
     table[ServiceId::PluginMgr] = []() -> IServiceBase* { return new PluginMgr(); };
     table[ServiceId::UndoMgr] = []() -> IServiceBase* { return UndoMgr::Create(); };
+    table[ServiceId::SourceControlMgr] = []() -> IServiceBase* { return SourceControlMgr::Create(); };
     table[ServiceId::LumbraLock] = []() -> IServiceBase* { return LumbraLock::Create(); };
     table[ServiceId::UIHandlerService] = []() -> IServiceBase* { return UIHandlerService::Create(); };
     table[ServiceId::ValidationCache] = [] {
