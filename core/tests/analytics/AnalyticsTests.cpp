@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/strings/Utf8.h"
+#include "common/LogTestDoubles.h"
 #include "core/services/analytics/AnalyticsAnonymousAutoItem.h"
 #include "core/services/analytics/AnalyticsCounterAutoItem.h"
 #include "core/services/analytics/AnalyticsCounterDataEntry.h"
@@ -64,23 +65,6 @@ void MakeFolder(const fs::path& in_path, std::time_t in_mtime)
     ::utimes(in_path.c_str(), times);
 }
 
-class TextParameter : public ILogCentral::IParameter
-{
-public:
-    explicit TextParameter(const wchar_t* in_szText) : m_text(in_szText) {}
-    void AddRef() override { ++m_refs; }
-    void Release() override
-    {
-        if (--m_refs == 0)
-            delete this;
-    }
-    CStdStr<wchar_t> GetString() const override { return m_text; }
-
-private:
-    int m_refs = 0;
-    CStdStr<wchar_t> m_text;
-};
-
 std::string LogRow(const ILogCentral::Item& in_item)
 {
     const CStdStr<wchar_t> channel(L"General"), severity(L"Warning"), platform(L"Linux");
@@ -99,8 +83,8 @@ TEST(AnalyticsLogItem, RowKeepsSixFieldsOnOneLine)
 
     item.messageId = ROString("Some_Id");
     item.message = L"x";
-    item.parameters.emplace_back(new TextParameter(L"a\tb"));
-    item.parameters.emplace_back(new TextParameter(L"y"));
+    item.parameters.emplace_back(new zatest::TextParameter(L"a\tb"));
+    item.parameters.emplace_back(new zatest::TextParameter(L"y"));
     const std::string withParameters = LogRow(item);
     EXPECT_TRUE(withParameters.starts_with("zorrin/log/General/Some_Id\t")) << withParameters;
     EXPECT_TRUE(withParameters.ends_with("\tWarning\tLinux\tx\t[\"a\\tb\",\"y\"]\n")) << withParameters;

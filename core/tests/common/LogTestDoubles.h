@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for the services around the central log: notification manager,
 // global properties, project service with its project, user preferences.
-// Each installs itself as the program's instance while it lives.
+// Each installs itself as the program's instance while it lives. Also a
+// plain text argument of log entries.
 #include <map>
 #include <memory>
 #include <string>
@@ -11,10 +12,29 @@
 #include "core/project/IUserPreferences.h"
 #include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/notify/INotifyMgr.h"
+#include "core/services/log/ILogCentral.h"
 #include "core/services/log/LogCentralNotify.h"
 
 namespace zatest
 {
+// A log entry argument holding a fixed text; deletes itself with its last reference.
+class TextParameter : public ILogCentral::IParameter
+{
+public:
+    explicit TextParameter(const wchar_t* in_szText) : m_text(in_szText) {}
+    void AddRef() override { ++m_refs; }
+    void Release() override
+    {
+        if (--m_refs == 0)
+            delete this;
+    }
+    CStdStr<wchar_t> GetString() const override { return m_text; }
+
+private:
+    int m_refs = 0;
+    CStdStr<wchar_t> m_text;
+};
+
 class FakeNotifyMgr : public INotifyMgr
 {
 public:

@@ -10,23 +10,6 @@
 
 namespace
 {
-class NamedParameter : public ILogCentral::IParameter
-{
-public:
-    explicit NamedParameter(const wchar_t* in_szText) : m_text(in_szText) {}
-    void AddRef() override { ++m_refs; }
-    void Release() override
-    {
-        if (--m_refs == 0)
-            delete this;
-    }
-    CStdStr<wchar_t> GetString() const override { return m_text; }
-
-private:
-    int m_refs = 0;
-    CStdStr<wchar_t> m_text;
-};
-
 ILogCentral::Item MakeItem(const char* in_szId)
 {
     ILogCentral::Item item;
@@ -67,8 +50,8 @@ TEST(LogCentralApi, PlatformAndParametersWhenPresent)
     projects.platforms[0x12] = L"Linux";
     ILogCentral::Item item = MakeItem("X");
     item.platform.Data1 = 0x12;
-    item.parameters.emplace_back(new NamedParameter(L"a"));
-    item.parameters.emplace_back(new NamedParameter(L"b"));
+    item.parameters.emplace_back(new zatest::TextParameter(L"a"));
+    item.parameters.emplace_back(new zatest::TextParameter(L"b"));
     const DvJsonBase json = LogCentralApi::ToJson(item);
     const DvJsonBase::MapType& map = json.GetMap();
     ASSERT_EQ(map.count(ROString("platform")), 1u);

@@ -22,23 +22,6 @@ std::string Narrow(const CStdStr<wchar_t>& in_text)
     return za::WideToUtf8(in_text.c_str(), in_text.size());
 }
 
-class TextParameter : public ILogCentral::IParameter
-{
-public:
-    explicit TextParameter(const wchar_t* in_szText) : m_text(in_szText) {}
-    void AddRef() override { ++m_refs; }
-    void Release() override
-    {
-        if (--m_refs == 0)
-            delete this;
-    }
-    CStdStr<wchar_t> GetString() const override { return m_text; }
-
-private:
-    int m_refs = 0;
-    CStdStr<wchar_t> m_text;
-};
-
 class LogCentralTest : public testing::Test
 {
 protected:
@@ -347,8 +330,8 @@ TEST_F(ConsoleLogCentralTest, PrintsOneTabSeparatedLinePerEntryAndKeepsNone)
     ASSERT_NE(pItem, nullptr);
     pItem->message = L"Caf\u00e9 done";
     pItem->platform.Data1 = 7;
-    pItem->parameters.emplace_back(new TextParameter(L"first"));
-    pItem->parameters.emplace_back(new TextParameter(L"second"));
+    pItem->parameters.emplace_back(new zatest::TextParameter(L"first"));
+    pItem->parameters.emplace_back(new zatest::TextParameter(L"second"));
     m_pLog->EndItem(pItem, ILogCentral::General);
     Log("", ILogCentral::Error, ILogCentral::Import, L"plain");
     m_pLog->DisableConsoleOutput(ILogCentral::Import);
