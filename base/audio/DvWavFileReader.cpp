@@ -403,29 +403,31 @@ void DvWavFileReader::ReadDataFromFile(std::uint32_t in_uPosition, std::uint32_t
     out_uLength = uRead > d ? std::min<std::uint32_t>(in_uLength, static_cast<std::uint32_t>(uRead - d)) : 0;
 }
 
-std::uint32_t DvWavFileReader::FramesToRead(std::uint32_t in_uFrames) const
+std::uint32_t DvWavFileReader::ReadFrames(std::uint32_t in_uFrames, const std::uint8_t*& out_pData,
+                                          std::uint32_t& out_uWidth)
 {
     const std::uint32_t uAlign = m_format.Format.nBlockAlign;
-    if (uAlign == 0 || m_format.Format.nChannels == 0 || m_uCurrentDataPos >= m_uDataSize)
+    const std::uint32_t uChannels = m_format.Format.nChannels;
+    if (uAlign == 0 || uChannels == 0 || m_uCurrentDataPos >= m_uDataSize)
         return 0;
-    return std::min(in_uFrames, (m_uDataSize - m_uCurrentDataPos) / uAlign);
+    const std::uint32_t uFrames = std::min(in_uFrames, (m_uDataSize - m_uCurrentDataPos) / uAlign);
+    out_uWidth = uAlign / uChannels;
+    if (uFrames == 0 || out_uWidth < 2 || out_uWidth > 4)
+        return 0;
+
+    std::uint32_t uRead = 0;
+    ReadDataFromFile(m_uCurrentDataPos, uFrames * uAlign, out_pData, uRead);
+    m_uCurrentDataPos += uRead;
+    return uRead / uAlign;
 }
 
 std::uint32_t DvWavFileReader::ReadPCMDataAsInt16(std::uint32_t in_uFrames, std::int16_t* out_pSamples)
 {
-    const std::uint32_t uFrames = FramesToRead(in_uFrames);
-    if (uFrames == 0)
-        return 0;
+    const std::uint8_t* pData = nullptr;
+    std::uint32_t uWidth = 0;
+    const std::uint32_t uGot = ReadFrames(in_uFrames, pData, uWidth);
     const std::uint32_t uAlign = m_format.Format.nBlockAlign;
     const std::uint32_t uChannels = m_format.Format.nChannels;
-    const std::uint32_t uWidth = uAlign / uChannels;
-    if (uWidth < 2 || uWidth > 4)
-        return 0;
-
-    const std::uint8_t* pData = nullptr;
-    std::uint32_t uRead = 0;
-    ReadDataFromFile(m_uCurrentDataPos, uFrames * uAlign, pData, uRead);
-    const std::uint32_t uGot = uRead / uAlign;
     const bool bSwap = m_bByteSwapped;
     // Frame by frame: a block alignment wider than the samples (padding) never
     // makes the output run past uGot frames.
@@ -464,25 +466,18 @@ std::uint32_t DvWavFileReader::ReadPCMDataAsInt16(std::uint32_t in_uFrames, std:
             }
         }
     }
-    m_uCurrentDataPos += uRead;
     return uGot;
 }
 
 std::uint32_t DvWavFileReader::ReadPCMDataAsFloat32(std::uint32_t in_uFrames, float* out_pSamples)
 {
-    const std::uint32_t uFrames = FramesToRead(in_uFrames);
-    if (uFrames == 0)
+    const std::uint8_t* pData = nullptr;
+    std::uint32_t uWidth = 0;
+    const std::uint32_t uGot = ReadFrames(in_uFrames, pData, uWidth);
+    if (uGot == 0)
         return 0;
     const std::uint32_t uAlign = m_format.Format.nBlockAlign;
     const std::uint32_t uChannels = m_format.Format.nChannels;
-    const std::uint32_t uWidth = uAlign / uChannels;
-    if (uWidth < 2 || uWidth > 4)
-        return 0;
-
-    const std::uint8_t* pData = nullptr;
-    std::uint32_t uRead = 0;
-    ReadDataFromFile(m_uCurrentDataPos, uFrames * uAlign, pData, uRead);
-    const std::uint32_t uGot = uRead / uAlign;
     if (uAlign == uChannels * uWidth)
     {
         ConvertToFloat32(pData, out_pSamples, uWidth * 8, uChannels, m_uSampleType, uGot, m_bByteSwapped);
@@ -494,7 +489,6 @@ std::uint32_t DvWavFileReader::ReadPCMDataAsFloat32(std::uint32_t in_uFrames, fl
                              out_pSamples + static_cast<std::size_t>(f) * uChannels, uWidth * 8, uChannels,
                              m_uSampleType, 1, m_bByteSwapped);
     }
-    m_uCurrentDataPos += uRead;
     return uGot;
 }
 

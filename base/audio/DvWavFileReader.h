@@ -90,8 +90,10 @@ private:
     bool HandleLabels(std::uint32_t in_uSize);
     bool HandleSampler(std::uint32_t in_uSize);
     DV_WAVE_MARKER& FindOrAddMarker(std::uint32_t in_uId);
-    // Frames left from the current position, at most in_uFrames.
-    std::uint32_t FramesToRead(std::uint32_t in_uFrames) const;
+    // Reads up to in_uFrames whole frames at the current position and moves past
+    // them; out_uWidth is the bytes of one sample. 0 at the end of the data or
+    // for a sample width other than 2 to 4 bytes, with the position unchanged.
+    std::uint32_t ReadFrames(std::uint32_t in_uFrames, const std::uint8_t*& out_pData, std::uint32_t& out_uWidth);
     std::uint64_t BytesLeftInFile() const;
 
     WaveFormatExtensible m_format{};
