@@ -104,6 +104,9 @@ std::uint32_t WaitForObjects(WaitableObject* const* in_ppObjects, std::size_t in
         bRegistered = false;
     };
 
+    // After a time-out the objects are looked at once more: a signal may have
+    // come together with it.
+    bool bLastLook = in_uTimeoutMs == 0;
     for (;;)
     {
         for (std::size_t i = 0; i < in_count; ++i)
@@ -118,7 +121,7 @@ std::uint32_t WaitForObjects(WaitableObject* const* in_ppObjects, std::size_t in
                 return kWaitObject0;
             }
         }
-        if (in_uTimeoutMs == 0)
+        if (bLastLook)
             break;
         if (!bRegistered)
         {
@@ -128,23 +131,8 @@ std::uint32_t WaitForObjects(WaitableObject* const* in_ppObjects, std::size_t in
         }
         if (in_uTimeoutMs == kInfinite)
             waiter.cv.wait(lock);
-        else if (waiter.cv.wait_until(lock, deadline) == std::cv_status::timeout)
-        {
-            // A signal may have come together with the time-out: look once more.
-            for (std::size_t i = 0; i < in_count; ++i)
-            {
-                WaitableObject* pObject = in_ppObjects[i];
-                if (pObject->m_bSignalled)
-                {
-                    if (!pObject->m_bManualReset)
-                        pObject->m_bSignalled = false;
-                    unregister();
-                    out_index = i;
-                    return kWaitObject0;
-                }
-            }
-            break;
-        }
+        else
+            bLastLook = waiter.cv.wait_until(lock, deadline) == std::cv_status::timeout;
     }
     unregister();
     return kWaitTimeout;
