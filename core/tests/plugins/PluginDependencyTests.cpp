@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "base/data/JsonHelpers.h"
 #include "core/services/plugins/PluginDependencyHelpers.h"
 #include "core/services/plugins/PluginDependencyKinds.h"
 #include "core/services/plugins/PluginObjectModelQueries.h"
 #include "core/tests/plugins/PluginTestObject.h"
 #include "core/tests/plugins/PluginTestSupport.h"
 
+using PluginTestSupport::ExpectJson;
 using PluginTestSupport::ReadDefinition;
 
 namespace
@@ -60,16 +60,6 @@ bool Shown(PluginTestObject& in_object, const char* in_szName)
 {
     const PropertyDescriptor descriptor{ROString(in_szName)};
     return in_object.GetPluginProperty(descriptor.name)->EvaluateAction(&in_object, descriptor, Show());
-}
-
-void ExpectJson(const DvJsonBase& in_json, const char* in_szExpected)
-{
-    za::JsonHelpers::Document actual;
-    za::JsonHelpers::ToRapidJson(in_json, actual);
-    za::JsonHelpers::Document expected;
-    expected.Parse(in_szExpected);
-    ASSERT_FALSE(expected.HasParseError()) << in_szExpected;
-    EXPECT_TRUE(actual == expected) << za::JsonHelpers::ToString(in_json) << " vs " << in_szExpected;
 }
 
 class SettingAssoc : public PluginTestObject, public IZObjectSettingAssoc

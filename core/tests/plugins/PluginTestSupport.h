@@ -1,10 +1,12 @@
 #pragma once
 // Reading fixtures: each fixture is a root element whose first child is the element under test,
-// followed by a marker element that tells whether the reader consumed the first one whole.
+// followed by a marker element that tells whether the reader consumed the first one whole; and a
+// JSON comparison that ignores member order.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "base/data/JsonHelpers.h"
 #include "base/data/XmlReader.h"
 #include "core/objectmodel/SmartPtr.h"
 #include "core/services/plugins/PluginProperty.h"
@@ -38,5 +40,16 @@ inline CSmartPtr<PluginProperty> ReadDefinition(const std::string& in_element,
     pDefinition->LoadFromXml(reader, in_kind);
     EXPECT_TRUE(OnMarker(reader)) << in_element;
     return pDefinition;
+}
+
+// The JSON value equals the JSON text, members compared regardless of order.
+inline void ExpectJson(const DvJsonBase& in_json, const char* in_szExpected)
+{
+    za::JsonHelpers::Document actual;
+    za::JsonHelpers::ToRapidJson(in_json, actual);
+    za::JsonHelpers::Document expected;
+    expected.Parse(in_szExpected);
+    ASSERT_FALSE(expected.HasParseError()) << in_szExpected;
+    EXPECT_TRUE(actual == expected) << za::JsonHelpers::ToString(in_json) << " vs " << in_szExpected;
 }
 } // namespace PluginTestSupport

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/data/JsonHelpers.h"
 #include "core/services/plugins/ObjectRestrictions.h"
 #include "core/services/plugins/PluginObjectModelQueries.h"
 #include "core/services/plugins/PluginRestrictionEnum.h"
@@ -11,6 +10,7 @@
 #include "core/tests/plugins/PluginTestObject.h"
 #include "core/tests/plugins/PluginTestSupport.h"
 
+using PluginTestSupport::ExpectJson;
 using PluginTestSupport::ReadDefinition;
 
 namespace
@@ -27,17 +27,6 @@ std::string RangeProperty(const char* in_szType, const char* in_szMin, const cha
     return std::string("<Property Name=\"P\" Type=\"") + in_szType + "\"><Restrictions><ValueRestriction>"
            "<Range Type=\"" + in_szType + "\"><Min>" + in_szMin + "</Min><Max>" + in_szMax +
            "</Max></Range></ValueRestriction></Restrictions></Property>";
-}
-
-// The JSON value equals the JSON text, members compared regardless of order.
-void ExpectJson(const DvJsonBase& in_json, const char* in_szExpected)
-{
-    za::JsonHelpers::Document actual;
-    za::JsonHelpers::ToRapidJson(in_json, actual);
-    za::JsonHelpers::Document expected;
-    expected.Parse(in_szExpected);
-    ASSERT_FALSE(expected.HasParseError()) << in_szExpected;
-    EXPECT_TRUE(actual == expected) << za::JsonHelpers::ToString(in_json) << " vs " << in_szExpected;
 }
 
 class ValueRestrictionTests : public ::testing::Test
