@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/data/FNVHash.h"
 #include "base/strings/DvGuid.h"
 #include "base/strings/ROString.h"
 
@@ -40,12 +41,10 @@ struct GuidHash
 {
     std::size_t operator()(const GUID& in_guid) const
     {
-        unsigned char bytes[16];
-        std::memcpy(bytes, &in_guid, 16);
-        std::uint32_t hash = 2166136261u;
-        for (unsigned char byte : bytes)
-            hash = (hash * 16777619u) ^ byte;
-        return hash;
+        static_assert(sizeof(GUID) == 16);
+        DV::FNVHash<DV::Hash32> hash;
+        hash.Compute(&in_guid, sizeof(GUID));
+        return hash.Get();
     }
 };
 
