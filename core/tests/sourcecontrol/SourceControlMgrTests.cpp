@@ -17,10 +17,10 @@
 #include "core/services/notifications/NotifyChannels.h"
 #include "core/services/notifications/NotifyRecords.h"
 #include "core/api/ZorrinWcout.h"
-#include "core/project/IUserPreferences.h"
 #include "core/services/sourcecontrol/SourceControlMgr.h"
 #include "core/services/sourcecontrol/SourceControlUtilities.h"
 #include "common/CaptureStdout.h"
+#include "common/LogTestDoubles.h"
 
 namespace fs = std::filesystem;
 using SourceControlContainers::FilePathMap;
@@ -203,43 +203,25 @@ TEST(SourceControlContainers, ListsOwnCopiesAndMapsNormalisePaths)
     EXPECT_EQ(nullptr, map.GetStartPosition());
 }
 
-class MapPreferences : public IUserPreferences
-{
-public:
-    CStdStr<wchar_t> GetString(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key,
-                               const CStdStr<wchar_t>& in_default) const override
-    {
-        auto it = m_values.find(in_section + L"|" + in_key);
-        return it == m_values.end() ? in_default : it->second;
-    }
-    void SetString(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key,
-                   const CStdStr<wchar_t>& in_value) override
-    {
-        m_values[in_section + L"|" + in_key] = in_value;
-    }
-    std::map<CStdStr<wchar_t>, CStdStr<wchar_t>> m_values;
-};
-
 TEST_F(SourceControlMgrTest, UtilitiesKeepPreferencesUnderTheCurrentPlugin)
 {
-    MapPreferences prefs;
-    IUserPreferences::m_pInstance = &prefs;
+    zatest::FakeUserPreferences prefs;
     SourceControlUtilitiesConsole utilities;
     wchar_t buffer[8] = L"default";
     EXPECT_TRUE(SourceControlMgr::IsAsyncStatusEnabled());
     SourceControlMgr::EnableAsyncStatus(false);
     EXPECT_FALSE(SourceControlMgr::IsAsyncStatusEnabled());
-    prefs.m_values.clear();
+    prefs.values.clear();
     // Without a current plug-in there is no section: nothing is read or written.
     SourceControlMgr* pMgr = Create();
     utilities.SetUserPreferenceString(L"Server", L"host");
-    EXPECT_TRUE(prefs.m_values.empty());
+    EXPECT_TRUE(prefs.values.empty());
 
     ASSERT_TRUE(pMgr->LoadDefaultPlugin());
     utilities.SetUserPreferenceString(L"Server", L"a-long-host-name");
     utilities.SetUserPreferenceDword(L"Port", 1666);
     EXPECT_EQ(CStdStr<wchar_t>(L"a-long-host-name"),
-              prefs.m_values[L"General\\<PROJECT>\\Source Control\\Local Files|Server"]);
+              prefs.values[L"General\\<PROJECT>\\Source Control\\Local Files|Server"]);
     utilities.GetUserPreferenceString(L"Server", buffer, 8);
     EXPECT_STREQ(L"a-long-", buffer);
     utilities.GetUserPreferenceString(L"Server", buffer, 1);
@@ -254,7 +236,6 @@ TEST_F(SourceControlMgrTest, UtilitiesKeepPreferencesUnderTheCurrentPlugin)
     port = 7;
     utilities.GetUserPreferenceDword(L"Missing", port);
     EXPECT_EQ(7u, port);
-    IUserPreferences::m_pInstance = nullptr;
     pMgr->Term();
     pMgr->Destroy();
 }
