@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/strings/StdStr.h"
+#include "base/strings/Utf8.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
 #include "core/repository/undo/IUndoMgr.h"
 #include "core/repository/undo/PropertySetUndoGroup.h"
@@ -15,10 +16,7 @@ using Journal = std::vector<std::string>;
 
 inline std::string Narrow(const CStdStr<wchar_t>& in_text)
 {
-    std::string out;
-    for (wchar_t c : in_text)
-        out += static_cast<char>(c);
-    return out;
+    return za::WideToUtf8(in_text.c_str(), in_text.size());
 }
 
 class JournalEvent : public BaseUndoEvent<IUndoEvent>
