@@ -50,6 +50,28 @@ std::string Drain(void* hRead)
         out.append(buffer, uRead);
     return out;
 }
+
+// Runs the command line with its output into a pipe; what it wrote and its exit
+// code. False when it could not be started.
+bool RunCapturingOutput(const std::wstring& in_commandLine, std::string& out_output, std::uint32_t& out_uExitCode)
+{
+    void* hRead = nullptr;
+    void* hWrite = nullptr;
+    za::CreateProcessIORedirectPipe(hRead, hWrite);
+    za::ProcessIORedirect redirect;
+    redirect.hStdOutput = hWrite;
+    za::Process process;
+    const bool bStarted = za::CreateProcessW(in_commandLine, process, redirect, false);
+    za::CloseProcessIORedirectHandle(hWrite); // the child holds its own copy
+    if (bStarted)
+    {
+        out_output = Drain(hRead);
+        za::WaitForProcess(process, out_uExitCode);
+        za::CloseProcess(process);
+    }
+    za::CloseProcessIORedirectHandle(hRead);
+    return bStarted;
+}
 } // namespace
 
 TEST(CommandLine, SplitsByWindowsRules)
@@ -121,21 +143,12 @@ TEST(Process, ChildDeliversPipedOutputAndExitCode)
 
 TEST(Process, ArgumentsReachTheChildUntouchedByAnyShell)
 {
-    void* hRead = nullptr;
-    void* hWrite = nullptr;
-    za::CreateProcessIORedirectPipe(hRead, hWrite);
-    za::ProcessIORedirect redirect;
-    redirect.hStdOutput = hWrite;
-    za::Process process;
-    ASSERT_TRUE(za::CreateProcessW(L"Z:\\usr\\bin\\printf \"%s|\" \"a b\" $HOME;x `id` q\\\"uote \u00e9", process,
-                                   redirect, false));
-    za::CloseProcessIORedirectHandle(hWrite);
-    EXPECT_EQ(Drain(hRead), "a b|$HOME;x|`id`|q\"uote|\xC3\xA9|");
+    std::string output;
     std::uint32_t uExitCode = 99;
-    za::WaitForProcess(process, uExitCode);
+    ASSERT_TRUE(RunCapturingOutput(L"Z:\\usr\\bin\\printf \"%s|\" \"a b\" $HOME;x `id` q\\\"uote \u00e9", output,
+                                   uExitCode));
+    EXPECT_EQ(output, "a b|$HOME;x|`id`|q\"uote|\xC3\xA9|");
     EXPECT_EQ(uExitCode, 0u);
-    za::CloseProcessIORedirectHandle(hRead);
-    za::CloseProcess(process);
 }
 
 TEST(Process, TimeoutLeavesExitCodeAloneAndInputPipeWorks)
@@ -267,21 +280,12 @@ TEST(Process, ChildStartsWithNoSignalsBlockedOrIgnored)
     sigaddset(&block, SIGTERM);
     ::pthread_sigmask(SIG_BLOCK, &block, &old);
 
-    void* hRead = nullptr;
-    void* hWrite = nullptr;
-    za::CreateProcessIORedirectPipe(hRead, hWrite);
-    za::ProcessIORedirect redirect;
-    redirect.hStdOutput = hWrite;
-    za::Process process;
-    const bool bStarted = za::CreateProcessW(L"/bin/cat /proc/self/status", process, redirect, false);
+    std::string status;
+    std::uint32_t uExitCode = 0;
+    const bool bStarted = RunCapturingOutput(L"/bin/cat /proc/self/status", status, uExitCode);
     ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
     ::signal(SIGPIPE, oldPipe);
     ASSERT_TRUE(bStarted);
-    za::CloseProcessIORedirectHandle(hWrite);
-    const std::string status = Drain(hRead);
-    za::WaitForProcess(process);
-    za::CloseProcess(process);
-    za::CloseProcessIORedirectHandle(hRead);
 
     auto mask = [&](const char* in_szField) {
         const std::size_t at = status.find(in_szField);
@@ -377,19 +381,11 @@ TEST(Guid, NewGuidsAreRandomVersion4)
 TEST(Guid, NewGuidsDifferAcrossProcesses)
 {
     // A generator seeded with 32 bits repeats across runs; the OS source does not.
-    void* hRead = nullptr;
-    void* hWrite = nullptr;
-    za::CreateProcessIORedirectPipe(hRead, hWrite);
-    za::ProcessIORedirect redirect;
-    redirect.hStdOutput = hWrite;
-    za::Process process;
     const std::wstring self = za::GetExecutablePath().GetFullPath();
-    ASSERT_TRUE(za::CreateProcessW(L"\"" + self + L"\" --gtest_filter=Guid.PrintOne", process, redirect, false));
-    za::CloseProcessIORedirectHandle(hWrite);
-    const std::string output = Drain(hRead);
-    za::WaitForProcess(process);
-    za::CloseProcess(process);
-    za::CloseProcessIORedirectHandle(hRead);
+    std::string output;
+    std::uint32_t uExitCode = 1;
+    ASSERT_TRUE(RunCapturingOutput(L"\"" + self + L"\" --gtest_filter=Guid.PrintOne", output, uExitCode));
+    EXPECT_EQ(uExitCode, 0u);
     const std::size_t at = output.find("GUID=");
     ASSERT_NE(at, std::string::npos);
     const std::string other = output.substr(at + 5, 38);
@@ -399,7 +395,9 @@ TEST(Guid, NewGuidsDifferAcrossProcesses)
 
 TEST(Guid, PrintOne)
 {
+    // Also run by NewGuidsDifferAcrossProcesses in a child process.
     const std::wstring text = StringHelp::ConvertDvGuidToString(za::CreateGuid());
+    ASSERT_EQ(text.size(), 38u);
     std::printf("GUID=%s\n", std::string(text.begin(), text.end()).c_str());
 }
 
