@@ -214,7 +214,7 @@ const CStdStr<wchar_t>& GetTextStreamErrorString(const WideIfstream& in_stream)
 
 bool AreFilesIdentical(const Path& in_first, const Path& in_second)
 {
-    // Byte for byte, in pieces: comparing decoded text would call files equal
+    // Byte for byte, block by block: comparing decoded text would call files equal
     // that differ after a zero byte or in malformed UTF-8, and two large
     // files that cannot be read whole would compare as two empty texts.
     std::string first, second;

@@ -153,7 +153,7 @@ TEST(FileOperation, AreFilesIdentical)
         WriteBytes(dir.Sub("r"), right);
         EXPECT_FALSE(fo::AreFilesIdentical(PathOf(dir.Sub("l")), PathOf(dir.Sub("r"))));
     }
-    // Larger than one piece of the comparison, differing only at the end.
+    // Larger than one block of the comparison, differing only at the end.
     std::string big(200000, 'q');
     WriteBytes(dir.Sub("l"), big);
     WriteBytes(dir.Sub("r"), big);
