@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "base/data/FNVHash.h"
+#include "base/strings/AsciiCase.h"
 #include "base/strings/Utf8.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ObjectModelEnvironment.h"
@@ -14,11 +15,6 @@ void EraseIfNames(ObjectRegistry::IdMap& io_map, std::uint32_t in_id, const IZOb
     const auto it = io_map.find(in_id);
     if (it != io_map.end() && it->second == in_pObject)
         io_map.erase(it);
-}
-
-wchar_t FoldAscii(wchar_t in_ch)
-{
-    return (in_ch >= L'A' && in_ch <= L'Z') ? static_cast<wchar_t>(in_ch - L'A' + L'a') : in_ch;
 }
 
 bool NamesEqualNoCase(const CStdStr<wchar_t>& in_a, const CStdStr<wchar_t>& in_b)
@@ -36,7 +32,7 @@ std::uint32_t ObjectRegistry::ComputeShortIDFromName(const CStdStr<wchar_t>& in_
 {
     std::wstring folded(in_name.c_str(), in_name.size());
     for (wchar_t& ch : folded)
-        ch = FoldAscii(ch);
+        ch = za::AsciiLower(ch);
     const std::string utf8 = za::WideToUtf8(folded.c_str(), folded.size());
     DV::FNVHash<DV::Hash32> hash;
     hash.Compute(utf8.data(), utf8.size());
@@ -45,12 +41,8 @@ std::uint32_t ObjectRegistry::ComputeShortIDFromName(const CStdStr<wchar_t>& in_
 
 bool ObjectRegistry::NamesEqualAsciiNoCase(const CStdStr<wchar_t>& in_a, const CStdStr<wchar_t>& in_b)
 {
-    if (in_a.size() != in_b.size())
-        return false;
-    for (std::size_t i = 0; i < in_a.size(); ++i)
-        if (FoldAscii(in_a[i]) != FoldAscii(in_b[i]))
-            return false;
-    return true;
+    return za::EqualsNoAsciiCase(std::wstring_view(in_a.c_str(), in_a.size()),
+                                 std::wstring_view(in_b.c_str(), in_b.size()));
 }
 
 bool ObjectRegistry::InsertByGUID(IZObject* in_pObject)
