@@ -5,17 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/strings/Utf8.h"
+#include "common/TestText.h"
 
 using za::InternalPath;
-
-namespace
-{
-std::string U8(const std::wstring& in_text)
-{
-    return za::WideToUtf8(in_text);
-}
-} // namespace
+using zatest::U8;
 
 TEST(InternalPath, SlashesBecomeBackSlashes)
 {

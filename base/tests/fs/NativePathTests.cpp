@@ -8,19 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "base/strings/Utf8.h"
 #include "base/system/LastError.h"
 #include "common/TempDir.h"
+#include "common/TestText.h"
 
 namespace NativePath = za::NativePath;
+using zatest::U8;
 
 namespace
 {
-std::string U8(const std::wstring& in_text)
-{
-    return za::WideToUtf8(in_text);
-}
-
 void Touch(const std::string& in_native)
 {
     const int fd = ::open(in_native.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

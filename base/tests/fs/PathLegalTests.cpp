@@ -4,17 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/strings/Utf8.h"
+#include "common/TestText.h"
 
 using za::Path;
-
-namespace
-{
-std::string U8(const std::wstring& in_text)
-{
-    return za::WideToUtf8(in_text);
-}
-} // namespace
+using zatest::U8;
 
 TEST(PathLegal, ReservedNames)
 {

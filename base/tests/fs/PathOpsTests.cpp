@@ -13,18 +13,14 @@
 
 #include "base/IProgress.h"
 #include "base/fs/NativePath.h"
-#include "base/strings/Utf8.h"
 #include "common/TempDir.h"
+#include "common/TestText.h"
 
 using za::Path;
+using zatest::U8;
 
 namespace
 {
-std::string U8(const std::wstring& in_text)
-{
-    return za::WideToUtf8(in_text);
-}
-
 void WriteFile(const std::string& in_native, const std::string& in_content)
 {
     std::ofstream out(in_native, std::ios::binary | std::ios::trunc);

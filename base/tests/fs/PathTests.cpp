@@ -5,18 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "base/strings/Utf8.h"
+#include "common/TestText.h"
 
 using za::Path;
+using zatest::U8;
 
 namespace
 {
-// Readable failure messages: gtest cannot print UTF-16 held in wchar_t.
-std::string U8(const std::wstring& in_text)
-{
-    return za::WideToUtf8(in_text);
-}
-
 struct TextCase
 {
     const wchar_t* m_input;

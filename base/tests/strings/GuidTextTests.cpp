@@ -5,18 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/TestText.h"
+
+using zatest::Units;
 using DV::ZorrinAuthoringAPI::DvGuid;
 
 namespace
 {
-std::wstring Units(std::initializer_list<unsigned> in_units)
-{
-    std::wstring text;
-    for (unsigned u : in_units)
-        text.push_back(static_cast<wchar_t>(u));
-    return text;
-}
-
 const DvGuid kSample = {0x0123ABCD, 0x4567, 0x89AB, {0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67, 0x89, 0xAB}};
 } // namespace
 

@@ -7,20 +7,10 @@
 
 #include <gtest/gtest.h>
 
-using WStr = CStdStr<wchar_t>;
+#include "common/TestText.h"
 
-namespace
-{
-// Wide text from UTF-16 units given as numbers (wchar_t literals beyond the
-// Basic Multilingual Plane would be UTF-32 here).
-std::wstring Units(std::initializer_list<unsigned> in_units)
-{
-    std::wstring text;
-    for (unsigned u : in_units)
-        text.push_back(static_cast<wchar_t>(u));
-    return text;
-}
-} // namespace
+using zatest::Units;
+using WStr = CStdStr<wchar_t>;
 
 TEST(StdStr, AssignmentAndAppendTakeNullAndOwnPointers)
 {

@@ -4,16 +4,9 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-std::wstring Units(std::initializer_list<unsigned> in_units)
-{
-    std::wstring text;
-    for (unsigned u : in_units)
-        text.push_back(static_cast<wchar_t>(u));
-    return text;
-}
-} // namespace
+#include "common/TestText.h"
+
+using zatest::Units;
 
 TEST(Utf8, WideToUtf8CombinesPairsAndReplacesUnpairedHalves)
 {
