@@ -244,10 +244,7 @@ void ObjectRegistry::UpdateTypeScopedShortID(IZObject* in_pObject, std::uint32_t
     IdMap& map = m_byTypeNamespace[in_pObject->GetBaseType()];
     if (in_oldId != 0)
         EraseIfNames(map, in_oldId, in_pObject);
-    const auto it = map.find(in_newId);
-    if (it != map.end() && it->second != in_pObject)
-        ReportShortIDClash(in_pObject, it->second);
-    map[in_newId] = in_pObject;
+    ClaimShortID(map, in_newId, in_pObject);
 }
 
 void ObjectRegistry::UpdateParentScopedShortID(IZObject* in_pObject, std::uint32_t in_oldId, std::uint32_t in_newId)
@@ -258,10 +255,7 @@ void ObjectRegistry::UpdateParentScopedShortID(IZObject* in_pObject, std::uint32
     IdMap& map = m_byParent[pParent];
     if (in_oldId != 0)
         EraseIfNames(map, in_oldId, in_pObject);
-    const auto it = map.find(in_newId);
-    if (it != map.end() && it->second != in_pObject)
-        ReportShortIDClash(in_pObject, it->second);
-    map[in_newId] = in_pObject;
+    ClaimShortID(map, in_newId, in_pObject);
 }
 
 void ObjectRegistry::UpdateNameSharedShortID(IZObject* in_pObject, std::uint32_t in_oldId, std::uint32_t in_newId)
@@ -298,13 +292,15 @@ void ObjectRegistry::MoveParentScopedShortID(IZObject* in_pObject, IZObject* in_
             EraseIfNames(itOld->second, id, in_pObject);
     }
     if (in_pNewParent)
-    {
-        IdMap& map = m_byParent[in_pNewParent];
-        const auto it = map.find(id);
-        if (it != map.end() && it->second != in_pObject)
-            ReportShortIDClash(in_pObject, it->second);
-        map[id] = in_pObject;
-    }
+        ClaimShortID(m_byParent[in_pNewParent], id, in_pObject);
+}
+
+void ObjectRegistry::ClaimShortID(IdMap& io_map, std::uint32_t in_id, IZObject* in_pObject)
+{
+    const auto it = io_map.find(in_id);
+    if (it != io_map.end() && it->second != in_pObject)
+        ReportShortIDClash(in_pObject, it->second);
+    io_map[in_id] = in_pObject;
 }
 
 void ObjectRegistry::ReportShortIDClash(IZObject* in_pObject, IZObject* in_pOther)

@@ -70,6 +70,9 @@ public:
     static bool NamesEqualAsciiNoCase(const CStdStr<wchar_t>& in_a, const CStdStr<wchar_t>& in_b);
 
 private:
+    // Gives the id in the map to the object, reporting a clash when another object held it.
+    void ClaimShortID(IdMap& io_map, std::uint32_t in_id, IZObject* in_pObject);
+
     std::unordered_map<GUID, IZObject*, GuidHash> m_byGuid;
     std::map<ZObjectType, ObjectSet> m_byType;
     IdMap m_generatedIds;
