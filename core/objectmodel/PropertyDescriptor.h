@@ -10,14 +10,16 @@ using GUID = DV::ZorrinAuthoringAPI::DvGuid;
 
 namespace GuidOrder
 {
-// The first (or last) eight bytes read as a little-endian unsigned number.
+// The first (or last) eight bytes of the stored form (little-endian fields) read as a
+// little-endian unsigned number.
 inline std::uint64_t Half(const GUID& in_guid, int in_index)
 {
-    unsigned char bytes[16];
-    std::memcpy(bytes, &in_guid, 16);
+    if (in_index == 0)
+        return std::uint64_t(in_guid.Data1) | (std::uint64_t(in_guid.Data2) << 32) |
+               (std::uint64_t(in_guid.Data3) << 48);
     std::uint64_t value = 0;
     for (int i = 7; i >= 0; --i)
-        value = (value << 8) | bytes[in_index * 8 + i];
+        value = (value << 8) | in_guid.Data4[i];
     return value;
 }
 inline bool IsNull(const GUID& in_guid) { return in_guid == GUID{}; }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/strings/DisplayText.h"
+#include "core/objectmodel/PropertyDescriptor.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/ObjectUndoEventFactory.h"
 #include "core/repository/undo/PropertySetUndoGroup.h"
@@ -16,25 +17,6 @@ IUndoMgr* IUndoMgr::m_instance = nullptr;
 
 namespace
 {
-std::uint64_t GuidHalf(const DvGuid& in_guid, bool in_bSecond)
-{
-    std::uint8_t bytes[16];
-    bytes[0] = static_cast<std::uint8_t>(in_guid.Data1);
-    bytes[1] = static_cast<std::uint8_t>(in_guid.Data1 >> 8);
-    bytes[2] = static_cast<std::uint8_t>(in_guid.Data1 >> 16);
-    bytes[3] = static_cast<std::uint8_t>(in_guid.Data1 >> 24);
-    bytes[4] = static_cast<std::uint8_t>(in_guid.Data2);
-    bytes[5] = static_cast<std::uint8_t>(in_guid.Data2 >> 8);
-    bytes[6] = static_cast<std::uint8_t>(in_guid.Data3);
-    bytes[7] = static_cast<std::uint8_t>(in_guid.Data3 >> 8);
-    std::memcpy(bytes + 8, in_guid.Data4, 8);
-    std::uint64_t uValue = 0;
-    const std::uint8_t* p = bytes + (in_bSecond ? 8 : 0);
-    for (int i = 7; i >= 0; --i)
-        uValue = (uValue << 8) | p[i];
-    return uValue;
-}
-
 const DvGuid kNullGuid{};
 
 // Clears a state bit on every way out of a scope.
@@ -79,11 +61,7 @@ UndoMgr::Hooks WithDefaults(UndoMgr::Hooks in_hooks)
 
 bool UndoGuidLess::operator()(const DvGuid& in_a, const DvGuid& in_b) const
 {
-    const std::uint64_t uA0 = GuidHalf(in_a, false);
-    const std::uint64_t uB0 = GuidHalf(in_b, false);
-    if (uA0 != uB0)
-        return uA0 < uB0;
-    return GuidHalf(in_a, true) < GuidHalf(in_b, true);
+    return GuidLess()(in_a, in_b);
 }
 
 UndoMgr::UndoMgr(Hooks in_hooks)

@@ -1,7 +1,6 @@
 #include "core/services/sourcecontrol/SourceControlMgr.h"
 
 #include <chrono>
-#include <cstring>
 
 #include "base/fs/FolderSearch.h"
 #include "base/fs/Path.h"
@@ -12,6 +11,7 @@
 #include "base/system/Thread.h"
 #include "base/system/Waitable.h"
 #include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/objectmodel/PropertyDescriptor.h"
 #include "core/project/IUserPreferences.h"
 #include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/notify/INotifyMgr.h"
@@ -27,24 +27,6 @@ const SourceControlMgr::GUID SourceControlMgr::k_defaultPluginId =
 
 namespace
 {
-std::uint64_t Half(const DV::ZorrinAuthoringAPI::DvGuid& in_guid, int in_index)
-{
-    std::uint8_t bytes[16];
-    bytes[0] = std::uint8_t(in_guid.Data1);
-    bytes[1] = std::uint8_t(in_guid.Data1 >> 8);
-    bytes[2] = std::uint8_t(in_guid.Data1 >> 16);
-    bytes[3] = std::uint8_t(in_guid.Data1 >> 24);
-    bytes[4] = std::uint8_t(in_guid.Data2);
-    bytes[5] = std::uint8_t(in_guid.Data2 >> 8);
-    bytes[6] = std::uint8_t(in_guid.Data3);
-    bytes[7] = std::uint8_t(in_guid.Data3 >> 8);
-    std::memcpy(bytes + 8, in_guid.Data4, 8);
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = (value << 8) | bytes[in_index * 8 + i];
-    return value;
-}
-
 class GuidList : public SourceControlContainers::DvList<DV::ZorrinAuthoringAPI::DvGuid, const DV::ZorrinAuthoringAPI::DvGuid&>
 {
 };
@@ -66,9 +48,7 @@ F Resolve(void* in_hModule, const char* in_szName)
 
 bool SourceControlMgr::GUIDLess::operator()(const GUID& in_left, const GUID& in_right) const
 {
-    const std::uint64_t left0 = Half(in_left, 0);
-    const std::uint64_t right0 = Half(in_right, 0);
-    return left0 != right0 ? left0 < right0 : Half(in_left, 1) < Half(in_right, 1);
+    return GuidLess()(in_left, in_right);
 }
 
 SourceControlMgr* SourceControlMgr::Create()
