@@ -12,8 +12,11 @@
 #include "base/fs/NativePath.h"
 #include "base/fs/Path.h"
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
 
 namespace fs = std::filesystem;
+
+using zatest::ReadAll;
 
 namespace
 {
@@ -61,12 +64,6 @@ Bytes Cat(std::initializer_list<Bytes> in_parts)
 
 const Bytes kEndOfTrack{0x00, 0xFF, 0x2F, 0x00};
 const Bytes kTempo120{0x00, 0x00, 0xF0, 0x42}; // 120.0f, little-endian
-
-std::string ReadAll(const std::string& in_path)
-{
-    std::ifstream in(in_path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 Bytes ReadBytes(const std::string& in_path)
 {

@@ -9,8 +9,11 @@
 #include "base/data/JsonHelpers.h"
 #include "base/fs/NativePath.h"
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
 
 using za::JsonHelpers;
+
+using zatest::WriteAll;
 
 namespace
 {
@@ -36,11 +39,6 @@ DvJsonBase Scalar(const DvVariant& in_variant)
 std::wstring WidePath(const std::string& in_native)
 {
     return za::NativePath::FromNative(in_native);
-}
-
-void WriteFile(const std::string& in_native, const std::string& in_text)
-{
-    std::ofstream(in_native, std::ios::binary) << in_text;
 }
 
 struct ErrorDeleter
@@ -237,9 +235,9 @@ TEST(JsonHelpers, MergeMapsAndMapOrDefault)
 TEST(JsonHelpers, ReadFileFailuresGiveTheFileError)
 {
     zatest::TempDir dir;
-    WriteFile(dir.Sub("empty.json"), "");
-    WriteFile(dir.Sub("syntax.json"), "{\"a\": }");
-    WriteFile(dir.Sub("null.json"), "null");
+    WriteAll(dir.Sub("empty.json"), "");
+    WriteAll(dir.Sub("syntax.json"), "{\"a\": }");
+    WriteAll(dir.Sub("null.json"), "null");
     for (const char* name : {"missing.json", "empty.json", "syntax.json", "null.json"})
     {
         std::wstring path = WidePath(dir.Sub(name));
@@ -258,7 +256,7 @@ TEST(JsonHelpers, ReadFileFailuresGiveTheFileError)
 TEST(JsonHelpers, CommentsOnlyWhenAllowedAndUnpairedSurrogateInPathGivesEmptyMessage)
 {
     zatest::TempDir dir;
-    WriteFile(dir.Sub("c.json"), "{\n// note\n\"a\": /* x */ 1}");
+    WriteAll(dir.Sub("c.json"), "{\n// note\n\"a\": /* x */ 1}");
     std::wstring path = WidePath(dir.Sub("c.json"));
     {
         JsonHelpers::Document document;
@@ -310,7 +308,7 @@ TEST(JsonHelpers, ValidationNamesDocumentPointerSchemaPointerAndKeyword)
     for (const Case& c : cases)
     {
         std::string native = dir.Sub("doc" + std::to_string(index++) + ".json");
-        WriteFile(native, c.json);
+        WriteAll(native, c.json);
         std::wstring path = WidePath(native);
         JsonHelpers::Validator validator(schema);
         JsonHelpers::Document document;
@@ -322,7 +320,7 @@ TEST(JsonHelpers, ValidationNamesDocumentPointerSchemaPointerAndKeyword)
         EXPECT_EQ(error->message, c.message);
     }
 
-    WriteFile(dir.Sub("ok.json"), "{\"a\": 1}");
+    WriteAll(dir.Sub("ok.json"), "{\"a\": 1}");
     std::wstring okPath = WidePath(dir.Sub("ok.json"));
     JsonHelpers::Validator validator(schema);
     JsonHelpers::Document document;
@@ -369,7 +367,7 @@ TEST(JsonHelpers, DeepNestingIsRefusedWithoutExhaustingTheStack)
 {
     zatest::TempDir dir;
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    WriteFile(dir.Sub("deep.json"), deep);
+    WriteAll(dir.Sub("deep.json"), deep);
     rapidjson::Document document;
     DvError* pError = nullptr;
     JsonHelpers::ReadFile(WidePath(dir.Sub("deep.json")).c_str(), document, pError, false);

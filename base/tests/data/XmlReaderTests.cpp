@@ -6,8 +6,11 @@
 #include "base/data/XmlReader.h"
 #include "base/fs/NativePath.h"
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
 
 using za::XmlReader;
+
+using zatest::WriteAll;
 
 namespace
 {
@@ -16,11 +19,6 @@ const char* const kDoc = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                          "\t<B>t</B>\n"
                          "\t<C/>\n"
                          "</A>\n";
-
-void WriteFile(const std::string& in_native, const std::string& in_text)
-{
-    std::ofstream(in_native, std::ios::binary) << in_text;
-}
 
 // Every name and value the reader passes over, to compare readers.
 std::string Walk(XmlReader& reader)
@@ -165,7 +163,7 @@ TEST(XmlReader, BrokenDocumentEndsTheReading)
 TEST(XmlReader, AllSourcesReadTheSame)
 {
     zatest::TempDir dir;
-    WriteFile(dir.Sub("doc.xml"), kDoc);
+    WriteAll(dir.Sub("doc.xml"), kDoc);
     const std::wstring winPath = za::NativePath::FromNative(dir.Sub("doc.xml"));
 
     XmlReader fromUtf8(kDoc, XmlReader::XmlSource_Text);
@@ -192,11 +190,11 @@ TEST(XmlReader, AllSourcesReadTheSame)
 TEST(XmlReader, ExternalEntitiesAndDtdsAreNotLoaded)
 {
     zatest::TempDir dir;
-    WriteFile(dir.Sub("secret.txt"), "SECRET");
-    WriteFile(dir.Sub("evil.dtd"), "<!ENTITY leak SYSTEM \"secret.txt\">");
-    WriteFile(dir.Sub("entity.xml"),
+    WriteAll(dir.Sub("secret.txt"), "SECRET");
+    WriteAll(dir.Sub("evil.dtd"), "<!ENTITY leak SYSTEM \"secret.txt\">");
+    WriteAll(dir.Sub("entity.xml"),
               "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e SYSTEM \"secret.txt\">]>\n<r a=\"x\">&e;</r>\n");
-    WriteFile(dir.Sub("dtd.xml"), "<?xml version=\"1.0\"?>\n<!DOCTYPE r SYSTEM \"evil.dtd\">\n<r>&leak;</r>\n");
+    WriteAll(dir.Sub("dtd.xml"), "<?xml version=\"1.0\"?>\n<!DOCTYPE r SYSTEM \"evil.dtd\">\n<r>&leak;</r>\n");
     for (const char* name : {"entity.xml", "dtd.xml"})
     {
         XmlReader reader(za::Path(za::NativePath::FromNative(dir.Sub(name))));

@@ -8,18 +8,15 @@
 #include "base/data/XmlTextWriterLite.h"
 #include "base/fs/NativePath.h"
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
+
+using zatest::ReadAll;
 
 namespace
 {
 za::Path WinPath(const std::string& in_native)
 {
     return za::Path(za::NativePath::FromNative(in_native));
-}
-
-std::string ReadAll(const std::string& in_native)
-{
-    std::ifstream in(in_native, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 uint32_t Fnv1(const std::string& in_bytes)

@@ -3,6 +3,7 @@
 #include "base/system/LastError.h"
 
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,13 +20,10 @@
 namespace fo = za::FileOperation;
 using namespace std::string_literals;
 
+using zatest::WriteAll;
+
 namespace
 {
-void WriteBytes(const std::string& in_native, const std::string& in_bytes)
-{
-    std::ofstream(in_native, std::ios::binary) << in_bytes;
-}
-
 za::Path PathOf(const std::string& in_native)
 {
     return za::Path(za::NativePath::FromNative(in_native));
@@ -56,11 +54,11 @@ TEST(FileOperation, ReadsWholeFiles)
     for (const auto& c : cases)
     {
         const std::string file = dir.Sub("f.bin");
-        WriteBytes(file, c.bytes);
+        WriteAll(file, c.bytes);
         EXPECT_EQ(fo::ReadUtf8FileRaw(PathOf(file)), c.raw);
         EXPECT_EQ(std::wstring(fo::ReadTextFile(PathOf(file))), c.text);
     }
-    WriteBytes(dir.Sub("m.txt"), "\xEF\xBB\xBFx\xC3\xA9");
+    WriteAll(dir.Sub("m.txt"), "\xEF\xBB\xBFx\xC3\xA9");
     EXPECT_EQ(std::wstring(fo::ReadUtf8File(PathOf(dir.Sub("m.txt")))), L"x\u00e9");
 
     EXPECT_EQ(fo::ReadUtf8FileRaw(PathOf(dir.Sub("missing"))), "");
@@ -100,7 +98,7 @@ TEST(FileOperation, OpenTextStreamDetectsEncoding)
     for (const auto& c : cases)
     {
         const std::string file = dir.Sub("t.txt");
-        WriteBytes(file, c.bytes);
+        WriteAll(file, c.bytes);
         za::WideIfstream stream;
         ASSERT_TRUE(fo::OpenTextStream(stream, PathOf(file)));
         std::wstring line;
@@ -109,7 +107,7 @@ TEST(FileOperation, OpenTextStreamDetectsEncoding)
         stream.getline(line);
         EXPECT_EQ(std::wstring(fo::GetTextStreamErrorString(stream)), L"End-of-File reached");
     }
-    WriteBytes(dir.Sub("empty.txt"), "");
+    WriteAll(dir.Sub("empty.txt"), "");
     za::WideIfstream empty;
     EXPECT_FALSE(fo::OpenTextStream(empty, PathOf(dir.Sub("empty.txt"))));
     za::WideIfstream missing;
@@ -133,9 +131,9 @@ TEST(FileOperation, ErrorStringsByState)
 TEST(FileOperation, AreFilesIdentical)
 {
     zatest::TempDir dir;
-    WriteBytes(dir.Sub("a"), "same text");
-    WriteBytes(dir.Sub("b"), "same text");
-    WriteBytes(dir.Sub("c"), "same texT");
+    WriteAll(dir.Sub("a"), "same text");
+    WriteAll(dir.Sub("b"), "same text");
+    WriteAll(dir.Sub("c"), "same texT");
     EXPECT_TRUE(fo::AreFilesIdentical(PathOf(dir.Sub("a")), PathOf(dir.Sub("b"))));
     EXPECT_FALSE(fo::AreFilesIdentical(PathOf(dir.Sub("a")), PathOf(dir.Sub("c"))));
     EXPECT_FALSE(fo::AreFilesIdentical(PathOf(dir.Sub("x")), PathOf(dir.Sub("y"))));
@@ -149,17 +147,17 @@ TEST(FileOperation, AreFilesIdentical)
     };
     for (const auto& [left, right] : differing)
     {
-        WriteBytes(dir.Sub("l"), left);
-        WriteBytes(dir.Sub("r"), right);
+        WriteAll(dir.Sub("l"), left);
+        WriteAll(dir.Sub("r"), right);
         EXPECT_FALSE(fo::AreFilesIdentical(PathOf(dir.Sub("l")), PathOf(dir.Sub("r"))));
     }
     // Larger than one block of the comparison, differing only at the end.
     std::string big(200000, 'q');
-    WriteBytes(dir.Sub("l"), big);
-    WriteBytes(dir.Sub("r"), big);
+    WriteAll(dir.Sub("l"), big);
+    WriteAll(dir.Sub("r"), big);
     EXPECT_TRUE(fo::AreFilesIdentical(PathOf(dir.Sub("l")), PathOf(dir.Sub("r"))));
     big.back() = 'z';
-    WriteBytes(dir.Sub("r"), big);
+    WriteAll(dir.Sub("r"), big);
     EXPECT_FALSE(fo::AreFilesIdentical(PathOf(dir.Sub("l")), PathOf(dir.Sub("r"))));
 }
 
@@ -197,7 +195,7 @@ TEST(FileOperation, CreateNewHoldsTheFileAgainstOurOwnOpens)
 TEST(FileOperation, NamesMatchExistingFilesWithoutCase)
 {
     zatest::TempDir dir;
-    WriteBytes(dir.Sub("Mixed.TXT"), "old");
+    WriteAll(dir.Sub("Mixed.TXT"), "old");
 
     // A file that exists under another case exists: no second file is made.
     EXPECT_FALSE(fo::CreateNew(PathOf(dir.Sub("mixed.txt"))).IsOpen());
@@ -244,7 +242,7 @@ TEST(FileOperation, IsWritable)
 {
     zatest::TempDir dir;
     const std::string existing = dir.Sub("existing.txt");
-    WriteBytes(existing, "keep");
+    WriteAll(existing, "keep");
     EXPECT_TRUE(fo::IsWritable(PathOf(existing)));
     std::ifstream in(existing);
     std::string content;

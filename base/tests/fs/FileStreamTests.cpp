@@ -2,6 +2,7 @@
 #include "base/fs/NativePath.h"
 
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,19 +12,11 @@
 
 #include <gtest/gtest.h>
 
+using zatest::ReadAll;
+using zatest::WriteAll;
+
 namespace
 {
-std::string ReadBytes(const std::string& in_native)
-{
-    std::ifstream in(in_native, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& in_native, const std::string& in_bytes)
-{
-    std::ofstream(in_native, std::ios::binary) << in_bytes;
-}
-
 std::wstring Wide(const std::string& in_native)
 {
     return za::NativePath::FromNative(in_native);
@@ -40,7 +33,7 @@ TEST(FileOutputStream, WritesCrLfUtf8WithoutMark)
         EXPECT_TRUE(out.WriteLine(L"a"));
         EXPECT_TRUE(out.WriteLine(L"b"));
     }
-    EXPECT_EQ(ReadBytes(file), "a\r\nb\r\n");
+    EXPECT_EQ(ReadAll(file), "a\r\nb\r\n");
 
     const struct
     {
@@ -61,7 +54,7 @@ TEST(FileOutputStream, WritesCrLfUtf8WithoutMark)
         ASSERT_TRUE(out.Open(Wide(file)));
         EXPECT_TRUE(out.WriteString(c.text.c_str()));
         out.Close();
-        EXPECT_EQ(ReadBytes(file), c.bytes);
+        EXPECT_EQ(ReadAll(file), c.bytes);
     }
 }
 
@@ -78,18 +71,18 @@ TEST(FileOutputStream, PairSplitAcrossWritesAndNullText)
     EXPECT_TRUE(out.WriteString(nullptr));
     EXPECT_TRUE(out.WriteLine(nullptr));
     out.Close();
-    EXPECT_EQ(ReadBytes(file), "\xF0\x9F\x98\x80\r\n");
+    EXPECT_EQ(ReadAll(file), "\xF0\x9F\x98\x80\r\n");
 }
 
 TEST(FileOutputStream, OpenEmptiesAnExistingFileAndFailsInMissingFolder)
 {
     zatest::TempDir dir;
     const std::string file = dir.Sub("old.txt");
-    WriteBytes(file, "old content");
+    WriteAll(file, "old content");
     za::FileOutputStream out;
     ASSERT_TRUE(out.Open(Wide(file)));
     out.Close();
-    EXPECT_EQ(ReadBytes(file), "");
+    EXPECT_EQ(ReadAll(file), "");
 
     za::FileOutputStream missing;
     EXPECT_FALSE(missing.Open(Wide(dir.Sub("no/such/folder.txt"))));
@@ -102,13 +95,13 @@ TEST(FileOutputStream, WritesTheExistingFileFoundWithoutCase)
     // Projects come from case-insensitive systems: writing 'notes.txt' must
     // replace 'Notes.TXT', not put a second file beside it.
     zatest::TempDir dir;
-    WriteBytes(dir.Sub("Notes.TXT"), "old content");
+    WriteAll(dir.Sub("Notes.TXT"), "old content");
     {
         za::FileOutputStream out;
         ASSERT_TRUE(out.Open(Wide(dir.Sub("notes.txt"))));
         EXPECT_TRUE(out.WriteLine(L"new"));
     }
-    EXPECT_EQ(ReadBytes(dir.Sub("Notes.TXT")), "new\r\n");
+    EXPECT_EQ(ReadAll(dir.Sub("Notes.TXT")), "new\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir.Sub("notes.txt")));
 }
 
@@ -116,7 +109,7 @@ TEST(FileInputStream, ReadsLinesAndHonoursTheMarkFlag)
 {
     zatest::TempDir dir;
     const std::string file = dir.Sub("in.txt");
-    WriteBytes(file, "\xEF\xBB\xBF" "a\r\nb\nlast");
+    WriteAll(file, "\xEF\xBB\xBF" "a\r\nb\nlast");
     for (bool bRemove : {true, false})
     {
         za::FileInputStream in;
@@ -136,7 +129,7 @@ TEST(FileInputStream, DecodesUtf8IncludingFourByteSequences)
 {
     zatest::TempDir dir;
     const std::string file = dir.Sub("utf8.txt");
-    WriteBytes(file, "\xC3\xA9\xF0\x9F\x98\x80" "A\x80" "B\r\n");
+    WriteAll(file, "\xC3\xA9\xF0\x9F\x98\x80" "A\x80" "B\r\n");
     za::FileInputStream in;
     ASSERT_TRUE(in.Open(Wide(file)));
     CStdStr<wchar_t> line;
@@ -149,8 +142,8 @@ TEST(FileInputStream, EmptinessSeekAndTell)
     zatest::TempDir dir;
     const std::string empty = dir.Sub("empty.txt");
     const std::string text = dir.Sub("text.txt");
-    WriteBytes(empty, "");
-    WriteBytes(text, "one\r\ntwo\r\n");
+    WriteAll(empty, "");
+    WriteAll(text, "one\r\ntwo\r\n");
 
     za::FileInputStream in;
     ASSERT_TRUE(in.Open(Wide(empty)));
@@ -181,7 +174,7 @@ TEST(FileInputStream, MissingFileAndMoves)
     EXPECT_FALSE(missing.IsOpen());
 
     const std::string file = dir.Sub("m.txt");
-    WriteBytes(file, "x\n");
+    WriteAll(file, "x\n");
     za::FileInputStream source;
     ASSERT_TRUE(source.Open(Wide(file)));
     za::FileInputStream target(std::move(source));
@@ -215,7 +208,7 @@ TEST(WideIfstream, LineEndsAndBytePositions)
     };
     for (const auto& c : cases)
     {
-        WriteBytes(file, c.bytes);
+        WriteAll(file, c.bytes);
         za::WideIfstream in;
         ASSERT_TRUE(in.open(file, c.encoding));
         std::wstring units;
@@ -234,7 +227,7 @@ TEST(WideIfstream, LineEndsAndBytePositions)
     }
 
     // A character held after a carriage return is dropped by a seek.
-    WriteBytes(file, "x\ry");
+    WriteAll(file, "x\ry");
     za::WideIfstream in;
     ASSERT_TRUE(in.open(file));
     EXPECT_EQ(in.get(), std::wint_t(L'x'));
@@ -245,7 +238,7 @@ TEST(WideIfstream, LineEndsAndBytePositions)
     EXPECT_EQ(line, L"x\ry");
 
     // Bytes that do not decode after a carriage return: the CR arrives, then the error.
-    WriteBytes(file, "a\r\xFF");
+    WriteAll(file, "a\r\xFF");
     za::WideIfstream strict;
     ASSERT_TRUE(strict.open(file, za::WideTextEncoding::Utf8Bmp));
     EXPECT_EQ(strict.get(), std::wint_t(L'a'));

@@ -11,23 +11,16 @@
 #include "base/fs/Path.h"
 #include "base/system/LastError.h"
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
+
+using zatest::ReadAll;
+using zatest::WriteAll;
 
 namespace
 {
 za::Path ToPath(const std::string& in_native)
 {
     return za::Path(za::NativePath::FromNative(in_native));
-}
-
-void WriteNative(const std::string& in_native, const std::string& in_content)
-{
-    std::ofstream(in_native, std::ios::binary) << in_content;
-}
-
-std::string ReadNative(const std::string& in_native)
-{
-    std::ifstream in(in_native, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 bool ExistsNative(const std::string& in_native)
@@ -60,13 +53,13 @@ TEST_F(FileTest, OpenModesCreateEmptyOrRequireTheFile)
         EXPECT_TRUE(ExistsNative(m_native)) << eMode;
     }
 
-    WriteNative(m_native, "old content");
+    WriteAll(m_native, "old content");
     {
         za::File overwrite;
         ASSERT_EQ(overwrite.Open(m_path, DvOpenMode_WriteOverwrite, 0), DV_Success);
         EXPECT_EQ(overwrite.GetFileSize(), 0u);
     }
-    EXPECT_EQ(ReadNative(m_native), "");
+    EXPECT_EQ(ReadAll(m_native), "");
 
     EXPECT_EQ(file.Open(za::Path(), DvOpenMode_Read, 0), DV_InvalidParameter);
     EXPECT_EQ(file.Open(m_path, static_cast<DvOpenMode>(4), 0), DV_InvalidParameter);
@@ -118,7 +111,7 @@ TEST_F(FileTest, WriteReadSeekAndTruncate)
     EXPECT_EQ(file.Close(), DV_Success);
     EXPECT_EQ(file.Close(), DV_Fail);
 
-    const std::string content = ReadNative(m_native);
+    const std::string content = ReadAll(m_native);
     ASSERT_EQ(content.size(), 70u);
     EXPECT_EQ(content[49], 49);
     EXPECT_EQ(content[50], 0);
@@ -128,14 +121,14 @@ TEST_F(FileTest, AppendModesWriteAtTheEndAfterASeek)
 {
     for (DvOpenMode eMode : {DvOpenMode_Write, DvOpenMode_ReadWrite})
     {
-        WriteNative(m_native, "xyz");
+        WriteAll(m_native, "xyz");
         {
             za::File file;
             ASSERT_EQ(file.Open(m_path, eMode, 0), DV_Success);
             EXPECT_EQ(file.SetFilePointer(0, za::FilePointerPosition_Begin), 0);
             EXPECT_TRUE(file.WriteExact("abc", 3));
         }
-        EXPECT_EQ(ReadNative(m_native), "xyzabc") << eMode;
+        EXPECT_EQ(ReadAll(m_native), "xyzabc") << eMode;
     }
 }
 
@@ -178,7 +171,7 @@ TEST_F(FileTest, OthersMayReadButNotWriteWhileWriting)
         EXPECT_EQ(za::File::GetLastError(), za::FileError_SharingViolation) << eMode;
     }
     // The refused overwrite did not empty the file under the writer.
-    EXPECT_EQ(ReadNative(m_native), "data");
+    EXPECT_EQ(ReadAll(m_native), "data");
 
     writer.Close();
     za::File reader1;
@@ -216,9 +209,9 @@ TEST_F(FileTest, DeleteOnCloseFollowsTheStream)
         ASSERT_EQ(file.Open(m_path, DvOpenMode_WriteOverwrite, za::kFileOpenDeleteOnClose), DV_Success);
         const std::string renamed = m_dir.Sub("renamed.bin");
         ASSERT_EQ(::rename(m_native.c_str(), renamed.c_str()), 0);
-        WriteNative(m_native, "new");
+        WriteAll(m_native, "new");
         EXPECT_EQ(file.Close(), DV_Success);
-        EXPECT_EQ(ReadNative(m_native), "new");
+        EXPECT_EQ(ReadAll(m_native), "new");
         EXPECT_FALSE(ExistsNative(renamed));
         ::unlink(m_native.c_str());
     }
@@ -235,7 +228,7 @@ TEST_F(FileTest, DeleteOnCloseFollowsTheStream)
     EXPECT_FALSE(ExistsNative(second));
     EXPECT_TRUE(file.WriteExact("k", 1));
     EXPECT_EQ(file.Close(), DV_Success);
-    EXPECT_EQ(ReadNative(m_native), "k");
+    EXPECT_EQ(ReadAll(m_native), "k");
 
     // A failed Open leaves no stream, and the earlier one was closed as asked.
     ASSERT_EQ(file.Open(ToPath(second), DvOpenMode_WriteOverwrite, za::kFileOpenDeleteOnClose), DV_Success);
@@ -266,7 +259,7 @@ TEST_F(FileTest, ViewsShareTheStreamAndNeverCloseIt)
     EXPECT_EQ(owner.Open(m_path, DvOpenMode_Read, 0), DV_Fail);
     EXPECT_TRUE(moved.WriteExact("e", 1));
     EXPECT_EQ(moved.Close(), DV_Success);
-    EXPECT_EQ(ReadNative(m_native), "abcde");
+    EXPECT_EQ(ReadAll(m_native), "abcde");
 
     std::FILE* pStream = std::fopen(m_native.c_str(), "rb");
     ASSERT_NE(pStream, nullptr);
@@ -299,7 +292,7 @@ TEST_F(FileTest, FullDiskIsReportedAndTheStreamIsGone)
 TEST_F(FileTest, LastWriteTimeIsTakenFromAnotherFile)
 {
     const std::string other = m_dir.Sub("other.bin");
-    WriteNative(other, "x");
+    WriteAll(other, "x");
     const struct timespec times[2] = {{0, UTIME_OMIT}, {1000, 500}};
     ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
 
@@ -313,7 +306,7 @@ TEST_F(FileTest, LastWriteTimeIsTakenFromAnotherFile)
     struct stat st;
     ASSERT_EQ(::stat(m_native.c_str(), &st), 0);
     EXPECT_EQ(st.st_mtim.tv_sec, 1000);
-    EXPECT_EQ(ReadNative(m_native), "pending");
+    EXPECT_EQ(ReadAll(m_native), "pending");
 }
 
 TEST(FileErrorTest, MapsWindowsErrors)

@@ -9,18 +9,15 @@
 #include "base/fs/NativePath.h"
 #include "base/fs/Path.h"
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
+
+using zatest::ReadAll;
 
 namespace
 {
 za::Path ToPath(const std::string& in_native)
 {
     return za::Path(za::NativePath::FromNative(in_native));
-}
-
-std::string ReadNative(const std::string& in_native)
-{
-    std::ifstream in(in_native, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class MappedFileTest : public ::testing::Test
@@ -70,7 +67,7 @@ TEST_F(MappedFileTest, FailuresLeaveNothingOpen)
     // Nothing was left holding the file: it can be opened for writing.
     za::File writer;
     EXPECT_EQ(writer.Open(m_path, DvOpenMode_ReadWrite, 0), DV_Success);
-    EXPECT_EQ(ReadNative(m_native).size(), 1000u);
+    EXPECT_EQ(ReadAll(m_native).size(), 1000u);
 }
 
 TEST_F(MappedFileTest, WritableMappingGrowsAndIsTruncatedAtUnmap)
@@ -83,7 +80,7 @@ TEST_F(MappedFileTest, WritableMappingGrowsAndIsTruncatedAtUnmap)
     EXPECT_TRUE(mapped.UnmapAndTruncate(1004));
     EXPECT_FALSE(mapped.UnmapAndTruncate(10));
 
-    const std::string content = ReadNative(m_native);
+    const std::string content = ReadAll(m_native);
     ASSERT_EQ(content.size(), 1004u);
     EXPECT_EQ(content.substr(1000), "tail");
     EXPECT_EQ(content[1], static_cast<char>(7));

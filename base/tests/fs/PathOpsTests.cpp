@@ -14,28 +14,17 @@
 #include "base/IProgress.h"
 #include "base/fs/NativePath.h"
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
 #include "common/TestText.h"
 
 using za::Path;
 using zatest::U8;
 
+using zatest::ReadAll;
+using zatest::WriteAll;
+
 namespace
 {
-void WriteFile(const std::string& in_native, const std::string& in_content)
-{
-    std::ofstream out(in_native, std::ios::binary | std::ios::trunc);
-    out << in_content;
-    ASSERT_TRUE(out.good()) << in_native;
-}
-
-std::string ReadFile(const std::string& in_native)
-{
-    std::ifstream in(in_native, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 bool NativeExists(const std::string& in_native)
 {
     struct stat st;
@@ -74,7 +63,7 @@ constexpr int kEINVAL = EINVAL;
 
 TEST_F(PathOps, Queries)
 {
-    WriteFile(Native("f.bin"), "12345");
+    WriteAll(Native("f.bin"), "12345");
     ASSERT_EQ(::mkdir(Native("d").c_str(), 0755), 0);
 
     const Path file = At("f.bin"), folder = At("d"), missing = At("nothing");
@@ -116,7 +105,7 @@ TEST_F(PathOps, Queries)
 TEST_F(PathOps, CaseFallbackReachesFilesFromCaseInsensitiveProjects)
 {
     ASSERT_EQ(::mkdir(Native("Originals").c_str(), 0755), 0);
-    WriteFile(Native("Originals/Kick.WAV"), "abc");
+    WriteAll(Native("Originals/Kick.WAV"), "abc");
     const Path other = At("originals\\KICK.wav");
     EXPECT_TRUE(other.FileExists());
     EXPECT_EQ(other.GetFileSize(), 3u);
@@ -133,9 +122,9 @@ TEST_F(PathOps, RemoveSingleAndRecursive)
 {
     ASSERT_EQ(::mkdir(Native("tree").c_str(), 0755), 0);
     ASSERT_EQ(::mkdir(Native("tree/sub").c_str(), 0755), 0);
-    WriteFile(Native("tree/a.txt"), "a");
-    WriteFile(Native("tree/sub/b.txt"), "b");
-    WriteFile(Native("file.txt"), "f");
+    WriteAll(Native("tree/a.txt"), "a");
+    WriteAll(Native("tree/sub/b.txt"), "b");
+    WriteAll(Native("file.txt"), "f");
     ASSERT_EQ(::mkdir(Native("empty").c_str(), 0755), 0);
 
     EXPECT_FALSE(At("tree").Remove(false));
@@ -153,35 +142,35 @@ TEST_F(PathOps, RemoveSingleAndRecursive)
 TEST_F(PathOps, RecursiveRemoveNeverFollowsLinksOutOfTheTree)
 {
     ASSERT_EQ(::mkdir(Native("outside").c_str(), 0755), 0);
-    WriteFile(Native("outside/keep.txt"), "precious");
+    WriteAll(Native("outside/keep.txt"), "precious");
     ASSERT_EQ(::mkdir(Native("tree").c_str(), 0755), 0);
     ASSERT_EQ(::mkdir(Native("tree/sub").c_str(), 0755), 0);
-    WriteFile(Native("tree/sub/x.txt"), "x");
+    WriteAll(Native("tree/sub/x.txt"), "x");
     ASSERT_EQ(::symlink(Native("outside").c_str(), Native("tree/sub/link").c_str()), 0);
     ASSERT_EQ(::symlink(Native("outside/keep.txt").c_str(), Native("tree/filelink").c_str()), 0);
 
     EXPECT_TRUE(At("tree").Remove(true));
     EXPECT_FALSE(NativeExists(Native("tree")));
-    EXPECT_EQ(ReadFile(Native("outside/keep.txt")), "precious");
+    EXPECT_EQ(ReadAll(Native("outside/keep.txt")), "precious");
 
     // The path itself a link to a folder: the link goes, the folder stays.
     ASSERT_EQ(::symlink(Native("outside").c_str(), Native("dirlink").c_str()), 0);
     EXPECT_TRUE(At("dirlink").Remove(true));
     EXPECT_FALSE(NativeExists(Native("dirlink")));
-    EXPECT_EQ(ReadFile(Native("outside/keep.txt")), "precious");
+    EXPECT_EQ(ReadAll(Native("outside/keep.txt")), "precious");
 }
 
 TEST_F(PathOps, CopyFile)
 {
-    WriteFile(Native("src.wav"), "new content");
+    WriteAll(Native("src.wav"), "new content");
     const struct timespec times[2] = {{1000, 0}, {1000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, Native("src.wav").c_str(), times, 0), 0);
-    WriteFile(Native("dst.wav"), "old content that is longer");
+    WriteAll(Native("dst.wav"), "old content that is longer");
 
     RecordingProgress progress;
     std::error_condition condition(99, std::generic_category());
     EXPECT_TRUE(At("src.wav").Copy(At("dst.wav"), &progress, &condition));
-    EXPECT_EQ(ReadFile(Native("dst.wav")), "new content");
+    EXPECT_EQ(ReadAll(Native("dst.wav")), "new content");
     EXPECT_EQ(At("dst.wav").GetLastWriteTime(), 1000);
     ASSERT_EQ(progress.m_ranges.size(), 1u);
     EXPECT_EQ(progress.m_ranges[0], std::make_pair(0u, 11u));
@@ -191,13 +180,13 @@ TEST_F(PathOps, CopyFile)
 
     // Missing folders of the destination are created.
     EXPECT_TRUE(At("src.wav").Copy(At("a\\b\\c.wav")));
-    EXPECT_EQ(ReadFile(Native("a/b/c.wav")), "new content");
+    EXPECT_EQ(ReadAll(Native("a/b/c.wav")), "new content");
 
     // A file copied onto itself stays whole.
     condition = {};
     EXPECT_FALSE(At("src.wav").Copy(At("SRC.wav"), nullptr, &condition));
     EXPECT_NE(condition.value(), 0);
-    EXPECT_EQ(ReadFile(Native("src.wav")), "new content");
+    EXPECT_EQ(ReadAll(Native("src.wav")), "new content");
 }
 
 TEST_F(PathOps, CopyEdges)
@@ -206,14 +195,14 @@ TEST_F(PathOps, CopyEdges)
     EXPECT_FALSE(At("missing").Copy(At("x"), nullptr, &condition));
     EXPECT_EQ(condition, std::error_condition(ENOENT, std::generic_category()));
 
-    WriteFile(Native("f"), "f");
+    WriteAll(Native("f"), "f");
     condition = {};
     EXPECT_FALSE(At("f").Copy(Path(L"bare.txt"), nullptr, &condition));
     EXPECT_EQ(condition, std::error_condition(kEINVAL, std::generic_category()));
 
     // A folder copies as an empty folder.
     ASSERT_EQ(::mkdir(Native("folder").c_str(), 0755), 0);
-    WriteFile(Native("folder/inner"), "i");
+    WriteAll(Native("folder/inner"), "i");
     EXPECT_TRUE(At("folder").Copy(At("copy")));
     EXPECT_TRUE(At("copy").IsDirectory());
     EXPECT_FALSE(NativeExists(Native("copy/inner")));
@@ -243,7 +232,7 @@ TEST_F(PathOps, CreateDirectory)
     EXPECT_FALSE(Path().CreateDirectories(&condition));
     EXPECT_EQ(condition.value(), kEINVAL);
 
-    WriteFile(Native("file"), "");
+    WriteAll(Native("file"), "");
     condition = std::error_condition(99, std::generic_category());
     EXPECT_TRUE(At("file").CreateDirectories(&condition));
     EXPECT_EQ(condition, std::error_condition(0, std::generic_category()));
@@ -255,11 +244,11 @@ TEST_F(PathOps, CreateDirectory)
 
 TEST_F(PathOps, HiddenStatus)
 {
-    WriteFile(Native(".cache"), "");
+    WriteAll(Native(".cache"), "");
     EXPECT_TRUE(At(".cache").IsHidden());
     EXPECT_TRUE(At(".cache").SetHiddenStatus(true));
 
-    WriteFile(Native("plain"), "");
+    WriteAll(Native("plain"), "");
     Path plain = At("plain");
     EXPECT_FALSE(plain.IsHidden());
     if (!plain.SetHiddenStatus(true))
@@ -273,10 +262,10 @@ TEST_F(PathOps, HiddenStatus)
 
 TEST_F(PathOps, MoveRenamesReplacesAndChangesCase)
 {
-    WriteFile(Native("a.txt"), "a");
-    WriteFile(Native("b.txt"), "b");
+    WriteAll(Native("a.txt"), "a");
+    WriteAll(Native("b.txt"), "b");
     EXPECT_TRUE(At("a.txt").Move(At("b.txt")));
-    EXPECT_EQ(ReadFile(Native("b.txt")), "a");
+    EXPECT_EQ(ReadAll(Native("b.txt")), "a");
     EXPECT_FALSE(NativeExists(Native("a.txt")));
 
     // A case-only rename keeps one file under the new name.
@@ -285,9 +274,9 @@ TEST_F(PathOps, MoveRenamesReplacesAndChangesCase)
     EXPECT_FALSE(NativeExists(Native("b.txt")));
 
     // A destination that exists with other case is the one replaced.
-    WriteFile(Native("c.txt"), "c");
+    WriteAll(Native("c.txt"), "c");
     EXPECT_TRUE(At("c.txt").Move(At("b.TXT")));
-    EXPECT_EQ(ReadFile(Native("B.txt")), "c");
+    EXPECT_EQ(ReadAll(Native("B.txt")), "c");
     EXPECT_FALSE(NativeExists(Native("b.TXT")));
 
     EXPECT_FALSE(At("missing").Move(At("x")));
@@ -301,7 +290,7 @@ TEST_F(PathOps, CurrentFolderAndFileDirectory)
     ASSERT_TRUE(Path::SetCurrent(At("work")));
     EXPECT_TRUE(Path::GetCurrent().IsEquivalent(At("work")));
     EXPECT_EQ(U8(Path::GetCurrent().GetFullPath().substr(0, 3)), "Z:\\");
-    WriteFile(Native("work/rel.txt"), "r");
+    WriteAll(Native("work/rel.txt"), "r");
     EXPECT_TRUE(Path(L"rel.txt").FileExists());
     EXPECT_TRUE(Path::SetCurrent(saved));
     EXPECT_FALSE(Path::SetCurrent(At("missing")));
@@ -333,7 +322,7 @@ TEST_F(PathOps, RelativePaths)
     // On disk, links are resolved before the comparison.
     ASSERT_EQ(::mkdir(Native("proj").c_str(), 0755), 0);
     ASSERT_EQ(::mkdir(Native("proj/Originals").c_str(), 0755), 0);
-    WriteFile(Native("proj/Originals/k.wav"), "");
+    WriteAll(Native("proj/Originals/k.wav"), "");
     ASSERT_EQ(::symlink(Native("proj").c_str(), Native("alias").c_str()), 0);
     EXPECT_EQ(U8(At("alias\\Originals\\k.wav").GetPathRelative(At("proj"))), "Originals\\k.wav");
     EXPECT_EQ(U8(At("proj\\Originals\\new\\n.wav").GetPathRelative(At("alias"))), "Originals\\new\\n.wav");
@@ -355,10 +344,10 @@ TEST_F(PathOps, MoveAcrossFileSystemsCopiesTheFile)
         GTEST_SKIP() << "no second file system to move to";
     const std::string other = pattern;
 
-    WriteFile(Native("m.wav"), "payload");
+    WriteAll(Native("m.wav"), "payload");
     const Path dest(za::NativePath::FromNative(other + "/m.wav"));
     EXPECT_TRUE(At("m.wav").Move(dest));
-    EXPECT_EQ(ReadFile(other + "/m.wav"), "payload");
+    EXPECT_EQ(ReadAll(other + "/m.wav"), "payload");
     EXPECT_FALSE(NativeExists(Native("m.wav")));
 
     // A folder is not carried across, and stays where it was.

@@ -12,6 +12,9 @@
 #include "base/fs/PathChecks.h"
 #include "base/strings/Utf8.h"
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
+
+using zatest::ReadAll;
 
 namespace
 {
@@ -31,12 +34,6 @@ bool ExistsNative(const std::string& in_native)
 {
     struct stat st;
     return ::lstat(in_native.c_str(), &st) == 0;
-}
-
-std::string ReadNative(const std::string& in_native)
-{
-    std::ifstream in(in_native, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(PathChecksTest, SeparatorsAndInvalidCharacters)
@@ -191,14 +188,14 @@ TEST_F(RecursiveTest, RemovingATreeNeverFollowsLinksOutOfIt)
 
     EXPECT_TRUE(za::RemoveDirectoryRecursive(Wide(""), za::PathTextFilter()));
     EXPECT_FALSE(ExistsNative(Native("")));
-    EXPECT_EQ(ReadNative(outside + "/precious.txt"), "keep");
+    EXPECT_EQ(ReadAll(outside + "/precious.txt"), "keep");
 
     // A top folder that is itself a link: only the link goes.
     const std::string link = m_dir.Sub("toplink");
     ASSERT_EQ(::symlink(outside.c_str(), link.c_str()), 0);
     EXPECT_TRUE(za::RemoveDirectoryRecursive(ToWide(link), za::PathTextFilter()));
     EXPECT_FALSE(ExistsNative(link));
-    EXPECT_EQ(ReadNative(outside + "/precious.txt"), "keep");
+    EXPECT_EQ(ReadAll(outside + "/precious.txt"), "keep");
 
     // A file given as the folder is deleted.
     EXPECT_TRUE(za::RemoveDirectoryRecursive(ToWide(outside + "/precious.txt"), za::PathTextFilter()));
@@ -215,9 +212,9 @@ TEST_F(RecursiveTest, CopiesATreeWithFilterAndHiddenChoice)
     const std::string dest = m_dir.Sub("copy/of/top");
     auto noTxtInSub = [this](const CStdStr<wchar_t>& in_path) { return in_path != Wide("sub\\deep\\d.txt"); };
     EXPECT_TRUE(za::CopyFilesRecursive(Wide(""), ToWide(dest), noTxtInSub, false));
-    EXPECT_EQ(ReadNative(dest + "/a.txt"), "a");
-    EXPECT_EQ(ReadNative(dest + "/sub/c.wav"), "c");
-    EXPECT_EQ(ReadNative(dest + "/in.txt"), "a");
+    EXPECT_EQ(ReadAll(dest + "/a.txt"), "a");
+    EXPECT_EQ(ReadAll(dest + "/sub/c.wav"), "c");
+    EXPECT_EQ(ReadAll(dest + "/in.txt"), "a");
     EXPECT_FALSE(ExistsNative(dest + "/out.txt"));
     EXPECT_FALSE(ExistsNative(dest + "/.hidden.wav"));
     EXPECT_FALSE(ExistsNative(dest + "/sub/deep"));
@@ -226,9 +223,9 @@ TEST_F(RecursiveTest, CopiesATreeWithFilterAndHiddenChoice)
     // Into an existing destination, hidden files included, replacing files.
     Touch(dest + "/a.txt", "old");
     EXPECT_TRUE(za::CopyFilesRecursive(Wide(""), ToWide(dest), za::PathTextFilter(), true));
-    EXPECT_EQ(ReadNative(dest + "/a.txt"), "a");
-    EXPECT_EQ(ReadNative(dest + "/.hidden.wav"), "h");
-    EXPECT_EQ(ReadNative(dest + "/sub/deep/d.txt"), "d");
+    EXPECT_EQ(ReadAll(dest + "/a.txt"), "a");
+    EXPECT_EQ(ReadAll(dest + "/.hidden.wav"), "h");
+    EXPECT_EQ(ReadAll(dest + "/sub/deep/d.txt"), "d");
 
     EXPECT_FALSE(za::CopyFilesRecursive(Wide("missing"), ToWide(dest), za::PathTextFilter(), false));
 }

@@ -8,17 +8,14 @@
 
 #include "base/fs/NativePath.h"
 #include "common/TempDir.h"
+#include "common/TestFiles.h"
 
 namespace fs = std::filesystem;
 
+using zatest::ReadAll;
+
 namespace
 {
-std::string ReadAll(const std::string& in_path)
-{
-    std::ifstream in(in_path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 size_t EntryCount(const std::string& in_folder)
 {
     return static_cast<size_t>(std::distance(fs::directory_iterator(in_folder), fs::directory_iterator()));
