@@ -9,6 +9,7 @@
 #include "base/system/Sync.h"
 
 #include "common/TempDir.h"
+#include "common/TestText.h"
 
 #include <dlfcn.h>
 #include <pthread.h>
@@ -28,17 +29,11 @@
 
 #include <gtest/gtest.h>
 
+using zatest::U8;
+
 namespace
 {
 constexpr std::uint32_t kLongMs = 20000;
-
-std::string Narrow(const std::wstring& in_text)
-{
-    std::string out;
-    for (wchar_t ch : in_text)
-        out += ch < 0x80 ? static_cast<char>(ch) : '?';
-    return out;
-}
 
 // Reads everything from a pipe until every writer has closed it.
 std::string Drain(void* hRead)
@@ -95,9 +90,9 @@ TEST(CommandLine, SplitsByWindowsRules)
     for (const auto& c : cases)
     {
         const auto words = za::priv::SplitCommandLine(c.line);
-        ASSERT_EQ(words.size(), c.words.size()) << Narrow(c.line);
+        ASSERT_EQ(words.size(), c.words.size()) << U8(c.line);
         for (std::size_t i = 0; i < words.size(); ++i)
-            EXPECT_EQ(std::wstring(words[i]), c.words[i]) << Narrow(c.line);
+            EXPECT_EQ(std::wstring(words[i]), c.words[i]) << U8(c.line);
     }
 }
 
@@ -361,8 +356,8 @@ TEST(Guid, NewGuidsAreRandomVersion4)
     {
         const std::wstring text = StringHelp::ConvertDvGuidToString(za::CreateGuid());
         ASSERT_EQ(text.size(), 38u);
-        EXPECT_EQ(text[15], L'4') << Narrow(text);
-        EXPECT_NE(std::wstring(L"89AB").find(text[20]), std::wstring::npos) << Narrow(text);
+        EXPECT_EQ(text[15], L'4') << U8(text);
+        EXPECT_NE(std::wstring(L"89AB").find(text[20]), std::wstring::npos) << U8(text);
         EXPECT_TRUE(seen.insert(text).second);
     }
     // The other 122 bits vary: every hex digit position outside the fixed
