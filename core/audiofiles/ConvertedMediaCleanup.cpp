@@ -4,6 +4,7 @@
 
 #include "base/fs/Path.h"
 #include "base/fs/RecursiveFileOps.h"
+#include "base/strings/AsciiCase.h"
 
 namespace
 {
@@ -39,8 +40,7 @@ CStdStr<wchar_t> ConvertedMediaCleanup::ComparablePath(const CStdStr<wchar_t>& i
     path.Canonicalize();
     CStdStr<wchar_t> text = path.GetFullPath();
     for (wchar_t& c : text)
-        if (c >= L'A' && c <= L'Z')
-            c = wchar_t(c - L'A' + L'a');
+        c = za::AsciiLower(c);
     return text;
 }
 

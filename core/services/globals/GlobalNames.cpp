@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "base/strings/AsciiCase.h"
 #include "core/project/IUserPreferences.h"
 #include "core/services/constants/NameConstantInit.h"
 
@@ -29,16 +30,11 @@ const double k_dLn2 = std::log(2.0);
 
 namespace
 {
-wchar_t AsciiLower(wchar_t in_char)
-{
-    return in_char >= L'A' && in_char <= L'Z' ? wchar_t(in_char - L'A' + L'a') : in_char;
-}
-
 CStdStr<wchar_t> AsciiLowerText(const CStdStr<wchar_t>& in_text)
 {
     CStdStr<wchar_t> lower(in_text);
     for (wchar_t& c : lower)
-        c = AsciiLower(c);
+        c = za::AsciiLower(c);
     return lower;
 }
 

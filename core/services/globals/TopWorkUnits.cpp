@@ -1,5 +1,6 @@
 #include "core/services/globals/TopWorkUnits.h"
 
+#include "base/strings/AsciiCase.h"
 #include "base/strings/GuidText.h"
 
 using ZObjectCategories::Category;
@@ -59,19 +60,10 @@ const TopWorkUnits::Entry* Find(Category in_category)
     return it == BuildTable().end() ? nullptr : &it->second;
 }
 
-wchar_t AsciiLower(wchar_t in_char)
-{
-    return in_char >= L'A' && in_char <= L'Z' ? wchar_t(in_char - L'A' + L'a') : in_char;
-}
-
 bool EqualsAsciiNoCase(const CStdStr<wchar_t>& in_left, const CStdStr<wchar_t>& in_right)
 {
-    if (in_left.size() != in_right.size())
-        return false;
-    for (std::size_t i = 0; i < in_left.size(); ++i)
-        if (AsciiLower(in_left[i]) != AsciiLower(in_right[i]))
-            return false;
-    return true;
+    return za::EqualsNoAsciiCase(std::wstring_view(in_left.c_str(), in_left.size()),
+                                 std::wstring_view(in_right.c_str(), in_right.size()));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/strings/AsciiCase.h"
 #include "base/strings/Utf8.h"
 #include "core/services/plugins/PluginMgr.h"
 #include "core/services/plugins/PluginNumberText.h"
@@ -21,7 +22,7 @@ std::string ElementTextUtf8(za::IXmlReader& io_reader)
 void ReadFlag(const std::string& in_text, bool& io_bFlag)
 {
     std::string lower = in_text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), za::AsciiLower<char>);
     if (lower == "1" || lower == "true")
         io_bFlag = true;
     else if (lower == "0" || lower == "false")

@@ -5,6 +5,7 @@
 #include <fmt/xchar.h>
 
 #include "base/fs/Path.h"
+#include "base/strings/AsciiCase.h"
 #include "base/strings/DisplayText.h"
 #include "base/strings/Utf8.h"
 #include "base/system/Library.h"
@@ -29,7 +30,7 @@ void ReadBoolAttribute(za::IXmlReader& io_reader, const char* in_szName, bool& i
     if (!PluginXmlHelpers::GetAttribute(io_reader, in_szName, text) || text.empty())
         return;
     std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), za::AsciiLower<char>);
     if (lower == "1" || lower == "true")
         io_bValue = true;
     else if (lower == "0" || lower == "false")
@@ -56,10 +57,7 @@ void ReadUInt16Attribute(za::IXmlReader& io_reader, const char* in_szName, std::
 
 bool EqualsNoCase(const std::string& in_a, const char* in_szB)
 {
-    const std::string b(in_szB);
-    return in_a.size() == b.size() && std::equal(in_a.begin(), in_a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return za::EqualsNoAsciiCase(std::string_view(in_a), std::string_view(in_szB));
 }
 
 const PluginObjectBaseMap& ObjectBases()

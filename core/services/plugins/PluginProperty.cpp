@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/data/VariantOperations.h"
+#include "base/strings/AsciiCase.h"
 #include "base/strings/DisplayText.h"
 #include "base/strings/NumberText.h"
 #include "core/objectmodel/IZObject.h"
@@ -24,7 +25,7 @@ bool IsHiddenText(const std::string& in_text)
         return false;
     std::string lower;
     for (char ch : in_text)
-        lower += (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+        lower += za::AsciiLower(ch);
     return lower == "false";
 }
 

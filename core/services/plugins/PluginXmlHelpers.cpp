@@ -3,20 +3,13 @@
 #include <charconv>
 #include <limits>
 
+#include "base/strings/AsciiCase.h"
+
 namespace
 {
-bool EqualsNoCase(const std::string& in_text, const char* in_szLower)
+bool EqualsNoCase(const std::string& in_text, const char* in_szName)
 {
-    size_t i = 0;
-    for (; i < in_text.size() && in_szLower[i] != '\0'; ++i)
-    {
-        char ch = in_text[i];
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-        if (ch != in_szLower[i])
-            return false;
-    }
-    return i == in_text.size() && in_szLower[i] == '\0';
+    return za::EqualsNoAsciiCase(std::string_view(in_text), std::string_view(in_szName));
 }
 
 bool IsTextNode(int in_type)

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "base/strings/AsciiCase.h"
 #include "base/strings/StdStr.h"
 
 namespace DV::Zorrin::SourceControlContainers
@@ -227,7 +228,7 @@ public:
     {
         CStdStr<wchar_t> key(in_szPath ? in_szPath : L"");
         for (wchar_t& c : key)
-            c = c == L'/' ? L'\\' : (c >= L'A' && c <= L'Z' ? wchar_t(c - L'A' + L'a') : c);
+            c = c == L'/' ? L'\\' : za::AsciiLower(c);
         return key;
     }
 

@@ -4,6 +4,7 @@
 
 #include "base/fs/FolderSearch.h"
 #include "base/fs/Path.h"
+#include "base/strings/AsciiCase.h"
 #include "base/strings/GuidText.h"
 #include "base/system/Library.h"
 #include "base/system/Sync.h"
@@ -97,10 +98,9 @@ void SourceControlMgr::FillPluginMap(const CStdStr<wchar_t>& in_folder)
         if (data.uAttributes & za::kFileAttributeDirectory)
             continue;
         const za::Path file = za::Path::Join({in_folder, data.name});
-        CStdStr<wchar_t> fileExtension = file.GetFileExtension();
-        for (wchar_t& c : fileExtension)
-            c = (c >= L'A' && c <= L'Z') ? wchar_t(c - L'A' + L'a') : c;
-        if (fileExtension != extension)
+        const CStdStr<wchar_t> fileExtension = file.GetFileExtension();
+        if (!za::EqualsNoAsciiCase(std::wstring_view(fileExtension.c_str(), fileExtension.size()),
+                                   std::wstring_view(extension.c_str(), extension.size())))
             continue;
         void* hModule = za::LoadPluginLibrary(file);
         if (!hModule)

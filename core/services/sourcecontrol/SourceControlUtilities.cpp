@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <string>
 
+#include "base/strings/AsciiCase.h"
 #include "core/api/ZorrinWcout.h"
 #include "core/project/IUserPreferences.h"
 #include "core/services/globals/GlobalNames.h"
@@ -112,7 +113,7 @@ CStdStr<wchar_t> SourceControlUtilities::ComputeMoveRoot(const CStdStr<wchar_t>&
     if (const std::size_t dot = in_path.find_last_of(L'.'); dot != CStdStr<wchar_t>::npos)
         extension = in_path.substr(dot);
     for (wchar_t& c : extension)
-        c = (c >= L'A' && c <= L'Z') ? wchar_t(c - L'A' + L'a') : c;
+        c = za::AsciiLower(c);
     if (extension == L".zwu")
     {
         // The separator that ends the project folder itself is not the end of the top-level folder.
