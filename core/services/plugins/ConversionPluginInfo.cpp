@@ -1,8 +1,5 @@
 #include "core/services/plugins/ConversionPluginInfo.h"
 
-#include <algorithm>
-
-#include "base/strings/AsciiCase.h"
 #include "base/strings/Utf8.h"
 #include "core/services/plugins/PluginMgr.h"
 #include "core/services/plugins/PluginNumberText.h"
@@ -16,17 +13,6 @@ namespace
 std::string ElementTextUtf8(za::IXmlReader& io_reader)
 {
     return za::WideToUtf8(PluginXmlHelpers::ReadElementText(io_reader).c_str());
-}
-
-// "1"/"true" and "0"/"false" in any case; other text leaves the flag.
-void ReadFlag(const std::string& in_text, bool& io_bFlag)
-{
-    std::string lower = in_text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), za::AsciiLower<char>);
-    if (lower == "1" || lower == "true")
-        io_bFlag = true;
-    else if (lower == "0" || lower == "false")
-        io_bFlag = false;
 }
 } // namespace
 
@@ -160,11 +146,11 @@ void ConversionPluginInfo::OnXmlTag_Other(za::IXmlReader& io_reader, const std::
         while (children.Next(name))
         {
             if (name == "CanShowUI")
-                ReadFlag(ElementTextUtf8(io_reader), m_bCanShowUI);
+                PluginXmlHelpers::ReadFlag(ElementTextUtf8(io_reader), m_bCanShowUI);
             else if (name == "NeedFixLoopPoints")
-                ReadFlag(ElementTextUtf8(io_reader), m_bNeedFixLoopPoints);
+                PluginXmlHelpers::ReadFlag(ElementTextUtf8(io_reader), m_bNeedFixLoopPoints);
             else if (name == "GeneratesDecodedFile")
-                ReadFlag(ElementTextUtf8(io_reader), m_bGeneratesDecodedFile);
+                PluginXmlHelpers::ReadFlag(ElementTextUtf8(io_reader), m_bGeneratesDecodedFile);
             else
                 io_reader.Skip();
         }

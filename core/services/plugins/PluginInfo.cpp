@@ -27,14 +27,8 @@ namespace
 void ReadBoolAttribute(za::IXmlReader& io_reader, const char* in_szName, bool& io_bValue)
 {
     std::string text;
-    if (!PluginXmlHelpers::GetAttribute(io_reader, in_szName, text) || text.empty())
-        return;
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), za::AsciiLower<char>);
-    if (lower == "1" || lower == "true")
-        io_bValue = true;
-    else if (lower == "0" || lower == "false")
-        io_bValue = false;
+    if (PluginXmlHelpers::GetAttribute(io_reader, in_szName, text))
+        PluginXmlHelpers::ReadFlag(text, io_bValue);
 }
 
 // Leading decimal digits; none, or a value above 65535, leaves the value.

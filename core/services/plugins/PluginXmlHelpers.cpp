@@ -40,6 +40,14 @@ bool PluginXmlHelpers::ParseBool(const std::string& in_text)
     return in_text == "1" || EqualsNoCase(in_text, "true");
 }
 
+void PluginXmlHelpers::ReadFlag(const std::string& in_text, bool& io_bFlag)
+{
+    if (in_text == "1" || EqualsNoCase(in_text, "true"))
+        io_bFlag = true;
+    else if (in_text == "0" || EqualsNoCase(in_text, "false"))
+        io_bFlag = false;
+}
+
 std::int32_t PluginXmlHelpers::ParseInt(const std::string& in_text)
 {
     size_t i = 0;

@@ -19,6 +19,9 @@ public:
 
     // "1" or "true" in any letter case; everything else, "" included, is false.
     static bool ParseBool(const std::string& in_text);
+    // "1"/"true" sets the flag, "0"/"false" clears it (letters in any case); any other text,
+    // "" included, leaves it.
+    static void ReadFlag(const std::string& in_text, bool& io_bFlag);
     // Optional minus sign and decimal digits up to the first other character; no digit or a
     // magnitude beyond the signed 64-bit range gives 0; the result keeps the low 32 bits.
     static std::int32_t ParseInt(const std::string& in_text);
