@@ -17,7 +17,7 @@
 #include "core/services/IServiceBase.h"
 #include "core/services/sourcecontrol/ISourceControl.h"
 
-class SourceControlMgr : public IServiceBase
+class SourceControlMgr final : public IServiceBase
 {
 public:
     using GUID = DV::ZorrinAuthoringAPI::DvGuid;

@@ -4,7 +4,7 @@
 
 namespace
 {
-class GraphicalService : public IServiceBase
+class GraphicalService final : public IServiceBase
 {
 public:
     bool Init() override
@@ -27,7 +27,7 @@ void GraphicalService::Destroy()
     delete this;
 }
 
-class ClipboardFormatService : public IServiceBase
+class ClipboardFormatService final : public IServiceBase
 {
 public:
     ClipboardFormatService() { ++g_clipboardFormats; }
