@@ -248,19 +248,9 @@ bool DvFmtChunk::Init(const za::File& in_file, const DvFormatChunkBase* in_pPare
     if (!za::ParseFmtChunk(raw, uRead, m_bSwap, content))
         return false;
 
-    if (content.bCompact)
-    {
-        // The compact record states its configuration itself; it must agree
-        // with the channel count.
-        const std::uint32_t uConfigChannels = content.format.channelConfig.NumChannels();
-        if (uConfigChannels == 0 || uConfigChannels != content.format.Format.nChannels)
-            return false;
-    }
-    else if (content.record.Format.nChannels > 2 && content.uGivenMask == 0 &&
-             content.format.channelConfig.Serialize() >= 0x1000)
-    {
+    if (!content.bCompact && content.record.Format.nChannels > 2 && content.uGivenMask == 0 &&
+        content.format.channelConfig.Serialize() >= 0x1000)
         m_bUnspecifiedMask = true;
-    }
     m_format = content.format;
     m_bValid = true;
     return true;

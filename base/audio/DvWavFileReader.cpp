@@ -202,14 +202,6 @@ bool DvWavFileReader::HandleFormat(std::uint32_t in_uSize)
     za::FmtChunkContent content;
     if (!za::ParseFmtChunk(raw, uWant, m_bByteSwapped, content))
         return false;
-    if (content.bCompact)
-    {
-        // The compact record states its configuration itself. Callers size
-        // their buffers by either count, so the two must agree.
-        const std::uint32_t uConfigChannels = content.format.channelConfig.NumChannels();
-        if (uConfigChannels == 0 || uConfigChannels != content.format.Format.nChannels)
-            return false;
-    }
     m_format = content.format;
     if (content.bCompact)
     {

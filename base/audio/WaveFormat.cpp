@@ -147,7 +147,10 @@ bool ParseFmtChunk(const std::uint8_t* in_pBytes, std::uint32_t in_uBytesRead, b
         out_content.format.Format.cbSize = 6;
         out_content.uGivenMask = out_content.format.channelConfig.ChannelMask();
         out_content.bCompact = true;
-        return true;
+        // The compact record states its configuration itself. Callers size
+        // their buffers by either count, so the two must agree.
+        const std::uint32_t uConfigChannels = out_content.format.channelConfig.NumChannels();
+        return uConfigChannels != 0 && uConfigChannels == out_content.format.Format.nChannels;
     }
 
     WAVEFORMATEXTENSIBLE& record = out_content.record;

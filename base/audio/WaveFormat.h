@@ -143,7 +143,8 @@ struct FmtChunkContent
 // extensible with the default speaker mask and the PCM or float sub-format,
 // the channel configuration is derived, and the record is completed: channel
 // count from the configuration, block alignment at least channels times bits
-// over 8, extra size 6. False when the configuration has no channels.
+// over 8, extra size 6. False when the configuration has no channels, or when
+// a 24-byte record's configuration disagrees with its channel count.
 bool ParseFmtChunk(const std::uint8_t* in_pBytes, std::uint32_t in_uBytesRead, bool in_bBig, FmtChunkContent& out_content);
 
 } // namespace za
