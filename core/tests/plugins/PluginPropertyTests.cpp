@@ -440,29 +440,28 @@ TEST_F(PluginPropertyTests, OptionsTextAndDisplayNamesOfAnEnumeration)
     EXPECT_EQ(names[2], std::make_pair(za::Variant(std::int32_t(1)), CStdStr<wchar_t>()));
     EXPECT_EQ(names[3], std::make_pair(za::Variant(std::int32_t(2)), CStdStr<wchar_t>(L"On")));
 
-    // Other types show their low 16 bits sign-extended; 32-bit values show as unsigned.
-    pDef = ReadDefinition("<Property Name=\"P\" Type=\"int16\"><Restrictions><ValueRestriction>"
-                          "<Enumeration Type=\"int16\"><Value DisplayName=\"Neg\">-1</Value></Enumeration>"
-                          "</ValueRestriction></Restrictions></Property>");
-    ASSERT_TRUE(pDef->GetOptionsText(options));
-    EXPECT_EQ(options, L"4294967295:Neg");
-    pDef = ReadDefinition("<Property Name=\"P\" Type=\"uint32\"><Restrictions><ValueRestriction>"
-                          "<Enumeration Type=\"uint32\"><Value DisplayName=\"Big\">4000000000</Value></Enumeration>"
-                          "</ValueRestriction></Restrictions></Property>");
-    ASSERT_TRUE(pDef->GetOptionsText(options));
-    EXPECT_EQ(options, L"4000000000:Big");
-
-    // Reals and texts show their value as a number, not the bits that hold it.
-    pDef = ReadDefinition("<Property Name=\"P\" Type=\"real32\"><Restrictions><ValueRestriction>"
-                          "<Enumeration Type=\"real32\"><Value DisplayName=\"One\">1</Value>"
-                          "<Value DisplayName=\"Two\">2</Value></Enumeration></ValueRestriction></Restrictions></Property>");
-    ASSERT_TRUE(pDef->GetOptionsText(options));
-    EXPECT_EQ(options, L"1:One,2:Two");
-    pDef = ReadDefinition("<Property Name=\"P\" Type=\"string\"><Restrictions><ValueRestriction>"
-                          "<Enumeration Type=\"string\"><Value DisplayName=\"Three\">3</Value>"
-                          "<Value DisplayName=\"Word\">abc</Value></Enumeration></ValueRestriction></Restrictions></Property>");
-    ASSERT_TRUE(pDef->GetOptionsText(options));
-    EXPECT_EQ(options, L"3:Three,0:Word");
+    // Other types show their low 16 bits sign-extended, and 32-bit values as unsigned; reals and
+    // texts show their value as a number, not the bits that hold it.
+    struct Case
+    {
+        const char* szType;
+        const char* szValues;
+        const wchar_t* szOptions;
+    };
+    const Case cases[] = {
+        {"int16", "<Value DisplayName=\"Neg\">-1</Value>", L"4294967295:Neg"},
+        {"uint32", "<Value DisplayName=\"Big\">4000000000</Value>", L"4000000000:Big"},
+        {"real32", "<Value DisplayName=\"One\">1</Value><Value DisplayName=\"Two\">2</Value>", L"1:One,2:Two"},
+        {"string", "<Value DisplayName=\"Three\">3</Value><Value DisplayName=\"Word\">abc</Value>", L"3:Three,0:Word"},
+    };
+    for (const Case& c : cases)
+    {
+        pDef = ReadDefinition(std::string("<Property Name=\"P\" Type=\"") + c.szType +
+                              "\"><Restrictions><ValueRestriction><Enumeration Type=\"" + c.szType + "\">" +
+                              c.szValues + "</Enumeration></ValueRestriction></Restrictions></Property>");
+        ASSERT_TRUE(pDef->GetOptionsText(options)) << c.szType;
+        EXPECT_EQ(options, c.szOptions) << c.szType;
+    }
 
     // No names, no Options.
     pDef = ReadDefinition("<Property Name=\"P\" Type=\"int32\"><Restrictions><ValueRestriction>"
