@@ -16,7 +16,9 @@
 #include "core/services/log/LogCentralMessages.h"
 #include "core/services/log/LogCentralNames.h"
 #include "core/services/log/LogCentralNotify.h"
+#include "core/services/globals/GlobalNames.h"
 #include "core/services/log/LogCentralUserPref.h"
+#include "core/services/notifications/NotifyChannels.h"
 
 ILogCentral* ILogCentral::m_pInstance = nullptr;
 
@@ -35,9 +37,22 @@ const ROString& LogCentralChannel()
     return s_name;
 }
 
-const ROString& ProjectChannel()
+// Event names, interned once rather than on every post.
+const ROString& ItemAddedEvent()
 {
-    static const ROString s_name("Project");
+    static const ROString s_name("LogCentralItemAdded");
+    return s_name;
+}
+
+const ROString& ClearedEvent()
+{
+    static const ROString s_name("LogCentralCleared");
+    return s_name;
+}
+
+const ROString& ChangedEvent()
+{
+    static const ROString s_name("LogCentralChanged");
     return s_name;
 }
 
@@ -75,17 +90,17 @@ LogCentral::~LogCentral()
 bool LogCentral::Init()
 {
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
-        pNotify->Register(ProjectChannel(), NotifyHandler(this, &LogCentral::OnProjectNotification));
+        pNotify->Register(NotifyHelper::rosProject, NotifyHandler(this, &LogCentral::OnProjectNotification));
     std::int32_t iMode = 0;
     m_bConsoleMode = IGlobalPropMgr::m_pInstance &&
-                     IGlobalPropMgr::m_pInstance->GetInt32(ROString("ZorrinRunningMode"), iMode) && iMode == 1;
+                     IGlobalPropMgr::m_pInstance->GetInt32(GlobalPropNames::ZorrinRunningMode, iMode) && iMode == 1;
     return true;
 }
 
 bool LogCentral::Term()
 {
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
-        pNotify->Unregister(ProjectChannel(), NotifyHandler(this, &LogCentral::OnProjectNotification));
+        pNotify->Unregister(NotifyHelper::rosProject, NotifyHandler(this, &LogCentral::OnProjectNotification));
     return true;
 }
 
@@ -96,8 +111,8 @@ void LogCentral::Destroy()
 
 void LogCentral::OnProjectNotification(CNotifyItemBase* in_pItem)
 {
-    static const ROString s_preClose("Pre_Close");
-    if (in_pItem == nullptr || in_pItem->GetPayload() == nullptr || !(in_pItem->GetName() == s_preClose))
+    if (in_pItem == nullptr || in_pItem->GetPayload() == nullptr ||
+        !(in_pItem->GetName() == NotifyHelper::rosPre_Close))
         return;
     for (Channel eChannel : {SoundBankGeneration, Conversion, CopyPlatformSettings, ProjectLoad, Import})
         Clear(eChannel);
@@ -261,7 +276,7 @@ void LogCentral::EndItem(Item* in_pItem, Channel)
         else
         {
             list[index] = copy;
-            Post(new LogCentralNotify::LogCentralItemAddedParam(ROString("LogCentralItemAdded"), eChannel,
+            Post(new LogCentralNotify::LogCentralItemAddedParam(ItemAddedEvent(), eChannel,
                                                                  static_cast<std::int64_t>(index)));
         }
     }
@@ -344,7 +359,7 @@ void LogCentral::Clear(Channel in_eChannel)
                 pending.index = kCleared;
     }
     if (!m_bConsoleMode)
-        Post(new LogCentralNotify::LogCentralParam(ROString("LogCentralCleared"), in_eChannel));
+        Post(new LogCentralNotify::LogCentralParam(ClearedEvent(), in_eChannel));
 }
 
 bool LogCentral::HasItems(Channel in_eChannel)
@@ -419,5 +434,5 @@ ILogCentral::Severity LogCentral::GetDefaultSeverity(const ROString& in_id) cons
 void LogCentral::NotifyAllChannelsChanged()
 {
     for (int i = 0; i < ChannelCount; ++i)
-        Post(new LogCentralNotify::LogCentralParam(ROString("LogCentralChanged"), static_cast<Channel>(i)));
+        Post(new LogCentralNotify::LogCentralParam(ChangedEvent(), static_cast<Channel>(i)));
 }
