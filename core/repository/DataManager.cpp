@@ -20,6 +20,7 @@
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/IUndoEvent.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/services/notifications/NotifyChannels.h"
 
 namespace
 {
@@ -526,8 +527,8 @@ void DataManager::ResetAllShortIDs()
     m_registry.ResetShortIDIndexes();
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
     {
-        NotifyData payload{ROString("ResetAllShortId")};
-        pNotify->Notify(ROString("Project"), &payload);
+        NotifyData payload{NotifyHelper::rosResetAllShortId};
+        pNotify->Notify(NotifyHelper::rosProject, &payload);
     }
 }
 

@@ -5,21 +5,10 @@
 #include "core/repository/IDataManager.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/UndoMgr.h"
+#include "core/services/notifications/NotifyChannels.h"
 
 namespace
 {
-const ROString& ProjectChannel()
-{
-    static const ROString s_channel("Project");
-    return s_channel;
-}
-
-const ROString& EditingChannel()
-{
-    static const ROString s_channel("EditingManager");
-    return s_channel;
-}
-
 // The object itself when it is a work unit, else the first work unit met
 // walking up through parents (owners where there is no parent).
 bool FindWorkUnit(const GUID& in_object, GUID& out_workUnit)
@@ -60,15 +49,15 @@ UndoMgr::Hooks UndoMgrDefaultHooks()
     hooks.registerHandlers = [](UndoMgr& io_mgr) {
         if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
         {
-            pNotify->Register(ProjectChannel(), NotifyHandler(&io_mgr, &UndoMgr::OnProjectChannel));
-            pNotify->Register(EditingChannel(), NotifyHandler(&io_mgr, &UndoMgr::OnEditingChannel));
+            pNotify->Register(NotifyHelper::rosProject, NotifyHandler(&io_mgr, &UndoMgr::OnProjectChannel));
+            pNotify->Register(rosEditingManager, NotifyHandler(&io_mgr, &UndoMgr::OnEditingChannel));
         }
     };
     hooks.unregisterHandlers = [](UndoMgr& io_mgr) {
         if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
         {
-            pNotify->Unregister(ProjectChannel(), NotifyHandler(&io_mgr, &UndoMgr::OnProjectChannel));
-            pNotify->Unregister(EditingChannel(), NotifyHandler(&io_mgr, &UndoMgr::OnEditingChannel));
+            pNotify->Unregister(NotifyHelper::rosProject, NotifyHandler(&io_mgr, &UndoMgr::OnProjectChannel));
+            pNotify->Unregister(rosEditingManager, NotifyHandler(&io_mgr, &UndoMgr::OnEditingChannel));
         }
     };
     return hooks;
