@@ -7,6 +7,7 @@
 #include "base/strings/Utf8.h"
 #include "core/repository/helpers/ZObjectTypeNames.h"
 #include "core/repository/IGlobalPropMgr.h"
+#include "core/services/globals/GlobalNames.h"
 
 namespace
 {
@@ -83,9 +84,9 @@ void ObjectModelEnvironment::LogProjectLoad(const ROString& in_messageId,
 
 bool ObjectModelEnvironment::IsConsoleMode() const
 {
-    static const ROString s_mode("ZorrinRunningMode");
     std::int32_t mode = 0;
-    return IGlobalPropMgr::m_pInstance && IGlobalPropMgr::m_pInstance->GetInt32(s_mode, mode) && mode == 1;
+    return IGlobalPropMgr::m_pInstance &&
+           IGlobalPropMgr::m_pInstance->GetInt32(GlobalPropNames::ZorrinRunningMode, mode) && mode == 1;
 }
 
 void ObjectModelEnvironment::ShowMessage(const CStdStr<wchar_t>& in_text, const CStdStr<wchar_t>& in_caption)
