@@ -9,6 +9,7 @@
 #include "pluginloader/bridges/PluginTextHelpers.h"
 #include "pluginloader/bridges/PluginXmlReaderBridge.h"
 #include "pluginloader/bridges/PluginXmlWriterBridge.h"
+#include "pluginloader/conversion/PluginMediaConverterBridge.h"
 
 namespace
 {
@@ -35,6 +36,8 @@ PluginBridge::PluginBridge(IPluginHost& in_host, IPluginHostPropertySet& in_prop
     , m_objectStoreBridge(&in_host, in_propertySet.GetObjectStore())
 {
     in_propertySet.HookBridge(&m_propertySetBridge, false);
+    if (DV::Zorrin::IPluginMediaConverter* pConverter = in_plugin.GetMediaConverter())
+        m_pMediaConverterBridge = new PluginMediaConverterBridge(*pConverter);
 }
 
 PluginBridge::~PluginBridge()

@@ -53,7 +53,7 @@ public:
     void PassData(std::uint64_t in_uFirst, std::uint64_t in_uSecond, std::uint64_t in_uThird, bool in_bFlag) override;
     bool QuerySourceDurationRange(double& out_dMinimum, double& out_dMaximum) override;
     IPluginGUIBridge* GetGUIBridge() override;
-    // Null: media converters of old-interface plug-ins are not bridged yet.
+    // Null when the plug-in gave no media converter.
     IPluginMediaConverterBridge* GetMediaConverterBridge() override;
 
 private:

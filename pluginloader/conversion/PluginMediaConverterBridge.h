@@ -15,11 +15,11 @@ public:
     explicit PluginMediaConverterBridge(DV::Zorrin::IPluginMediaConverter& in_converter) : m_converter(in_converter) {}
 
     // Progress and error bridges are made only for a given progress and sink.
-    virtual std::int32_t ConvertFile(const DvPluginGuid& in_platform, const BasePlatformID& in_basePlatform,
-                                     const CStdStr<wchar_t>& in_source, const CStdStr<wchar_t>& in_destination,
-                                     std::uint32_t in_uFirst, std::uint32_t in_uSecond, IProgress* in_pProgress,
-                                     IWriteString* in_pErrors);
-    virtual std::uint32_t GetConversionSettingsId(const DvPluginGuid& in_platform, std::uint32_t in_uValue);
+    std::int32_t ConvertFile(const DvPluginGuid& in_platform, const BasePlatformID& in_basePlatform,
+                             const CStdStr<wchar_t>& in_source, const CStdStr<wchar_t>& in_destination,
+                             std::uint32_t in_uFirst, std::uint32_t in_uSecond, IProgress* in_pProgress,
+                             IWriteString* in_pErrors) override;
+    std::uint32_t GetConversionSettingsId(const DvPluginGuid& in_platform, std::uint32_t in_uValue) override;
 
 private:
     DV::Zorrin::IPluginMediaConverter& m_converter;
@@ -34,11 +34,11 @@ public:
     {
     }
 
-    virtual std::int32_t ConvertFile(const DvPluginGuid& in_platform, const BasePlatformID& in_basePlatform,
-                                     const CStdStr<wchar_t>& in_source, const CStdStr<wchar_t>& in_destination,
-                                     std::uint32_t in_uFirst, std::uint32_t in_uSecond, IProgress* in_pProgress,
-                                     IWriteString* in_pErrors);
-    virtual std::uint32_t GetConversionSettingsId(const DvPluginGuid& in_platform, std::uint32_t in_uValue);
+    std::int32_t ConvertFile(const DvPluginGuid& in_platform, const BasePlatformID& in_basePlatform,
+                             const CStdStr<wchar_t>& in_source, const CStdStr<wchar_t>& in_destination,
+                             std::uint32_t in_uFirst, std::uint32_t in_uSecond, IProgress* in_pProgress,
+                             IWriteString* in_pErrors) override;
+    std::uint32_t GetConversionSettingsId(const DvPluginGuid& in_platform, std::uint32_t in_uValue) override;
 
 private:
     const dv_zorrin_plugin_media_converter_v1* m_pTable;
