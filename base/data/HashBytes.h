@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "base/data/FNVHash.h"
 #include "base/data/IReadWriteBytes.h"
 
 namespace za
@@ -11,8 +12,7 @@ namespace za
 class HashBytes : public DV::IWriteBytes
 {
 public:
-    static constexpr std::uint32_t kOffsetBasis = 2166136261u;
-    static constexpr std::uint32_t kPrime = 16777619u;
+    static constexpr std::uint32_t kOffsetBasis = DV::Hash32::kOffsetBasis;
 
     explicit HashBytes(std::uint32_t seed = kOffsetBasis) : m_hash(seed) {}
     virtual ~HashBytes() = default;
