@@ -96,17 +96,10 @@ void FilteredDataList::AddDataConsumer(IDataConsumer* in_pConsumer)
     if (!in_pConsumer)
         return;
     m_dataConsumers.push_back(in_pConsumer);
-    if (!m_pSource)
-        return;
-    IDataIterator* pRows = m_pSource->GetRowIterator();
-    if (!pRows)
-        return;
-    while (const void* pItem = pRows->Next())
-    {
-        if (ApplyFilters(pItem))
-            in_pConsumer->ItemAddedOrChanged(pItem);
-    }
-    pRows->Release();
+    ForEachItem([&](const void* in_pItem) {
+        if (ApplyFilters(in_pItem))
+            in_pConsumer->ItemAddedOrChanged(in_pItem);
+    });
 }
 
 void FilteredDataList::RemoveDataConsumer(IDataConsumer* in_pConsumer)
@@ -180,12 +173,17 @@ bool FilteredDataList::ApplyFilters(const void* in_pItem)
 
 void FilteredDataList::ReexamineAllItems()
 {
+    ForEachItem([this](const void* in_pItem) { ItemAddedOrChanged(in_pItem); });
+}
+
+void FilteredDataList::ForEachItem(const std::function<void(const void*)>& in_visit)
+{
     if (!m_pSource)
         return;
     IDataIterator* pRows = m_pSource->GetRowIterator();
     if (!pRows)
         return;
     while (const void* pItem = pRows->Next())
-        ItemAddedOrChanged(pItem);
+        in_visit(pItem);
     pRows->Release();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 // Sits between a source of rows and the views that show them: an item is shown
@@ -118,6 +119,8 @@ protected:
 
 private:
     void ReexamineAllItems();
+    // Calls in_visit for each item of the source's rows; nothing without a source.
+    void ForEachItem(const std::function<void(const void*)>& in_visit);
 
     IDataSource* m_pSource = nullptr;
     FilterVector m_filters;
