@@ -1,6 +1,7 @@
 #pragma once
 // The class information of each object type (allowed children, possible parents, class flags),
 // answered by the owner of the class-information table through its own slot.
+#include <cstddef>
 #include <cstdint>
 #include <set>
 
@@ -12,7 +13,15 @@ struct ZObjectClassInfo
     std::uint32_t classId = 0xFFFFFFFFu;
     std::set<ZObjectType> childTypes;
     std::set<ZObjectType> parentTypes;
-    // [0] playable, [1] the class flag IsClassFlagB reads; the others belong to the classes.
+    // [0] playable, [1] playlist entry (the class flag IsClassFlagB reads), [3] deletable,
+    // [4] renamable; the others belong to the classes.
+    enum Flag : std::size_t
+    {
+        Flag_Playable = 0,
+        Flag_PlaylistEntry = 1,
+        Flag_Deletable = 3,
+        Flag_Renamable = 4,
+    };
     std::uint8_t flags[6] = {0, 0, 0, 1, 1, 1};
 };
 

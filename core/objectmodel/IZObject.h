@@ -205,6 +205,9 @@ public:
     virtual CStdStr<wchar_t> GetNameQualifier() const = 0;
     // The object that stands behind this one; the object itself in the object base.
     virtual IZObject* GetEffectiveObject() = 0;
+    // The object under whose name this one is listed in name chains; the object itself unless it
+    // is owned for naming (a custom state answers the object it belongs to).
+    virtual IZObject* GetNamingOwner() const = 0;
 
     // Points the reference of the key (its linked form when the key is linked) at the target;
     // the null GUID clears it. False, changing nothing, when an existing target is not

@@ -15,6 +15,7 @@
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/objectmodel/ZObjectCore.h"
 #include "core/objectmodel/ZObjectPropertySetGetter.h"
+#include "core/repository/helpers/ZObjectOverrides.h"
 #include "core/services/IUiHost.h"
 
 template <class T>
@@ -160,11 +161,11 @@ public:
 
     IZObject* GetSourceOfOverride(const PropertyDescriptor& in_override) const override
     {
-        return ZObjectCore::FindSourceOfOverride(this, in_override);
+        return ZObjectHelpers::GetSourceOfOverride(this, in_override);
     }
     bool IsSourceOfOverride(const PropertyDescriptor& in_override) const override
     {
-        return GetSourceOfOverride(in_override) == this;
+        return ZObjectHelpers::IsSourceOfOverride(this, in_override);
     }
     void CopyOverrides(const ROString& in_overrideName, IZObject* in_pOther) override
     {
@@ -218,6 +219,7 @@ public:
     CStdStr<wchar_t> GetObjectDisplayName() const override { return m_obj.m_name; }
     CStdStr<wchar_t> GetNameQualifier() const override { return {}; }
     IZObject* GetEffectiveObject() override { return this; }
+    IZObject* GetNamingOwner() const override { return const_cast<ZObject*>(this); }
 
     bool SetReference(const PropertyDescriptor& in_key, const GUID& in_target, const CStdStr<wchar_t>& in_targetName,
                       const GUID& in_targetWorkUnit, const ROString& in_pluginName, std::uint32_t in_pluginClassId,

@@ -111,35 +111,6 @@ bool ZObjectCore::IsProjectOpen()
     return IProjectManager::m_pInstance && IProjectManager::m_pInstance->GetProject();
 }
 
-IZObject* ZObjectCore::FindSourceOfOverride(const IZObject* in_pObject, const PropertyDescriptor& in_override)
-{
-    static const ROString s_mixerInput("OverrideAttachableMixerInput");
-    static const ROString s_output("OverrideOutput");
-    if (!in_pObject || !in_pObject->HasProperty(in_override.name))
-        return nullptr;
-    const auto isSet = [&](const IZObject* in_pCandidate, const ROString& in_name) {
-        za::Variant value;
-        if (!in_pCandidate->GetValue(PropertyDescriptor(in_override.platform, in_name), value))
-            return false;
-        return za::VariantChangeType(value, za::VT_BOOL) && value.m_value.boolVal != 0;
-    };
-    const IZObject* pLast = nullptr;
-    for (const IZObject* p = in_pObject; p;)
-    {
-        if (p->HasProperty(in_override.name))
-        {
-            pLast = p;
-            if (isSet(p, in_override.name) || (in_override.name == s_mixerInput && isSet(p, s_output)))
-                break;
-        }
-        const ZObjectType type = p->GetType();
-        const bool bOwned = type == ZObjectType_MusicClip || type == ZObjectType_MusicClipMidi ||
-                            type == ZObjectType_MusicEventCue;
-        p = bOwned ? p->GetOwner() : p->GetParent();
-    }
-    return const_cast<IZObject*>(pLast);
-}
-
 bool ZObjectCore::IsValidReferenceTarget(const PluginProperty* in_pDecl, IZObject* in_pTarget,
                                          const IZObject* in_pOwner)
 {

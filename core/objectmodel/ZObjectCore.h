@@ -24,9 +24,6 @@ public:
     static bool SetPresetMember(IZObject* in_pObject, bool in_bMember);
     // Whether the project manager has a project open.
     static bool IsProjectOpen();
-    // The walk of GetSourceOfOverride: up the parents (owners for clips and event cues) to the
-    // first object whose override flag is set; null when the object lacks the property.
-    static IZObject* FindSourceOfOverride(const IZObject* in_pObject, const PropertyDescriptor& in_override);
     static bool IsValidReferenceTarget(const PluginProperty* in_pDecl, IZObject* in_pTarget, const IZObject* in_pOwner);
     static void GetRestrictedTypes(const PluginProperty* in_pDecl, std::set<ZObjectType>& io_types);
     static void GetRestrictedCategories(const PluginProperty* in_pDecl, std::set<std::int32_t>& io_categories);

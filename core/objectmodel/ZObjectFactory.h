@@ -2,6 +2,7 @@
 // Builds objects by type and maps type names to codes and back.
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/ZObjectType.h"
@@ -42,4 +43,9 @@ void GetLeafTypes(Category in_category, std::set<ZObjectType>& io_types);
 void GetSupportedObjectTypes(Category in_category, std::set<ZObjectType>& io_types);
 // The category of a type (0 for types asked of the object itself).
 Category GetZObjectCategory(ZObjectType in_type);
+// The category of an object: 9 for a registered preset; the stored one of a work unit or
+// folder; an audio file source's parent's (0 without parent); else its type's. 0 for null.
+Category GetZObjectCategory(const IZObject* in_pObject);
+// The categories 1 to 21 in ascending order, built once.
+const std::vector<Category>& GetActiveCategories();
 } // namespace ZObjectCategories

@@ -1,7 +1,13 @@
 #pragma once
+#include <cstdint>
+
 #include "base/strings/DvGuid.h"
 #include "base/strings/StdStr.h"
+#include "core/objectmodel/SmartPtr.h"
+#include "core/objectmodel/ZObjectType.h"
 #include "core/project/IZProject.h"
+
+class IZObject;
 
 // The project service (service 101), as the core's services use it.
 class IProjectManager
@@ -13,6 +19,16 @@ public:
     // The name of the project's platform with that GUID; empty for the null
     // GUID or an unknown platform.
     virtual CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid& in_platform) const = 0;
+
+    // The top work unit (a physical folder) registered for the category, counted; false, the
+    // output untouched, when there is none.
+    virtual bool GetTopWorkUnit(ZObjectCategories::Category, CSmartPtr<IZObject>&) const { return false; }
+    // Attaches the object to the project's default work unit for its kind; nothing without a
+    // project.
+    virtual void AddToDefaultWorkUnit(IZObject*) {}
+    // The current platform (null GUID without a project) and language (0 without one).
+    virtual DV::ZorrinAuthoringAPI::DvGuid CurrentPlatformGUID() const { return {}; }
+    virtual std::uint32_t CurrentLanguageID() const { return 0; }
 
     // The program's project service; null when none exists.
     static inline IProjectManager* m_pInstance = nullptr;

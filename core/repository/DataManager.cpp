@@ -16,6 +16,7 @@
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/repository/ZObjectContainerIterator.h"
+#include "core/repository/helpers/ClassInformationTable.h"
 #include "core/repository/helpers/ZObjectTypeNames.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/IUndoEvent.h"
@@ -168,6 +169,7 @@ bool DataManager::Init()
                 pFactories->Register(name, &m_factory);
         }
     }
+    m_pPreviousClassInformation = KernelSeam<IClassInformation>::Install(&ClassInformationTable::Instance());
     m_bInitialised = true;
     return true;
 }
@@ -186,6 +188,8 @@ bool DataManager::Term()
         }
     }
     Clear();
+    KernelSeam<IClassInformation>::Install(m_pPreviousClassInformation);
+    m_pPreviousClassInformation = nullptr;
     m_bInitialised = false;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/strings/StdStr.h"
+#include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/ObjectRegistry.h"
@@ -80,5 +81,7 @@ private:
     std::map<ZObjectType, GUID> m_singletons;
     std::array<std::int8_t, 8> m_counters{};
     bool m_bInitialised = false;
+    // What the class-information slot held before the repository installed its table.
+    IClassInformation* m_pPreviousClassInformation = nullptr;
     CStdStr<wchar_t> m_diagnosticsFolder;
 };

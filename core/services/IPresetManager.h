@@ -1,5 +1,10 @@
 #pragma once
 // The set of objects that are presets (service 130), reached through its own static pointer.
+#include <cstdint>
+#include <vector>
+
+#include "core/objectmodel/SmartPtr.h"
+
 class IZObject;
 
 class IPresetManager
@@ -8,6 +13,9 @@ public:
     virtual void InsertPresetObject(IZObject* in_pObject) = 0;
     virtual void ErasePresetObject(IZObject* in_pObject) = 0;
     virtual bool IsPresetObject(const IZObject* in_pObject) const = 0;
+    // Appends, each with a reference, the presets of the project whose class id (the plug-in's
+    // for plug-in objects) is the key; whether the list is non-empty afterwards.
+    virtual bool GetPresets(std::uint32_t in_classId, std::vector<CSmartPtr<IZObject>>& io_presets) const = 0;
 
     // The program's preset manager; null when there is none.
     static inline IPresetManager* m_pInstance = nullptr;

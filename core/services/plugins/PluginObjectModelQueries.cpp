@@ -1,10 +1,10 @@
 #include "core/services/plugins/PluginObjectModelQueries.h"
 
 #include "core/objectmodel/IZObject.h"
-#include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/IPropertyGroupService.h"
+#include "core/repository/helpers/ClassInformationTable.h"
 #include "core/repository/helpers/ZObjectTypeNames.h"
 #include "core/repository/undo/IUndoMgr.h"
 #include "core/services/IServiceProvider.h"
@@ -92,8 +92,8 @@ IZObject* PluginObjectModelQueries::ObjectOfGuid(const GUID& in_guid)
 
 std::uint32_t PluginObjectModelQueries::TypeClassId(ZObjectType in_type)
 {
-    const ZObjectTypeInfo* pInfo = GetZObjectTypeInfo(in_type);
-    return pInfo ? pInfo->ClassId() : 0;
+    const std::uint32_t classId = ZObjectHelpers::GetClassID(in_type);
+    return classId == 0xFFFFFFFFu ? 0 : classId;
 }
 
 CStdStr<wchar_t> PluginObjectModelQueries::PluginName(const IZObject* in_pObject)

@@ -1,0 +1,20 @@
+#pragma once
+// The object whose settings apply for an override property (a boolean such as
+// "OverrideOutput"). Main thread only.
+#include <vector>
+
+#include "core/objectmodel/PropertyDescriptor.h"
+
+class IZObject;
+
+namespace ZObjectHelpers
+{
+// The nearest object, from this one up (music clips and event cues step to the owner of their
+// track sequence), whose flag is set or empty, else the topmost that has the property; null
+// when the object cannot read it. The list receives every object met that has the property.
+IZObject* GetSourceOfOverride(const IZObject* in_pObject, const PropertyDescriptor& in_desc,
+                              std::vector<const IZObject*>* io_pMet = nullptr);
+// Whether the object is its own source: its flag is set or empty, or no ancestor has the
+// property. False for null.
+bool IsSourceOfOverride(const IZObject* in_pObject, const PropertyDescriptor& in_desc);
+} // namespace ZObjectHelpers
