@@ -135,8 +135,9 @@ ZObjectClassInfo& ZObjectHelpers::GetClassInfoW(ZObjectType in_type)
 std::uint32_t ZObjectHelpers::GetClassID(ZObjectType in_type)
 {
     const Table& table = GetTable();
+    // Default records that lookups added carry no class id of their own.
     const auto it = table.find(in_type);
-    if (it != table.end())
+    if (it != table.end() && it->second.classId != 0xFFFFFFFFu)
         return it->second.classId;
     if (DecidesByCategory(in_type))
         return GetZObjectTypeInfo(in_type)->ClassId();

@@ -15,7 +15,7 @@ namespace ZObjectHelpers
 ZObjectClassInfo& GetClassInfoW(ZObjectType in_type);
 // The class id of the type's record, inserting nothing; 0x190010 for work units and 0x020010
 // for folders, which answer their record themselves; all bits set for any other type without
-// a record (0, the obsolete types 46 to 48, numbers above 76).
+// a class (0, the obsolete types 46 to 48, numbers above 76).
 std::uint32_t GetClassID(ZObjectType in_type);
 } // namespace ZObjectHelpers
 

@@ -1,0 +1,142 @@
+#pragma once
+// Doubles for the object helpers: work units and folders that keep a category, a project
+// manager with top work units and a current platform, a preset manager, an editing manager,
+// and a fixture whose repository has started (so the class-information table answers).
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "base/strings/AsciiCase.h"
+#include "common/KernelTestDoubles.h"
+#include "core/objectmodel/IZVirtualFolder.h"
+#include "core/objectmodel/IZWorkUnit.h"
+#include "core/objectmodel/ZTestObject.h"
+#include "core/project/IProjectManager.h"
+#include "core/repository/IEditingManager.h"
+#include "core/services/IPresetManager.h"
+
+namespace ohtest
+{
+class TestWorkUnit : public ZTestObject, public IZWorkUnit
+{
+public:
+    TestWorkUnit(ZObjectCategories::Category in_category, bool in_bPhysicalFolder)
+        : ZTestObject(ZObjectType_WorkUnit), m_category(in_category), m_bPhysicalFolder(in_bPhysicalFolder)
+    {
+    }
+    bool IsLoaded() const override { return m_bLoaded; }
+    ZObjectCategories::Category GetCategory() const override { return m_category; }
+    bool IsPhysicalFolder() const override { return m_bPhysicalFolder; }
+    bool IsDefaultWorkUnit() const override
+    {
+        const CStdStr<wchar_t>& name = GetName();
+        return za::EqualsNoAsciiCase(std::wstring_view(name.c_str(), name.size()),
+                                     std::wstring_view(L"Default Work Unit")) &&
+               GetParent() && !GetParent()->GetParent();
+    }
+    bool CanRename() const override { return GetParent() && !IsDefaultWorkUnit() && m_bLoaded; }
+    // A work unit's record depends on its category; the test gives what it needs.
+    const ZObjectClassInfo& GetClassInfo() const override { return m_classInfo; }
+
+    ZObjectClassInfo m_classInfo;
+    ZObjectCategories::Category m_category;
+    bool m_bPhysicalFolder;
+    bool m_bLoaded = true;
+};
+
+class TestFolder : public ZTestObject, public IZVirtualFolder
+{
+public:
+    explicit TestFolder(ZObjectCategories::Category in_category)
+        : ZTestObject(ZObjectType_Folder), m_category(in_category)
+    {
+    }
+    ZObjectCategories::Category GetCategory() const override { return m_category; }
+    ZObjectCategories::Category m_category;
+};
+
+class TestProjectManager : public IProjectManager
+{
+public:
+    TestProjectManager() : m_pPrevious(m_pInstance) { m_pInstance = this; }
+    ~TestProjectManager() override { m_pInstance = m_pPrevious; }
+    IZProject* GetProject() const override { return nullptr; }
+    CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid&) const override { return {}; }
+    bool GetTopWorkUnit(ZObjectCategories::Category in_category, CSmartPtr<IZObject>& out_workUnit) const override
+    {
+        const auto it = m_tops.find(in_category);
+        if (it == m_tops.end())
+            return false;
+        out_workUnit = it->second;
+        return true;
+    }
+    void AddToDefaultWorkUnit(IZObject* in_pObject) override { m_addedToDefault.push_back(in_pObject); }
+    DV::ZorrinAuthoringAPI::DvGuid CurrentPlatformGUID() const override { return m_platform; }
+
+    std::map<ZObjectCategories::Category, CSmartPtr<IZObject>> m_tops;
+    std::vector<CSmartPtr<IZObject>> m_addedToDefault;
+    GUID m_platform{};
+
+private:
+    IProjectManager* m_pPrevious;
+};
+
+class TestPresetManager : public IPresetManager
+{
+public:
+    TestPresetManager() : m_pPrevious(m_pInstance) { m_pInstance = this; }
+    ~TestPresetManager() { m_pInstance = m_pPrevious; }
+    void InsertPresetObject(IZObject* in_pObject) override { m_presets.insert(in_pObject); }
+    void ErasePresetObject(IZObject* in_pObject) override { m_presets.erase(in_pObject); }
+    bool IsPresetObject(const IZObject* in_pObject) const override
+    {
+        return m_presets.count(const_cast<IZObject*>(in_pObject)) != 0;
+    }
+    bool GetPresets(std::uint32_t in_classId, std::vector<CSmartPtr<IZObject>>& io_presets) const override
+    {
+        for (IZObject* pPreset : m_presets)
+        {
+            const std::uint32_t classId = (pPreset->GetType() == ZObjectType_Effect ||
+                                           pPreset->GetType() == ZObjectType_SourcePlugin)
+                                              ? pPreset->GetClassId()
+                                              : pPreset->GetClassInfo().classId;
+            if (classId == in_classId)
+                io_presets.emplace_back(pPreset);
+        }
+        return !io_presets.empty();
+    }
+    std::set<IZObject*> m_presets;
+
+private:
+    IPresetManager* m_pPrevious;
+};
+
+class TestEditingManager : public ktest::TestService, public IEditingManager
+{
+public:
+    bool IsInPlayback() const override { return m_bPlayback; }
+    bool m_bPlayback = false;
+};
+
+// A started repository (its class-information table installed) and an undo manager.
+class HelperFixture : public ktest::KernelFixture
+{
+protected:
+    HelperFixture() { m_pRepository->Init(); }
+
+    // A work unit or folder double, registered in the repository.
+    template <class T, class... Args>
+    CSmartPtr<T> Make(const wchar_t* in_pszName, Args... in_args)
+    {
+        CSmartPtr<T> object;
+        object.Attach(new T(in_args...));
+        object->SetName(in_pszName);
+        object->RegenerateGuid();
+        m_pRepository->RegisterObject(object.Get());
+        return object;
+    }
+
+    ktest::TestUndoMgr m_undo;
+    ktest::TestUndoFactory m_events;
+};
+} // namespace ohtest
