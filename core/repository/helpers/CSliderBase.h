@@ -38,7 +38,7 @@ public:
     // The position of the value along a control of that many pixels; with the clamp flag
     // limited to 0 ... length. An empty UI range, a NaN value or an unknown slider type gives 0.
     virtual std::int32_t ValueToPixel(std::int32_t in_length, double in_value, bool in_bClamp) const;
-    // The value at the position; the UI minimum for a control of no length; 0 for an unknown
+    // The value at the position (a control of no length reads as position 0); 0 for an unknown
     // slider type.
     virtual double PixelToValue(std::int32_t in_length, std::int32_t in_pixel) const;
 

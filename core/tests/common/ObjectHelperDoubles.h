@@ -10,6 +10,7 @@
 #include "common/KernelTestDoubles.h"
 #include "core/objectmodel/IZVirtualFolder.h"
 #include "core/objectmodel/IZWorkUnit.h"
+#include "core/objectmodel/RefCountBase.h"
 #include "core/objectmodel/ZTestObject.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/IEditingManager.h"
@@ -53,6 +54,39 @@ public:
     }
     ZObjectCategories::Category GetCategory() const override { return m_category; }
     ZObjectCategories::Category m_category;
+};
+
+// A reference record whose owner, target, stored name and status the test sets.
+class TestReference : public RefCountBase<IObjectReference>
+{
+public:
+    GUID GetTargetGuid() const override { return m_pTarget ? m_pTarget->GetGuid() : m_target; }
+    const CStdStr<wchar_t>& GetTargetName() override { return m_name; }
+    void GetTarget(CSmartPtr<IZObject>& out_target) const override { out_target = m_pTarget; }
+    GUID GetTargetWorkUnitGuid() const override { return {}; }
+    std::int32_t GetKind() const override { return ReferenceKind::Named; }
+    const ROString& GetPropertyName() const override { return m_property; }
+    const GUID& GetPlatformGuid() const override { return m_platform; }
+    const ROString& GetPluginName() const override { return m_pluginName; }
+    std::uint32_t GetPluginClassId() const override { return 0; }
+    void RefreshTargetName() override {}
+    bool IsResolved() const override { return m_pTarget != nullptr; }
+    void ResolveAndNotify() override {}
+    void DetachTarget() override {}
+    std::uint32_t GetStatus() const override { return m_status; }
+    IObjectReferenceOwner* GetReferenceOwner() const override { return m_pOwner; }
+    void NotifyIfUnresolved() override {}
+    void OnTargetAttached() override {}
+    void OnTargetDetaching() override {}
+
+    IObjectReferenceOwner* m_pOwner = nullptr;
+    IZObject* m_pTarget = nullptr;
+    GUID m_target{};
+    CStdStr<wchar_t> m_name;
+    std::uint32_t m_status = ReferenceStatus_Bound;
+    ROString m_property{"Target"};
+    ROString m_pluginName;
+    GUID m_platform{};
 };
 
 class TestProjectManager : public IProjectManager

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "common/ObjectHelperDoubles.h"
-#include "core/objectmodel/RefCountBase.h"
 #include "core/repository/helpers/ObjectNameRules.h"
 
 namespace
@@ -44,36 +43,6 @@ protected:
     ohtest::TestEditingManager m_editing;
     RecordingNameRules m_names;
     KernelSeam<IObjectNameRules>::Scoped m_namesSlot{m_names};
-};
-
-// A reference record whose owner and target the test sets.
-class HeldReference : public RefCountBase<IObjectReference>
-{
-public:
-    GUID GetTargetGuid() const override { return m_pTarget ? m_pTarget->GetGuid() : GUID{}; }
-    const CStdStr<wchar_t>& GetTargetName() override { return m_name; }
-    void GetTarget(CSmartPtr<IZObject>& out_target) const override { out_target = m_pTarget; }
-    GUID GetTargetWorkUnitGuid() const override { return {}; }
-    std::int32_t GetKind() const override { return ReferenceKind::Named; }
-    const ROString& GetPropertyName() const override { return m_property; }
-    const GUID& GetPlatformGuid() const override { return m_platform; }
-    const ROString& GetPluginName() const override { return m_property; }
-    std::uint32_t GetPluginClassId() const override { return 0; }
-    void RefreshTargetName() override {}
-    bool IsResolved() const override { return m_pTarget != nullptr; }
-    void ResolveAndNotify() override {}
-    void DetachTarget() override {}
-    std::uint32_t GetStatus() const override { return ReferenceStatus_Bound; }
-    IObjectReferenceOwner* GetReferenceOwner() const override { return m_pOwner; }
-    void NotifyIfUnresolved() override {}
-    void OnTargetAttached() override {}
-    void OnTargetDetaching() override {}
-
-    IObjectReferenceOwner* m_pOwner = nullptr;
-    IZObject* m_pTarget = nullptr;
-    CStdStr<wchar_t> m_name;
-    ROString m_property{"Target"};
-    GUID m_platform{};
 };
 
 // An object whose reference table the test fills.
@@ -277,8 +246,8 @@ TEST_F(EditingRules, WhoCountsAsReferencingAnObject)
     auto holderOf = [](ZObjectType in_type, IZObject* in_pTarget, std::uint32_t in_flags = 0) {
         CSmartPtr<Referencer> holder;
         holder.Attach(new Referencer(in_type, in_flags));
-        CSmartPtr<HeldReference> ref;
-        ref.Attach(new HeldReference());
+        CSmartPtr<ohtest::TestReference> ref;
+        ref.Attach(new ohtest::TestReference());
         ref->m_pOwner = holder.Get();
         ref->m_pTarget = in_pTarget;
         holder->m_table[PropertyDescriptor(GUID{}, ROString("Target"))] = ref.Get();
