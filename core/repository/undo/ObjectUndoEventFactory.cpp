@@ -1,5 +1,8 @@
 #include "core/repository/undo/ObjectUndoEventFactory.h"
 
+#include "core/repository/undo/ObjectChildrenReoderingUndo.h"
+#include "core/repository/undo/ObjectCommentUndo.h"
+#include "core/repository/undo/ObjectNameUndo.h"
 #include "core/repository/undo/PropertySetUndo.h"
 #include "core/repository/undo/UndoHelpers.h"
 #include "core/repository/undo/ZObjectUndoChangeParent.h"
@@ -22,19 +25,19 @@ IComplexUndoEvent* ObjectUndoEventFactory::NewSetValueGroup()
     return new PropertySetComplexUndo_SetValue();
 }
 
-IUndoEvent* ObjectUndoEventFactory::NewName(IZObject*, const CStdStr<wchar_t>&)
+IUndoEvent* ObjectUndoEventFactory::NewName(IZObject* in_pObject, const CStdStr<wchar_t>& in_previousName)
 {
-    return nullptr;
+    return new ObjectNameUndo(in_pObject, in_previousName);
 }
 
-IUndoEvent* ObjectUndoEventFactory::NewComment(IZObject*, const CStdStr<wchar_t>&)
+IUndoEvent* ObjectUndoEventFactory::NewComment(IZObject* in_pObject, const CStdStr<wchar_t>& in_previousNotes)
 {
-    return nullptr;
+    return new ObjectCommentUndo(in_pObject, in_previousNotes);
 }
 
-IUndoEvent* ObjectUndoEventFactory::NewChildrenReordering(IZObject*, const std::vector<GUID>&)
+IUndoEvent* ObjectUndoEventFactory::NewChildrenReordering(IZObject* in_pParent, const std::vector<GUID>& in_childGuids)
 {
-    return nullptr;
+    return new ObjectChildrenReoderingUndo(in_pParent, in_childGuids);
 }
 
 IUndoEvent* ObjectUndoEventFactory::NewChangeParent(IZObject* in_pChild, const GUID& in_formerParent,

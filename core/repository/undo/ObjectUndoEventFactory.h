@@ -11,8 +11,6 @@ public:
     IUndoEvent* NewSetLink(IPropertySetGetter* in_pGetter, const PropertyDescriptor& in_desc,
                            bool in_bPreviousLinked) override;
     IComplexUndoEvent* NewSetValueGroup() override;
-    // Name, notes and child-order records are not built here yet: null, so
-    // those changes leave no undo step.
     IUndoEvent* NewName(IZObject* in_pObject, const CStdStr<wchar_t>& in_previousName) override;
     IUndoEvent* NewComment(IZObject* in_pObject, const CStdStr<wchar_t>& in_previousNotes) override;
     IUndoEvent* NewChildrenReordering(IZObject* in_pParent, const std::vector<GUID>& in_childGuids) override;
