@@ -1,14 +1,16 @@
 #pragma once
 #include <map>
 
+#include "core/objectmodel/DefaultValueSets.h"
 #include "core/repository/DefaultPropertySet.h"
 #include "core/repository/IDefaultValuesManager.h"
 
 class PluginInfo;
 
 // The default-value manager of the open project. Main thread only; the sets themselves are
-// shared by reference count with the property sets that attached them.
-class DefaultValuesManager final : public IDefaultValuesManager
+// shared by reference count with the property sets that attached them. Its owner installs it
+// as the kernel's answer for default-value sets (KernelSeam<IDefaultValueSets>).
+class DefaultValuesManager final : public IDefaultValuesManager, public IDefaultValueSets
 {
 public:
     DefaultValuesManager() = default;
@@ -33,7 +35,7 @@ public:
     // The two sets of a class as the property sets of that class attach them; both empty when
     // the class has none.
     void FindDefaultSets(std::uint32_t in_classId, CSmartPtr<IPropertySet>& out_projectDefaults,
-                         CSmartPtr<IPropertySet>& out_declaredDefaults) const;
+                         CSmartPtr<IPropertySet>& out_declaredDefaults) const override;
 
 private:
     using SetMap = std::map<std::uint32_t, CSmartPtr<DefaultPropertySet>>;

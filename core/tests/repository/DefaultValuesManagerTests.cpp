@@ -16,30 +16,6 @@ const ROString kVolume("Volume");
 const ROString kDelay("Delay");
 const ROString kBypass("Bypass");
 
-// Property sets of every class attach the sets of the manager under test.
-class DefaultsEnvironment : public ktest::TestEnvironment
-{
-public:
-    explicit DefaultsEnvironment(const DefaultValuesManager& in_manager) : m_manager(in_manager) {}
-    void FindDefaultSets(std::uint32_t in_classId, CSmartPtr<IPropertySet>& out_project,
-                         CSmartPtr<IPropertySet>& out_declared) const override
-    {
-        m_manager.FindDefaultSets(in_classId, out_project, out_declared);
-    }
-    CStdStr<wchar_t> GetClassName(std::uint32_t in_classId) const override { return m_manager.GetClassName(in_classId); }
-    // "<message id>: <sub-item>|<sub-item>|..."
-    void LogProjectLoad(const ROString& in_id, const std::vector<CStdStr<wchar_t>>& in_items) override
-    {
-        std::string line = std::string(in_id.c_str()) + ":";
-        for (const CStdStr<wchar_t>& item : in_items)
-            line += " " + ktest::Utf8(item);
-        m_log.push_back(line);
-    }
-
-private:
-    const DefaultValuesManager& m_manager;
-};
-
 class DefaultValues : public pluginmgrtest::RegistryTest
 {
 protected:
@@ -69,8 +45,10 @@ protected:
         return value;
     }
 
+    ktest::TestEnvironment m_env;
     DefaultValuesManager m_manager;
-    DefaultsEnvironment m_env{m_manager};
+    // Property sets of every class attach the sets of the manager under test.
+    KernelSeam<IDefaultValueSets>::Scoped m_defaultsSlot{m_manager};
 };
 
 TEST_F(DefaultValues, BuildGivesEachClassEqualButDistinctSets)
@@ -180,7 +158,8 @@ TEST_F(DefaultValues, ASecondLoadedValueIsLoggedAndMarksTheDefaultsModified)
     loaded->PopStateFlags(IPropertySet::State_Loading | IPropertySet::State_CreateOnDemand);
     EXPECT_TRUE(m_manager.IsModified());
     ASSERT_EQ(m_env.m_log.size(), 1u);
-    EXPECT_EQ(m_env.m_log[0], "DuplicateSharedPropertyValue: Sound Volume 2");
+    EXPECT_EQ(m_env.m_log[0], "The shared object 'Sound' had multiple values for property 'Volume'.  Value '2' has "
+                              "been discarded.");
     EXPECT_EQ(Value(loaded.Get(), kVolume), za::Variant(1.0));
 }
 } // namespace
