@@ -7,6 +7,8 @@
 #include "core/repository/undo/UndoHelpers.h"
 #include "core/repository/undo/ZObjectUndoChangeParent.h"
 #include "core/repository/undo/ZObjectUndoCreateOrDelete.h"
+#include "core/repository/undo/ZObjectUndo_SetReference.h"
+#include "core/repository/undo/ZObjectUndo_SetReferenceLinked.h"
 
 IUndoEvent* ObjectUndoEventFactory::NewSetValue(IPropertySetGetter* in_pGetter, const PropertyDescriptor& in_desc,
                                                 const za::Variant& in_oldValue)
@@ -52,14 +54,16 @@ IUndoEvent* ObjectUndoEventFactory::NewCreateOrDelete(IZObject* in_pObject, bool
                                                                 : ZObjectUndoCreateOrDelete::Create);
 }
 
-IUndoEvent* ObjectUndoEventFactory::NewSetReference(IZObject*, const PropertyDescriptor&, const IZObject::ReferenceData&)
+IUndoEvent* ObjectUndoEventFactory::NewSetReference(IZObject* in_pObject, const PropertyDescriptor& in_key,
+                                                    const IZObject::ReferenceData& in_old)
 {
-    return nullptr;
+    return new ZObjectUndo_SetReference(in_pObject, in_key, in_old);
 }
 
-IUndoEvent* ObjectUndoEventFactory::NewSetReferenceLinked(IZObject*, const PropertyDescriptor&, bool)
+IUndoEvent* ObjectUndoEventFactory::NewSetReferenceLinked(IZObject* in_pObject, const PropertyDescriptor& in_key,
+                                                          bool in_bPreviousLinked)
 {
-    return nullptr;
+    return new ZObjectUndo_SetReferenceLinked(in_pObject, in_key, in_bPreviousLinked);
 }
 
 CStdStr<wchar_t> ObjectUndoEventFactory::GetUndoName(const IZObject* in_pObject, std::int32_t in_action)

@@ -17,7 +17,6 @@ public:
     IUndoEvent* NewChangeParent(IZObject* in_pChild, const GUID& in_formerParent,
                                 const CStdStr<wchar_t>& in_name) override;
     IUndoEvent* NewCreateOrDelete(IZObject* in_pObject, bool in_bDelete) override;
-    // Reference records are not built here yet: null, so those changes leave no undo step.
     IUndoEvent* NewSetReference(IZObject* in_pObject, const PropertyDescriptor& in_key,
                                 const IZObject::ReferenceData& in_old) override;
     IUndoEvent* NewSetReferenceLinked(IZObject* in_pObject, const PropertyDescriptor& in_key,

@@ -8,6 +8,7 @@
 
 #include "base/system/CreateGuid.h"
 #include "common/KernelTestDoubles.h"
+#include "core/objectmodel/PlainPropertySet.h"
 #include "core/objectmodel/PropertySetImpl.h"
 #include "core/objectmodel/RefCountBase.h"
 #include "core/objectmodel/ZObject.h"
@@ -19,7 +20,10 @@
 #include "core/repository/undo/SeqContainersPlaylistUndo.h"
 #include "core/repository/undo/SoundUndo.h"
 #include "core/repository/undo/SourceUndo.h"
+#include "core/repository/undo/PropertySetUndo.h"
 #include "core/repository/undo/UndoMgr.h"
+#include "core/repository/undo/ZObjectUndo_SetReference.h"
+#include "core/repository/undo/ZObjectUndo_SetReferenceLinked.h"
 
 namespace
 {
@@ -32,6 +36,36 @@ Key KeyOf(std::uint32_t in_language, const GUID& in_platform)
 {
     return {in_language, in_platform.Data1};
 }
+
+// A reference record that only keeps what it was made with.
+class FakeReference final : public RefCountBase<IObjectReference>
+{
+public:
+    explicit FakeReference(const IZObject::ReferenceData& in_data) : m_data(in_data) {}
+    GUID GetTargetGuid() const override { return m_data.target; }
+    const CStdStr<wchar_t>& GetTargetName() override { return m_data.targetName; }
+    void GetTarget(CSmartPtr<IZObject>& out_target) const override { out_target.Reset(); }
+    GUID GetTargetWorkUnitGuid() const override { return m_data.targetWorkUnit; }
+    std::int32_t GetKind() const override { return ReferenceKind::Named; }
+    const ROString& GetPropertyName() const override { return m_name; }
+    const GUID& GetPlatformGuid() const override { return m_platform; }
+    const ROString& GetPluginName() const override { return m_data.pluginName; }
+    std::uint32_t GetPluginClassId() const override { return m_data.pluginClassId; }
+    void RefreshTargetName() override {}
+    bool IsResolved() const override { return false; }
+    void ResolveAndNotify() override {}
+    void DetachTarget() override {}
+    std::uint32_t GetStatus() const override { return ReferenceStatus_Missing; }
+    IObjectReferenceOwner* GetReferenceOwner() const override { return nullptr; }
+    void NotifyIfUnresolved() override {}
+    void OnTargetAttached() override {}
+    void OnTargetDetaching() override {}
+
+private:
+    IZObject::ReferenceData m_data;
+    ROString m_name;
+    GUID m_platform{};
+};
 
 // One object with every setter the class records call; each setter refuses while m_bRefuse.
 class UndoTarget final : public ZObject<RefCountBase<PropertySetImpl<IZObject, 1>>>
@@ -132,7 +166,43 @@ public:
     }
     void ReorderLanguages(const std::vector<std::uint32_t>& in_ids) { m_languages = in_ids; }
 
+    // References: one record per key, a platform key falling back to the linked one.
+    bool SetReference(const PropertyDescriptor& in_key, const GUID& in_target, const CStdStr<wchar_t>& in_name,
+                      const GUID& in_workUnit, const ROString& in_pluginName, std::uint32_t in_pluginClassId,
+                      bool) override
+    {
+        if (m_bRefuse)
+            return false;
+        if (in_target == GUID{})
+            m_references.erase(in_key);
+        else
+            m_references[in_key].Attach(
+                new FakeReference(IZObject::ReferenceData{in_target, in_name, in_workUnit, in_pluginName, in_pluginClassId}));
+        return true;
+    }
+    void GetReference(CSmartPtr<IObjectReference>& out_ref, const PropertyDescriptor& in_key) const override
+    {
+        auto it = m_references.find(in_key);
+        if (it == m_references.end())
+            it = m_references.find(PropertyDescriptor(GUID{}, in_key.name));
+        out_ref = it == m_references.end() ? CSmartPtr<IObjectReference>() : it->second;
+    }
+    bool IsReferenceLinked(const PropertyDescriptor& in_key) const override { return m_unlinkedRefs.count(in_key) == 0; }
+    bool SetReferenceLinked(const PropertyDescriptor& in_key, bool in_bLinked, const GUID&,
+                            const CStdStr<wchar_t>&) override
+    {
+        if (m_bRefuse || IsReferenceLinked(in_key) == in_bLinked)
+            return false;
+        if (in_bLinked)
+            m_unlinkedRefs.erase(in_key);
+        else
+            m_unlinkedRefs.insert(in_key);
+        return true;
+    }
+
     bool m_bRefuse = false;
+    std::map<PropertyDescriptor, CSmartPtr<IObjectReference>, PropertyDescriptorLess> m_references;
+    std::set<PropertyDescriptor, PropertyDescriptorLess> m_unlinkedRefs;
     std::uint32_t m_language = 0;
     CStdStr<wchar_t> m_file;
     std::vector<bool> m_refreshFlags;
@@ -299,6 +369,111 @@ TEST_F(ObjectUndoRecords, RecordsOfAGoneObjectFailAndKeepTheirValue)
     ASSERT_TRUE(rename.Undo());
     m_pUndo->SuspendRecording(true);
     EXPECT_EQ(again->GetName(), CStdStr<wchar_t>(L"Old"));
+}
+
+TEST_F(ObjectUndoRecords, ReferenceRecordsSwapTargetsAndLinksAndKeepTheirValueWhenRefused)
+{
+    CSmartPtr<UndoTarget> object = NewTarget(L"Play");
+    const PropertyDescriptor key{kPlatform, ROString("Target")};
+    const GUID target = ktest::MakeGuid(0x3001), workUnit = ktest::MakeGuid(0x3002);
+    const auto Held = [&]() -> std::string {
+        CSmartPtr<IObjectReference> reference;
+        object->GetReference(reference, key);
+        if (!reference)
+            return "none";
+        return ktest::Utf8(reference->GetTargetName()) + (reference->GetTargetGuid() == target ? " target" : " other") +
+               (reference->GetTargetWorkUnitGuid() == workUnit ? " unit " : " ? ") +
+               reference->GetPluginName().c_str() + " " + std::to_string(reference->GetPluginClassId());
+    };
+
+    // The key had no reference before it was pointed at the target.
+    object->SetReference(key, target, L"Door", workUnit, ROString("Echo"), 42, false);
+    ZObjectUndo_SetReference record(object.Get(), key, IZObject::ReferenceData{});
+    EXPECT_EQ(NameOf(record), "Set Target");
+    EXPECT_EQ(record.GetObjectID(), object->GetGuid());
+    object->m_bRefuse = true;
+    EXPECT_FALSE(record.Undo());
+    object->m_bRefuse = false;
+    EXPECT_EQ(Held(), "Door target unit Echo 42");
+    ASSERT_TRUE(record.Undo());
+    EXPECT_EQ(Held(), "none");
+    ASSERT_TRUE(record.Redo());
+    EXPECT_EQ(Held(), "Door target unit Echo 42");
+
+    object->SetReferenceLinked(key, false, GUID{}, CStdStr<wchar_t>());
+    ZObjectUndo_SetReferenceLinked link(object.Get(), key, true);
+    EXPECT_EQ(NameOf(link), "Link/Unlink Target");
+    object->m_bRefuse = true;
+    EXPECT_FALSE(link.Undo());
+    object->m_bRefuse = false;
+    ASSERT_TRUE(link.Undo());
+    EXPECT_TRUE(object->IsReferenceLinked(key));
+    ASSERT_TRUE(link.Redo());
+    EXPECT_FALSE(object->IsReferenceLinked(key));
+    // Linked meanwhile by someone else: the record cannot link it and keeps asking to.
+    object->SetReferenceLinked(key, true, GUID{}, CStdStr<wchar_t>());
+    EXPECT_FALSE(link.Redo());
+    object->SetReferenceLinked(key, false, GUID{}, CStdStr<wchar_t>());
+    EXPECT_TRUE(link.Redo());
+    EXPECT_TRUE(object->IsReferenceLinked(key));
+
+    Remove(object.Get());
+    EXPECT_FALSE(record.Undo());
+    EXPECT_FALSE(link.Undo());
+}
+
+// The values of a plug-in, say: a plain set that belongs to an object.
+class OwnedSet final : public PlainPropertySet<1>, public IObjectReferenceOwner
+{
+public:
+    explicit OwnedSet(IZObject* in_pOwner) : m_pOwner(in_pOwner) {}
+    void ValidateReference(IObjectReference*, std::set<IZObject*>&) override {}
+    void OnReferenceTargetRenamed(IObjectReference*) override {}
+    void OnReferenceResolved(IObjectReference*) override {}
+    void OnReferenceTargetRemoved(IObjectReference*) override {}
+    void OnReferenceUnresolved(IObjectReference*) override {}
+    void OnReferenceTargetDetaching(IObjectReference*) override {}
+    void OnReferenceTargetAttached(IObjectReference*) override {}
+    IZObject* GetOwnerObject() override { return m_pOwner; }
+    bool IsReferenceInEffect(IObjectReference*) override { return true; }
+
+private:
+    IZObject* m_pOwner;
+};
+
+// Finds one set, without a GUID of its own.
+class SetGetter final : public RefCountBase<IPropertySetGetter>
+{
+public:
+    explicit SetGetter(IPropertySet* in_pSet) : m_set(in_pSet) {}
+    bool GetPropertySet(CSmartPtr<IPropertySet>& out_set) override
+    {
+        out_set = m_set;
+        return m_set != nullptr;
+    }
+    GUID GetID() const override { return GUID{}; }
+    int Compare(IPropertySetGetter* in_pOther) override { return this == in_pOther ? 0 : 1; }
+
+private:
+    CSmartPtr<IPropertySet> m_set;
+};
+
+TEST_F(ObjectUndoRecords, ValueEventsOfAnOwnedSetConcernItsOwner)
+{
+    CSmartPtr<IZObject> effect = Create(ZObjectType_Effect, L"Echo");
+    CSmartPtr<OwnedSet> owned;
+    owned.Attach(new OwnedSet(effect.Get()));
+    CSmartPtr<PlainPropertySet<1>> loose;
+    loose.Attach(new PlainPropertySet<1>());
+    const PropertyDescriptor delay{GUID{}, ROString("Delay")};
+    for (const auto& [pSet, expected] : {std::pair<IPropertySet*, GUID>{owned.Get(), effect->GetGuid()},
+                                         std::pair<IPropertySet*, GUID>{loose.Get(), GUID{}}})
+    {
+        CSmartPtr<IPropertySetGetter> getter;
+        getter.Attach(new SetGetter(pSet));
+        PropertySetUndo_SetValue event(getter.Get(), delay, za::Variant(1.0));
+        EXPECT_EQ(event.GetObjectID(), expected);
+    }
 }
 
 TEST_F(ObjectUndoRecords, SourceRecordsSwapAndKeepTheirValueWhenRefused)
