@@ -15,17 +15,7 @@
 #include "core/objectmodel/ZObjectType.h"
 
 class IZObject;
-class IPersistableFactory;
-
-// The factory registry of the persistence service: element name -> factory.
-class IPersistableFactoryRegistry
-{
-public:
-    virtual ~IPersistableFactoryRegistry() = default;
-    // False when the name is registered already (it keeps its first factory).
-    virtual bool Register(const CStdStr<wchar_t>& in_elementName, IPersistableFactory* in_pFactory) = 0;
-    virtual void Unregister(const CStdStr<wchar_t>& in_elementName) = 0;
-};
+class IPersistableFactoryRegistry;
 
 // The text of a project-load entry with its numbered placeholders filled from the sub-items;
 // the message id itself for an id the kernel does not write.

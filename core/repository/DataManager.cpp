@@ -12,6 +12,7 @@
 #include "base/strings/GuidText.h"
 #include "base/strings/Utf8.h"
 #include "base/system/SystemFolders.h"
+#include "core/objectmodel/IPersistableFactoryRegistry.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ObjectModelEnvironment.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
@@ -150,7 +151,7 @@ bool DataManager::Init()
         {
             CStdStr<wchar_t> name;
             if (ZObjectFactory::ObjectTypeToString(static_cast<ZObjectType>(code), name))
-                pFactories->Register(name, &m_factory);
+                pFactories->RegisterFactory(name, &m_factory);
         }
     }
     m_bInitialised = true;
@@ -167,7 +168,7 @@ bool DataManager::Term()
         {
             CStdStr<wchar_t> name;
             if (ZObjectFactory::ObjectTypeToString(static_cast<ZObjectType>(code), name))
-                pFactories->Unregister(name);
+                pFactories->UnregisterFactory(name);
         }
     }
     Clear();
