@@ -3,6 +3,7 @@
 // project loads, each with the sub-items that fill its template.
 #include <vector>
 
+#include "base/strings/ROString.h"
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/IRefCount.h"
 #include "core/objectmodel/SmartPtr.h"
@@ -28,4 +29,9 @@ public:
     virtual ~IProjectLoadLogger() = default;
     // The messages collected so far, in the order they were logged.
     virtual const std::vector<LoggedItem>& GetLoggedItems() const = 0;
+    // Logs the message definition of that name with the sub-items as its arguments; false when
+    // the logger is not collecting (what a logger that does not log answers).
+    virtual bool Log(const ROString& in_messageName, const SubItems& in_subItems);
+    // A new text sub-item, with one reference for the caller.
+    virtual ILogSubItem* CreateStringSubItem(const CStdStr<wchar_t>& in_text);
 };

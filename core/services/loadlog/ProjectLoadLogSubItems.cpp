@@ -20,3 +20,13 @@ CStdStr<wchar_t> ProjectLoadLogSubItems::ZObjectTypeLogSubItem::GetString() cons
     ZObjectFactory::ObjectTypeToString(m_type, name);
     return name;
 }
+
+bool IProjectLoadLogger::Log(const ROString&, const SubItems&)
+{
+    return false;
+}
+
+IProjectLoadLogger::ILogSubItem* IProjectLoadLogger::CreateStringSubItem(const CStdStr<wchar_t>& in_text)
+{
+    return new ProjectLoadLogSubItems::StringLogSubItem(in_text);
+}
