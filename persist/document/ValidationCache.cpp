@@ -8,6 +8,7 @@
 #include "base/data/XmlReader.h"
 #include "base/data/XmlTextWriterLite.h"
 #include "base/fs/NativePath.h"
+#include "base/strings/AsciiCase.h"
 #include "base/strings/NumberText.h"
 #include "core/services/ServiceLibraries.h"
 
@@ -15,11 +16,6 @@ namespace
 {
 constexpr const char* kCacheVersion = "1";
 constexpr const char* kSchemaVersion = "97";
-
-wchar_t FoldAscii(wchar_t in_ch)
-{
-    return in_ch >= L'A' && in_ch <= L'Z' ? static_cast<wchar_t>(in_ch - L'A' + L'a') : in_ch;
-}
 
 // Leading decimal digits up to the first other character; 0 without a digit or above 32 bits.
 std::uint32_t LeadingUInt32(const char* in_szText)
@@ -62,8 +58,8 @@ bool ValidationCache::PathOrder::operator()(const za::Path& in_left, const za::P
     const wchar_t* pRight = in_right.c_str();
     for (;; ++pLeft, ++pRight)
     {
-        const std::uint32_t left = static_cast<std::uint16_t>(FoldAscii(*pLeft));
-        const std::uint32_t right = static_cast<std::uint16_t>(FoldAscii(*pRight));
+        const std::uint32_t left = static_cast<std::uint16_t>(za::AsciiLower(*pLeft));
+        const std::uint32_t right = static_cast<std::uint16_t>(za::AsciiLower(*pRight));
         if (left != right)
             return left > right;
         if (left == 0)

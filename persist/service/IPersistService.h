@@ -1,0 +1,40 @@
+#pragma once
+// The persistence service (service 123): the registries the element handlers need, document
+// readers and writers, and the project-level file operations that run before a project loads.
+#include <vector>
+
+#include "base/strings/StdStr.h"
+#include "core/services/IServiceBase.h"
+
+class IPersistFileReader;
+class IPersistFileWriter;
+class IPersistableFactoryRegistry;
+class IPersistHandlerRegistry;
+class IProjectLoadLogger;
+
+class IPersistService : public IServiceBase
+{
+public:
+    // A new reader of the document (one reference for the caller); the file is not touched yet.
+    virtual IPersistFileReader* CreateReader(const CStdStr<wchar_t>& in_path) = 0;
+    // A new writer of the document (one reference for the caller); the file is not touched yet.
+    virtual IPersistFileWriter* CreateWriter(const CStdStr<wchar_t>& in_path) = 0;
+    virtual IPersistableFactoryRegistry* GetPersistableFactoryRegistry() = 0;
+    virtual IPersistHandlerRegistry* GetPersistHandlerRegistry() = 0;
+    // Lists the project's documents (out_all is replaced), appends those of schema version 96 or
+    // less to io_toMigrate and gives the lowest version found (2147483647 when none is readable).
+    virtual void CollectProjectDocuments(const CStdStr<wchar_t>& in_projectFile, std::vector<CStdStr<wchar_t>>& out_all,
+                                         std::vector<CStdStr<wchar_t>>& io_toMigrate, int& out_minVersion) = 0;
+    // Copies the documents into <project folder>\.backup\<date and time>, synced to disk; false at
+    // the first document that cannot be copied or lies outside the project folder.
+    virtual bool BackupProject(const CStdStr<wchar_t>& in_projectFile,
+                               const std::vector<CStdStr<wchar_t>>& in_documents) = 0;
+    // Upgrades the documents to the current schema version; false with out_errorText set when it
+    // could not (see ProjectMigration::Run).
+    virtual bool MigrateProject(int in_projectVersion, const CStdStr<wchar_t>& in_projectFile,
+                                const std::vector<CStdStr<wchar_t>>& in_documents, void* in_pCallerValue,
+                                IProjectLoadLogger* in_pLogger, CStdStr<wchar_t>& out_errorText) = 0;
+
+protected:
+    virtual ~IPersistService() = default;
+};
