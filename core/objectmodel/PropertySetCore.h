@@ -43,6 +43,7 @@ public:
     bool RawSetValue(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
                      const za::Variant& in_value);
     bool ClearValue(IPropertySet& io_self, const PropertyDescriptor& in_desc);
+    bool RemoveValue(IPropertySet& io_self, const PropertyDescriptor& in_desc);
     bool GetDeclaredDefaultValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const;
     bool GetValueType(const ROString& in_name, za::VariantType& out_type) const;
     void ResetToDeclaredDefaults(IPropertySet& io_self);

@@ -70,6 +70,16 @@ bool PersistService::Term()
     return true;
 }
 
+IPersistableFactoryRegistry* PersistService::GetPersistableFactoryRegistry()
+{
+    return m_bInitialised ? &m_factories : nullptr;
+}
+
+IPersistHandlerRegistry* PersistService::GetPersistHandlerRegistry()
+{
+    return m_bInitialised ? &m_handlers : nullptr;
+}
+
 IPersistFileReader* PersistService::CreateReader(const CStdStr<wchar_t>& in_path)
 {
     return new (std::nothrow) PersistFileReader(in_path);

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "persist/service/IPersistService.h"
+#include "core/services/IPersistService.h"
 #include "persist/service/PersistHandlerRegistry.h"
 #include "persist/service/PersistableFactoryRegistry.h"
 
@@ -21,8 +21,10 @@ public:
 
     IPersistFileReader* CreateReader(const CStdStr<wchar_t>& in_path) override;
     IPersistFileWriter* CreateWriter(const CStdStr<wchar_t>& in_path) override;
-    IPersistableFactoryRegistry* GetPersistableFactoryRegistry() override { return &m_factories; }
-    IPersistHandlerRegistry* GetPersistHandlerRegistry() override { return &m_handlers; }
+    // Null outside Init and Term: the registries serve only while the service runs (the
+    // repository registers its factory then; handlers are released at Term).
+    IPersistableFactoryRegistry* GetPersistableFactoryRegistry() override;
+    IPersistHandlerRegistry* GetPersistHandlerRegistry() override;
     void CollectProjectDocuments(const CStdStr<wchar_t>& in_projectFile, std::vector<CStdStr<wchar_t>>& out_all,
                                  std::vector<CStdStr<wchar_t>>& io_toMigrate, int& out_minVersion) override;
     bool BackupProject(const CStdStr<wchar_t>& in_projectFile,

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "core/objectmodel/IPersistableFactoryRegistry.h"
+#include "core/services/IPersistService.h"
 
 class PersistableFactoryRegistry : public IPersistableFactoryRegistry
 {

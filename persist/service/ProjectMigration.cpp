@@ -139,7 +139,7 @@ bool ProjectMigration::RunSteps(MigrationContext& io_context) const
             StringHelp::IntToString(entry.targetVersion, target);
             CSmartPtr<IProjectLoadLogger::ILogSubItem> pItem;
             pItem.Attach(io_context.logger->CreateStringSubItem(target));
-            io_context.logger->Log(ROString("Migration_StepCompleted"), {pItem});
+            io_context.logger->AddEntry(ROString("Migration_StepCompleted"), {pItem});
         }
     }
     return true;

@@ -49,6 +49,16 @@ IUndoEvent* ObjectUndoEventFactory::NewCreateOrDelete(IZObject* in_pObject, bool
                                                                 : ZObjectUndoCreateOrDelete::Create);
 }
 
+IUndoEvent* ObjectUndoEventFactory::NewSetReference(IZObject*, const PropertyDescriptor&, const IZObject::ReferenceData&)
+{
+    return nullptr;
+}
+
+IUndoEvent* ObjectUndoEventFactory::NewSetReferenceLinked(IZObject*, const PropertyDescriptor&, bool)
+{
+    return nullptr;
+}
+
 CStdStr<wchar_t> ObjectUndoEventFactory::GetUndoName(const IZObject* in_pObject, std::int32_t in_action)
 {
     CStdStr<wchar_t> name;

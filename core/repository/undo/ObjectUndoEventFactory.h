@@ -19,6 +19,11 @@ public:
     IUndoEvent* NewChangeParent(IZObject* in_pChild, const GUID& in_formerParent,
                                 const CStdStr<wchar_t>& in_name) override;
     IUndoEvent* NewCreateOrDelete(IZObject* in_pObject, bool in_bDelete) override;
+    // Reference records are not built here yet: null, so those changes leave no undo step.
+    IUndoEvent* NewSetReference(IZObject* in_pObject, const PropertyDescriptor& in_key,
+                                const IZObject::ReferenceData& in_old) override;
+    IUndoEvent* NewSetReferenceLinked(IZObject* in_pObject, const PropertyDescriptor& in_key,
+                                      bool in_bPreviousLinked) override;
     CStdStr<wchar_t> GetUndoName(const IZObject* in_pObject, std::int32_t in_action) override;
 
     // The one factory of the library.

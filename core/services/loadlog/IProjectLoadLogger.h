@@ -29,9 +29,11 @@ public:
     virtual ~IProjectLoadLogger() = default;
     // The messages collected so far, in the order they were logged.
     virtual const std::vector<LoggedItem>& GetLoggedItems() const = 0;
-    // Logs the message definition of that name with the sub-items as its arguments; false when
-    // the logger is not collecting (what a logger that does not log answers).
-    virtual bool Log(const ROString& in_messageName, const SubItems& in_subItems);
+    // Whether a load is being logged now.
+    virtual bool IsLogging() const { return false; }
+    // Keeps the message with a copy of its sub-items while logging; false (nothing kept) when
+    // not logging or when the id has no definition.
+    virtual bool AddEntry(const ROString&, const SubItems&) { return false; }
     // A new text sub-item, with one reference for the caller.
     virtual ILogSubItem* CreateStringSubItem(const CStdStr<wchar_t>& in_text);
 };

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "common/PersistTestDoubles.h"
-#include "core/objectmodel/IPersistableFactoryRegistry.h"
 #include "core/objectmodel/ZObjectFactory.h"
+#include "core/repository/DataManager.h"
+#include "core/services/IPersistService.h"
 #include "core/services/ServiceLibraries.h"
 #include "persist/document/IPersistFileReader.h"
 #include "persist/document/IPersistFileWriter.h"
-#include "persist/service/IPersistService.h"
 
 using namespace ptest;
 
@@ -39,8 +39,12 @@ TEST(PersistService, InitPublishesTheRegistriesAndTermClearsThem)
     ASSERT_TRUE(service);
     EXPECT_EQ(PersistRegistries::GetHandlerRegistry(), nullptr);
     EXPECT_EQ(PersistRegistries::GetFactoryRegistry(), nullptr);
+    EXPECT_EQ(service->GetPersistableFactoryRegistry(), nullptr);
+    EXPECT_EQ(service->GetPersistHandlerRegistry(), nullptr);
 
     EXPECT_TRUE(service->Init());
+    ASSERT_NE(service->GetPersistHandlerRegistry(), nullptr);
+    ASSERT_NE(service->GetPersistableFactoryRegistry(), nullptr);
     EXPECT_EQ(PersistRegistries::GetHandlerRegistry(), service->GetPersistHandlerRegistry());
     EXPECT_EQ(PersistRegistries::GetFactoryRegistry(), service->GetPersistableFactoryRegistry());
 
@@ -54,9 +58,58 @@ TEST(PersistService, InitPublishesTheRegistriesAndTermClearsThem)
     EXPECT_TRUE(service->Term());
     EXPECT_EQ(PersistRegistries::GetHandlerRegistry(), nullptr);
     EXPECT_EQ(PersistRegistries::GetFactoryRegistry(), nullptr);
+    EXPECT_EQ(service->GetPersistableFactoryRegistry(), nullptr);
+    EXPECT_EQ(service->GetPersistHandlerRegistry(), nullptr);
+
+    // Term empties the handler registry; the factories are the data manager's to unregister.
+    EXPECT_TRUE(service->Init());
     EXPECT_EQ(service->GetPersistHandlerRegistry()->FindHandler(ROString("Curve")), nullptr);
-    // The data manager unregisters its own factories.
     EXPECT_FALSE(service->GetPersistableFactoryRegistry()->RegisterFactory(L"Sound", &factory));
+    service->GetPersistableFactoryRegistry()->UnregisterFactory(L"Sound");
+    EXPECT_TRUE(service->Term());
+}
+
+TEST(PersistService, TheRepositoryRegistersItsFactoryWhileTheServiceRuns)
+{
+    ServicePtr service(CreateThroughTheLibrary());
+    ASSERT_TRUE(service);
+    SingleServiceProvider services(ServiceId::PersistService, service.get());
+    service->Init();
+    IPersistableFactoryRegistry* pFactories = service->GetPersistableFactoryRegistry();
+
+    IDataManager* pRepository = DataManager::Create();
+    ASSERT_TRUE(pRepository->Init());
+    NullFactory other;
+    for (std::int32_t code = 1; code <= kZObjectTypeLast; ++code)
+    {
+        CStdStr<wchar_t> name;
+        if (ZObjectFactory::ObjectTypeToString(static_cast<ZObjectType>(code), name))
+            EXPECT_FALSE(pFactories->RegisterFactory(name, &other)) << za::WideToUtf8(name.c_str());
+    }
+    CSmartPtr<IPersistable> sound;
+    sound.Attach(pFactories->CreatePersistable(L"Sound", 0));
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(std::wstring(sound->GetTypeName()), L"Sound");
+    CSmartPtr<IPersistable> workUnit;
+    workUnit.Attach(pFactories->CreatePersistable(L"WorkUnit", 0));
+    ASSERT_TRUE(workUnit);
+    EXPECT_EQ(std::wstring(workUnit->GetTypeName()), L"WorkUnit");
+    EXPECT_EQ(pFactories->CreatePersistable(L"sound", 0), nullptr);
+    sound = nullptr;
+    workUnit = nullptr;
+
+    ASSERT_TRUE(pRepository->Term());
+    EXPECT_TRUE(pFactories->RegisterFactory(L"Sound", &other));
+    pFactories->UnregisterFactory(L"Sound");
+
+    // Once the service ended, the repository finds no registry to register in.
+    service->Term();
+    ASSERT_TRUE(pRepository->Init());
+    ASSERT_TRUE(pRepository->Term());
+    pRepository->Destroy();
+    service->Init();
+    EXPECT_TRUE(service->GetPersistableFactoryRegistry()->RegisterFactory(L"Sound", &other));
+    service->Term();
 }
 
 TEST(PersistService, HandsOutReadersAndWritersWithOneReference)

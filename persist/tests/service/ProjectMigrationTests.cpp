@@ -27,7 +27,7 @@ class RecordingLogger : public IProjectLoadLogger
 {
 public:
     const std::vector<LoggedItem>& GetLoggedItems() const override { return m_items; }
-    bool Log(const ROString& in_name, const SubItems& in_subItems) override
+    bool AddEntry(const ROString& in_name, const SubItems& in_subItems) override
     {
         std::string line = in_name.c_str();
         for (const auto& pItem : in_subItems)
