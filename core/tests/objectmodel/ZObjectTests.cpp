@@ -207,14 +207,13 @@ TEST_F(Objects, HandlersMayDeleteTheChildOrTheParentBeingChanged)
     }
 
     // Announcing an inclusion change to the subtree after the object was deleted by a handler.
-    struct InclusionEnvironment : ktest::TestEnvironment
+    struct InclusionDefaults : IDefaultValueSets
     {
-        InclusionEnvironment()
+        InclusionDefaults()
         {
             m_defaults.Attach(new PlainPropertySet<1>());
             m_defaults->PushStateFlags(IPropertySet::State_CreateOnDemand);
             m_defaults->SetValue({GUID{}, ROString("Inclusion")}, za::Variant(true));
-            m_platforms = {kP1};
         }
         void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
                              CSmartPtr<IPropertySet>&) const override
@@ -222,7 +221,9 @@ TEST_F(Objects, HandlersMayDeleteTheChildOrTheParentBeingChanged)
             out_project = m_defaults.Get();
         }
         CSmartPtr<PlainPropertySet<1>> m_defaults;
-    } env;
+    } defaults;
+    KernelSeam<IDefaultValueSets>::Scoped defaultsSlot(defaults);
+    m_env.m_platforms = {kP1};
     IZObject* pParent = nullptr;
     {
         CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
