@@ -21,8 +21,7 @@ constexpr const wchar_t* kSchemaVersion = L"97";
 
 bool IsElementNamed(za::XmlReader& in_reader, const char* in_szName)
 {
-    return in_reader.GetNodeType() == za::XmlNode_Element &&
-           std::strcmp(in_reader.GetLocalNameUtf8(), in_szName) == 0;
+    return in_reader.GetNodeType() == za::XmlNode_Element && std::strcmp(in_reader.GetLocalNameUtf8(), in_szName) == 0;
 }
 
 std::string AttributeText(za::XmlReader& in_reader, const char* in_szName)
@@ -54,9 +53,7 @@ PersistResult PersistFileReader::ValidationFailureResult(std::int32_t in_kind)
     }
 }
 
-PersistFileReader::PersistFileReader(const CStdStr<wchar_t>& in_path) : m_path(in_path)
-{
-}
+PersistFileReader::PersistFileReader(const CStdStr<wchar_t>& in_path) : m_path(in_path) {}
 
 PersistFileReader::~PersistFileReader() = default;
 
@@ -189,7 +186,8 @@ PersistResult PersistFileReader::LoadGroups(ElementGroups& io_groups)
             if (type == za::XmlNode_EndElement || IsElementNamed(reader, group.name.c_str()))
                 break;
             // A text or comment node has no handler either.
-            IPersistHandler* pHandler = pHandlers ? pHandlers->FindHandler(ROString(reader.GetLocalNameUtf8())) : nullptr;
+            IPersistHandler* pHandler =
+                pHandlers ? pHandlers->FindHandler(ROString(reader.GetLocalNameUtf8())) : nullptr;
             if (pHandler == nullptr || type != za::XmlNode_Element)
                 return PersistResult::UnknownElement;
             IPersistable* pCreated = nullptr;
@@ -216,8 +214,8 @@ int PersistFileReader::Close()
     {
         za::XmlReader& reader = *m_pReader;
         const bool bOnEmptyRoot = IsElementNamed(reader, kRootName) && reader.IsEmptyElement();
-        const bool bOnRootEnd = reader.GetNodeType() == za::XmlNode_EndElement &&
-                                std::strcmp(reader.GetLocalNameUtf8(), kRootName) == 0;
+        const bool bOnRootEnd =
+            reader.GetNodeType() == za::XmlNode_EndElement && std::strcmp(reader.GetLocalNameUtf8(), kRootName) == 0;
         if (bOnEmptyRoot || bOnRootEnd)
             reader.Read();
         m_pReader.reset();

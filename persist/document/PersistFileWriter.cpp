@@ -41,9 +41,7 @@ PersistResult NotReadyResult(za::XmlWriteReady in_state)
 }
 } // namespace
 
-PersistFileWriter::PersistFileWriter(const CStdStr<wchar_t>& in_path) : m_path(in_path)
-{
-}
+PersistFileWriter::PersistFileWriter(const CStdStr<wchar_t>& in_path) : m_path(in_path) {}
 
 PersistFileWriter::~PersistFileWriter() = default;
 

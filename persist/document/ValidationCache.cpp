@@ -90,7 +90,8 @@ void ValidationCache::Load(const za::Path& in_cacheFile)
     if (!in_cacheFile.Exists())
         return;
     za::XmlReader reader(in_cacheFile);
-    if (reader.MoveToContent() != za::XmlNode_Element || std::strcmp(reader.GetLocalNameUtf8(), "ValidationCache") != 0 ||
+    if (reader.MoveToContent() != za::XmlNode_Element ||
+        std::strcmp(reader.GetLocalNameUtf8(), "ValidationCache") != 0 ||
         std::strcmp(Attribute(reader, "Version"), kCacheVersion) != 0 ||
         std::strcmp(Attribute(reader, "SchemaVersion"), kSchemaVersion) != 0)
         return;

@@ -7,8 +7,8 @@ namespace Persist
 namespace
 {
 // Indexed by the type's value.
-constexpr const char* kTypeTexts[] = {"",     "Project", "UserProjectSettings", "UserPreferences", "WorkUnit",
-                                      "Preset", "Package", "MediaIDs"};
+constexpr const char* kTypeTexts[] = {
+    "", "Project", "UserProjectSettings", "UserPreferences", "WorkUnit", "Preset", "Package", "MediaIDs"};
 constexpr std::uint32_t kTypeCount = sizeof(kTypeTexts) / sizeof(kTypeTexts[0]);
 } // namespace
 

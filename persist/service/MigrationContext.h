@@ -18,18 +18,18 @@ using XmlDocHolder = std::unique_ptr<_xmlDoc, XmlDocFree>;
 struct MigrationDocument
 {
     CStdStr<wchar_t> path;
-    int version = 0;     // the document's schema version, raised after each step that covered it
+    int version = 0; // the document's schema version, raised after each step that covered it
     XmlDocHolder document;
 };
 
 struct MigrationContext
 {
-    int projectVersion = 0;   // the lowest version among the project's documents
+    int projectVersion = 0; // the lowest version among the project's documents
     CStdStr<wchar_t> projectFilePath;
     std::vector<MigrationDocument> documents;
-    void* callerValue = nullptr;   // passed through untouched
+    void* callerValue = nullptr; // passed through untouched
     IProjectLoadLogger* logger = nullptr;
-    CStdStr<wchar_t> errorText;    // set by a step that fails
+    CStdStr<wchar_t> errorText; // set by a step that fails
 };
 
 // Upgrades the documents to the target version (normally those at target - 1); true on success.

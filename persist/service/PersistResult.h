@@ -6,17 +6,17 @@
 enum class PersistResult : std::int32_t
 {
     Ok = 1,
-    Consumed = 3,            // the child element was handled (or skipped) by the handler itself
-    Continue = 4,            // let the generic walk go on
+    Consumed = 3, // the child element was handled (or skipped) by the handler itself
+    Continue = 4, // let the generic walk go on
     Failed = -1,
     FileNotFound = -2,
     AlreadyOpen = -3,
     NotOpen = -4,
-    XmlError = -5,           // unexpected node, failed read, or a document the schema refuses
+    XmlError = -5, // unexpected node, failed read, or a document the schema refuses
     ReadOnly = -6,
-    UnknownElement = -7,     // no handler for an element name
-    NotSupported = -11,      // the handler creates no object, or no factory knows the type
-    InvalidObject = -12,     // no object, or one without the interface the handler needs
+    UnknownElement = -7, // no handler for an element name
+    NotSupported = -11,  // the handler creates no object, or no factory knows the type
+    InvalidObject = -12, // no object, or one without the interface the handler needs
     FolderNotCreated = -13,
     WriterNotReady = -14,
     UnknownDocumentType = -15,

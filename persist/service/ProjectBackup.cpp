@@ -58,7 +58,8 @@ bool Run(const CStdStr<wchar_t>& in_projectFile, const std::vector<CStdStr<wchar
 {
     const CStdStr<wchar_t> projectFolder = za::Path(in_projectFile).GetParent();
     const CStdStr<wchar_t> backupFolder =
-        za::Path::Join({projectFolder, L".backup", za::Timestamp::ToFileCompatibleDateTimeString(in_time)}).GetFullPath();
+        za::Path::Join({projectFolder, L".backup", za::Timestamp::ToFileCompatibleDateTimeString(in_time)})
+            .GetFullPath();
     out_backupFolder = backupFolder;
 
     // Every folder from a copy up to the project folder, so the new entries survive a crash.

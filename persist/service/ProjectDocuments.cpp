@@ -17,10 +17,28 @@ namespace ProjectDocuments
 namespace
 {
 constexpr const wchar_t* kCategoryFolders[] = {
-    L"Actor-Mixer Hierarchy", L"Arguments", L"Attenuations", L"Conversion Settings", L"Dynamic Dialogue", L"Effects",
-    L"Events", L"Game Parameters", L"Control Surface Sessions", L"Interactive Music Hierarchy",
-    L"Master-Mixer Hierarchy", L"Mixing Sessions", L"Presets", L"Queries", L"SoundBanks", L"Playbench Sessions",
-    L"States", L"Switches", L"Triggers", L"Modulators", L"Audio Devices", L"Virtual Acoustics",
+    L"Actor-Mixer Hierarchy",
+    L"Arguments",
+    L"Attenuations",
+    L"Conversion Settings",
+    L"Dynamic Dialogue",
+    L"Effects",
+    L"Events",
+    L"Game Parameters",
+    L"Control Surface Sessions",
+    L"Interactive Music Hierarchy",
+    L"Master-Mixer Hierarchy",
+    L"Mixing Sessions",
+    L"Presets",
+    L"Queries",
+    L"SoundBanks",
+    L"Playbench Sessions",
+    L"States",
+    L"Switches",
+    L"Triggers",
+    L"Modulators",
+    L"Audio Devices",
+    L"Virtual Acoustics",
 };
 
 bool IsWorkUnitFileName(const CStdStr<wchar_t>& in_name)

@@ -125,7 +125,8 @@ bool ProjectMigration::RunSteps(MigrationContext& io_context) const
             continue;
         if (entry.step == nullptr)
         {
-            io_context.errorText.Format(L"The migration step to schema version %d is not available", entry.targetVersion);
+            io_context.errorText.Format(L"The migration step to schema version %d is not available",
+                                        entry.targetVersion);
             return false;
         }
         if (!entry.step(entry.targetVersion, io_context))
@@ -162,7 +163,8 @@ bool ProjectMigration::SaveDocuments(MigrationContext& io_context) const
         xmlDocDumpMemory(document.document.get(), &pText, &size);
         if (pText == nullptr)
         {
-            io_context.errorText.Format(L"Document could not be written: %s", za::Utf8ToWide(NativeText(document.path)).c_str());
+            io_context.errorText.Format(L"Document could not be written: %s",
+                                        za::Utf8ToWide(NativeText(document.path)).c_str());
             return false;
         }
         texts.emplace_back(pText);

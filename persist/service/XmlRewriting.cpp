@@ -65,8 +65,8 @@ xmlNode* FindXmlChildElementIf(xmlNode* in_pParent, const char* in_szName,
         return nullptr;
     for (xmlNode* pChild = in_pParent->children; pChild; pChild = pChild->next)
     {
-        if (pChild->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(pChild->name), in_szName) == 0 &&
-            in_predicate(pChild))
+        if (pChild->type == XML_ELEMENT_NODE &&
+            std::strcmp(reinterpret_cast<const char*>(pChild->name), in_szName) == 0 && in_predicate(pChild))
             return pChild;
     }
     return nullptr;

@@ -13,13 +13,15 @@ TEST(PerUserFiles, NamesTheFileAfterTheUserBesideTheProject)
         const CStdStr<wchar_t>& extension;
         const wchar_t* expected;
     } rows[] = {
-        {L"Z:\\home\\bob\\Game\\Game.zproj", L"bob", DVFileExtensions::k_csSettings, L"Z:\\home\\bob\\Game\\Game.bob.zsettings"},
+        {L"Z:\\home\\bob\\Game\\Game.zproj", L"bob", DVFileExtensions::k_csSettings,
+         L"Z:\\home\\bob\\Game\\Game.bob.zsettings"},
         {L"C:/P/Game.zproj", L"bob", DVFileExtensions::k_csValidationCache, L"C:/P/Game.bob.validationcache"},
         {L"C:/P/Game.zproj", L"b/o\\b", DVFileExtensions::k_csSettings, L"C:/P/Game.bob.zsettings"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(std::wstring(PerUserFiles::GetPerUserFilePath(za::Path(row.project), row.user, row.extension).c_str()),
-                  row.expected);
+        EXPECT_EQ(
+            std::wstring(PerUserFiles::GetPerUserFilePath(za::Path(row.project), row.user, row.extension).c_str()),
+            row.expected);
 
     CStdStr<wchar_t> expected = za::GetUserNameW();
     EXPECT_FALSE(expected.empty());

@@ -154,11 +154,10 @@ TEST_F(DocumentReaderTest, AnInvalidDocumentReportsWhereAndWhy)
 {
     ElementGroups groups;
     LoadError error;
-    const std::string text = std::string(kHeader) +
-                             "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
-                             "\t<Things/>\n"
-                             "\tstray text\n"
-                             "</ZorrinDocument>\n";
+    const std::string text = std::string(kHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
+                                                    "\t<Things/>\n"
+                                                    "\tstray text\n"
+                                                    "</ZorrinDocument>\n";
     EXPECT_EQ(OpenAndRead(text, groups, true, &error), PersistResult::ValidationFailed);
     EXPECT_EQ(error.code, PersistResult::ValidationFailed);
     EXPECT_EQ(error.line, 2);
@@ -177,18 +176,17 @@ TEST(PersistFileReader, ValidatorKindsBecomeResults)
 
 TEST_F(DocumentReaderTest, GroupsHoldTheObjectsOfTheirHandlers)
 {
-    const std::string text = std::string(kHeader) +
-                             "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
-                             "\t<Things>\n"
-                             "\t\t<Thing Name=\"a\">\n"
-                             "\t\t\t<Note>first</Note>\n"
-                             "\t\t</Thing>\n"
-                             "\t\t<Marker/>\n"
-                             "\t\t<Thing Name=\"b\"/>\n"
-                             "\t</Things>\n"
-                             "\t<Empty/>\n"
-                             "\t<More><Thing Name=\"c\"/></More>\n"
-                             "</ZorrinDocument>\n";
+    const std::string text = std::string(kHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
+                                                    "\t<Things>\n"
+                                                    "\t\t<Thing Name=\"a\">\n"
+                                                    "\t\t\t<Note>first</Note>\n"
+                                                    "\t\t</Thing>\n"
+                                                    "\t\t<Marker/>\n"
+                                                    "\t\t<Thing Name=\"b\"/>\n"
+                                                    "\t</Things>\n"
+                                                    "\t<Empty/>\n"
+                                                    "\t<More><Thing Name=\"c\"/></More>\n"
+                                                    "</ZorrinDocument>\n";
     ElementGroups groups;
     EXPECT_EQ(OpenAndRead(text, groups), PersistResult::Ok);
     ASSERT_EQ(groups.size(), 3u);
@@ -205,19 +203,17 @@ TEST_F(DocumentReaderTest, GroupsHoldTheObjectsOfTheirHandlers)
     EXPECT_EQ(AsTest(groups[2].objects[0])->m_name, L"c");
 
     ElementGroups emptyRoot;
-    EXPECT_EQ(OpenAndRead(std::string(kHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\"/>",
-                          emptyRoot),
+    EXPECT_EQ(OpenAndRead(std::string(kHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\"/>", emptyRoot),
               PersistResult::Ok);
     EXPECT_TRUE(emptyRoot.empty());
 }
 
 TEST_F(DocumentReaderTest, AFailureStopsTheLoadAndKeepsWhatWasRead)
 {
-    const std::string unknown = std::string(kHeader) +
-                                "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
-                                "\t<A><Thing Name=\"a\"/></A>\n"
-                                "\t<B><Thing Name=\"b\"/><thing/><Thing Name=\"never\"/></B>\n"
-                                "</ZorrinDocument>\n";
+    const std::string unknown = std::string(kHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
+                                                       "\t<A><Thing Name=\"a\"/></A>\n"
+                                                       "\t<B><Thing Name=\"b\"/><thing/><Thing Name=\"never\"/></B>\n"
+                                                       "</ZorrinDocument>\n";
     ElementGroups groups;
     EXPECT_EQ(OpenAndRead(unknown, groups), PersistResult::UnknownElement);
     ASSERT_EQ(groups.size(), 2u);
@@ -225,10 +221,9 @@ TEST_F(DocumentReaderTest, AFailureStopsTheLoadAndKeepsWhatWasRead)
     ASSERT_EQ(groups[1].objects.size(), 1u);
     EXPECT_EQ(AsTest(groups[1].objects[0])->m_name, L"b");
 
-    const std::string twoThings = std::string(kHeader) +
-                                  "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
-                                  "\t<A><Thing Name=\"a\"/><Thing Name=\"b\"/></A>\n"
-                                  "</ZorrinDocument>\n";
+    const std::string twoThings = std::string(kHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
+                                                         "\t<A><Thing Name=\"a\"/><Thing Name=\"b\"/></A>\n"
+                                                         "</ZorrinDocument>\n";
     PublishedHandlers failing;
     failing.Add("Thing").m_createResult = PersistResult::NotSupported;
     ElementGroups notCreated;
@@ -261,7 +256,8 @@ TEST_F(DocumentReaderTest, TheValidationCacheSparesUnchangedDocuments)
     EXPECT_TRUE(cache.IsValidated(WinPath(valid)));
 
     // A listed document with the same last-write time is neither version-checked nor validated.
-    const std::string old = Put("old.zwu", std::string(kHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"96\"/>");
+    const std::string old =
+        Put("old.zwu", std::string(kHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"96\"/>");
     cache.SetValidated(WinPath(old));
     CSmartPtr<IPersistFileReader> cached = Reader(old);
     ASSERT_EQ(cached->Open(), PersistResult::Ok);

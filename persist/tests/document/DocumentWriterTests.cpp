@@ -56,8 +56,9 @@ protected:
     DocumentWriterTest() { m_thing = &m_handlers.Add("Thing"); }
 
     // Writes the groups as a work unit at the path; the results of Open, Write and Close.
-    std::tuple<PersistResult, PersistResult, int> Save(const std::string& in_native, const ElementGroups& in_groups,
-                                                       const DocumentInfo& in_info = Info(Persist::DocumentType_WorkUnit))
+    std::tuple<PersistResult, PersistResult, int>
+    Save(const std::string& in_native, const ElementGroups& in_groups,
+         const DocumentInfo& in_info = Info(Persist::DocumentType_WorkUnit))
     {
         CSmartPtr<IPersistFileWriter> writer = Writer(in_native);
         const PersistResult opened = writer->Open(in_info, false);
@@ -120,18 +121,17 @@ TEST_F(DocumentWriterTest, WritesGroupsThroughTheHandlersAndEscapesText)
     groups.push_back(Group("Empty", {}));
     groups.push_back(Group("Unhandled", {MakeObject(L"NoHandler", L"skipped")}));
     EXPECT_EQ(Save(native, groups), std::make_tuple(PersistResult::Ok, PersistResult::Ok, 1));
-    EXPECT_EQ(ReadFile(native),
-              std::string(kHeader) +
-                  "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
-                  "\t<Things>\n"
-                  "\t\t<Thing Name=\"a&amp;b&quot;c&#13;&#10;d&lt;e&gt;f&#9;g'h\">\n"
-                  "\t\t\t<Note>x&amp;y&lt;z&gt;&#13;\n\tw'\"</Note>\n"
-                  "\t\t</Thing>\n"
-                  "\t\t<Thing Name=\"plain\"/>\n"
-                  "\t</Things>\n"
-                  "\t<Empty/>\n"
-                  "\t<Unhandled/>\n"
-                  "</ZorrinDocument>\n");
+    EXPECT_EQ(ReadFile(native), std::string(kHeader) +
+                                    "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
+                                    "\t<Things>\n"
+                                    "\t\t<Thing Name=\"a&amp;b&quot;c&#13;&#10;d&lt;e&gt;f&#9;g'h\">\n"
+                                    "\t\t\t<Note>x&amp;y&lt;z&gt;&#13;\n\tw'\"</Note>\n"
+                                    "\t\t</Thing>\n"
+                                    "\t\t<Thing Name=\"plain\"/>\n"
+                                    "\t</Things>\n"
+                                    "\t<Empty/>\n"
+                                    "\t<Unhandled/>\n"
+                                    "</ZorrinDocument>\n");
 }
 
 TEST_F(DocumentWriterTest, WrittenReadAndWrittenAgainIsByteIdenticalAndValid)
@@ -162,8 +162,9 @@ TEST_F(DocumentWriterTest, WrittenReadAndWrittenAgainIsByteIdenticalAndValid)
     if (!HasXmllint())
         GTEST_SKIP() << "xmllint is not installed (scripts/setup-deps.sh installs it)";
     EXPECT_EQ(std::system(("xmllint --noout '" + second + "' 2>/dev/null").c_str()), 0);
-    EXPECT_EQ(std::system(("xmllint --noout --schema '" + ShippedSchemaNative() + "' '" + second + "' 2>/dev/null").c_str()),
-              0);
+    EXPECT_EQ(
+        std::system(("xmllint --noout --schema '" + ShippedSchemaNative() + "' '" + second + "' 2>/dev/null").c_str()),
+        0);
 }
 
 TEST_F(DocumentWriterTest, AReadOnlyTargetIsRefusedAndKept)
@@ -203,7 +204,8 @@ TEST_F(DocumentWriterTest, AFailedWriteOrCommitLeavesTheOldTarget)
     // The temporary file vanishes before the rename: Close reports the failed commit.
     m_thing->m_saveResult = PersistResult::Ok;
     const std::string folder = m_dir.Native();
-    m_thing->m_onSave = [folder](IZorrinDocumentWriter*) {
+    m_thing->m_onSave = [folder](IZorrinDocumentWriter*)
+    {
         for (const std::string& name : FolderEntries(folder))
             if (name[0] == '.')
                 ::unlink((folder + "/" + name).c_str());

@@ -27,8 +27,8 @@ std::string CacheFile(const std::string& in_root, const std::string& in_items)
 IValidationCache* CreateThroughTheLibrary()
 {
     static LibraryFunctionLoaderT<CreateServiceFunction> s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
-    IServiceBase* pService = ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(),
-                                                                 "CreateValidationCache");
+    IServiceBase* pService =
+        ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");
     return dynamic_cast<IValidationCache*>(pService);
 }
 
@@ -51,10 +51,11 @@ TEST(ValidationCache, SavesItemsLargestPathFirst)
     cache->SetValidated(za::Path(L"C:/p/a.zwu"));
     cache->SetValidated(za::Path(L"C:/p/B.zwu"));
     cache->Save();
-    EXPECT_EQ(ReadFile(native),
-              CacheFile("<ValidationCache Version=\"1\" SchemaVersion=\"97\">",
-                        "\t<ValidationCacheItem File=\"C:/p/B.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967295\"/>\n"
-                        "\t<ValidationCacheItem File=\"C:/p/a.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967295\"/>\n"));
+    EXPECT_EQ(
+        ReadFile(native),
+        CacheFile("<ValidationCache Version=\"1\" SchemaVersion=\"97\">",
+                  "\t<ValidationCacheItem File=\"C:/p/B.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967295\"/>\n"
+                  "\t<ValidationCacheItem File=\"C:/p/a.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967295\"/>\n"));
     EXPECT_EQ(FolderEntries(dir.Native()), std::vector<std::string>{"Game.bob.validationcache"});
     EXPECT_TRUE(cache->Term());
 }
@@ -94,7 +95,8 @@ TEST(ValidationCache, LoadKeepsOnlyWhatTheFormatAllows)
 {
     zatest::TempDir dir;
     const std::string native = dir.Sub("Game.bob.validationcache");
-    const std::string item = "\t<ValidationCacheItem File=\"C:/p/a.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967295\"/>\n";
+    const std::string item =
+        "\t<ValidationCacheItem File=\"C:/p/a.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967295\"/>\n";
     const struct
     {
         std::string text;
@@ -130,12 +132,14 @@ TEST(ValidationCache, PathsFoldOnlyAsciiLetters)
 {
     zatest::TempDir dir;
     const std::string native = dir.Sub("Game.bob.validationcache");
-    WriteFile(native, CacheFile("<ValidationCache Version=\"1\" SchemaVersion=\"97\">",
-                                "\t<ValidationCacheItem File=\"C:/P/A.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967295\"/>\n"
-                                "\t<ValidationCacheItem File=\"c:/p/a.zwu\" DateLow=\"7\" DateHigh=\"0\"/>\n"
-                                "\t<ValidationCacheItem File=\"\" DateLow=\"7\" DateHigh=\"0\"/>\n"
-                                "\t<ValidationCacheItem File=\"C:/p/\xC3\x89.zwu\" DateLow=\"x9\" DateHigh=\"4294967295\"/>\n"
-                                "\t<ValidationCacheItem File=\"C:/p/b.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967296\"/>\n"));
+    WriteFile(
+        native,
+        CacheFile("<ValidationCache Version=\"1\" SchemaVersion=\"97\">",
+                  "\t<ValidationCacheItem File=\"C:/P/A.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967295\"/>\n"
+                  "\t<ValidationCacheItem File=\"c:/p/a.zwu\" DateLow=\"7\" DateHigh=\"0\"/>\n"
+                  "\t<ValidationCacheItem File=\"\" DateLow=\"7\" DateHigh=\"0\"/>\n"
+                  "\t<ValidationCacheItem File=\"C:/p/\xC3\x89.zwu\" DateLow=\"x9\" DateHigh=\"4294967295\"/>\n"
+                  "\t<ValidationCacheItem File=\"C:/p/b.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967296\"/>\n"));
     ValidationCache cache;
     cache.Load(WinPath(native));
     // The first of two items differing in ASCII case is kept.
@@ -147,11 +151,12 @@ TEST(ValidationCache, PathsFoldOnlyAsciiLetters)
     EXPECT_FALSE(cache.IsValidated(za::Path(L"C:/p/\u00c9.zwu")));
     EXPECT_FALSE(cache.IsValidated(za::Path(L"C:/p/b.zwu")));
     cache.Save();
-    EXPECT_EQ(ReadFile(native),
-              CacheFile("<ValidationCache Version=\"1\" SchemaVersion=\"97\">",
-                        "\t<ValidationCacheItem File=\"C:/p/\xC3\x89.zwu\" DateLow=\"0\" DateHigh=\"4294967295\"/>\n"
-                        "\t<ValidationCacheItem File=\"C:/p/b.zwu\" DateLow=\"4294967295\" DateHigh=\"0\"/>\n"
-                        "\t<ValidationCacheItem File=\"C:/P/A.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967295\"/>\n"));
+    EXPECT_EQ(
+        ReadFile(native),
+        CacheFile("<ValidationCache Version=\"1\" SchemaVersion=\"97\">",
+                  "\t<ValidationCacheItem File=\"C:/p/\xC3\x89.zwu\" DateLow=\"0\" DateHigh=\"4294967295\"/>\n"
+                  "\t<ValidationCacheItem File=\"C:/p/b.zwu\" DateLow=\"4294967295\" DateHigh=\"0\"/>\n"
+                  "\t<ValidationCacheItem File=\"C:/P/A.zwu\" DateLow=\"4294967295\" DateHigh=\"4294967295\"/>\n"));
 }
 
 TEST(ValidationCache, SaveWritesNothingBeforeLoadAndReportsAFailedWrite)

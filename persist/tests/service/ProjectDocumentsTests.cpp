@@ -94,7 +94,8 @@ TEST(ProjectDocuments, ListsTheUserSettingsAndMediaIdsWhenTheyExist)
     ProjectFolder project;
     project.Add("Game.zproj", Document("97"));
     project.Add("Events/Default Work Unit.zwu", Document("96"));
-    const CStdStr<wchar_t> settings = PerUserFiles::GetPerUserFilePath(za::Path(project.Win("Game.zproj")), L"zsettings");
+    const CStdStr<wchar_t> settings =
+        PerUserFiles::GetPerUserFilePath(za::Path(project.Win("Game.zproj")), L"zsettings");
     ASSERT_NE(std::wstring(settings).find(std::wstring(PerUserFiles::GetUserNameForFiles()) + L".zsettings"),
               std::wstring::npos);
     std::string settingsNative;
@@ -104,10 +105,11 @@ TEST(ProjectDocuments, ListsTheUserSettingsAndMediaIdsWhenTheyExist)
     project.Add("Game.other.zsettings", Document("10"));
 
     const ProjectFolder::Listing listing = project.Collect();
-    EXPECT_EQ(Texts(listing.all), (std::vector<std::wstring>{project.Win("Game.zproj"), settings,
-                                                             project.Win("Events/Default Work Unit.zwu"),
-                                                             project.Win("Game.mediaid")}));
-    EXPECT_EQ(Texts(listing.toMigrate), (std::vector<std::wstring>{settings, project.Win("Events/Default Work Unit.zwu")}));
+    EXPECT_EQ(Texts(listing.all),
+              (std::vector<std::wstring>{project.Win("Game.zproj"), settings,
+                                         project.Win("Events/Default Work Unit.zwu"), project.Win("Game.mediaid")}));
+    EXPECT_EQ(Texts(listing.toMigrate),
+              (std::vector<std::wstring>{settings, project.Win("Events/Default Work Unit.zwu")}));
     EXPECT_EQ(listing.minimum, 80);
 }
 

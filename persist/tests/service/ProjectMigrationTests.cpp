@@ -19,8 +19,8 @@ namespace
 {
 std::string Document(const std::string& in_version, const std::string& in_content = "")
 {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"" + in_version +
-           "\">" + in_content + "</ZorrinDocument>\n";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"" +
+           in_version + "\">" + in_content + "</ZorrinDocument>\n";
 }
 
 class RecordingLogger : public IProjectLoadLogger
@@ -68,7 +68,8 @@ bool TestStep(int in_target, MigrationContext& io_context)
         if (in_target == 97 && !g_grow.empty() && XmlRewriting::ToUtf8(document.path).find(g_grow) != std::string::npos)
         {
             const std::string big(256 * 1024, 'x');
-            xmlNewTextChild(pRoot, nullptr, reinterpret_cast<const xmlChar*>("Big"), reinterpret_cast<const xmlChar*>(big.c_str()));
+            xmlNewTextChild(pRoot, nullptr, reinterpret_cast<const xmlChar*>("Big"),
+                            reinterpret_cast<const xmlChar*>(big.c_str()));
         }
     }
     return true;
@@ -94,7 +95,8 @@ protected:
         fs::create_directories(m_dir.Sub("P/Events"));
         // The frame's schema stands for the schema of every older version.
         for (int version = 56; version <= 97; ++version)
-            fs::copy_file(ShippedSchemaNative(), m_dir.Sub("Schemas/ObjectDataSchema." + std::to_string(version) + ".xsd"));
+            fs::copy_file(ShippedSchemaNative(),
+                          m_dir.Sub("Schemas/ObjectDataSchema." + std::to_string(version) + ".xsd"));
     }
 
     std::string Add(const std::string& in_relative, const std::string& in_text)
@@ -107,7 +109,8 @@ protected:
 
     bool Migrate(int in_version, CStdStr<wchar_t>& out_error)
     {
-        const ProjectMigration migration(m_steps, WinText(m_dir.Sub("Schemas")) + L"\\", WinText(m_dir.Sub("P/.backup/now")));
+        const ProjectMigration migration(m_steps, WinText(m_dir.Sub("Schemas")) + L"\\",
+                                         WinText(m_dir.Sub("P/.backup/now")));
         return migration.Run(in_version, WinText(m_dir.Sub("P/Game.zproj")), m_documents, this, &m_logger, out_error);
     }
 
@@ -189,7 +192,8 @@ TEST_F(ProjectMigrationTest, DocumentsThatCannotBeUpgradedAreNamedByTheirFault)
         if (row.error)
             EXPECT_EQ(std::wstring(error), row.error) << row.text;
         else
-            EXPECT_NE(std::wstring(error).find(L"'Type' is required"), std::wstring::npos) << za::WideToUtf8(error.c_str());
+            EXPECT_NE(std::wstring(error).find(L"'Type' is required"), std::wstring::npos)
+                << za::WideToUtf8(error.c_str());
         EXPECT_TRUE(g_steps.empty());
         EXPECT_EQ(ReadFile(good), Document("80"));
         EXPECT_EQ(ReadFile(bad), row.text);

@@ -12,7 +12,8 @@ namespace
 {
 XmlDocHolder Parse(const char* in_szText)
 {
-    return XmlDocHolder(xmlReadMemory(in_szText, static_cast<int>(std::strlen(in_szText)), nullptr, nullptr, XML_PARSE_NONET));
+    return XmlDocHolder(
+        xmlReadMemory(in_szText, static_cast<int>(std::strlen(in_szText)), nullptr, nullptr, XML_PARSE_NONET));
 }
 
 XPathResultHolder Select(xmlDoc* in_pDoc, const char* in_szPath)
@@ -71,10 +72,13 @@ TEST(XmlRewriting, ACursorOverNothingIsAtItsEnd)
 
 TEST(XmlRewriting, FindsTheFirstMatchingChildElement)
 {
-    XmlDocHolder doc = Parse("<r>text<!--Item--><Other n=\"1\"/><Item n=\"1\"><Item n=\"3\"/></Item><Item n=\"2\"/></r>");
+    XmlDocHolder doc =
+        Parse("<r>text<!--Item--><Other n=\"1\"/><Item n=\"1\"><Item n=\"3\"/></Item><Item n=\"2\"/></r>");
     xmlNode* pRoot = xmlDocGetRootElement(doc.get());
-    auto named = [](const char* in_szValue) {
-        return [in_szValue](xmlNode* in_pNode) {
+    auto named = [](const char* in_szValue)
+    {
+        return [in_szValue](xmlNode* in_pNode)
+        {
             xmlChar* pValue = xmlGetProp(in_pNode, reinterpret_cast<const xmlChar*>("n"));
             const bool bMatch = pValue && std::strcmp(reinterpret_cast<const char*>(pValue), in_szValue) == 0;
             xmlFree(pValue);
