@@ -66,10 +66,11 @@ bool Modifier::IsEnabled() const
 
 void Modifier::SetEnabled(bool in_bEnabled, const GUID& in_platform)
 {
+    // Without a stored value the modifier counts as on, so any request is stored: disabling a
+    // new modifier must not be lost.
     za::Variant value;
-    const bool bCurrent =
-        GetEnabledValue(in_platform, value) && za::VariantChangeType(value, za::VT_BOOL) && value.m_value.boolVal;
-    if (bCurrent != in_bEnabled)
+    const bool bStored = GetEnabledValue(in_platform, value) && za::VariantChangeType(value, za::VT_BOOL);
+    if (!bStored || (value.m_value.boolVal != 0) != in_bEnabled)
         SetValue(PropertyDescriptor(in_platform, EnabledName()), za::Variant(in_bEnabled));
 }
 

@@ -41,7 +41,7 @@ public:
         declaration.Attach(new PluginProperty());
         declaration->LoadFromXml(reader, bReference ? PluginPropertyType_Reference : PluginPropertyType_Property);
         m_classes[in_classId][declaration->Name()] = declaration;
-        if (bReference)
+        if (bReference || declaration->DefaultValue().m_vt == za::VT_EMPTY)
             return;
         CSmartPtr<PlainPropertySet<1>>& defaults = m_sets[in_classId];
         if (!defaults)
