@@ -176,6 +176,7 @@ public:
         if (it != m_refs.end())
             out_ref = it->second.Get();
     }
+    const IZObject::ReferenceTable& GetReferences() const override { return m_refs; }
     bool IsReferenceLinked(const PropertyDescriptor& in_key) const override
     {
         return in_key.platform == GUID{} || m_refs.count(in_key) == 0;
@@ -198,7 +199,7 @@ public:
         return it == m_refs.end() ? nullptr : it->second.Get();
     }
 
-    std::map<PropertyDescriptor, CSmartPtr<IObjectReference>, PropertyDescriptorLess> m_refs;
+    IZObject::ReferenceTable m_refs;
 };
 
 // A game-parameter control: its property name, an input and a curve set by the test.
