@@ -15,7 +15,7 @@
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/objectmodel/ZObjectCore.h"
 #include "core/objectmodel/ZObjectPropertySetGetter.h"
-#include "core/repository/helpers/ZObjectOverrides.h"
+#include "core/repository/helpers/ZObjectBaseHelpers.h"
 #include "core/services/IUiHost.h"
 
 template <class T>
@@ -118,6 +118,7 @@ public:
     {
         m_obj.GetDuration(in_platform, in_mode, out_kind, out_min, out_max,
                           [this](IZObject* in_pChild) { return IsChildCounted(in_pChild); });
+        ZObjectHelpers::AddInitialDelayToDuration(this, in_platform, out_min, out_max);
     }
 
     void SetName(const CStdStr<wchar_t>& in_name) override { m_obj.SetName(*this, in_name); }

@@ -10,6 +10,7 @@
 #include "core/repository/IEditingManager.h"
 #include "core/repository/helpers/ObjectNameRules.h"
 #include "core/repository/helpers/ZObjectHierarchy.h"
+#include "core/repository/helpers/ZObjectPropertyAccess.h"
 #include "core/services/IPresetManager.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
@@ -86,7 +87,8 @@ IZObject* Copy(IZObject* in_pParent, IZObject* in_pSource, bool in_bFindSameName
         return nullptr;
     }
     if (in_bFindSameName)
-        *out_pExisting = ZObjectHelpers::FindChildByName(in_pParent, in_pSource->GetName());
+        *out_pExisting = ZObjectHelpers::FindChildByNameAndLanguage(in_pParent, in_pSource->GetName(),
+                                                                     ZObjectHelpers::GetLanguage(in_pSource));
     if (!in_pParent->AddChild(copy.Get()))
     {
         copy->Delete();
@@ -104,7 +106,8 @@ IZObject* Move(IZObject* in_pParent, IZObject* in_pObject, bool in_bFindSameName
     const ZObjectSmartPtr hold(in_pObject);
     in_pObject->CopyInheritedOverridesTo(ROString(), in_pObject);
     if (in_bFindSameName)
-        *out_pExisting = ZObjectHelpers::FindChildByName(in_pParent, in_pObject->GetName());
+        *out_pExisting = ZObjectHelpers::FindChildByNameAndLanguage(in_pParent, in_pObject->GetName(),
+                                                                     ZObjectHelpers::GetLanguage(in_pObject));
     if (!in_pParent->AddChild(in_pObject))
         return nullptr;
     if (!in_bFindSameName || !*out_pExisting)

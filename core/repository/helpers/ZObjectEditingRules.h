@@ -20,8 +20,8 @@ bool CanChangeInclusion(const IZObject* in_pObject);
 // siblings, with a reference for the caller. Null when either is null or the parent refuses
 // the copy (the copy is then deleted).
 IZObject* CopyObject(IZObject* in_pParent, IZObject* in_pSource);
-// As above; with in_bFindSameName the parent's child named as the source is returned in
-// out_existing (empty when none), and only a copy without such a sibling is renamed.
+// As above; with in_bFindSameName the parent's child with the source's name and language is
+// returned in out_existing (empty when none), and only a copy without such a sibling is renamed.
 IZObject* CopyObject(IZObject* in_pParent, IZObject* in_pSource, bool in_bFindSameName,
                      ZObjectSmartPtr& out_existing);
 // The object moved under the parent (after taking the settings it inherited) and given a valid

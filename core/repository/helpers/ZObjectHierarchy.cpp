@@ -11,6 +11,7 @@
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/helpers/StringCompareNatural.h"
+#include "core/repository/helpers/ZObjectPropertyAccess.h"
 #include "core/repository/helpers/ZObjectTypeNames.h"
 #include "core/services/globals/TopWorkUnits.h"
 
@@ -304,11 +305,21 @@ IZObject* ZObjectHelpers::GetObjectFromPath(const za::InternalPath& in_path)
 
 ZObjectSmartPtr ZObjectHelpers::FindChildByName(const IZObject* in_pParent, const CStdStr<wchar_t>& in_name)
 {
+    return FindChildByNameAndLanguage(in_pParent, in_name, 0);
+}
+
+ZObjectSmartPtr ZObjectHelpers::FindChildByNameAndLanguage(const IZObject* in_pParent, const CStdStr<wchar_t>& in_name,
+                                                           std::uint32_t in_languageId)
+{
     if (!in_pParent)
         return {};
     for (IZObject* pChild : in_pParent->GetChildList())
+    {
+        if (in_languageId != 0 && GetLanguage(pChild) != in_languageId)
+            continue;
         if (SameName(pChild->GetName(), in_name))
             return ZObjectSmartPtr(pChild);
+    }
     return {};
 }
 

@@ -58,6 +58,9 @@ void GetObjectPath(const GUID& in_guid, za::InternalPath& io_path, bool in_bSkip
 IZObject* GetObjectFromPath(const za::InternalPath& in_path);
 // The first child, in order, with the name; empty for a null parent or no match.
 ZObjectSmartPtr FindChildByName(const IZObject* in_pParent, const CStdStr<wchar_t>& in_name);
+// The same among the children of that language (any language for 0).
+ZObjectSmartPtr FindChildByNameAndLanguage(const IZObject* in_pParent, const CStdStr<wchar_t>& in_name,
+                                           std::uint32_t in_languageId);
 // Appends the names of the object and its naming owners, outermost first, joined by '/', then
 // " [automatic name]" when the object has one. Returns the outermost owner reached.
 IZObject* BuildNameChain(const IZObject* in_pObject, CStdStr<wchar_t>& io_text);

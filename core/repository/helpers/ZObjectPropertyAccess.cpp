@@ -1,7 +1,10 @@
 #include "core/repository/helpers/ZObjectPropertyAccess.h"
 
 #include "base/strings/Utf8.h"
+#include "core/objectmodel/IModifierAware.h"
+#include "core/objectmodel/IZModifier.h"
 #include "core/objectmodel/IZObject.h"
+#include "core/objects/media/IAudioSourceBase.h"
 #include "core/project/IProjectManager.h"
 #include "core/services/plugins/PluginHelpers.h"
 #include "core/services/plugins/PluginInfo.h"
@@ -24,6 +27,27 @@ std::uint32_t CurrentLanguage()
 bool HasProperty(const ZObjectSmartPtr& in_object, const ROString& in_name)
 {
     return in_object && in_object->HasProperty(in_name);
+}
+
+const ROString& MinName()
+{
+    static const ROString s_name("Min");
+    return s_name;
+}
+
+const ROString& MaxName()
+{
+    static const ROString s_name("Max");
+    return s_name;
+}
+
+bool ReadReal(const IZObject* in_pObject, const PropertyDescriptor& in_desc, double& out_value)
+{
+    za::Variant value;
+    if (!in_pObject->GetValue(in_desc, value) || !za::VariantChangeType(value, za::VT_R8))
+        return false;
+    out_value = value.m_value.r8;
+    return true;
 }
 
 bool IsHidden(const PluginProperty* in_pDeclaration)
@@ -277,9 +301,77 @@ bool ZObjectHelpers::IsSourceOfOverride(const IZObject* in_pObject, const Proper
     return in_pObject && SourceOfOverride(in_pObject, in_desc, nullptr, true) == in_pObject;
 }
 
+void ZObjectHelpers::AddInitialDelayToDuration(const IZObject* in_pObject, const GUID& in_platform, float& io_min,
+                                               float& io_max)
+{
+    static const ROString s_initialDelay("InitialDelay");
+    const PropertyDescriptor desc(in_platform, s_initialDelay);
+    double delay = 0.0;
+    if (!in_pObject || !ReadReal(in_pObject, desc, delay))
+        return;
+    float offsetMin = 0.0f;
+    float offsetMax = 0.0f;
+    GetModifier(in_pObject, desc, offsetMin, offsetMax);
+    if (io_min > 0.0f)
+        io_min += static_cast<float>(delay) + offsetMin;
+    if (io_max > 0.0f)
+        io_max += static_cast<float>(delay) + offsetMax;
+}
+
+bool ZObjectHelpers::GetModifier(const IZObject* in_pObject, const PropertyDescriptor& in_desc, float& out_min,
+                                 float& out_max)
+{
+    out_min = 0.0f;
+    out_max = 0.0f;
+    const IModifierAware* pAware = in_pObject ? in_pObject->GetModifierAware() : nullptr;
+    const IZModifier* pModifier = pAware ? pAware->GetModifier(in_desc, false) : nullptr;
+    double low = 0.0;
+    double high = 0.0;
+    if (!pModifier || !ReadReal(pModifier, PropertyDescriptor(GUID{}, MinName()), low) ||
+        !ReadReal(pModifier, PropertyDescriptor(GUID{}, MaxName()), high))
+        return false;
+    out_min = static_cast<float>(low);
+    out_max = static_cast<float>(high);
+    return true;
+}
+
+bool ZObjectHelpers::GetClampedModifier(const IZObject* in_pObject, const PropertyDescriptor& in_desc, float in_value,
+                                        float& out_min, float& out_max)
+{
+    if (!GetModifier(in_pObject, in_desc, out_min, out_max))
+        return false;
+    za::Variant lower;
+    za::Variant upper;
+    if (!in_pObject->GetPropertyRange(in_desc.name, lower, upper) || !za::VariantChangeType(lower, za::VT_R4) ||
+        !za::VariantChangeType(upper, za::VT_R4))
+        return true;
+    if (lower.m_value.r4 > in_value + out_min)
+        out_min = lower.m_value.r4 - in_value;
+    if (in_value + out_max > upper.m_value.r4)
+        out_max = upper.m_value.r4 - in_value;
+    return true;
+}
+
+bool ZObjectHelpers::SetModifier(IZObject* in_pObject, const PropertyDescriptor& in_desc, float in_min, float in_max)
+{
+    const IModifierAware* pAware = in_pObject ? in_pObject->GetModifierAware() : nullptr;
+    IZModifier* pModifier = pAware ? pAware->GetModifier(in_desc, true) : nullptr;
+    if (!pModifier)
+        return false;
+    pModifier->SetValue(PropertyDescriptor(GUID{}, MinName()), za::Variant(static_cast<double>(in_min)));
+    pModifier->SetValue(PropertyDescriptor(GUID{}, MaxName()), za::Variant(static_cast<double>(in_max)));
+    return true;
+}
+
 std::uint32_t ZObjectHelpers::GetOrGenerateShortID(IZObject* in_pObject)
 {
     return in_pObject ? in_pObject->GetShortId(true) : 0;
+}
+
+std::uint32_t ZObjectHelpers::GetLanguage(const IZObject* in_pObject)
+{
+    const auto* pSource = dynamic_cast<const IAudioSourceBase*>(in_pObject);
+    return pSource ? pSource->GetLanguageId() : 0;
 }
 
 bool ZObjectHelpers::IsPFActive(const IZObject* in_pObject, const GUID& in_platform, std::uint32_t)

@@ -11,7 +11,7 @@
 #include "base/data/Variant.h"
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/ZObjectSmartPtr.h"
-#include "core/repository/helpers/ZObjectOverrides.h"
+#include "core/repository/helpers/ZObjectBaseHelpers.h"
 #include "core/services/plugins/PluginDefinitionReaders.h"
 
 class PluginInfo;
@@ -69,8 +69,21 @@ void InsertPropertiesInto(std::uint32_t in_classId, PluginPropertyMap& io_proper
 // Appends the registry's description of each object's class; objects without one are skipped.
 void GetPluginInfo(const std::vector<IZObject*>& in_objects, std::vector<PluginInfo*>& io_infos);
 
+// The randomizer offsets of the property ("Min" and "Max" of its enabled modifier); false,
+// with both 0, when the object has no modifier for it or its values cannot be read.
+bool GetModifier(const IZObject* in_pObject, const PropertyDescriptor& in_desc, float& out_min, float& out_max);
+// As GetModifier, with the offsets limited so that value + offset stays inside the property's
+// declared range.
+bool GetClampedModifier(const IZObject* in_pObject, const PropertyDescriptor& in_desc, float in_value,
+                        float& out_min, float& out_max);
+// Writes the offsets into the property's existing modifier (disabled ones included); false when
+// there is none.
+bool SetModifier(IZObject* in_pObject, const PropertyDescriptor& in_desc, float in_min, float in_max);
+
 // The object's short id, generated first when it has none; 0 for null.
 std::uint32_t GetOrGenerateShortID(IZObject* in_pObject);
+// The language of an audio source; 0 for any other object (and null).
+std::uint32_t GetLanguage(const IZObject* in_pObject);
 // Whether the object takes part on the platform: true without per-platform inclusion, else
 // whether it and its ancestors are included. False for null.
 bool IsPFActive(const IZObject* in_pObject, const GUID& in_platform, std::uint32_t in_languageId);

@@ -1,6 +1,7 @@
 #pragma once
-// The object whose settings apply for an override property (a boolean such as
-// "OverrideOutput"). Main thread only.
+// The object helpers through which the object base answers: the object whose settings apply
+// for an override property (a boolean such as "OverrideOutput"), and durations with the initial
+// delay. Main thread only.
 #include <vector>
 
 #include "core/objectmodel/PropertyDescriptor.h"
@@ -17,4 +18,7 @@ IZObject* GetSourceOfOverride(const IZObject* in_pObject, const PropertyDescript
 // Whether the object is its own source: its flag is set or empty, or no ancestor has the
 // property. False for null.
 bool IsSourceOfOverride(const IZObject* in_pObject, const PropertyDescriptor& in_desc);
+// Adds the object's "InitialDelay" on the platform, with its randomizer's offsets, to each
+// duration above 0; nothing when the object has no initial delay.
+void AddInitialDelayToDuration(const IZObject* in_pObject, const GUID& in_platform, float& io_min, float& io_max);
 } // namespace ZObjectHelpers
