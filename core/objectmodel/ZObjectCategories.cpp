@@ -35,7 +35,8 @@ ZObjectCategories::Category ZObjectCategories::GetZObjectCategory(const IZObject
 
 const std::vector<ZObjectCategories::Category>& ZObjectCategories::GetActiveCategories()
 {
-    static const std::vector<Category> s_categories = [] {
+    static const std::vector<Category> s_categories = []
+    {
         std::vector<Category> categories;
         for (std::int32_t value = MasterMixerHierarchy; value <= VirtualAcoustics; ++value)
             categories.push_back(static_cast<Category>(value));

@@ -88,7 +88,7 @@ IZObject* Copy(IZObject* in_pParent, IZObject* in_pSource, bool in_bFindSameName
     }
     if (in_bFindSameName)
         *out_pExisting = ZObjectHelpers::FindChildByNameAndLanguage(in_pParent, in_pSource->GetName(),
-                                                                     ZObjectHelpers::GetLanguage(in_pSource));
+                                                                    ZObjectHelpers::GetLanguage(in_pSource));
     if (!in_pParent->AddChild(copy.Get()))
     {
         copy->Delete();
@@ -107,7 +107,7 @@ IZObject* Move(IZObject* in_pParent, IZObject* in_pObject, bool in_bFindSameName
     in_pObject->CopyInheritedOverridesTo(ROString(), in_pObject);
     if (in_bFindSameName)
         *out_pExisting = ZObjectHelpers::FindChildByNameAndLanguage(in_pParent, in_pObject->GetName(),
-                                                                     ZObjectHelpers::GetLanguage(in_pObject));
+                                                                    ZObjectHelpers::GetLanguage(in_pObject));
     if (!in_pParent->AddChild(in_pObject))
         return nullptr;
     if (!in_bFindSameName || !*out_pExisting)

@@ -22,14 +22,12 @@ bool CanChangeInclusion(const IZObject* in_pObject);
 IZObject* CopyObject(IZObject* in_pParent, IZObject* in_pSource);
 // As above; with in_bFindSameName the parent's child with the source's name and language is
 // returned in out_existing (empty when none), and only a copy without such a sibling is renamed.
-IZObject* CopyObject(IZObject* in_pParent, IZObject* in_pSource, bool in_bFindSameName,
-                     ZObjectSmartPtr& out_existing);
+IZObject* CopyObject(IZObject* in_pParent, IZObject* in_pSource, bool in_bFindSameName, ZObjectSmartPtr& out_existing);
 // The object moved under the parent (after taking the settings it inherited) and given a valid
 // name, with a reference for the caller. Null when either is null, the parent already holds it
 // or refuses it.
 IZObject* MoveObject(IZObject* in_pParent, IZObject* in_pObject);
-IZObject* MoveObject(IZObject* in_pParent, IZObject* in_pObject, bool in_bFindSameName,
-                     ZObjectSmartPtr& out_existing);
+IZObject* MoveObject(IZObject* in_pParent, IZObject* in_pObject, bool in_bFindSameName, ZObjectSmartPtr& out_existing);
 // A custom (not shared) copy of the object; a copy of a share set remembers it and, unless the
 // name is kept, is named "<name> (Custom)". Empty for a null object.
 ZObjectSmartPtr CreateCustomObject(IZObject* in_pShareSet, bool in_bKeepName);

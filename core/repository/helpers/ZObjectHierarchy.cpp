@@ -223,7 +223,8 @@ void ZObjectHelpers::SortZObjectsList(std::vector<IZObject*>& io_list)
 void ZObjectHelpers::SortSmartZObjectsList(std::vector<ZObjectSmartPtr>& io_list)
 {
     std::sort(io_list.begin(), io_list.end(),
-              [](const ZObjectSmartPtr& in_a, const ZObjectSmartPtr& in_b) { return ZObjectNameComp(in_a.Get(), in_b.Get()); });
+              [](const ZObjectSmartPtr& in_a, const ZObjectSmartPtr& in_b)
+              { return ZObjectNameComp(in_a.Get(), in_b.Get()); });
 }
 
 void ZObjectHelpers::GetRelativeObjectPath(const IZObject* in_pObject, const IZObject* in_pBase,
@@ -285,9 +286,9 @@ IZObject* ZObjectHelpers::GetObjectFromPath(const za::InternalPath& in_path)
         return nullptr;
 
     const auto& categories = ZObjectCategories::GetActiveCategories();
-    const auto found = std::find_if(categories.begin(), categories.end(), [&](ZObjectCategories::Category in_c) {
-        return SameName(TopWorkUnits::GetTopWorkUnitName(in_c), components.front());
-    });
+    const auto found = std::find_if(categories.begin(), categories.end(),
+                                    [&](ZObjectCategories::Category in_c)
+                                    { return SameName(TopWorkUnits::GetTopWorkUnitName(in_c), components.front()); });
     if (found == categories.end())
         return nullptr;
     CSmartPtr<IZObject> current;

@@ -20,11 +20,9 @@ namespace ZObjectHelpers
 {
 // The value of {platform, name} as text (converted when it is of another type); empty when
 // nothing was read. The set must not be null.
-template <class T>
-T GetValue(const IPropertySet* in_pSet, const ROString& in_name, const GUID& in_platform);
+template <class T> T GetValue(const IPropertySet* in_pSet, const ROString& in_name, const GUID& in_platform);
 // The same on the descriptor's platform; the name is stored into the descriptor.
-template <class T>
-T GetValue(const IPropertySet* in_pSet, const ROString& in_name, PropertyDescriptor& io_desc);
+template <class T> T GetValue(const IPropertySet* in_pSet, const ROString& in_name, PropertyDescriptor& io_desc);
 template <>
 CStdStr<wchar_t> GetValue<CStdStr<wchar_t>>(const IPropertySet* in_pSet, const ROString& in_name,
                                             const GUID& in_platform);
@@ -74,8 +72,8 @@ void GetPluginInfo(const std::vector<IZObject*>& in_objects, std::vector<PluginI
 bool GetModifier(const IZObject* in_pObject, const PropertyDescriptor& in_desc, float& out_min, float& out_max);
 // As GetModifier, with the offsets limited so that value + offset stays inside the property's
 // declared range.
-bool GetClampedModifier(const IZObject* in_pObject, const PropertyDescriptor& in_desc, float in_value,
-                        float& out_min, float& out_max);
+bool GetClampedModifier(const IZObject* in_pObject, const PropertyDescriptor& in_desc, float in_value, float& out_min,
+                        float& out_max);
 // Writes the offsets into the property's existing modifier (disabled ones included); false when
 // there is none.
 bool SetModifier(IZObject* in_pObject, const PropertyDescriptor& in_desc, float in_min, float in_max);

@@ -80,7 +80,8 @@ void ZObjectTextBase::SetObject(IZObject* in_pObject)
 
 void ZObjectTextBase::OnZObjectNotification(CNotifyItemBase* in_pItem)
 {
-    const auto* pParam = in_pItem ? dynamic_cast<const ZObjNotify::ZObjectNotifyParam*>(in_pItem->GetPayload()) : nullptr;
+    const auto* pParam =
+        in_pItem ? dynamic_cast<const ZObjNotify::ZObjectNotifyParam*>(in_pItem->GetPayload()) : nullptr;
     if (!pParam || !pParam->m_pObject)
         return;
     const IZObject* pObject = pParam->m_pObject;
@@ -123,10 +124,14 @@ CStdStr<wchar_t> ZObjectTextBase::ObjectText() const
     {
         switch (m_ref->GetStatus())
         {
-        case ReferenceStatus_Missing: return WithName(L"{0} [Missing]", m_ref->GetTargetName());
-        case ReferenceStatus_Unloaded: return WithName(L"{0} [Unloaded]", m_ref->GetTargetName());
-        case ReferenceStatus_Mixed: return L"-";
-        default: break;
+        case ReferenceStatus_Missing:
+            return WithName(L"{0} [Missing]", m_ref->GetTargetName());
+        case ReferenceStatus_Unloaded:
+            return WithName(L"{0} [Unloaded]", m_ref->GetTargetName());
+        case ReferenceStatus_Mixed:
+            return L"-";
+        default:
+            break;
         }
     }
     const IZObject* pObject = GetObjectW();

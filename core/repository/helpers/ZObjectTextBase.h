@@ -28,7 +28,8 @@ public:
         // Tidies new text in place; whether it changed it.
         virtual bool CleanNewText(IZObject* in_pObject, CStdStr<wchar_t>& io_text, ZObjectTextType in_kind) = 0;
         // Whether the text may be set.
-        virtual bool ValidateNewText(IZObject* in_pObject, const CStdStr<wchar_t>& in_text, ZObjectTextType in_kind) = 0;
+        virtual bool ValidateNewText(IZObject* in_pObject, const CStdStr<wchar_t>& in_text,
+                                     ZObjectTextType in_kind) = 0;
 
     protected:
         ~IZObjectTextValidator() = default;
@@ -45,7 +46,8 @@ public:
     };
 
     // Unbound for a null object; the validator is not owned and may be null.
-    ZObjectTextBase(IZObject* in_pObject, ZObjectTextType in_kind, IZObjectTextValidator* in_pValidator, bool in_bListen);
+    ZObjectTextBase(IZObject* in_pObject, ZObjectTextType in_kind, IZObjectTextValidator* in_pValidator,
+                    bool in_bListen);
     // Copies the binding, not the registration: the copy starts uninitialised and hears
     // notifications only once its own Init has run.
     ZObjectTextBase(const ZObjectTextBase& in_other);

@@ -130,10 +130,10 @@ public:
     {
         for (IZObject* pPreset : m_presets)
         {
-            const std::uint32_t classId = (pPreset->GetType() == ZObjectType_Effect ||
-                                           pPreset->GetType() == ZObjectType_SourcePlugin)
-                                              ? pPreset->GetClassId()
-                                              : pPreset->GetClassInfo().classId;
+            const std::uint32_t classId =
+                (pPreset->GetType() == ZObjectType_Effect || pPreset->GetType() == ZObjectType_SourcePlugin)
+                    ? pPreset->GetClassId()
+                    : pPreset->GetClassInfo().classId;
             if (classId == in_classId)
                 io_presets.emplace_back(pPreset);
         }
@@ -159,8 +159,7 @@ protected:
     HelperFixture() { m_pRepository->Init(); }
 
     // A work unit or folder double, registered in the repository.
-    template <class T, class... Args>
-    CSmartPtr<T> Make(const wchar_t* in_pszName, Args... in_args)
+    template <class T, class... Args> CSmartPtr<T> Make(const wchar_t* in_pszName, Args... in_args)
     {
         CSmartPtr<T> object;
         object.Attach(new T(in_args...));

@@ -60,16 +60,38 @@ TEST(ClassInformationTable, RecordsCarryTheTypesAndFlagsOfTheirRows)
     };
     const Case cases[] = {
         {ZObjectType_Project, 0x030010, {}, {}, false, false, false, false},
-        {ZObjectType_Sound, 0x010010, {ZObjectType_AudioFileSource, ZObjectType_SourcePlugin, ZObjectType_ExternalSource},
+        {ZObjectType_Sound,
+         0x010010,
+         {ZObjectType_AudioFileSource, ZObjectType_SourcePlugin, ZObjectType_ExternalSource},
          {ZObjectType_WorkUnit, ZObjectType_Folder, ZObjectType_ActorMixer, ZObjectType_RandomSequenceContainer,
           ZObjectType_SwitchContainer, ZObjectType_BlendContainer},
-         true, true, true, true},
-        {ZObjectType_Action, 0x050010, {ZObjectType_EventActionException}, {ZObjectType_Event}, false, false, true,
+         true,
+         true,
+         true,
+         true},
+        {ZObjectType_Action,
+         0x050010,
+         {ZObjectType_EventActionException},
+         {ZObjectType_Event},
+         false,
+         false,
+         true,
          false},
-        {ZObjectType_MusicTrack, 0x1C0010, {ZObjectType_AudioFileSource, ZObjectType_SourcePlugin,
-                                            ZObjectType_MidiFileSource},
-         {ZObjectType_MusicSegment}, false, true, true, true},
-        {ZObjectType_MidiParameter, 0x3F0010, {}, {ZObjectType_WorkUnit, ZObjectType_Folder}, false, false, false,
+        {ZObjectType_MusicTrack,
+         0x1C0010,
+         {ZObjectType_AudioFileSource, ZObjectType_SourcePlugin, ZObjectType_MidiFileSource},
+         {ZObjectType_MusicSegment},
+         false,
+         true,
+         true,
+         true},
+        {ZObjectType_MidiParameter,
+         0x3F0010,
+         {},
+         {ZObjectType_WorkUnit, ZObjectType_Folder},
+         false,
+         false,
+         false,
          false},
         {ZObjectType_MultiObject, 0x4A0010, {}, {}, false, false, true, true},
     };
@@ -165,6 +187,6 @@ TEST_F(ClassInformation, SupportedTypesOfACategoryFollowTheParentTypes)
                                             ZObjectType_Switch}));
     types.clear();
     PluginObjectModelQueries::TypesOfCategory(Cat::MasterMixerHierarchy, types);
-    EXPECT_EQ(types, (std::set<ZObjectType>{ZObjectType_WorkUnit, ZObjectType_Folder, ZObjectType_Bus,
-                                            ZObjectType_AuxBus}));
+    EXPECT_EQ(types,
+              (std::set<ZObjectType>{ZObjectType_WorkUnit, ZObjectType_Folder, ZObjectType_Bus, ZObjectType_AuxBus}));
 }

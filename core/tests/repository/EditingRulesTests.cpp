@@ -51,7 +51,10 @@ class Referencer : public ZTestObject
 public:
     Referencer(ZObjectType in_type, std::uint32_t in_flags) : ZTestObject(in_type, in_flags) {}
     const IZObject::ReferenceTable& GetReferences() const override { return m_table; }
-    IZObject* GetNamingOwner() const override { return m_pNamingOwner ? m_pNamingOwner : const_cast<Referencer*>(this); }
+    IZObject* GetNamingOwner() const override
+    {
+        return m_pNamingOwner ? m_pNamingOwner : const_cast<Referencer*>(this);
+    }
     IZObject::ReferenceTable m_table;
     IZObject* m_pNamingOwner = nullptr;
 };
@@ -79,12 +82,9 @@ TEST_F(EditingRules, WorkUnitsFoldersAndFixedObjects)
         bool copy, del, rename, import;
     };
     const Case cases[] = {
-        {top.Get(), false, false, false, true},
-        {events.Get(), false, false, false, false},
-        {defaultUnit.Get(), true, false, false, true},
-        {file.Get(), true, true, true, true},
-        {nested.Get(), false, false, false, false},
-        {mixer.Get(), true, true, true, true},
+        {top.Get(), false, false, false, true},        {events.Get(), false, false, false, false},
+        {defaultUnit.Get(), true, false, false, true}, {file.Get(), true, true, true, true},
+        {nested.Get(), false, false, false, false},    {mixer.Get(), true, true, true, true},
     };
     for (const Case& c : cases)
     {
@@ -208,7 +208,7 @@ TEST_F(EditingRules, CopyingAndMovingUnderANewParent)
 
     m_names.m_renamed.clear();
     EXPECT_EQ(ZObjectHelpers::MoveObject(mixer.Get(), sound.Get()), nullptr); // already there
-    EXPECT_EQ(ZObjectHelpers::MoveObject(bus.Get(), sound.Get()), nullptr);    // refused
+    EXPECT_EQ(ZObjectHelpers::MoveObject(bus.Get(), sound.Get()), nullptr);   // refused
     CSmartPtr<IZObject> moved;
     moved.Attach(ZObjectHelpers::MoveObject(other.Get(), sound.Get()));
     EXPECT_EQ(moved.Get(), sound.Get());
@@ -243,7 +243,8 @@ TEST_F(EditingRules, WhoCountsAsReferencingAnObject)
     ohtest::TestPresetManager presets;
     CSmartPtr<IZObject> stateGroup = Create(ZObjectType_StateGroup, L"States");
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Sound");
-    auto holderOf = [](ZObjectType in_type, IZObject* in_pTarget, std::uint32_t in_flags = 0) {
+    auto holderOf = [](ZObjectType in_type, IZObject* in_pTarget, std::uint32_t in_flags = 0)
+    {
         CSmartPtr<Referencer> holder;
         holder.Attach(new Referencer(in_type, in_flags));
         CSmartPtr<ohtest::TestReference> ref;

@@ -112,13 +112,14 @@ TEST_F(Paths, LookupOfPaths)
 {
     for (const wchar_t* pszPath : {L"Actor-Mixer Hierarchy", L"\\Actor-Mixer Hierarchy", L"\\actor-mixer hierarchy"})
         EXPECT_EQ(ZObjectHelpers::GetObjectFromPath(za::InternalPath(pszPath)), m_top.Get()) << ktest::Utf8(pszPath);
-    EXPECT_EQ(ZObjectHelpers::GetObjectFromPath(za::InternalPath(L"\\Actor-Mixer Hierarchy\\default work unit\\FOOTSTEPS")),
-              m_sound.Get());
+    EXPECT_EQ(
+        ZObjectHelpers::GetObjectFromPath(za::InternalPath(L"\\Actor-Mixer Hierarchy\\default work unit\\FOOTSTEPS")),
+        m_sound.Get());
     EXPECT_EQ(ZObjectHelpers::GetObjectFromPath(za::InternalPath(L"/Actor-Mixer Hierarchy/Default Work Unit")),
               m_default.Get());
-    for (const wchar_t* pszPath : {L"\\", L"", L"\\Default Work Unit\\Footsteps", L"\\Events",
-                                   L"\\Actor-Mixer Hierarchy\\Default Work Unit\\Nope",
-                                   L"\\Actor-Mixer Hierarchy\\\\Default Work Unit"})
+    for (const wchar_t* pszPath :
+         {L"\\", L"", L"\\Default Work Unit\\Footsteps", L"\\Events",
+          L"\\Actor-Mixer Hierarchy\\Default Work Unit\\Nope", L"\\Actor-Mixer Hierarchy\\\\Default Work Unit"})
         EXPECT_EQ(ZObjectHelpers::GetObjectFromPath(za::InternalPath(pszPath)), nullptr) << ktest::Utf8(pszPath);
 
     // Siblings differing only in case: the first in child order wins.
@@ -185,14 +186,22 @@ TEST(NaturalOrder, NamesCompareByNumbersAndIgnoringAsciiCase)
         int expected;
     };
     const Case cases[] = {
-        {L"Sound2", L"Sound10", -1}, {L"sound", L"SOUND", 0},  {L"A1", L"A01", 1},   {L"a", L"a1", -1},
-        {L"1x", L"x", -1},           {L"x9", L"xa", -1},       {L"\u00e9", L"e", 1}, {L"", L"", 0},
-        {L"File007b", L"File7a", -1}, {L"B", L"a", 1},
+        {L"Sound2", L"Sound10", -1},
+        {L"sound", L"SOUND", 0},
+        {L"A1", L"A01", 1},
+        {L"a", L"a1", -1},
+        {L"1x", L"x", -1},
+        {L"x9", L"xa", -1},
+        {L"\u00e9", L"e", 1},
+        {L"", L"", 0},
+        {L"File007b", L"File7a", -1},
+        {L"B", L"a", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StringCompareNatural(c.a, c.b), c.expected) << ktest::Utf8(c.a) << " / " << ktest::Utf8(c.b);
 
-    auto make = [](ZObjectType in_type, const wchar_t* in_pszName) {
+    auto make = [](ZObjectType in_type, const wchar_t* in_pszName)
+    {
         CSmartPtr<ZTestObject> object;
         object.Attach(new ZTestObject(in_type));
         object->SetName(in_pszName);

@@ -33,8 +33,7 @@ public:
 };
 
 // A selection of the objects, in order.
-template <class... P>
-std::vector<ZObjectSmartPtr> Sel(const P&... in_objects)
+template <class... P> std::vector<ZObjectSmartPtr> Sel(const P&... in_objects)
 {
     return {ZObjectSmartPtr(in_objects.Get())...};
 }
@@ -42,8 +41,7 @@ std::vector<ZObjectSmartPtr> Sel(const P&... in_objects)
 class PropertyAccess : public ohtest::HelperFixture
 {
 protected:
-    template <class T = ZTestObject>
-    CSmartPtr<T> Object(ZObjectType in_type = ZObjectType_Sound)
+    template <class T = ZTestObject> CSmartPtr<T> Object(ZObjectType in_type = ZObjectType_Sound)
     {
         CSmartPtr<T> object;
         object.Attach(new T(in_type));

@@ -26,7 +26,8 @@ protected:
             <Restrictions><ValueRestriction><Range Type="Real64"><Min>0</Min><Max>3600</Max></Range></ValueRestriction></Restrictions>
           </Property>)");
         const std::uint32_t modifier = mtest::ClassIdOf<ZObjectType_Modifier>();
-        m_classes.Declare(modifier, R"(<Property Name="Enabled" Type="bool"><DefaultValue>true</DefaultValue></Property>)");
+        m_classes.Declare(modifier,
+                          R"(<Property Name="Enabled" Type="bool"><DefaultValue>true</DefaultValue></Property>)");
         m_classes.Declare(modifier, R"(<Property Name="Min" Type="Real64"><DefaultValue>0</DefaultValue></Property>)");
         m_classes.Declare(modifier, R"(<Property Name="Max" Type="Real64"><DefaultValue>0</DefaultValue></Property>)");
         m_sound.Attach(new mtest::TestSound());
