@@ -118,6 +118,8 @@ public:
     std::vector<IZObject*> m_children;
     std::uint32_t m_creationFlags;
     bool m_bDeleted = false;
+    // Between the start and the end of Delete.
+    bool m_bDeleting = false;
     IZObject::ReferenceTable m_references;
     ReferenceSinkTable m_referenceSinks;
 };
