@@ -149,10 +149,14 @@ DataManager::~DataManager()
         while (pNotify->Unregister(ZObjNotify::Channel(), NotifyHandler(this, &DataManager::OnObjectNotification)))
         {
         }
+    m_singletons.clear();
+    // The objects go while they can still unbind the records pointing at them; records still
+    // bound then (to objects held elsewhere) are unbound, since no target can be found any more.
+    m_registry.Clear();
+    m_referenceMgr.DetachAll();
+    m_referenceMgr.StopAndClear();
     if (s_pInstance == this)
         s_pInstance = nullptr;
-    m_singletons.clear();
-    m_registry.Clear();
 }
 
 bool DataManager::Init()
@@ -197,6 +201,7 @@ void DataManager::Destroy()
 
 void DataManager::StartTracking()
 {
+    m_referenceMgr.StartTracking();
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
         pNotify->Register(ZObjNotify::Channel(), NotifyHandler(this, &DataManager::OnObjectNotification));
 }
@@ -224,6 +229,7 @@ void DataManager::Clear()
     if (pNotify)
         pNotify->Unregister(ZObjNotify::Channel(), NotifyHandler(this, &DataManager::OnObjectNotification));
     m_registry.Clear();
+    m_referenceMgr.StopAndClear();
     if (pNotify)
         pNotify->SetSuspended(false);
 }
