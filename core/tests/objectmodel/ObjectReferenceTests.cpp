@@ -10,6 +10,7 @@
 
 #include "common/KernelTestDoubles.h"
 #include "core/objectmodel/IZWorkUnit.h"
+#include "core/objectmodel/PerPlatformObject.h"
 #include "core/objectmodel/PropertyDeclarations.h"
 #include "core/objectmodel/ZTestObject.h"
 #include "core/project/IProjectManager.h"
@@ -383,4 +384,42 @@ TEST_F(References, AfterALoadMissingAndInvalidTargetsAreLoggedAndCleared)
     EXPECT_EQ(Target(sound.Get(), {GUID{}, kAttenuation}), GUID{});
     EXPECT_EQ(Target(sound.Get(), {kP1, kOutputBus}), GUID{});
     EXPECT_FALSE(sound->IsReferenceLinked({kP1, kOutputBus})); // the platform keeps its own, empty entry
+}
+
+TEST_F(References, PerPlatformValuesLinkAndUnlink)
+{
+    const auto make = [] {
+        CSmartPtr<IRefCount> value;
+        value.Attach(new RefCount());
+        return value;
+    };
+    PerPlatformObject<IRefCount> values;
+    EXPECT_EQ(values.Get(kP1), nullptr);
+    EXPECT_TRUE(values.IsLinked(kP1));
+    EXPECT_FALSE(values.IsLinked(GUID{}));
+    CSmartPtr<IRefCount> shared = make(), own = make();
+    values.Set(kP2, shared.Get()); // a linked platform writes the linked value
+    values.Unlink(kP1);
+    values.Set(kP1, own.Get());
+    EXPECT_EQ(values.Get(kP1), own.Get());
+    EXPECT_EQ(values.Get(kP2), shared.Get());
+    EXPECT_TRUE(values.HasUnlinked());
+
+    // Linking while another platform is linked drops the platform's value.
+    values.Link(kP1);
+    EXPECT_EQ(values.Get(kP1), shared.Get());
+    EXPECT_EQ(static_cast<RefCount*>(own.Get())->GetRefCount(), 1);
+
+    // When every platform is unlinked, linking one makes its value the linked one.
+    values.Unlink(kP1);
+    values.Set(kP1, own.Get());
+    values.Unlink(kP2);
+    values.Link(kP1);
+    EXPECT_EQ(values.Get(GUID{}), own.Get());
+    EXPECT_EQ(values.Get(kP2), shared.Get());
+
+    // Entries of GUIDs that are no project platform do not count.
+    PerPlatformObject<IRefCount> strays;
+    strays.Unlink(ktest::MakeGuid(0x5555));
+    EXPECT_FALSE(strays.HasUnlinked());
 }
