@@ -82,6 +82,8 @@ public:
     void AssignValues(const IPropertySet::ValueTable& in_values) { m_values = in_values; }
 
     void SetClassId(std::uint32_t in_classId);
+    // The id alone: a set that never has default sets of its own.
+    void StoreClassId(std::uint32_t in_classId) { m_classId = in_classId; }
     void AttachDefaultSets(std::uint32_t in_classId);
     void SetDefaultSets(IPropertySet* in_pProjectDefaults, IPropertySet* in_pDeclaredDefaults);
     const std::uint32_t& GetClassId() const { return m_classId; }

@@ -241,7 +241,7 @@ TEST_F(PropertySets, AnObjectDeletedByItsOwnSinkOutlivesTheChange)
             out_declared = m_defaults.Get();
         }
     } declared;
-    KernelSeam<IDefaultValueSets>::Scoped installed(declared);
+    KernelSeam<IDefaultValueSets>::Scoped declaredSlot(declared);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

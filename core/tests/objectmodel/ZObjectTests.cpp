@@ -222,7 +222,7 @@ TEST_F(Objects, HandlersMayDeleteTheChildOrTheParentBeingChanged)
         }
         CSmartPtr<PlainPropertySet<1>> m_defaults;
     } defaults;
-    KernelSeam<IDefaultValueSets>::Scoped installed(defaults);
+    KernelSeam<IDefaultValueSets>::Scoped defaultsSlot(defaults);
     m_env.m_platforms = {kP1};
     IZObject* pParent = nullptr;
     {
