@@ -153,7 +153,7 @@ DataManager::~DataManager()
     // The objects go while they can still unbind the records pointing at them; records still
     // bound then (to objects held elsewhere) are unbound, since no target can be found any more.
     m_registry.Clear();
-    m_referenceMgr.DetachAll();
+    UnbindRemainingReferences();
     m_referenceMgr.StopAndClear();
     if (s_pInstance == this)
         s_pInstance = nullptr;
@@ -229,9 +229,22 @@ void DataManager::Clear()
     if (pNotify)
         pNotify->Unregister(ZObjNotify::Channel(), NotifyHandler(this, &DataManager::OnObjectNotification));
     m_registry.Clear();
+    UnbindRemainingReferences();
     m_referenceMgr.StopAndClear();
     if (pNotify)
         pNotify->SetSuspended(false);
+}
+
+void DataManager::UnbindRemainingReferences()
+{
+    // Records of objects held elsewhere must not keep pointing at targets that may now go
+    // unseen; their owners' reactions are not changes anybody could undo.
+    IUndoMgr* pUndo = IUndoMgr::m_instance;
+    if (pUndo)
+        pUndo->SuspendRecording(false);
+    m_referenceMgr.DetachAll();
+    if (pUndo)
+        pUndo->SuspendRecording(true);
 }
 
 bool DataManager::RegisterByGuid(IZObject* in_pObject)

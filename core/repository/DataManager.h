@@ -76,6 +76,8 @@ private:
     // left unregistered, when another object has its GUID.
     bool RegisterByGuid(IZObject* in_pObject);
     void OnObjectNotification(CNotifyItemBase* in_pItem);
+    // Every record still bound after the objects went is unbound.
+    void UnbindRemainingReferences();
 
     // Before the registry, so that it outlives the records the registry's objects hold.
     ObjectReferenceMgr m_referenceMgr;

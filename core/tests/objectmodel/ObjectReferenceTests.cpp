@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -422,4 +423,46 @@ TEST_F(References, PerPlatformValuesLinkAndUnlink)
     PerPlatformObject<IRefCount> strays;
     strays.Unlink(ktest::MakeGuid(0x5555));
     EXPECT_FALSE(strays.HasUnlinked());
+}
+
+TEST_F(References, ASinkMayDeleteTheObjectWhoseReferenceIsChanging)
+{
+    struct Deleter
+    {
+        IZObject* pObject = nullptr;
+        void OnChange(const IZObject::ReferenceChangeInfo*)
+        {
+            if (IZObject* p = std::exchange(pObject, nullptr))
+                p->Delete();
+        }
+    } deleter;
+    CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"B");
+    IZObject* pSound = nullptr;
+    GUID soundGuid;
+    {
+        CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+        pSound = sound.Get();
+        soundGuid = sound->GetGuid();
+    }
+    // Only the repository holds the object now; the sink's deletion releases that reference.
+    deleter.pObject = pSound;
+    pSound->AddReferenceSink({kP1, kOutputBus}, IZObject::ReferenceSink(&deleter, &Deleter::OnChange), false);
+    EXPECT_TRUE(pSound->SetReference({GUID{}, kOutputBus}, bus->GetGuid(), L"B"));
+    EXPECT_FALSE(m_pRepository->ObjectExists(soundGuid));
+    EXPECT_FALSE(Manager().HasReferences(bus.Get(), ReferenceKind::Any));
+}
+
+TEST_F(References, CopyingPlatformSettingsCopiesThePlatformsOwnReferences)
+{
+    CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"B");
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    CSmartPtr<IZObject> owned = Create(ZObjectType_Attenuation, L"Own", IZObject::Creation_Embedded);
+    ASSERT_TRUE(sound->SetReferenceLinked({kP1, kOutputBus}, false, bus->GetGuid(), L"B"));
+    ASSERT_TRUE(sound->SetReferenceLinked({kP1, kAttenuation}, false, owned->GetGuid(), L"Own"));
+    sound->CopyPlatformSettings(kP1, kP2);
+    EXPECT_FALSE(sound->IsReferenceLinked({kP2, kOutputBus}));
+    EXPECT_EQ(Target(sound.Get(), {kP2, kOutputBus}), bus->GetGuid());
+    const GUID copy = Target(sound.Get(), {kP2, kAttenuation});
+    EXPECT_NE(copy, GUID{});
+    EXPECT_NE(copy, owned->GetGuid()); // the platforms never share an embedded target
 }

@@ -445,3 +445,42 @@ TEST_F(ObjectUndo, UndoingADeletionBindsTheReferencesToTheObjectAgain)
     ASSERT_TRUE(m_pUndo->Redo(1));
     EXPECT_FALSE(ref->IsResolved());
 }
+
+TEST_F(ObjectUndo, UndoingTheDeletionOfAHolderGivesItsReferencesBack)
+{
+    struct Declarations : IPropertyDeclarations
+    {
+        Declarations()
+        {
+            m_outputBus.Attach(new PluginProperty());
+            m_outputBus->SetName(ROString("OutputBus"));
+        }
+        PluginProperty* GetPluginProperty(std::uint32_t, const ROString& in_name) const override
+        {
+            return in_name == ROString("OutputBus") ? m_outputBus.Get() : nullptr;
+        }
+        CSmartPtr<PluginProperty> m_outputBus;
+    } declarations;
+    KernelSeam<IPropertyDeclarations>::Scoped installed(declarations);
+
+    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"Master");
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
+    root->AddChild(sound.Get());
+    const PropertyDescriptor outputBus{GUID{}, ROString("OutputBus")};
+    ASSERT_TRUE(sound->SetReference(outputBus, bus->GetGuid(), L"Master"));
+    const GUID soundGuid = sound->GetGuid();
+    m_pUndo->Clear();
+    ASSERT_TRUE(sound->Delete());
+    sound.Reset();
+    EXPECT_FALSE(m_pRepository->GetObjectReferenceMgr()->HasReferences(bus.Get(), ReferenceKind::Any));
+
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    CSmartPtr<IZObject> restored = Find(soundGuid);
+    ASSERT_TRUE(restored);
+    CSmartPtr<IObjectReference> ref;
+    restored->GetReference(ref, outputBus);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->GetTargetGuid(), bus->GetGuid());
+    EXPECT_TRUE(ref->IsResolved());
+}
