@@ -2,7 +2,6 @@
 
 #include "core/objectmodel/IZObject.h"
 #include "core/repository/notify/INotifyMgr.h"
-#include "core/services/constants/PropNames.h"
 #include "core/services/notifications/NotifyChannels.h"
 #include "core/services/notifications/NotifyRecords.h"
 
@@ -46,19 +45,6 @@ void CurveAndPathNotify::FireFlagsChanged(IZObject* in_pCurve, std::uint32_t in_
     Send(rosCurveAndPathObject, param);
 }
 
-void RTPCNotify::FireParamControlUsageChanged(IZObject* in_pObject, IZObject* in_pBinding,
-                                              const ROString& in_property, bool in_bBound)
-{
-    if (!ZObjNotify::CanNotify(in_pObject))
-        return;
-    ZParamControlUsageChangedParam param(rosUsageChanged, in_pBinding);
-    (in_bBound ? param.m_newObject : param.m_previousObject) = in_pObject->GetGuid();
-    (in_bBound ? param.m_newProperty : param.m_previousProperty) = in_property;
-    Send(rosParamControlNotif, param);
-    if (in_pObject->GetType() == ZObjectType_Bus && in_property == PropNames::BusVolume)
-        BusNotify::FireBusNotification(in_pObject, BusNotify::rosIsMixingChanged);
-}
-
 void DialogueEventNotify::FireArgumentsChanged(const ROString& in_name, IZObject* in_pObject, std::uint64_t in_index,
                                                std::uint64_t in_second)
 {
@@ -68,10 +54,4 @@ void DialogueEventNotify::FireArgumentsChanged(const ROString& in_name, IZObject
     param.m_index = in_index;
     param.m_second = in_second;
     Send(rosDialogueEvent, param);
-}
-
-void BusNotify::FireBusNotification(IZObject* in_pBus, const ROString& in_name)
-{
-    ZObjNotify::ZObjectNotifyParam param(in_name, in_pBus);
-    Send(rosBus, param);
 }

@@ -2,7 +2,6 @@
 
 #include "core/objectmodel/IZObject.h"
 #include "core/repository/notify/INotifyMgr.h"
-#include "core/services/IPresetManager.h"
 #include "core/services/notifications/NotifyRecords.h"
 
 namespace
@@ -82,14 +81,6 @@ void ZObjNotify::FireReferenceLinked(IZObject* in_pObject, const PropertyDescrip
     Send(param);
 }
 
-void ZObjNotify::FireStatePropertiesChanged(IZObject* in_pObject)
-{
-    static const ROString s_name("StatePropertiesChanged");
-    const IPresetManager* pPresets = IPresetManager::m_pInstance;
-    if (CanNotify(in_pObject) && !(pPresets && pPresets->IsPresetObject(in_pObject)))
-        Send(StateProperitesChangedParam(s_name, in_pObject));
-}
-
 void ZObjNotify::FireEffectChanged(IZObject* in_pObject, const std::vector<GUID>& in_effects)
 {
     static const ROString s_name("EffectChanged");
@@ -127,16 +118,4 @@ void ZObjNotify::FireSourceLanguageRenamed(IZObject* in_pParent, const GUID& in_
 {
     static const ROString s_name("SourceLanguageRenamed");
     SendLanguage(s_name, in_pParent, in_source, in_previous, in_new);
-}
-
-void ZObjNotify::FireStateGroupSyncTypeChanged(IZObject* in_pObject, const GUID& in_stateGroup,
-                                               std::int32_t in_syncType)
-{
-    static const ROString s_name("StateGroupSyncTypeChanged");
-    if (!CanNotify(in_pObject))
-        return;
-    StateGroupSyncTypeChangedParam param(s_name, in_pObject);
-    param.m_stateGroup = in_stateGroup;
-    param.m_syncType = in_syncType;
-    Send(param);
 }

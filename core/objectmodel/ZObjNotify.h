@@ -71,8 +71,6 @@ void FireReferenceChanged(IZObject* in_pObject, const PropertyDescriptor& in_key
                           const GUID& in_new);
 // "ReferenceLinked": the key's new link state.
 void FireReferenceLinked(IZObject* in_pObject, const PropertyDescriptor& in_key, bool in_bLinked);
-// "StatePropertiesChanged"; never for a preset.
-void FireStatePropertiesChanged(IZObject* in_pObject);
 // "EffectChanged" with a copy of the list.
 void FireEffectChanged(IZObject* in_pObject, const std::vector<GUID>& in_effects);
 // "SourceLanguageChanged" and "SourceLanguageRenamed", announced on the source's parent.
@@ -80,6 +78,4 @@ void FireSourceLanguageChanged(IZObject* in_pParent, const GUID& in_source, std:
                                std::uint32_t in_new);
 void FireSourceLanguageRenamed(IZObject* in_pParent, const GUID& in_source, std::uint32_t in_previous,
                                std::uint32_t in_new);
-// "StateGroupSyncTypeChanged".
-void FireStateGroupSyncTypeChanged(IZObject* in_pObject, const GUID& in_stateGroup, std::int32_t in_syncType);
 } // namespace ZObjNotify

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/KernelTestDoubles.h"
+#include "core/objectmodel/StateNotifications.h"
 #include "core/objectmodel/ZTestObject.h"
 #include "core/services/IPresetManager.h"
 #include "core/services/notifications/NotifyChannels.h"
@@ -19,15 +20,12 @@ class Announcements : public ktest::KernelFixture
 protected:
     Announcements()
     {
-        for (const ROString* pChannel : {&RTPCNotify::rosParamControlNotif, &BusNotify::rosBus,
-                                         &CurveAndPathNotify::rosCurveAndPathObject, &DialogueEventNotify::rosDialogueEvent})
+        for (const ROString* pChannel : {&CurveAndPathNotify::rosCurveAndPathObject, &DialogueEventNotify::rosDialogueEvent})
             m_pNotify->Register(*pChannel, NotifyHandler(this, &Announcements::OnAny));
     }
     void OnAny(CNotifyItemBase* in_pItem)
     {
         std::string line = std::string(in_pItem->GetChannel().c_str()) + " " + in_pItem->GetName().c_str();
-        if (const auto* pUsage = dynamic_cast<const RTPCNotify::ZParamControlUsageChangedParam*>(in_pItem->GetPayload()))
-            line += std::string(" ") + pUsage->m_previousProperty.c_str() + "->" + pUsage->m_newProperty.c_str();
         if (const auto* pFlags = dynamic_cast<const CurveAndPathNotify::ZFlagsChangedParam*>(in_pItem->GetPayload()))
             line += " -" + std::to_string(pFlags->m_cleared) + " +" + std::to_string(pFlags->m_set);
         m_heard.push_back(line);
@@ -53,18 +51,6 @@ public:
 };
 } // namespace
 
-TEST_F(Announcements, BindingTheVolumeOfABusAlsoAnnouncesItsMixingChange)
-{
-    CSmartPtr<IZObject> bus = Make(ZObjectType_Bus), sound = Make(ZObjectType_Sound), binding = Make(ZObjectType_RTPC);
-    RTPCNotify::FireParamControlUsageChanged(bus.Get(), binding.Get(), ROString("BusVolume"), true);
-    RTPCNotify::FireParamControlUsageChanged(bus.Get(), binding.Get(), ROString("Pitch"), false);
-    RTPCNotify::FireParamControlUsageChanged(sound.Get(), binding.Get(), ROString("BusVolume"), true);
-    RTPCNotify::FireParamControlUsageChanged(nullptr, binding.Get(), ROString("BusVolume"), true);
-    EXPECT_EQ(m_heard, (std::vector<std::string>{"ParamControlNotif UsageChanged ->BusVolume", "Bus IsMixingChanged",
-                                                 "ParamControlNotif UsageChanged Pitch->",
-                                                 "ParamControlNotif UsageChanged ->BusVolume"}));
-}
-
 TEST_F(Announcements, GuardsOfTheObjectAndCurveAnnouncements)
 {
     CSmartPtr<IZObject> curve = Make(ZObjectType_Curve, IZObject::Creation_Temporary);
@@ -83,5 +69,8 @@ TEST_F(Announcements, GuardsOfTheObjectAndCurveAnnouncements)
     ZObjNotify::FireStatePropertiesChanged(other.Get());
     CSmartPtr<IZObject> temporary = Make(ZObjectType_Sound, IZObject::Creation_Temporary);
     ZObjNotify::FireReferenceLinked(temporary.Get(), {GUID{}, ROString("OutputBus")}, true);
+    DialogueEventNotify::FireArgumentsChanged(DialogueEventNotify::rosArgumentMoved, temporary.Get(), 1, 2);
+    DialogueEventNotify::FireArgumentsChanged(DialogueEventNotify::rosArgumentMoved, other.Get(), 1, 2);
     EXPECT_EQ(m_notes, std::vector<std::string>{"StatePropertiesChanged Other"});
+    EXPECT_EQ(m_heard.back(), "DialogueEvent ArgumentsMoved");
 }
