@@ -1,5 +1,6 @@
 #include "base/strings/StdStr.h"
 
+#include <algorithm>
 #include <climits>
 #include <clocale>
 #include <cstdint>
@@ -48,9 +49,10 @@ struct Spec
     Length length = Length::None;
 };
 
-// Appends the narrow ASCII output of snprintf (numbers only) as wide units.
+// Appends the narrow ASCII output of snprintf (numbers only) as wide units, at most
+// in_uRoom of them.
 template <typename T>
-void AppendPrintf(std::wstring& io_out, const std::string& in_spec, T in_value)
+void AppendPrintf(std::wstring& io_out, const std::string& in_spec, T in_value, std::size_t in_uRoom)
 {
     char buf[256];
     int n = std::snprintf(buf, sizeof buf, in_spec.c_str(), in_value);
@@ -58,13 +60,33 @@ void AppendPrintf(std::wstring& io_out, const std::string& in_spec, T in_value)
         return;
     if (static_cast<std::size_t>(n) < sizeof buf)
     {
-        io_out.append(buf, buf + n);
+        io_out.append(buf, buf + std::min(static_cast<std::size_t>(n), in_uRoom));
         return;
     }
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
     n = std::snprintf(big.data(), big.size(), in_spec.c_str(), in_value);
     if (n > 0)
-        io_out.append(big.begin(), big.begin() + n);
+        io_out.append(big.begin(), big.begin() + static_cast<std::ptrdiff_t>(std::min(static_cast<std::size_t>(n), in_uRoom)));
+}
+
+// The exact decimal expansion of any long double ends within this many digits, and its
+// integer part, sign, point and exponent take fewer than 5000 units.
+constexpr std::size_t kExactDigits = 16500;
+constexpr std::size_t kNumberBody = kExactDigits + 5000;
+
+// Width and precision from a format or an argument may ask for up to INT_MAX units. Past
+// what the output has room for they add only padding or zeros (or digits that are all
+// zero), so they are lowered to what keeps the first in_uRoom units exactly as asked and
+// the work bounded by the room.
+void BoundForRoom(Spec& io_spec, std::size_t in_uRoom)
+{
+    const std::size_t uRoom = std::min<std::size_t>(in_uRoom, INT_MAX);
+    const std::size_t uPrecisionCap = uRoom + kExactDigits;
+    if (io_spec.iPrecision > 0 && static_cast<std::size_t>(io_spec.iPrecision) > uPrecisionCap)
+        io_spec.iPrecision = static_cast<int>(uPrecisionCap);
+    const std::size_t uWidthCap = uRoom + uPrecisionCap + kNumberBody;
+    if (io_spec.iWidth > 0 && static_cast<std::size_t>(io_spec.iWidth) > uWidthCap)
+        io_spec.iWidth = static_cast<int>(uWidthCap);
 }
 
 std::string NumberSpec(const Spec& in_spec, const char* in_pszLength, char in_conversion)
@@ -82,24 +104,33 @@ std::string NumberSpec(const Spec& in_spec, const char* in_pszLength, char in_co
 }
 
 // Text conversions pad with blanks, or with zeros under the 0 flag as the
-// platform's printf does.
-void AppendPadded(std::wstring& io_out, const Spec& in_spec, const wchar_t* in_p, std::size_t in_uUnits)
+// platform's printf does. At most in_uRoom units are appended.
+void AppendPadded(std::wstring& io_out, const Spec& in_spec, const wchar_t* in_p, std::size_t in_uUnits,
+                  std::size_t in_uRoom)
 {
     const std::size_t uWidth = in_spec.iWidth > 0 ? static_cast<std::size_t>(in_spec.iWidth) : 0;
-    const std::size_t uPad = uWidth > in_uUnits ? uWidth - in_uUnits : 0;
+    std::size_t uPad = uWidth > in_uUnits ? uWidth - in_uUnits : 0;
+    std::size_t uRoom = in_uRoom;
+    auto pad = [&] {
+        const std::size_t u = std::min(uPad, uRoom);
+        io_out.append(u, (in_spec.bZero && !in_spec.bLeft) ? L'0' : L' ');
+        uRoom -= u;
+    };
     if (!in_spec.bLeft)
-        io_out.append(uPad, in_spec.bZero ? L'0' : L' ');
-    io_out.append(in_p, in_uUnits);
+        pad();
+    const std::size_t uText = std::min(in_uUnits, uRoom);
+    io_out.append(in_p, uText);
+    uRoom -= uText;
     if (in_spec.bLeft)
-        io_out.append(uPad, L' ');
+        pad();
 }
 
-void AppendText(std::wstring& io_out, const Spec& in_spec, const std::wstring& in_text)
+void AppendText(std::wstring& io_out, const Spec& in_spec, const std::wstring& in_text, std::size_t in_uRoom)
 {
     std::size_t uUnits = in_text.size();
     if (in_spec.iPrecision >= 0 && static_cast<std::size_t>(in_spec.iPrecision) < uUnits)
         uUnits = static_cast<std::size_t>(in_spec.iPrecision);
-    AppendPadded(io_out, in_spec, in_text.data(), uUnits);
+    AppendPadded(io_out, in_spec, in_text.data(), uUnits, in_uRoom);
 }
 
 int ReadNumber(const wchar_t*& io_p)
@@ -198,7 +229,7 @@ unsigned long long ReadUnsigned(va_list& io_args, Length in_length)
 }
 } // namespace
 
-std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
+std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args, std::size_t in_uMaxUnits)
 {
     std::wstring out;
     if (!in_pszFormat)
@@ -207,14 +238,16 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
     va_copy(args, in_args);
     const CLocaleScope cLocale;
     const wchar_t* p = in_pszFormat;
-    while (*p)
+    // Once the output is full nothing more of the format is read.
+    while (*p && out.size() < in_uMaxUnits)
     {
+        const std::size_t uRoom = in_uMaxUnits - out.size();
         if (*p != L'%')
         {
             const wchar_t* pRun = p;
             while (*p && *p != L'%')
                 ++p;
-            out.append(pRun, p);
+            out.append(pRun, std::min(static_cast<std::size_t>(p - pRun), uRoom));
             continue;
         }
         const wchar_t* pStart = p++;
@@ -262,6 +295,7 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
                 fmtSpec.iPrecision = ReadNumber(p);
         }
         ReadLength(p, fmtSpec.length);
+        BoundForRoom(fmtSpec, uRoom);
 
         const wchar_t conversion = *p;
         if (conversion)
@@ -270,13 +304,13 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
         {
         case L'd':
         case L'i':
-            AppendPrintf(out, NumberSpec(fmtSpec, "ll", 'd'), ReadSigned(args, fmtSpec.length));
+            AppendPrintf(out, NumberSpec(fmtSpec, "ll", 'd'), ReadSigned(args, fmtSpec.length), uRoom);
             break;
         case L'u':
         case L'o':
         case L'x':
         case L'X':
-            AppendPrintf(out, NumberSpec(fmtSpec, "ll", static_cast<char>(conversion)), ReadUnsigned(args, fmtSpec.length));
+            AppendPrintf(out, NumberSpec(fmtSpec, "ll", static_cast<char>(conversion)), ReadUnsigned(args, fmtSpec.length), uRoom);
             break;
         case L'f':
         case L'F':
@@ -287,9 +321,9 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
         case L'a':
         case L'A':
             if (fmtSpec.length == Length::LongDouble)
-                AppendPrintf(out, NumberSpec(fmtSpec, "L", static_cast<char>(conversion)), va_arg(args, long double));
+                AppendPrintf(out, NumberSpec(fmtSpec, "L", static_cast<char>(conversion)), va_arg(args, long double), uRoom);
             else
-                AppendPrintf(out, NumberSpec(fmtSpec, "", static_cast<char>(conversion)), va_arg(args, double));
+                AppendPrintf(out, NumberSpec(fmtSpec, "", static_cast<char>(conversion)), va_arg(args, double), uRoom);
             break;
         case L'c':
         case L'C':
@@ -306,7 +340,7 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
             }
             else
                 unit = static_cast<wchar_t>(static_cast<std::uint32_t>(iValue));
-            AppendPadded(out, fmtSpec, &unit, 1);
+            AppendPadded(out, fmtSpec, &unit, 1, uRoom);
             break;
         }
         case L's':
@@ -327,7 +361,7 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
                 const wchar_t* psz = va_arg(args, const wchar_t*);
                 text = psz ? std::wstring(psz) : std::wstring(L"(null)");
             }
-            AppendText(out, fmtSpec, text);
+            AppendText(out, fmtSpec, text, uRoom);
             break;
         }
         case L'p':
@@ -337,7 +371,7 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
             std::snprintf(buf, sizeof buf, "%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))));
             const std::wstring text(buf, buf + std::strlen(buf));
             fmtSpec.bZero = false;
-            AppendPadded(out, fmtSpec, text.data(), text.size());
+            AppendPadded(out, fmtSpec, text.data(), text.size(), uRoom);
             break;
         }
         case L'n':
@@ -346,7 +380,7 @@ std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args)
             break;
         default:
             // Not a conversion: keep what was written.
-            out.append(pStart, p);
+            out.append(pStart, std::min(static_cast<std::size_t>(p - pStart), uRoom));
             break;
         }
     }

@@ -22,8 +22,9 @@ namespace za
 // (also '*'), and the length modifiers hh h l ll L j z t I I32 I64 are read.
 // %n writes nothing (its pointer argument is consumed). A null text argument
 // prints "(null)". An unknown conversion is copied to the output as written.
-// Returns the whole formatted text, however long.
-std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args);
+// Returns the first in_uMaxUnits units of the formatted text; a width or precision
+// larger than that costs no more than the units kept.
+std::wstring FormatWideV(const wchar_t* in_pszFormat, va_list in_args, std::size_t in_uMaxUnits);
 } // namespace za
 
 // The system's string: the standard string plus the members the whole system
@@ -216,10 +217,7 @@ public:
     CStdStr& FormatV(const CT* in_pszFormat, va_list in_args)
         requires std::is_same_v<CT, wchar_t>
     {
-        std::wstring text = za::FormatWideV(in_pszFormat, in_args);
-        if (text.size() > kMaxFormatUnits)
-            text.resize(kMaxFormatUnits);
-        Base::operator=(std::move(text));
+        Base::operator=(za::FormatWideV(in_pszFormat, in_args, kMaxFormatUnits));
         return *this;
     }
 

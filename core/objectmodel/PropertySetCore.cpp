@@ -58,6 +58,8 @@ bool PropertySetCore::SetValue(IPropertySet& io_self, PropertySetHooks& io_hooks
     if (HasState(IPropertySet::State_Loading))
         return io_hooks.RawSetValue(in_desc, in_value);
 
+    // A sink may delete the object and drop the last reference to it while the value is set.
+    const CSmartPtr<IPropertySet> hold(&io_self);
     io_self.PushStateFlags(IPropertySet::State_SettingValue);
     const PropertyDescriptor working = WorkingDescriptor(in_desc);
     bool bResult = false;
@@ -214,6 +216,7 @@ bool PropertySetCore::SetLinked(IPropertySet& io_self, PropertySetHooks& io_hook
     // Only a platform of a per-platform set has a link state to change.
     if (!m_bPerPlatform || in_desc.platform == kNullGuid || in_bLinked == io_self.IsLinked(in_desc))
         return false;
+    const CSmartPtr<IPropertySet> hold(&io_self);
 
     IUndoMgr* pUndo = IUndoMgr::m_instance;
     const bool bUndo = pUndo && !pUndo->IsBusy() && io_self.IsUndoEnabled();
@@ -324,6 +327,8 @@ void PropertySetCore::AddPropertySink(IPropertySet& io_self, const PropertyDescr
 {
     if (in_sink.empty())
         return;
+    // The immediate call may delete the object.
+    const CSmartPtr<IPropertySet> hold(in_bNotifyNow ? &io_self : nullptr);
     const PropertyDescriptor key = WorkingDescriptor(in_desc);
     if (!key.name.empty())
     {
@@ -379,6 +384,7 @@ void PropertySetCore::FirePropertyChanged(IPropertySet& io_self, const PropertyD
 void PropertySetCore::NotifyPropertyChanged(IPropertySet& io_self, PropertySetHooks& io_hooks,
                                             const PropertyDescriptor& in_desc, std::int32_t in_reason)
 {
+    const CSmartPtr<IPropertySet> hold(&io_self);
     za::Variant current;
     io_self.GetValue(in_desc, current);
     io_hooks.FirePropertyChanged(in_desc, current, current, in_reason);
@@ -495,6 +501,7 @@ void PropertySetCore::CopyPlatformSettings(IPropertySet& io_self, PropertySetHoo
 {
     if (!m_bPerPlatform)
         return;
+    const CSmartPtr<IPropertySet> hold(&io_self);
     io_self.PushStateFlags(IPropertySet::State_CopyingPlatformSettings);
     std::vector<ROString> names;
     for (const auto& entry : m_values)
@@ -589,6 +596,7 @@ CStdStr<wchar_t> PropertySetCore::GetClassName() const
 
 void PropertySetCore::ResetToDefaults(IPropertySet& io_self, const std::vector<CStdStr<wchar_t>>& in_except)
 {
+    const CSmartPtr<IPropertySet> hold(&io_self);
     std::vector<ROString> names;
     io_self.GetPropertyNames(names);
     for (const ROString& name : names)

@@ -40,6 +40,8 @@ public:
     }
     void CopyPlatformSettings(const GUID& in_from, const GUID& in_to) override
     {
+        // A sink may delete the object while the property-set part runs.
+        const CSmartPtr<IZObject> hold(this);
         T::CopyPlatformSettings(in_from, in_to);
         m_obj.CopyPlatformSettings(*this, in_from, in_to);
     }
@@ -184,6 +186,7 @@ public:
     void FirePropertyChanged(const PropertyDescriptor& in_desc, const za::Variant& in_old, const za::Variant& in_new,
                              std::int32_t in_reason) override
     {
+        const CSmartPtr<IZObject> hold(this);
         T::FirePropertyChanged(in_desc, in_old, in_new, in_reason);
         if (!IsTemporary())
             m_obj.AfterPropertyChanged(*this, in_desc);

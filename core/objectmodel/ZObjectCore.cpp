@@ -240,8 +240,10 @@ bool ZObjectCore::AddChild(IZObject& io_self, IZObject* in_pChild)
                 ROString("InvalidChildType"), {TypeText(io_self), io_self.GetName(), TypeText(*in_pChild), in_pChild->GetName()});
         return false;
     }
-    // The old parent may hold the only reference: keep the child alive across the move.
+    // The old parent may hold the only reference: keep the child alive across the move. A
+    // handler of the old parent's notifications may delete this object too.
     const CSmartPtr<IZObject> hold(in_pChild);
+    const CSmartPtr<IZObject> self(&io_self);
     if (IZObject* pOldParent = in_pChild->GetParent())
     {
         pOldParent->RemoveChild(in_pChild);
@@ -261,12 +263,18 @@ bool ZObjectCore::AddChild(IZObject& io_self, IZObject* in_pChild)
 
 bool ZObjectCore::RemoveChild(IZObject& io_self, IZObject* in_pChild)
 {
-    const auto it = std::find(m_children.begin(), m_children.end(), in_pChild);
-    if (!in_pChild || it == m_children.end())
+    if (!in_pChild || std::find(m_children.begin(), m_children.end(), in_pChild) == m_children.end())
         return false;
     static const ROString s_preRemoved("PreChildRemoved");
     static const ROString s_removed("ChildRemoved");
+    // A handler may delete the child or this object and drop the last reference to either.
+    const CSmartPtr<IZObject> self(&io_self);
+    const CSmartPtr<IZObject> child(in_pChild);
     ZObjNotify::FireChildChanged(s_preRemoved, &io_self, in_pChild);
+    // Deleting the child or this object from the handler has already taken the child out.
+    const auto it = std::find(m_children.begin(), m_children.end(), in_pChild);
+    if (it == m_children.end())
+        return true;
     const bool bUndo = io_self.IsUndoEnabled();
     const CStdStr<wchar_t> name = UndoName(in_pChild, kActionMove);
     ScopedUndoGroup group(bUndo, name);
@@ -278,10 +286,8 @@ bool ZObjectCore::RemoveChild(IZObject& io_self, IZObject* in_pChild)
         GetChildGuids(guids);
         pReorder = Events()->NewChildrenReordering(&io_self, guids);
     }
-    // The list's reference is kept until the end so the child outlives the notifications.
-    CSmartPtr<IZObject> held;
-    held.Attach(in_pChild);
-    m_children.erase(std::find(m_children.begin(), m_children.end(), in_pChild));
+    m_children.erase(it);
+    in_pChild->Release();
     in_pChild->SetParent(nullptr, false);
     io_self.MarkModified();
     Record(pReorder);
@@ -333,6 +339,7 @@ void ZObjectCore::MoveChild(IZObject& io_self, int in_from, int in_to, bool in_b
 
 bool ZObjectCore::RemoveAllChildren(IZObject& io_self)
 {
+    const CSmartPtr<IZObject> self(&io_self);
     std::vector<CSmartPtr<IZObject>> copy(m_children.begin(), m_children.end());
     bool bAll = true;
     for (const CSmartPtr<IZObject>& child : copy)
@@ -342,6 +349,7 @@ bool ZObjectCore::RemoveAllChildren(IZObject& io_self)
 
 bool ZObjectCore::DeleteAllChildren(IZObject& io_self)
 {
+    const CSmartPtr<IZObject> self(&io_self);
     std::vector<CSmartPtr<IZObject>> copy(m_children.begin(), m_children.end());
     bool bAll = true;
     for (const CSmartPtr<IZObject>& child : copy)
@@ -392,15 +400,27 @@ void ZObjectCore::GetWorkUnit(const IZObject& in_self, CSmartPtr<IZObject>& out_
 
 bool ZObjectCore::Delete(IZObject& io_self)
 {
-    if (m_bDeleted)
+    // A deletion under way counts as done: a handler that deletes an ancestor from inside this
+    // deletion must not delete the object a second time.
+    if (m_bDeleted || m_bDeleting)
         return true;
     // The parent's list may hold the last reference but one; the object must outlive this call.
     const CSmartPtr<IZObject> hold(&io_self);
+    m_bDeleting = true;
     ScopedUndoGroup group(io_self.IsUndoEnabled(), UndoName(&io_self, kActionDelete));
     bool bResult = true;
     std::vector<CSmartPtr<IZObject>> children(m_children.begin(), m_children.end());
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        bResult = (*it)->Delete() && bResult;
+    {
+        IZObject* pChild = it->Get();
+        const bool bChildDeleted = pChild->Delete();
+        // A child still here after a successful Delete is itself being deleted (one of its
+        // handlers deleted this object): detach it now, so that this object's undo copy does
+        // not carry it and undoing puts the child back under this object.
+        if (bChildDeleted && !pChild->IsDeleted() && pChild->GetParent() == &io_self)
+            io_self.RemoveChild(pChild);
+        bResult = bChildDeleted && bResult;
+    }
     ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
     env.ClearReferences(&io_self);
     if (bResult)
@@ -420,6 +440,7 @@ bool ZObjectCore::Delete(IZObject& io_self)
         if (IDataManager* pRepository = IDataManager::Get())
             pRepository->UnregisterObject(&io_self, pFormerParent);
     }
+    m_bDeleting = false;
     return bResult;
 }
 
@@ -460,6 +481,7 @@ void ZObjectCore::OnInclusionChanged(IZObject& io_self, bool in_bRecurse, bool i
 {
     if (io_self.GetStateFlags() & IPropertySet::State_NotificationsOff)
         return;
+    const CSmartPtr<IZObject> self(&io_self);
     ZObjNotify::FireObjectNotification(ROString(in_bSelf ? "InclusionChanged" : "AncestorInclusionChanged"), &io_self);
     if (!in_bRecurse)
         return;

@@ -73,6 +73,8 @@ public:
     std::vector<IZObject*> m_children;
     std::uint32_t m_creationFlags;
     bool m_bDeleted = false;
+    // Between the start and the end of Delete.
+    bool m_bDeleting = false;
 };
 
 // Object-local operations.

@@ -25,6 +25,12 @@ TEST(DisplayText, SizeStrings)
     };
     for (const auto& c : cases)
         EXPECT_EQ(StringHelp::GetSizeString(c.size, c.perSecond, c.decimals), c.text) << c.size;
+
+    // Decimals past the format limit give the limit's worth of the number.
+    const W huge = StringHelp::GetSizeString(2048, false, 999999999);
+    ASSERT_EQ(huge.size(), 43008u);
+    EXPECT_EQ(huge.substr(0, 4), L"2.00");
+    EXPECT_EQ(huge.find_first_not_of(L'0', 2), std::wstring::npos);
 }
 
 TEST(DisplayText, CompactNumberString)

@@ -1,6 +1,8 @@
 #include "base/strings/StdStr.h"
 
+#include <climits>
 #include <clocale>
+#include <functional>
 #include <locale.h>
 #include <stdexcept>
 #include <string>
@@ -258,6 +260,49 @@ TEST(StdStrFormat, LongOutputIsKeptUpToTheLimit)
     text.Format(L"%43008d", 1);
     EXPECT_EQ(text.size(), 43008u);
     EXPECT_EQ(text.back(), L'1');
+}
+
+TEST(StdStrFormat, HugeWidthsAndPrecisionsKeepTheFirstUnitsWithinTheLimit)
+{
+    // Each gives its first 43008 units, built without the whole output.
+    const std::wstring zeros(43008, L'0');
+    const std::wstring blanks(43008, L' ');
+    const struct
+    {
+        const char* name;
+        std::function<void(WStr&)> format;
+        std::wstring head;  // the expected start
+        wchar_t fill;       // every unit after the start
+    } cases[] = {
+        {"*s", [](WStr& t) { t.Format(L"%*s", INT_MAX, L"x"); }, L"", L' '},
+        {"-*s", [](WStr& t) { t.Format(L"%-*s", INT_MAX, L"x"); }, L"x", L' '},
+        {"d", [](WStr& t) { t.Format(L"%999999999d", 1); }, L"", L' '},
+        {"0d", [](WStr& t) { t.Format(L"%0999999999d", -1); }, L"-", L'0'},
+        {"#0x", [](WStr& t) { t.Format(L"%#0*x", INT_MAX, 255u); }, L"0x", L'0'},
+        {".d", [](WStr& t) { t.Format(L"ab%.999999999d", 7); }, L"ab", L'0'},
+        {".f", [](WStr& t) { t.Format(L"%.999999999f", 1.0); }, L"1.", L'0'},
+        {".*Lf", [](WStr& t) { t.Format(L"%.*Lf", INT_MAX, 0.5L); }, L"0.5", L'0'},
+        {".e", [](WStr& t) { t.Format(L"%.999999999e", 2.0); }, L"2.", L'0'},
+        {"#.g", [](WStr& t) { t.Format(L"%#.999999999g", 3.0); }, L"3.", L'0'},
+        {"-f", [](WStr& t) { t.Format(L"%-999999999f|", 1.5); }, L"1.500000", L' '},
+        {"*c", [](WStr& t) { t.Format(L"%*c", INT_MAX, L'z'); }, L"", L' '},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WStr text;
+        c.format(text);
+        ASSERT_EQ(text.size(), 43008u);
+        EXPECT_EQ(text.substr(0, c.head.size()), c.head);
+        EXPECT_EQ(text.find_first_not_of(c.fill, c.head.size()), std::wstring::npos);
+    }
+
+    // Output reaching the limit in the middle of a later argument.
+    WStr text;
+    text.Format(L"%.43004f%s", 1.0, L"tail");
+    EXPECT_EQ(text.size(), 43008u);
+    EXPECT_EQ(text.substr(43004), L"00ta");
+    EXPECT_EQ(text.Format(L"%.3g|%-4d|%04d", 2.0, 5, -5), L"2|5   |-005");
 }
 
 TEST(StdStrFormat, NumbersIgnoreTheGlobalAndThreadLocale)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,78 @@ TEST_F(PropertySets, SinksAreKeptOncePerKeyAndMayRemoveThemselves)
     za::Variant value;
     sound->GetValue(kVolume, value);
     EXPECT_EQ(value.m_value.r4, 3.0f);
+}
+
+TEST_F(PropertySets, AnObjectDeletedByItsOwnSinkOutlivesTheChange)
+{
+    const PropertyDescriptor p1{kP1, ROString("Volume")};
+    const PropertyDescriptor p2{kP2, ROString("Volume")};
+    struct Case
+    {
+        const char* name;
+        PropertyDescriptor sinkKey;
+        std::function<void(IZObject*)> prepare;
+        std::function<void(IZObject*, const IPropertySet::PropertySink&)> act;
+    };
+    const Case cases[] = {
+        {"set value", kVolume, nullptr,
+         [](IZObject* p, const auto&) { p->SetValue({GUID{}, ROString("Volume")}, za::Variant(1.0f)); }},
+        {"unlink", kVolume, nullptr, [&](IZObject* p, const auto&) { p->SetLinked(p1, false); }},
+        {"relink", p1, [&](IZObject* p) { p->SetLinked(p1, false); },
+         [&](IZObject* p, const auto&) { p->SetLinked(p1, true); }},
+        {"copy platform settings", p2,
+         [&](IZObject* p) {
+             p->SetLinked(p1, false);
+             p->SetValue(p1, za::Variant(5.0f));
+         },
+         [&](IZObject* p, const auto&) { p->CopyPlatformSettings(kP1, kP2); }},
+        {"reset to defaults", kVolume, [](IZObject* p) { p->SetValue({GUID{}, ROString("Volume")}, za::Variant(2.0f)); },
+         [](IZObject* p, const auto&) { p->ResetToDefaults({}); }},
+        {"sink added with immediate call", {GUID{}, ROString()}, nullptr,
+         [](IZObject* p, const auto& in_sink) { p->AddPropertySink({GUID{}, ROString()}, in_sink, true); }},
+    };
+    struct Deleter
+    {
+        IZObject* pObject = nullptr;
+        int calls = 0;
+        void OnChange(const IPropertySet::PropertyChangeInfo*)
+        {
+            if (calls++ == 0)
+                pObject->Delete();
+        }
+    };
+    struct DeclaredDefaults : DefaultsEnvironment
+    {
+        void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
+                             CSmartPtr<IPropertySet>& out_declared) const override
+        {
+            out_project = m_defaults.Get();
+            out_declared = m_defaults.Get();
+        }
+    } declared;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Deleter deleter;
+        const IPropertySet::PropertySink sink(&deleter, &Deleter::OnChange);
+        IZObject* pSound = nullptr;
+        GUID guid{};
+        {
+            CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+            pSound = sound.Get();
+            guid = sound->GetGuid();
+        }
+        // From here on the repository holds the only reference.
+        deleter.pObject = pSound;
+        if (c.prepare)
+            c.prepare(pSound);
+        if (!c.sinkKey.name.empty())
+            pSound->AddPropertySink(c.sinkKey, sink, false);
+        c.act(pSound, sink);
+        EXPECT_GE(deleter.calls, 1);
+        EXPECT_FALSE(m_pRepository->ObjectExists(guid));
+        EXPECT_EQ(m_undo.m_openGroups, 0);
+    }
 }
 
 TEST_F(PropertySets, PlatformValuesLinkAndUnlink)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/KernelTestDoubles.h"
+#include "common/NotificationAction.h"
 #include "core/objectmodel/PlainPropertySet.h"
 #include "core/services/plugins/PluginProperty.h"
 
@@ -138,6 +139,98 @@ TEST_F(Objects, DeletingTakesTheChildrenLastFirstThenDetaches)
     m_notes.clear();
     EXPECT_TRUE(parent->Delete());
     EXPECT_TRUE(m_notes.empty());
+}
+
+TEST_F(Objects, AChildThatDeletesItsParentWhileBeingDeletedIsDeletedOnce)
+{
+    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    IZObject* pParent = nullptr;
+    IZObject* pChild = nullptr;
+    {
+        CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
+        CSmartPtr<IZObject> child = Create(ZObjectType_Sound, L"C");
+        root->AddChild(parent.Get());
+        parent->AddChild(child.Get());
+        pParent = parent.Get();
+        pChild = child.Get();
+    }
+    ktest::NotificationAction deleteParent(m_pNotify, "PreDestroy", pChild, [pParent] { pParent->Delete(); });
+    CSmartPtr<IZObject> child(pChild);
+    m_notes.clear();
+    m_undo.m_events.clear();
+    ASSERT_TRUE(child->Delete());
+    EXPECT_TRUE(deleteParent.Ran());
+    EXPECT_EQ(m_notes, (std::vector<std::string>{"PreDestroy C", "PreChildRemoved P C", "ChildRemoved P C",
+                                                 "PreDestroy P", "PreChildRemoved W P", "ChildRemoved W P",
+                                                 "PostDestroy P", "PostDestroy C"}));
+    EXPECT_EQ(m_undo.m_events, (std::vector<std::string>{"ChangeParent", "ChangeParent", "Delete", "Delete"}));
+    EXPECT_EQ(m_undo.m_openGroups, 0);
+    EXPECT_TRUE(child->IsDeleted());
+    EXPECT_EQ(child->GetParent(), nullptr);
+    EXPECT_EQ(root->GetChildCount(), 0u);
+    EXPECT_FALSE(m_pRepository->ObjectExists(child->GetGuid()));
+}
+
+TEST_F(Objects, HandlersMayDeleteTheChildOrTheParentBeingChanged)
+{
+    // Each object is held by the repository and the tree only, so a deletion frees it.
+    for (const bool bDeleteParent : {false, true})
+    {
+        SCOPED_TRACE(bDeleteParent);
+        IZObject* pParent = nullptr;
+        IZObject* pChild = nullptr;
+        GUID parentGuid{}, childGuid{};
+        {
+            CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
+            CSmartPtr<IZObject> child = Create(ZObjectType_Sound, L"C");
+            parent->AddChild(child.Get());
+            pParent = parent.Get();
+            pChild = child.Get();
+            parentGuid = parent->GetGuid();
+            childGuid = child->GetGuid();
+        }
+        IZObject* pDoomed = bDeleteParent ? pParent : pChild;
+        ktest::NotificationAction remove(m_pNotify, "PreChildRemoved", pParent, [pDoomed] { pDoomed->Delete(); });
+        EXPECT_TRUE(pParent->RemoveChild(pChild));
+        EXPECT_TRUE(remove.Ran());
+        EXPECT_FALSE(m_pRepository->ObjectExists(childGuid));
+        EXPECT_EQ(m_pRepository->ObjectExists(parentGuid), !bDeleteParent);
+        if (!bDeleteParent)
+        {
+            EXPECT_EQ(pParent->GetChildCount(), 0u);
+            pParent->Delete();
+        }
+    }
+
+    // Announcing an inclusion change to the subtree after the object was deleted by a handler.
+    struct InclusionEnvironment : ktest::TestEnvironment
+    {
+        InclusionEnvironment()
+        {
+            m_defaults.Attach(new PlainPropertySet<1>());
+            m_defaults->PushStateFlags(IPropertySet::State_CreateOnDemand);
+            m_defaults->SetValue({GUID{}, ROString("Inclusion")}, za::Variant(true));
+            m_platforms = {kP1};
+        }
+        void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
+                             CSmartPtr<IPropertySet>&) const override
+        {
+            out_project = m_defaults.Get();
+        }
+        CSmartPtr<PlainPropertySet<1>> m_defaults;
+    } env;
+    IZObject* pParent = nullptr;
+    {
+        CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
+        parent->AddChild(Create(ZObjectType_Sound, L"C").Get());
+        pParent = parent.Get();
+    }
+    const GUID parentGuid = pParent->GetGuid();
+    ktest::NotificationAction exclude(m_pNotify, "InclusionChanged", pParent, [pParent] { pParent->Delete(); });
+    pParent->SetExcluded(kP1);
+    EXPECT_TRUE(exclude.Ran());
+    EXPECT_FALSE(m_pRepository->ObjectExists(parentGuid));
+    EXPECT_EQ(m_undo.m_openGroups, 0);
 }
 
 TEST_F(Objects, LoadingRepairsConflictingIdentities)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/KernelTestDoubles.h"
+#include "common/NotificationAction.h"
 #include "core/objectmodel/PlainPropertySet.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/repository/undo/PropertySetUndo.h"
@@ -218,6 +219,51 @@ TEST_F(ObjectUndo, DeletionRestoresTheSubtreeAsItWas)
         EXPECT_EQ(Volume(pChild), 4.0f);
         CSmartPtr<IZObject> child = Find(soundGuid);
         EXPECT_EQ(child.Get(), pChild);
+
+        ASSERT_TRUE(m_pUndo->Redo(1));
+        EXPECT_FALSE(Find(mixerGuid));
+        EXPECT_FALSE(Find(soundGuid));
+        EXPECT_EQ(root->GetChildCount(), 0u);
+    }
+}
+
+TEST_F(ObjectUndo, ADeletionThatDeletesTheParentUndoesAsOneStep)
+{
+    // The sound deletes its parent from its own "PreDestroy": one deletion each, one step.
+    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    IZObject* pMixer = nullptr;
+    IZObject* pSound = nullptr;
+    {
+        CSmartPtr<IZObject> mixer = Create(ZObjectType_ActorMixer, L"Mixer");
+        CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
+        root->AddChild(mixer.Get());
+        mixer->AddChild(sound.Get());
+        pMixer = mixer.Get();
+        pSound = sound.Get();
+    }
+    const GUID mixerGuid = pMixer->GetGuid(), soundGuid = pSound->GetGuid();
+    m_pUndo->Clear();
+    {
+        ktest::NotificationAction deleteParent(m_pNotify, "PreDestroy", pSound, [pMixer] { pMixer->Delete(); });
+        AutoZObjectDeleteComplexUndo scope(pSound);
+        ASSERT_TRUE(pSound->Delete());
+    }
+    EXPECT_FALSE(Find(mixerGuid));
+    EXPECT_FALSE(Find(soundGuid));
+    std::vector<CStdStr<wchar_t>> names;
+    m_pUndo->GetUndoNames(names);
+    EXPECT_EQ(names.size(), 1u);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(m_pUndo->Undo(1));
+        CSmartPtr<IZObject> mixer = Find(mixerGuid);
+        ASSERT_TRUE(mixer);
+        EXPECT_EQ(mixer->GetParent(), root.Get());
+        ASSERT_EQ(mixer->GetChildCount(), 1u);
+        EXPECT_EQ(mixer->GetChildList()[0]->GetGuid(), soundGuid);
+        EXPECT_EQ(Find(soundGuid).Get(), mixer->GetChildList()[0]);
 
         ASSERT_TRUE(m_pUndo->Redo(1));
         EXPECT_FALSE(Find(mixerGuid));
