@@ -31,6 +31,7 @@ enum : std::uint32_t
     kErrorProcNotFound = 127,
     kErrorDirNotEmpty = 145,
     kErrorBusy = 170,
+    kErrorBadExeFormat = 193,
     kErrorAlreadyExists = 183,
     kErrorFilenameExcedRange = 206,
     kErrorWaitTimeout = 258,

@@ -14,6 +14,8 @@
 #include "core/objectmodel/PropertyDescriptor.h"
 
 class IZObject;
+class IParamControlAware;
+class IStateAware;
 class PluginProperty;
 
 // What the persistence service reads and writes.
@@ -77,6 +79,8 @@ public:
     virtual bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) = 0;
     // Removes every platform's entry of the name; false when nothing was stored.
     virtual bool ClearValue(const PropertyDescriptor& in_desc) = 0;
+    // Removes the stored value of exactly that key (name and platform); false when there was none.
+    virtual bool RemoveValue(const PropertyDescriptor& in_desc) = 0;
     virtual bool GetDeclaredDefaultValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const = 0;
     // False (flags unchanged) when the name is not declared.
     virtual bool GetPropertyFlags(const ROString& in_name, std::uint32_t& out_flags) const = 0;
@@ -137,6 +141,12 @@ public:
     virtual void AttachDefaultSets(const std::uint32_t& in_classId) = 0;
     // The declaration of the name in the class's description; null when undeclared.
     virtual PluginProperty* GetPluginProperty(const ROString& in_name) const = 0;
+    // The game-parameter and state mix-ins of an object; null when it has none (a plain set
+    // never has them).
+    virtual IParamControlAware* GetParamControlAware() = 0;
+    virtual const IParamControlAware* GetParamControlAware() const = 0;
+    virtual IStateAware* GetStateAware() = 0;
+    virtual const IStateAware* GetStateAware() const = 0;
     // The object behind the set; null for a plain set.
     virtual IZObject* AsObject() = 0;
     virtual const IZObject* AsObject() const = 0;

@@ -7,12 +7,12 @@
 
 #include "base/data/Variant.h"
 #include "base/strings/StdStr.h"
+#include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 
 class IComplexUndoEvent;
 class IPropertySetGetter;
 class IUndoEvent;
-class IZObject;
 
 class IObjectUndoEventFactory
 {
@@ -34,6 +34,12 @@ public:
                                         const CStdStr<wchar_t>& in_name) = 0;
     // in_bDelete false: the creation of the object.
     virtual IUndoEvent* NewCreateOrDelete(IZObject* in_pObject, bool in_bDelete) = 0;
+    // A reference change of the key (the event restores the old reference).
+    virtual IUndoEvent* NewSetReference(IZObject* in_pObject, const PropertyDescriptor& in_key,
+                                        const IZObject::ReferenceData& in_old) = 0;
+    // Linking or unlinking the key's reference (the event restores the previous state).
+    virtual IUndoEvent* NewSetReferenceLinked(IZObject* in_pObject, const PropertyDescriptor& in_key,
+                                              bool in_bPreviousLinked) = 0;
     // The display name of a step about one object (actions: 0 move, 2 copy, 5 delete, ...).
     virtual CStdStr<wchar_t> GetUndoName(const IZObject* in_pObject, std::int32_t in_action) = 0;
 

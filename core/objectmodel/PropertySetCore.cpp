@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/strings/Utf8.h"
-#include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/objectmodel/DefaultValueSets.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
-#include "core/services/plugins/PluginProperty.h"
+#include "core/objectmodel/Platforms.h"
+#include "core/objectmodel/PropertyDeclarations.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/services/plugins/PluginProperty.h"
 
 namespace
 {
@@ -153,6 +155,17 @@ bool PropertySetCore::ClearValue(IPropertySet& io_self, const PropertyDescriptor
     return bErased;
 }
 
+bool PropertySetCore::RemoveValue(IPropertySet& io_self, const PropertyDescriptor& in_desc)
+{
+    const auto itName = m_values.find(in_desc.name);
+    if (itName == m_values.end() || itName->second.erase(in_desc.platform) == 0)
+        return false;
+    if (itName->second.empty())
+        m_values.erase(itName);
+    io_self.MarkModified();
+    return true;
+}
+
 bool PropertySetCore::GetDeclaredDefaultValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const
 {
     return m_declaredDefaults && m_declaredDefaults->GetValue(in_desc, out_value);
@@ -232,7 +245,7 @@ bool PropertySetCore::SetLinked(IPropertySet& io_self, PropertySetHooks& io_hook
     else
     {
         bool bAnyLinked = false;
-        for (const GUID& platform : ObjectModelEnvironment::Get().GetPlatforms())
+        for (const GUID& platform : Platforms::GetPlatformList())
             bAnyLinked = bAnyLinked || io_self.IsLinked(PropertyDescriptor(platform, in_desc.name));
         IPropertySet::PlatformValues& entries = m_values[in_desc.name];
         if (!bAnyLinked)
@@ -284,7 +297,7 @@ bool PropertySetCore::IsUnlinkedOnAnyPlatform(const IPropertySet& in_self, const
 {
     if (!m_bPerPlatform)
         return false;
-    for (const GUID& platform : ObjectModelEnvironment::Get().GetPlatforms())
+    for (const GUID& platform : Platforms::GetPlatformList())
         if (!in_self.IsLinked(PropertyDescriptor(platform, in_name)))
             return true;
     return false;
@@ -294,7 +307,7 @@ bool PropertySetCore::IsLinkedOnAnyPlatform(const IPropertySet& in_self, const R
 {
     if (!m_bPerPlatform)
         return false;
-    for (const GUID& platform : ObjectModelEnvironment::Get().GetPlatforms())
+    for (const GUID& platform : Platforms::GetPlatformList())
         if (in_self.IsLinked(PropertyDescriptor(platform, in_name)))
             return true;
     return false;
@@ -462,7 +475,7 @@ bool PropertySetCore::CopyValueTo(const IPropertySet& in_self, const ROString& i
             in_pOther->SetValue(shared, value);
         return true;
     }
-    const std::vector<GUID> platforms = ObjectModelEnvironment::Get().GetPlatforms();
+    const std::vector<GUID> platforms = Platforms::GetPlatformList();
     for (const GUID& platform : platforms)
     {
         const PropertyDescriptor desc(platform, in_name);
@@ -577,7 +590,7 @@ void PropertySetCore::SetClassId(std::uint32_t in_classId)
 void PropertySetCore::AttachDefaultSets(std::uint32_t in_classId)
 {
     CSmartPtr<IPropertySet> projectDefaults, declaredDefaults;
-    ObjectModelEnvironment::Get().FindDefaultSets(in_classId, projectDefaults, declaredDefaults);
+    KernelSeam<IDefaultValueSets>::Get().FindDefaultSets(in_classId, projectDefaults, declaredDefaults);
     // Without a project there is nothing to attach and the sets held so far stay.
     if (projectDefaults || declaredDefaults)
         SetDefaultSets(projectDefaults.Get(), declaredDefaults.Get());
@@ -591,7 +604,7 @@ void PropertySetCore::SetDefaultSets(IPropertySet* in_pProjectDefaults, IPropert
 
 CStdStr<wchar_t> PropertySetCore::GetClassName() const
 {
-    return ObjectModelEnvironment::Get().GetClassName(m_classId);
+    return KernelSeam<IDefaultValueSets>::Get().GetClassName(m_classId);
 }
 
 void PropertySetCore::ResetToDefaults(IPropertySet& io_self, const std::vector<CStdStr<wchar_t>>& in_except)
@@ -666,7 +679,7 @@ bool PropertySetDeclarations::GetFlags(const PluginProperty* in_pDecl, std::uint
         out_flags = in_pDecl->Flags();
         return true;
     }
-    return ObjectModelEnvironment::Get().GetPropertyFlags(in_classId, in_name, out_flags);
+    return KernelSeam<IPropertyDeclarations>::Get().GetPropertyFlags(in_classId, in_name, out_flags);
 }
 
 bool PropertySetDeclarations::GetRange(const PluginProperty* in_pDecl, za::Variant& out_min, za::Variant& out_max)

@@ -43,6 +43,7 @@ public:
     bool RawSetValue(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
                      const za::Variant& in_value);
     bool ClearValue(IPropertySet& io_self, const PropertyDescriptor& in_desc);
+    bool RemoveValue(IPropertySet& io_self, const PropertyDescriptor& in_desc);
     bool GetDeclaredDefaultValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const;
     bool GetValueType(const ROString& in_name, za::VariantType& out_type) const;
     void ResetToDeclaredDefaults(IPropertySet& io_self);
@@ -81,6 +82,8 @@ public:
     void AssignValues(const IPropertySet::ValueTable& in_values) { m_values = in_values; }
 
     void SetClassId(std::uint32_t in_classId);
+    // The id alone: a set that never has default sets of its own.
+    void StoreClassId(std::uint32_t in_classId) { m_classId = in_classId; }
     void AttachDefaultSets(std::uint32_t in_classId);
     void SetDefaultSets(IPropertySet* in_pProjectDefaults, IPropertySet* in_pDeclaredDefaults);
     const std::uint32_t& GetClassId() const { return m_classId; }

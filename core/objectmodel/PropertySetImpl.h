@@ -24,6 +24,7 @@ public:
         return m_ps.SetValue(*this, *this, in_desc, in_value);
     }
     bool ClearValue(const PropertyDescriptor& in_desc) override { return m_ps.ClearValue(*this, in_desc); }
+    bool RemoveValue(const PropertyDescriptor& in_desc) override { return m_ps.RemoveValue(*this, in_desc); }
     bool GetDeclaredDefaultValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const override
     {
         return m_ps.GetDeclaredDefaultValue(in_desc, out_value);
@@ -106,6 +107,10 @@ public:
     bool IsUndoEnabled() const override { return m_ps.IsUndoEnabled(); }
     void AttachDefaultSets(const std::uint32_t& in_classId) override { m_ps.AttachDefaultSets(in_classId); }
     PluginProperty* GetPluginProperty(const ROString&) const override { return nullptr; }
+    IParamControlAware* GetParamControlAware() override { return nullptr; }
+    const IParamControlAware* GetParamControlAware() const override { return nullptr; }
+    IStateAware* GetStateAware() override { return nullptr; }
+    const IStateAware* GetStateAware() const override { return nullptr; }
     IZObject* AsObject() override { return nullptr; }
     const IZObject* AsObject() const override { return nullptr; }
 

@@ -4,12 +4,20 @@
 
 #include "base/strings/Utf8.h"
 #include "base/system/CreateGuid.h"
-#include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/objectmodel/ClassInformation.h"
+#include "core/objectmodel/ObjectLoadLog.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
+#include "core/objectmodel/Platforms.h"
+#include "core/objectmodel/PropertyDeclarations.h"
 #include "core/objectmodel/ZObjNotify.h"
+#include "core/objectmodel/ZObjectReferenceHelpers.h"
+#include "core/project/IProjectManager.h"
 #include "core/repository/IDataManager.h"
-#include "core/repository/undo/IUndoMgr.h"
 #include "core/repository/undo/IUndoEvent.h"
+#include "core/repository/undo/IUndoMgr.h"
+#include "core/services/IPresetManager.h"
+#include "core/services/IZALTransportManager.h"
+#include "core/services/plugins/PluginProperty.h"
 
 namespace
 {
@@ -67,17 +75,15 @@ private:
     bool m_bOpen = false;
 };
 
-CStdStr<wchar_t> TypeText(const IZObject& in_object)
+// Unbinds every reference record that points to the object.
+void DetachReferencesTo(IZObject*)
 {
-    return ObjectModelEnvironment::Get().GetObjectTypeDisplayName(in_object.GetType());
+    // The reverse index of reference records comes with the reference manager.
 }
 
-CStdStr<wchar_t> ValueText(const za::Variant& in_value)
+bool IsPreset(const IZObject* in_pObject)
 {
-    za::Variant text(in_value);
-    if (!za::VariantChangeType(text, za::VT_BSTR))
-        return CStdStr<wchar_t>();
-    return CStdStr<wchar_t>(text.Text());
+    return IPresetManager::m_pInstance && IPresetManager::m_pInstance->IsPresetObject(in_pObject);
 }
 
 } // namespace
@@ -88,8 +94,80 @@ void ZObjectCore::RegisterInRepository(IZObject* in_pObject)
         pRepository->RegisterObject(in_pObject);
 }
 
-void ZObjectCore::DestroyChildren()
+bool ZObjectCore::SetPresetMember(IZObject* in_pObject, bool in_bMember)
 {
+    if (IPresetManager* pPresets = IPresetManager::m_pInstance)
+    {
+        if (in_bMember)
+            pPresets->InsertPresetObject(in_pObject);
+        else
+            pPresets->ErasePresetObject(in_pObject);
+    }
+    return true;
+}
+
+bool ZObjectCore::IsProjectOpen()
+{
+    return IProjectManager::m_pInstance && IProjectManager::m_pInstance->GetProject();
+}
+
+IZObject* ZObjectCore::FindSourceOfOverride(const IZObject* in_pObject, const PropertyDescriptor& in_override)
+{
+    static const ROString s_mixerInput("OverrideAttachableMixerInput");
+    static const ROString s_output("OverrideOutput");
+    if (!in_pObject || !in_pObject->HasProperty(in_override.name))
+        return nullptr;
+    const auto isSet = [&](const IZObject* in_pCandidate, const ROString& in_name) {
+        za::Variant value;
+        if (!in_pCandidate->GetValue(PropertyDescriptor(in_override.platform, in_name), value))
+            return false;
+        return za::VariantChangeType(value, za::VT_BOOL) && value.m_value.boolVal != 0;
+    };
+    const IZObject* pLast = nullptr;
+    for (const IZObject* p = in_pObject; p;)
+    {
+        if (p->HasProperty(in_override.name))
+        {
+            pLast = p;
+            if (isSet(p, in_override.name) || (in_override.name == s_mixerInput && isSet(p, s_output)))
+                break;
+        }
+        const ZObjectType type = p->GetType();
+        const bool bOwned = type == ZObjectType_MusicClip || type == ZObjectType_MusicClipMidi ||
+                            type == ZObjectType_MusicEventCue;
+        p = bOwned ? p->GetOwner() : p->GetParent();
+    }
+    return const_cast<IZObject*>(pLast);
+}
+
+bool ZObjectCore::IsValidReferenceTarget(const PluginProperty* in_pDecl, IZObject* in_pTarget,
+                                         const IZObject* in_pOwner)
+{
+    return in_pDecl && in_pDecl->IsObjectValid(in_pTarget, const_cast<IZObject*>(in_pOwner));
+}
+
+void ZObjectCore::GetRestrictedTypes(const PluginProperty* in_pDecl, std::set<ZObjectType>& io_types)
+{
+    if (in_pDecl)
+        in_pDecl->GetRestrictedTypes(io_types);
+}
+
+void ZObjectCore::GetRestrictedCategories(const PluginProperty* in_pDecl, std::set<std::int32_t>& io_categories)
+{
+    if (in_pDecl)
+        in_pDecl->GetRestrictedCategories(io_categories);
+}
+
+void ZObjectCore::Destroy(IZObject& io_self)
+{
+    for (const auto& entry : m_references)
+    {
+        CSmartPtr<IZObject> target;
+        if (entry.second)
+            entry.second->GetTarget(target);
+        if (target && !target->IsReferenceable() && target->GetOwner() == &io_self)
+            target->SetOwner(nullptr);
+    }
     std::vector<IZObject*> children;
     children.swap(m_children);
     for (IZObject* pChild : children)
@@ -110,8 +188,7 @@ void ZObjectCore::SetGuid(IZObject& io_self, const GUID& in_guid)
             if (other && other.Get() != &io_self)
             {
                 m_guid = za::CreateGuid();
-                ObjectModelEnvironment::Get().LogProjectLoad(
-                    ROString("ObjectIDConflict"), {TypeText(io_self), io_self.GetName(), TypeText(*other), other->GetName()});
+                ObjectLoadLog::LogObjectIDConflict(&io_self, other.Get());
                 return;
             }
         }
@@ -127,7 +204,7 @@ void ZObjectCore::SetShortId(IZObject& io_self, std::uint32_t in_id)
     if (pRepository && io_self.GetShortIdMode() == IZObject::ShortId_Generated && IsLoading(io_self) &&
         pRepository->IsShortIDUsed(in_id) && pRepository->GetObjectByShortID(in_id) != &io_self)
     {
-        ObjectModelEnvironment::Get().LogProjectLoad(ROString("ShortIDConflict"), {TypeText(io_self), io_self.GetName()});
+        ObjectLoadLog::LogShortIDConflict(&io_self);
         // The next free id, staying inside the generated range 1 to 0x3FFFFFFF.
         std::uint32_t id = in_id;
         do
@@ -147,8 +224,7 @@ std::uint32_t ZObjectCore::GetShortId(IZObject& io_self, bool in_bAllocate)
 
 void ZObjectCore::UpdateShortId(IZObject& io_self, bool in_bForce)
 {
-    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
-    if (io_self.IsTemporary() || env.IsPresetObject(&io_self))
+    if (io_self.IsTemporary() || IsPreset(&io_self))
         return;
     IDataManager* pRepository = IDataManager::Get();
     if (!pRepository)
@@ -213,14 +289,15 @@ void ZObjectCore::MarkModified(IZObject& io_self)
     if (!pUp)
         return;
     pUp->MarkModified();
-    ObjectModelEnvironment::Get().OnObjectModified(&io_self);
+    if (IZALTransportManager* pTransport = IZALTransportManager::m_pInstance)
+        pTransport->OnObjectModified(&io_self);
 }
 
 bool ZObjectCore::CanAddChild(const IZObject& in_self, IZObject* in_pChild) const
 {
     if (!in_pChild || in_pChild == &in_self)
         return false;
-    if (!ObjectModelEnvironment::Get().AllowsChildType(in_self.GetType(), in_pChild->GetType()))
+    if (!KernelSeam<IClassInformation>::Get().AllowsChildType(in_self.GetType(), in_pChild->GetType()))
         return false;
     for (const IZObject* pAncestor = m_pParent; pAncestor; pAncestor = pAncestor->GetParent())
         if (pAncestor == in_pChild)
@@ -236,8 +313,7 @@ bool ZObjectCore::AddChild(IZObject& io_self, IZObject* in_pChild)
     if (!io_self.CanAddChild(in_pChild))
     {
         if (bLoading)
-            ObjectModelEnvironment::Get().LogProjectLoad(
-                ROString("InvalidChildType"), {TypeText(io_self), io_self.GetName(), TypeText(*in_pChild), in_pChild->GetName()});
+            ObjectLoadLog::LogInvalidChildType(&io_self, in_pChild);
         return false;
     }
     // The old parent may hold the only reference: keep the child alive across the move. A
@@ -421,8 +497,7 @@ bool ZObjectCore::Delete(IZObject& io_self)
             io_self.RemoveChild(pChild);
         bResult = bChildDeleted && bResult;
     }
-    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
-    env.ClearReferences(&io_self);
+    ZObjectHelpers::ClearReferences(&io_self, ROString());
     if (bResult)
     {
         static const ROString s_preDestroy("PreDestroy");
@@ -434,7 +509,7 @@ bool ZObjectCore::Delete(IZObject& io_self)
             Record(Events()->NewCreateOrDelete(&io_self, true));
         m_bDeleted = true;
         io_self.MarkModified();
-        env.DetachReferences(&io_self);
+        DetachReferencesTo(&io_self);
         static const ROString s_postDestroy("PostDestroy");
         ZObjNotify::FireObjectNotification(s_postDestroy, &io_self);
         if (IDataManager* pRepository = IDataManager::Get())
@@ -516,10 +591,9 @@ bool ZObjectCore::CopyTo(IZObject& io_self, IZObject* in_pTarget, bool in_bWithC
     in_pTarget->SetNotes(m_notes);
     in_pTarget->PopStateFlags(IPropertySet::State_NotificationsOff);
     io_self.CopyValuesTo(in_pTarget);
-    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
     if (io_self.HasInclusion() && in_pTarget->HasInclusion())
     {
-        for (const GUID& platform : env.GetPlatforms())
+        for (const GUID& platform : Platforms::GetPlatformList())
         {
             if (io_self.IsIncluded(platform, false))
                 in_pTarget->SetIncluded(platform);
@@ -527,7 +601,7 @@ bool ZObjectCore::CopyTo(IZObject& io_self, IZObject* in_pTarget, bool in_bWithC
                 in_pTarget->SetExcluded(platform);
         }
     }
-    env.CopyReferences(&io_self, in_pTarget);
+    ZObjectHelpers::CopyReferencesInto(&io_self, in_pTarget, ROString());
     in_pTarget->SetCreatedFrom(m_createdFrom);
     ZObjNotify::FireObjectNotification(ROString("Created"), in_pTarget);
     if (in_bWithChildren)
@@ -562,6 +636,7 @@ bool ZObjectCore::CreateDuplicate(IZObject& io_self, IZObject*& out_pCopy, const
     IZObject* pCopy = pRepository->CopyObject(&io_self, 0, in_bWithChildren, kNullGuid, 0, 0, false);
     if (pCopy)
     {
+        io_self.CopyOverrides(ROString(), pCopy);
         pCopy->SetName(in_name);
         pCopy->SetNotes(in_notes);
         out_pCopy = pCopy;
@@ -604,34 +679,193 @@ void ZObjectCore::OnChildBatchLeft(IZObject& io_self)
 void ZObjectCore::LogPropertyLoadIssue(IZObject& io_self, int in_kind, const PropertyDescriptor& in_desc,
                                        const za::Variant& in_value)
 {
-    const CStdStr<wchar_t> property(za::Utf8ToWide(in_desc.name.c_str()).c_str());
-    std::vector<CStdStr<wchar_t>> items{TypeText(io_self), io_self.GetName(), property, ValueText(in_value)};
     if (in_kind == 1)
-    {
-        ObjectModelEnvironment::Get().LogProjectLoad(ROString("PlatformSpecifiedForNonPlatformSpecific"), items);
-        return;
-    }
-    if (in_desc.platform == kNullGuid)
-    {
-        ObjectModelEnvironment::Get().LogProjectLoad(ROString("DuplicatePropertyValue"), items);
-        return;
-    }
-    CStdStr<wchar_t> platformName;
-    if (IDataManager* pRepository = IDataManager::Get())
-    {
-        CSmartPtr<IZObject> platform;
-        platform.Attach(pRepository->GetObject(in_desc.platform));
-        if (platform)
-            platformName = platform->GetName();
-    }
-    items.push_back(platformName);
-    ObjectModelEnvironment::Get().LogProjectLoad(ROString("DuplicatePropertyValuePlatformSpecific"), items);
+        ObjectLoadLog::LogPlatformSpecifiedForNonPlatformSpecific(&io_self, in_desc, in_value);
+    else
+        ObjectLoadLog::LogDuplicatePropertyValue(&io_self, in_desc, in_value);
 }
 
 void ZObjectCore::OnFinalRelease(IZObject& io_self)
 {
-    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
-    env.ErasePresetObject(&io_self);
+    if (IPresetManager* pPresets = IPresetManager::m_pInstance)
+        pPresets->ErasePresetObject(&io_self);
     if (!m_bDeleted)
-        env.DetachReferences(&io_self);
+        DetachReferencesTo(&io_self);
 }
+
+void ZObjectCore::GetDuration(const GUID& in_platform, std::int32_t in_mode, std::int32_t& out_kind, float& out_min,
+                              float& out_max, const std::function<bool(IZObject*)>& in_isCounted) const
+{
+    out_min = 3.4028235e38f;
+    out_max = 0.0f;
+    bool bFirst = true;
+    const std::vector<CSmartPtr<IZObject>> children(m_children.begin(), m_children.end());
+    for (const CSmartPtr<IZObject>& child : children)
+    {
+        if (!child->IsIncluded(in_platform, false) || !in_isCounted(child.Get()))
+            continue;
+        std::int32_t kind = 0;
+        float childMin = 0.0f;
+        float childMax = 0.0f;
+        child->GetDuration(in_platform, in_mode, kind, childMin, childMax);
+        if (bFirst)
+            out_kind = kind;
+        else if (kind != out_kind)
+            out_kind = 3;
+        bFirst = false;
+        out_min = std::min(out_min, childMin);
+        out_max = std::max(out_max, childMax);
+    }
+    if (out_min > out_max)
+        out_min = out_max;
+}
+
+bool ZObjectCore::SetReference(IZObject&, const PropertyDescriptor&, const IZObject::ReferenceData&, bool)
+{
+    // Reference records come with the reference manager.
+    return false;
+}
+
+void ZObjectCore::GetReference(CSmartPtr<IObjectReference>& out_ref, const PropertyDescriptor& in_key) const
+{
+    out_ref.Reset();
+    auto it = m_references.find(in_key);
+    if (it == m_references.end() && !(in_key.platform == kNullGuid))
+        it = m_references.find(PropertyDescriptor(kNullGuid, in_key.name));
+    if (it != m_references.end())
+        out_ref = it->second;
+}
+
+bool ZObjectCore::IsReferenceLinked(const PropertyDescriptor& in_key) const
+{
+    return in_key.platform == kNullGuid || m_references.find(in_key) == m_references.end();
+}
+
+bool ZObjectCore::SetReferenceLinked(IZObject&, const PropertyDescriptor&, bool, const GUID&, const CStdStr<wchar_t>&)
+{
+    // Reference records come with the reference manager.
+    return false;
+}
+
+bool ZObjectCore::HasUnlinkedReference(const ROString& in_name) const
+{
+    for (const GUID& platform : Platforms::GetPlatformList())
+        if (m_references.count(PropertyDescriptor(platform, in_name)) != 0)
+            return true;
+    return false;
+}
+
+bool ZObjectCore::AddReferenceSink(const PropertyDescriptor& in_key, const IZObject::ReferenceSink& in_sink)
+{
+    const auto range = m_referenceSinks.equal_range(in_key);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == in_sink)
+            return false;
+    m_referenceSinks.emplace(in_key, in_sink);
+    return true;
+}
+
+std::vector<PropertyDescriptor> ZObjectCore::SinkNotifyKeys(const IZObject& in_self, const PropertyDescriptor& in_key)
+{
+    if (!in_key.name.empty())
+        return {in_key};
+    // Each declared reference is announced under its own name, so the sink can tell them apart.
+    std::vector<ROString> names;
+    KernelSeam<IPropertyDeclarations>::Get().GetReferenceNames(in_self.GetClassId(), names);
+    std::vector<PropertyDescriptor> keys;
+    for (const ROString& name : names)
+        keys.emplace_back(in_key.platform, name);
+    return keys;
+}
+
+GUID ZObjectCore::CurrentTarget(const PropertyDescriptor& in_key) const
+{
+    CSmartPtr<IObjectReference> ref;
+    GetReference(ref, in_key);
+    return ref ? ref->GetTargetGuid() : kNullGuid;
+}
+
+void ZObjectCore::RemoveReferenceSink(const PropertyDescriptor& in_key, const IZObject::ReferenceSink& in_sink)
+{
+    const auto range = m_referenceSinks.equal_range(in_key);
+    for (auto it = range.first; it != range.second;)
+        it = (it->second == in_sink) ? m_referenceSinks.erase(it) : std::next(it);
+}
+
+void ZObjectCore::FireReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old,
+                                       const GUID& in_new)
+{
+    if (io_self.GetStateFlags() & IPropertySet::State_NotificationsOff)
+        return;
+    for (const GUID& platform : Platforms::GetPlatformList())
+    {
+        IZObject::ReferenceChangeInfo info;
+        info.descriptor = PropertyDescriptor(platform, in_key.name);
+        info.object = &io_self;
+        info.oldTarget = in_old;
+        info.newTarget = in_new;
+        std::vector<IZObject::ReferenceSink> sinks;
+        for (const PropertyDescriptor& key : {info.descriptor, PropertyDescriptor(platform, ROString())})
+        {
+            const auto range = m_referenceSinks.equal_range(key);
+            for (auto it = range.first; it != range.second; ++it)
+                sinks.push_back(it->second);
+        }
+        for (const IZObject::ReferenceSink& sink : sinks)
+            sink(&info);
+    }
+}
+
+bool ZObjectCore::FindReferenceKey(const IObjectReference* in_pRef, PropertyDescriptor& out_key) const
+{
+    if (!in_pRef)
+        return false;
+    for (const auto& entry : m_references)
+    {
+        if (entry.second.Get() == in_pRef)
+        {
+            out_key = entry.first;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ZObjectCore::HoldsReference(const IObjectReference* in_pRef) const
+{
+    PropertyDescriptor key;
+    return FindReferenceKey(in_pRef, key);
+}
+
+void ZObjectCore::ValidateReference(IZObject& io_self, IObjectReference* in_pRef)
+{
+    PropertyDescriptor key;
+    if (!FindReferenceKey(in_pRef, key))
+        return;
+    CSmartPtr<IZObject> target;
+    in_pRef->GetTarget(target);
+    if (!target || io_self.IsValidReferenceTarget(key.name, target.Get()))
+        return;
+    const CSmartPtr<IObjectReference> hold(in_pRef);
+    ObjectLoadLog::LogInvalidReference(&io_self, key, in_pRef);
+    io_self.SetReference(key, kNullGuid, CStdStr<wchar_t>());
+}
+
+void ZObjectCore::OnReferenceResolved(IZObject& io_self, IObjectReference* in_pRef)
+{
+    if (!HoldsReference(in_pRef))
+        return;
+    CSmartPtr<IZObject> target;
+    in_pRef->GetTarget(target);
+    if (target && !target->IsReferenceable())
+        target->SetOwner(&io_self);
+}
+
+void ZObjectCore::ClearReference(IZObject& io_self, IObjectReference* in_pRef)
+{
+    if (!in_pRef)
+        return;
+    const PropertyDescriptor key(in_pRef->GetPlatformGuid(), in_pRef->GetPropertyName());
+    io_self.SetReference(key, kNullGuid, CStdStr<wchar_t>());
+}
+

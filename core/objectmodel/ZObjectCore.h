@@ -2,6 +2,8 @@
 // The state and algorithms of the object base, compiled once. ZObject forwards to it, passing
 // the object itself so that the algorithms reach the overridable operations.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "core/objectmodel/IZObject.h"
@@ -14,10 +16,24 @@ public:
     ZObjectCore(const ZObjectCore& in_other) : m_creationFlags(in_other.m_creationFlags) {}
     ZObjectCore& operator=(const ZObjectCore&) = delete;
 
+    using ReferenceSinkTable = std::multimap<PropertyDescriptor, IZObject::ReferenceSink, PropertyDescriptorLess>;
+
     // The repository's registration of the object; nothing without a repository.
     static void RegisterInRepository(IZObject* in_pObject);
-    // Releases the children (they lose their parent).
-    void DestroyChildren();
+    // Adds the object to the preset manager's set or takes it out; true.
+    static bool SetPresetMember(IZObject* in_pObject, bool in_bMember);
+    // Whether the project manager has a project open.
+    static bool IsProjectOpen();
+    // The walk of GetSourceOfOverride: up the parents (owners for clips and event cues) to the
+    // first object whose override flag is set; null when the object lacks the property.
+    static IZObject* FindSourceOfOverride(const IZObject* in_pObject, const PropertyDescriptor& in_override);
+    static bool IsValidReferenceTarget(const PluginProperty* in_pDecl, IZObject* in_pTarget, const IZObject* in_pOwner);
+    static void GetRestrictedTypes(const PluginProperty* in_pDecl, std::set<ZObjectType>& io_types);
+    static void GetRestrictedCategories(const PluginProperty* in_pDecl, std::set<std::int32_t>& io_categories);
+
+    // The end of the object: embedded targets it owns lose their owner, children lose their
+    // parent and are released.
+    void Destroy(IZObject& io_self);
 
     void SetGuid(IZObject& io_self, const GUID& in_guid);
     void SetShortId(IZObject& io_self, std::uint32_t in_id);
@@ -42,6 +58,35 @@ public:
     void GetWorkUnit(const IZObject& in_self, CSmartPtr<IZObject>& out_workUnit) const;
 
     bool Delete(IZObject& io_self);
+
+    void GetDuration(const GUID& in_platform, std::int32_t in_mode, std::int32_t& out_kind, float& out_min,
+                     float& out_max, const std::function<bool(IZObject*)>& in_isCounted) const;
+
+    // The reference table.
+    bool SetReference(IZObject& io_self, const PropertyDescriptor& in_key, const IZObject::ReferenceData& in_new,
+                      bool in_bDeleteOldEmbedded);
+    void GetReference(CSmartPtr<IObjectReference>& out_ref, const PropertyDescriptor& in_key) const;
+    bool IsReferenceLinked(const PropertyDescriptor& in_key) const;
+    bool SetReferenceLinked(IZObject& io_self, const PropertyDescriptor& in_key, bool in_bLinked, const GUID& in_target,
+                            const CStdStr<wchar_t>& in_targetName);
+    bool HasUnlinkedReference(const ROString& in_name) const;
+    // False when the delegate is registered under the key already.
+    bool AddReferenceSink(const PropertyDescriptor& in_key, const IZObject::ReferenceSink& in_sink);
+    // The keys a new sink hears about at once: its own, or each declared reference's for the
+    // empty name.
+    static std::vector<PropertyDescriptor> SinkNotifyKeys(const IZObject& in_self, const PropertyDescriptor& in_key);
+    // The target GUID the key reads now; null without a reference.
+    GUID CurrentTarget(const PropertyDescriptor& in_key) const;
+    void RemoveReferenceSink(const PropertyDescriptor& in_key, const IZObject::ReferenceSink& in_sink);
+    void FireReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old,
+                              const GUID& in_new);
+    // Whether the record is held in this object's table.
+    bool HoldsReference(const IObjectReference* in_pRef) const;
+    // The key under which the table holds the record; false when it does not hold it.
+    bool FindReferenceKey(const IObjectReference* in_pRef, PropertyDescriptor& out_key) const;
+    void ValidateReference(IZObject& io_self, IObjectReference* in_pRef);
+    void OnReferenceResolved(IZObject& io_self, IObjectReference* in_pRef);
+    void ClearReference(IZObject& io_self, IObjectReference* in_pRef);
 
     bool IsIncluded(const IZObject& in_self, const GUID& in_platform, bool in_bWithAncestors) const;
     bool IsParentIncluded(const GUID& in_platform) const;
@@ -75,6 +120,8 @@ public:
     bool m_bDeleted = false;
     // Between the start and the end of Delete.
     bool m_bDeleting = false;
+    IZObject::ReferenceTable m_references;
+    ReferenceSinkTable m_referenceSinks;
 };
 
 // Object-local operations.

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZStandInObject.h"
 
@@ -96,8 +96,7 @@ void AddAncestorTypes(ZObjectType in_type, std::set<ZObjectType>& io_result)
 {
     if (in_type == ZObjectType_WorkUnit || in_type == ZObjectType_Folder)
         return;
-    std::set<ZObjectType> parents;
-    ObjectModelEnvironment::Get().GetPossibleParentTypes(in_type, parents);
+    const std::set<ZObjectType> parents = ZObjectHelpers::GetClassInfo(in_type).parentTypes;
     for (ZObjectType parent : parents)
         if (io_result.insert(parent).second)
             AddAncestorTypes(parent, io_result);

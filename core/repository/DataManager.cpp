@@ -13,13 +13,17 @@
 #include "base/strings/Utf8.h"
 #include "base/system/SystemFolders.h"
 #include "core/objectmodel/IZObject.h"
-#include "core/objectmodel/ObjectModelEnvironment.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/repository/ZObjectContainerIterator.h"
+#include "core/repository/helpers/ZObjectTypeNames.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/IUndoEvent.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/services/IPersistService.h"
+#include "core/services/IPresetManager.h"
+#include "core/services/IServiceProvider.h"
+#include "core/services/ServiceIds.h"
 #include "core/services/notifications/NotifyChannels.h"
 
 namespace
@@ -35,6 +39,17 @@ void RecordCreation(IZObject* in_pObject)
         return;
     if (IUndoEvent* pEvent = pFactory->NewCreateOrDelete(in_pObject, false))
         pUndo->AddEvent(pEvent);
+}
+
+IPersistableFactoryRegistry* FactoryRegistry()
+{
+    IPersistService* pPersist = za::FindService<IPersistService>(ServiceId::PersistService);
+    return pPersist ? pPersist->GetFactoryRegistry() : nullptr;
+}
+
+bool IsPreset(const IZObject* in_pObject)
+{
+    return IPresetManager::m_pInstance && IPresetManager::m_pInstance->IsPresetObject(in_pObject);
 }
 
 void ReportDuplicateGuid(const GUID& in_guid)
@@ -144,7 +159,7 @@ bool DataManager::Init()
 {
     if (m_bInitialised)
         return true;
-    if (IPersistableFactoryRegistry* pFactories = ObjectModelEnvironment::Get().GetFactoryRegistry())
+    if (IPersistableFactoryRegistry* pFactories = FactoryRegistry())
     {
         for (std::int32_t code = 1; code <= kZObjectTypeLast; ++code)
         {
@@ -161,7 +176,7 @@ bool DataManager::Term()
 {
     if (!m_bInitialised)
         return true;
-    if (IPersistableFactoryRegistry* pFactories = ObjectModelEnvironment::Get().GetFactoryRegistry())
+    if (IPersistableFactoryRegistry* pFactories = FactoryRegistry())
     {
         for (std::int32_t code = 1; code <= kZObjectTypeLast; ++code)
         {
@@ -257,7 +272,7 @@ IZObject* DataManager::CreateObject(ZObjectType in_type, std::uint32_t in_stateF
         m_registry.InsertInIndexes(object.Get());
     }
     RecordCreation(object.Get());
-    object->ResetToDeclaredDefaults();
+    object->InitNewObject();
     object->FireCreated();
     return object.Detach();
 }
@@ -278,7 +293,7 @@ IZObject* DataManager::CreateObjectNoUndo(ZObjectType in_type, std::uint32_t in_
             return nullptr;
         m_registry.InsertInIndexes(object.Get());
     }
-    object->ResetToDeclaredDefaults();
+    object->InitNewObject();
     object->FireCreated();
     return object.Detach();
 }
@@ -447,7 +462,6 @@ bool DataManager::DumpToJson(const CStdStr<wchar_t>& in_fileName, std::uint32_t 
 
     std::string out = "{";
     bool bFirst = true;
-    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
     m_registry.ForEachInGUIDOrder([&](IZObject* in_pObject) {
         if (in_filter && !in_filter(in_pObject))
             return;
@@ -468,7 +482,9 @@ bool DataManager::DumpToJson(const CStdStr<wchar_t>& in_fileName, std::uint32_t 
         out += "{\n  \"Name\":";
         AppendJsonString(out, in_pObject->GetName());
         out += ",\n  \"Type\":";
-        CStdStr<wchar_t> typeName = env.GetObjectTypeDisplayName(in_pObject->GetType());
+        CStdStr<wchar_t> typeName;
+        if (!ZObjectHelpers::GetObjectTypeName(in_pObject->GetType(), false, typeName))
+            typeName.clear();
         AppendJsonString(out, typeName.empty() ? CStdStr<wchar_t>(L"[UNKNOWN]") : typeName);
         std::vector<ROString> names;
         in_pObject->GetPropertyNames(names);
@@ -596,10 +612,9 @@ CSmartPtr<IZObject>& DataManager::FindObjectByName(CSmartPtr<IZObject>& out_obje
         return out_object;
     std::vector<IZObject*> objects;
     GetObjects(objects, false, in_type, false, true, nullptr);
-    ObjectModelEnvironment& env = ObjectModelEnvironment::Get();
     for (IZObject* pObject : objects)
     {
-        if (!out_object && !env.IsPresetObject(pObject) &&
+        if (!out_object && !IsPreset(pObject) &&
             ObjectRegistry::NamesEqualAsciiNoCase(pObject->GetName(), in_name))
             out_object = pObject;
         pObject->Release();

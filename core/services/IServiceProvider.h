@@ -15,4 +15,13 @@ public:
 
 // The program's registry; null while none exists.
 extern IServiceProvider* g_serviceProviderInstance;
+
+// The service served under the id when it implements I; null without a registry, without
+// the service or when it is of another kind.
+template <class I>
+I* FindService(unsigned in_uId)
+{
+    IServiceProvider* pProvider = g_serviceProviderInstance;
+    return pProvider ? dynamic_cast<I*>(pProvider->GetService(in_uId)) : nullptr;
+}
 } // namespace za

@@ -231,17 +231,10 @@ public:
             default: break;
             }
         }
-        dv_zorrin_plugin_interface_entry* pEntries = pInfo->m_pfnCreate(pInfo);
+        dv_zorrin_plugin_interface_entry* pEntries = Usable(*pInfo, pInfo->m_pfnCreate(pInfo), pEntry->m_iBackend);
         if (pEntries == nullptr)
             return nullptr;
         const dv_zorrin_plugin_interface_entry& backend = pEntries[pEntry->m_iBackend];
-        // A backend without an instance cannot be driven: the plug-in gets its
-        // array back and nothing is bridged.
-        if (backend.m_pInstance == nullptr)
-        {
-            pInfo->m_pfnDelete(pEntries);
-            return nullptr;
-        }
         auto* pBridge = new PluginNewBridge(reinterpret_cast<const dv_zorrin_plugin_backend_v1*>(backend.m_pInterface),
                                             backend.m_pInstance, pInfo, pEntries);
         for (std::uint64_t i = 0; i < pInfo->m_uInterfaceCount; ++i)
@@ -294,7 +287,7 @@ public:
         if (pEntry == nullptr || pEntry->m_iSink < 0)
             return false;
         dv_zorrin_plugin_info* pInfo = pEntry->m_pInfo;
-        dv_zorrin_plugin_interface_entry* pEntries = pInfo->m_pfnCreate(pInfo);
+        dv_zorrin_plugin_interface_entry* pEntries = Usable(*pInfo, pInfo->m_pfnCreate(pInfo), pEntry->m_iSink);
         if (pEntries == nullptr)
             return false;
         const auto* pTable = reinterpret_cast<const dv_zorrin_plugin_sink_devices_v1*>(pEntries[pEntry->m_iSink].m_pInterface);
@@ -398,19 +391,27 @@ private:
         }
     }
 
-    // Creates an instance for a conversion bridge; null, with the array given
-    // back, when the entry at in_iPosition has no instance.
+    // The created array when its entry at in_iPosition has a table and an instance to drive;
+    // otherwise null, with the array given back to the plug-in.
+    static dv_zorrin_plugin_interface_entry* Usable(dv_zorrin_plugin_info& in_info,
+                                                    dv_zorrin_plugin_interface_entry* in_pEntries,
+                                                    std::int32_t in_iPosition)
+    {
+        if (in_pEntries != nullptr &&
+            (in_pEntries[in_iPosition].m_pInterface == nullptr || in_pEntries[in_iPosition].m_pInstance == nullptr))
+        {
+            in_info.m_pfnDelete(in_pEntries);
+            return nullptr;
+        }
+        return in_pEntries;
+    }
+
+    // Creates an instance for a conversion bridge; null as Usable says.
     dv_zorrin_plugin_interface_entry* Create(const Entry& in_entry, std::int32_t in_iPosition)
     {
         dv_zorrin_plugin_info* pInfo = in_entry.m_pInfo;
         PointHelpersAtUs(*pInfo);
-        dv_zorrin_plugin_interface_entry* pEntries = pInfo->m_pfnCreate(pInfo);
-        if (pEntries != nullptr && pEntries[in_iPosition].m_pInstance == nullptr)
-        {
-            pInfo->m_pfnDelete(pEntries);
-            return nullptr;
-        }
-        return pEntries;
+        return Usable(*pInfo, pInfo->m_pfnCreate(pInfo), in_iPosition);
     }
 
     std::vector<Entry> m_backends;

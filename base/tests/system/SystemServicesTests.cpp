@@ -349,6 +349,22 @@ TEST(Library, RelativeNameIsNeverTakenFromTheCurrentFolder)
         za::FreeLibrary(hModule);
 }
 
+TEST(Library, AFileCutShortAfterItsHeadersIsRefusedBeforeLoading)
+{
+    // A copy of a real library stopped part-way, as an interrupted copy leaves it.
+    Dl_info info{};
+    ASSERT_NE(::dladdr(reinterpret_cast<void*>(&std::strlen), &info), 0);
+    zatest::TempDir dir;
+    const std::string cut = dir.Sub("zorrin-cut-lib.so");
+    std::filesystem::copy_file(info.dli_fname, cut);
+    std::filesystem::resize_file(cut, 8192);
+    za::SetLastError(0);
+    EXPECT_EQ(za::LoadLibraryW(za::Path(za::NativePath::FromNative(cut))), nullptr);
+    EXPECT_EQ(za::GetLastError(), za::kErrorBadExeFormat);
+    const std::wstring message = za::GetLastLibraryError();
+    EXPECT_NE(message.find(L"zorrin-cut-lib.so: cut short"), std::wstring::npos) << U8(message);
+}
+
 TEST(Guid, NewGuidsAreRandomVersion4)
 {
     std::set<std::wstring> seen;

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "base/system/Sync.h"
-#include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/services/IUiHost.h"
 
 CNotifyMgr* CNotifyMgr::Create()
 {
@@ -58,7 +58,7 @@ bool CNotifyMgr::RunOnMainThread(std::function<void()> in_fn, bool in_bWait)
 {
     if (m_runner)
         return m_runner(std::move(in_fn), in_bWait);
-    return ObjectModelEnvironment::Get().RunOnMainThread(std::move(in_fn), in_bWait);
+    return UiHostCalls::RunOnMainThread(std::move(in_fn), in_bWait);
 }
 
 void CNotifyMgr::Notify(const ROString& in_channel, NotifyData* in_pPayload)

@@ -1,9 +1,14 @@
 #include "core/repository/undo/ObjectUndoEventFactory.h"
 
+#include "core/repository/undo/ObjectChildrenReoderingUndo.h"
+#include "core/repository/undo/ObjectCommentUndo.h"
+#include "core/repository/undo/ObjectNameUndo.h"
 #include "core/repository/undo/PropertySetUndo.h"
 #include "core/repository/undo/UndoHelpers.h"
 #include "core/repository/undo/ZObjectUndoChangeParent.h"
 #include "core/repository/undo/ZObjectUndoCreateOrDelete.h"
+#include "core/repository/undo/ZObjectUndo_SetReference.h"
+#include "core/repository/undo/ZObjectUndo_SetReferenceLinked.h"
 
 IUndoEvent* ObjectUndoEventFactory::NewSetValue(IPropertySetGetter* in_pGetter, const PropertyDescriptor& in_desc,
                                                 const za::Variant& in_oldValue)
@@ -22,19 +27,19 @@ IComplexUndoEvent* ObjectUndoEventFactory::NewSetValueGroup()
     return new PropertySetComplexUndo_SetValue();
 }
 
-IUndoEvent* ObjectUndoEventFactory::NewName(IZObject*, const CStdStr<wchar_t>&)
+IUndoEvent* ObjectUndoEventFactory::NewName(IZObject* in_pObject, const CStdStr<wchar_t>& in_previousName)
 {
-    return nullptr;
+    return new ObjectNameUndo(in_pObject, in_previousName);
 }
 
-IUndoEvent* ObjectUndoEventFactory::NewComment(IZObject*, const CStdStr<wchar_t>&)
+IUndoEvent* ObjectUndoEventFactory::NewComment(IZObject* in_pObject, const CStdStr<wchar_t>& in_previousNotes)
 {
-    return nullptr;
+    return new ObjectCommentUndo(in_pObject, in_previousNotes);
 }
 
-IUndoEvent* ObjectUndoEventFactory::NewChildrenReordering(IZObject*, const std::vector<GUID>&)
+IUndoEvent* ObjectUndoEventFactory::NewChildrenReordering(IZObject* in_pParent, const std::vector<GUID>& in_childGuids)
 {
-    return nullptr;
+    return new ObjectChildrenReoderingUndo(in_pParent, in_childGuids);
 }
 
 IUndoEvent* ObjectUndoEventFactory::NewChangeParent(IZObject* in_pChild, const GUID& in_formerParent,
@@ -47,6 +52,18 @@ IUndoEvent* ObjectUndoEventFactory::NewCreateOrDelete(IZObject* in_pObject, bool
 {
     return new ZObjectUndoCreateOrDelete(in_pObject, in_bDelete ? ZObjectUndoCreateOrDelete::Delete
                                                                 : ZObjectUndoCreateOrDelete::Create);
+}
+
+IUndoEvent* ObjectUndoEventFactory::NewSetReference(IZObject* in_pObject, const PropertyDescriptor& in_key,
+                                                    const IZObject::ReferenceData& in_old)
+{
+    return new ZObjectUndo_SetReference(in_pObject, in_key, in_old);
+}
+
+IUndoEvent* ObjectUndoEventFactory::NewSetReferenceLinked(IZObject* in_pObject, const PropertyDescriptor& in_key,
+                                                          bool in_bPreviousLinked)
+{
+    return new ZObjectUndo_SetReferenceLinked(in_pObject, in_key, in_bPreviousLinked);
 }
 
 CStdStr<wchar_t> ObjectUndoEventFactory::GetUndoName(const IZObject* in_pObject, std::int32_t in_action)

@@ -11,14 +11,16 @@ public:
     IUndoEvent* NewSetLink(IPropertySetGetter* in_pGetter, const PropertyDescriptor& in_desc,
                            bool in_bPreviousLinked) override;
     IComplexUndoEvent* NewSetValueGroup() override;
-    // Name, notes and child-order records are not built here yet: null, so
-    // those changes leave no undo step.
     IUndoEvent* NewName(IZObject* in_pObject, const CStdStr<wchar_t>& in_previousName) override;
     IUndoEvent* NewComment(IZObject* in_pObject, const CStdStr<wchar_t>& in_previousNotes) override;
     IUndoEvent* NewChildrenReordering(IZObject* in_pParent, const std::vector<GUID>& in_childGuids) override;
     IUndoEvent* NewChangeParent(IZObject* in_pChild, const GUID& in_formerParent,
                                 const CStdStr<wchar_t>& in_name) override;
     IUndoEvent* NewCreateOrDelete(IZObject* in_pObject, bool in_bDelete) override;
+    IUndoEvent* NewSetReference(IZObject* in_pObject, const PropertyDescriptor& in_key,
+                                const IZObject::ReferenceData& in_old) override;
+    IUndoEvent* NewSetReferenceLinked(IZObject* in_pObject, const PropertyDescriptor& in_key,
+                                      bool in_bPreviousLinked) override;
     CStdStr<wchar_t> GetUndoName(const IZObject* in_pObject, std::int32_t in_action) override;
 
     // The one factory of the library.

@@ -16,8 +16,13 @@ GUID PropertySetUndo::GetObjectID()
     if (!(id == GUID{}))
         return id;
     CSmartPtr<IPropertySet> set;
-    if (m_getter->GetPropertySet(set) && set)
-        if (const IZObject* pObject = set->AsObject())
+    if (!m_getter->GetPropertySet(set) || !set)
+        return GUID{};
+    if (const IZObject* pObject = set->AsObject())
+        return pObject->GetGuid();
+    // A set that belongs to an object (a plug-in's values, say) concerns its owner.
+    if (auto* pOwner = dynamic_cast<IObjectReferenceOwner*>(set.Get()))
+        if (const IZObject* pObject = pOwner->GetOwnerObject())
             return pObject->GetGuid();
     return GUID{};
 }

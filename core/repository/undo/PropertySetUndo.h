@@ -23,8 +23,8 @@ public:
     PropertySetUndo(IPropertySetGetter* in_pGetter, const PropertyDescriptor& in_desc);
 
     bool IsNecessary() override { return true; }
-    // The getter's GUID, else the GUID of the object the set finds; the null
-    // GUID for anything else.
+    // The getter's GUID, else the GUID of the object the set finds, or of the
+    // object that owns it; the null GUID for anything else.
     GUID GetObjectID() override;
     // The indent followed by the name.
     bool GetDebugString(const CStdStr<wchar_t>& in_indent, CStdStr<wchar_t>& out_text) override;

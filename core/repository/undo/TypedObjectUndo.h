@@ -2,11 +2,39 @@
 // Undo events bound to one object. They keep the object's GUID, never a
 // pointer, and look the object up again at every undo and redo, so they stay
 // valid while other steps delete and re-create it.
+#include <type_traits>
+#include <utility>
+
 #include "base/strings/GuidText.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/SmartPtr.h"
+#include "core/objectmodel/ZObjectSmartPtr.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/undo/IUndoEvent.h"
+
+// The live object of a GUID as a T; empty for the null GUID, an unknown GUID, an object of
+// another kind, or without a repository.
+template <class T>
+CSmartPtr<T> FindUndoObject(const GUID& in_guid)
+{
+    TypedZObjectSmartPtr<T> object;
+    if (!(in_guid == GUID{}))
+        object.SetFromGuid(in_guid);
+    return object;
+}
+
+// Runs a setter and tells whether it took the value: a setter without a result always does.
+template <class F>
+bool UndoSetterSucceeded(F&& in_setter)
+{
+    if constexpr (std::is_void_v<std::invoke_result_t<F>>)
+    {
+        std::forward<F>(in_setter)();
+        return true;
+    }
+    else
+        return static_cast<bool>(std::forward<F>(in_setter)());
+}
 
 template <class T>
 class TypedObjectUndo : public IUndoEvent
@@ -29,15 +57,7 @@ public:
 
     // The live object of the GUID as a T; empty when there is none, it is of
     // another kind, or there is no repository.
-    CSmartPtr<T> GetObjectW() const
-    {
-        IDataManager* pRepository = IDataManager::Get();
-        if (!pRepository)
-            return {};
-        CSmartPtr<IZObject> object;
-        object.Attach(pRepository->GetObject(m_objectId));
-        return CSmartPtr<T>(dynamic_cast<T*>(object.Get()));
-    }
+    CSmartPtr<T> GetObjectW() const { return FindUndoObject<T>(m_objectId); }
 
 protected:
     GUID m_objectId;

@@ -1,10 +1,10 @@
 // How the undo manager reaches the rest of the program by default.
 #include "base/system/Sync.h"
 #include "core/objectmodel/IZObject.h"
-#include "core/objectmodel/ObjectModelEnvironment.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/UndoMgr.h"
+#include "core/services/IUiHost.h"
 #include "core/services/notifications/NotifyChannels.h"
 
 namespace
@@ -42,7 +42,7 @@ UndoMgr::Hooks UndoMgrDefaultHooks()
     // counter is not raised.
     hooks.adjustUiUpdateLock = [](int) {};
     hooks.showError = [](const CStdStr<wchar_t>& in_message, const CStdStr<wchar_t>& in_caption) {
-        ObjectModelEnvironment::Get().ShowMessage(in_message, in_caption);
+        UiHostCalls::ShowMessage(in_message, in_caption);
     };
     // Stand-in until the editing manager is part of the library: never in playback.
     hooks.isInPlayback = [] { return false; };

@@ -67,7 +67,6 @@ std::string AnalyticsLogItem::GetTabDelimitedTextLine() const
         line += za::Utf8ToWide(za::JsonHelpers::ToString(array));
     }
     line += L'\n';
-    std::string utf8;
-    za::WideToUtf8Strict(line, utf8); // an unpaired surrogate leaves it empty: nothing is written
-    return utf8;
+    // Leniently: an unpaired surrogate becomes U+FFFD rather than costing the whole row.
+    return za::WideToUtf8(line.c_str(), line.size());
 }

@@ -17,7 +17,7 @@ public:
     // URI, timestamp (ms), severity, platform, message, parameters as a
     // compact JSON array (nothing without parameters). TAB, LF and CR inside
     // the texts become spaces so that a row stays one row of six fields.
-    // Empty when the text holds an unpaired UTF-16 surrogate.
+    // An unpaired UTF-16 surrogate is written as U+FFFD.
     std::string GetTabDelimitedTextLine() const override;
     std::uint64_t GetCount() const override { return 1; }
 

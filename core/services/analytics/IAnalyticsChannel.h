@@ -16,8 +16,8 @@ public:
         virtual ~IAnalyticsDataEntry() = default;
         virtual const ROString& GetUri() const = 0;
         virtual std::uint32_t GetTimeSpentMs() const = 0;
-        // The record's whole row in UTF-8, line feed included; empty when the
-        // row cannot be converted (then nothing of it is written).
+        // The record's whole row in UTF-8, line feed included; an empty row
+        // writes nothing.
         virtual std::string GetTabDelimitedTextLine() const = 0;
         virtual std::uint64_t GetCount() const = 0;
     };

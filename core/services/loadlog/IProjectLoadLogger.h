@@ -3,6 +3,7 @@
 // project loads, each with the sub-items that fill its template.
 #include <vector>
 
+#include "base/strings/ROString.h"
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/IRefCount.h"
 #include "core/objectmodel/SmartPtr.h"
@@ -28,4 +29,9 @@ public:
     virtual ~IProjectLoadLogger() = default;
     // The messages collected so far, in the order they were logged.
     virtual const std::vector<LoggedItem>& GetLoggedItems() const = 0;
+    // Whether a load is being logged now.
+    virtual bool IsLogging() const { return false; }
+    // Keeps the message with a copy of its sub-items while logging; false (nothing kept) when
+    // not logging or when the id has no definition.
+    virtual bool AddEntry(const ROString&, const SubItems&) { return false; }
 };

@@ -1,6 +1,7 @@
 #include "core/services/loadlog/ProjectLoadLogSubItems.h"
 
-#include "core/objectmodel/ZObjectFactory.h"
+#include "core/repository/IDataManager.h"
+#include "core/repository/helpers/ZObjectTypeNames.h"
 
 CStdStr<wchar_t> ProjectLoadLogSubItems::ZObjectLogSubItem::GetString() const
 {
@@ -17,6 +18,19 @@ CStdStr<wchar_t> ProjectLoadLogSubItems::ZObjectLogSubItem::GetString() const
 CStdStr<wchar_t> ProjectLoadLogSubItems::ZObjectTypeLogSubItem::GetString() const
 {
     CStdStr<wchar_t> name;
-    ZObjectFactory::ObjectTypeToString(m_type, name);
+    if (!ZObjectHelpers::GetObjectTypeName(m_type, false, name))
+        name.clear();
     return name;
+}
+
+CStdStr<wchar_t> ProjectLoadLogSubItems::PlatformLogSubItem::GetString() const
+{
+    if (m_platform == GUID{})
+        return L"Linked";
+    IDataManager* pRepository = IDataManager::Get();
+    if (!pRepository)
+        return CStdStr<wchar_t>();
+    CSmartPtr<IZObject> platform;
+    platform.Attach(pRepository->GetObject(m_platform));
+    return platform ? platform->GetName() : CStdStr<wchar_t>();
 }

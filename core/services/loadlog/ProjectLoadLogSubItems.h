@@ -35,7 +35,7 @@ public:
     bool WasModified;
 };
 
-// An object type; its text is the type's name (empty for a number without a name).
+// An object type; its text is the type's display name (empty for a number without a name).
 class ZObjectTypeLogSubItem : public RefCountBase<IProjectLoadLogger::ILogSubItem>
 {
 public:
@@ -44,5 +44,17 @@ public:
 
 private:
     ZObjectType m_type;
+};
+
+// A platform; its text is the platform's name, "Linked" for the null GUID (the value shared by
+// every linked platform), empty for a platform the repository does not know.
+class PlatformLogSubItem : public RefCountBase<IProjectLoadLogger::ILogSubItem>
+{
+public:
+    explicit PlatformLogSubItem(const GUID& in_platform) : m_platform(in_platform) {}
+    CStdStr<wchar_t> GetString() const override;
+
+private:
+    GUID m_platform;
 };
 } // namespace ProjectLoadLogSubItems

@@ -103,11 +103,21 @@ bool PluginMgr::Init()
     ReadPluginsFolder();
     ReadObjectTypes();
     LinkDependents();
+    if (!m_bDeclarationsInstalled)
+    {
+        m_pPreviousDeclarations = KernelSeam<IPropertyDeclarations>::Install(&m_declarations);
+        m_bDeclarationsInstalled = true;
+    }
     return true;
 }
 
 bool PluginMgr::Term()
 {
+    if (m_bDeclarationsInstalled)
+    {
+        KernelSeam<IPropertyDeclarations>::Install(m_pPreviousDeclarations);
+        m_bDeclarationsInstalled = false;
+    }
     PluginTable table;
     table.swap(m_plugins);
     // Parents forget their registered nested descriptions first: each is deleted on its own.

@@ -18,6 +18,7 @@
 #include "core/services/plugins/ConversionPluginInfo.h"
 #include "core/services/plugins/IPluginLibrary.h"
 #include "core/services/plugins/IPluginPlatforms.h"
+#include "core/services/plugins/PluginDeclarations.h"
 #include "core/services/plugins/PluginDefinitionReaders.h"
 #include "core/services/plugins/PluginInfo.h"
 #include "core/services/plugins/PluginObjectBase.h"
@@ -54,9 +55,10 @@ public:
     PluginMgr(const PluginMgr&) = delete;
     PluginMgr& operator=(const PluginMgr&) = delete;
 
-    // Reads the plug-ins folder, then the object-type file, then links dependents. Always true.
+    // Reads the plug-ins folder, then the object-type file, then links dependents, and answers
+    // the object kernel's declaration questions from then on. Always true.
     bool Init() override;
-    // Destroys every description; object bases stay.
+    // Stops answering the kernel and destroys every description; object bases stay.
     bool Term() override;
     void Destroy() override;
 
@@ -122,4 +124,7 @@ private:
     PluginTable m_plugins;
     PluginObjectBaseMap m_objectBases;
     const IPluginPlatforms* m_pPlatforms = nullptr;
+    PluginDeclarations m_declarations{*this};
+    IPropertyDeclarations* m_pPreviousDeclarations = nullptr;
+    bool m_bDeclarationsInstalled = false;
 };

@@ -1,76 +1,113 @@
 #include "core/services/plugins/PluginObjectModelQueries.h"
 
-PluginObjectModelQueries& PluginObjectModelQueries::Get()
+#include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/ObjectTypeTable.h"
+#include "core/objectmodel/ZObjectFactory.h"
+#include "core/repository/IDataManager.h"
+#include "core/repository/IPropertyGroupService.h"
+#include "core/repository/helpers/ZObjectTypeNames.h"
+#include "core/repository/undo/IUndoMgr.h"
+#include "core/services/IServiceProvider.h"
+#include "core/services/ServiceIds.h"
+#include "core/services/globals/TopWorkUnits.h"
+#include "core/services/plugins/PluginMgr.h"
+
+CStdStr<wchar_t> IPluginObjectNames::GetPluginName(const IZObject* in_pObject) const
 {
-    static PluginObjectModelQueries s_queries;
-    return s_queries;
+    if (!in_pObject || !PluginMgr::m_pInstance)
+        return CStdStr<wchar_t>();
+    const PluginInfo* pInfo = PluginMgr::m_pInstance->GetPluginInfo(in_pObject->GetClassId());
+    return pInfo ? pInfo->Name() : CStdStr<wchar_t>();
 }
 
 ZObjectType PluginObjectModelQueries::ObjectTypeOfName(const CStdStr<wchar_t>& in_name)
 {
-    return Get().StringToObjectType ? Get().StringToObjectType(in_name) : ZObjectType_None;
+    return ZObjectFactory::StringToObjectType(in_name);
 }
 
 CStdStr<wchar_t> PluginObjectModelQueries::ObjectTypeName(ZObjectType in_type)
 {
-    return Get().GetObjectTypeName ? Get().GetObjectTypeName(in_type) : CStdStr<wchar_t>();
+    CStdStr<wchar_t> name;
+    if (!ZObjectHelpers::GetObjectTypeName(in_type, false, name))
+        name.clear();
+    return name;
 }
 
 std::int32_t PluginObjectModelQueries::CategoryOfType(ZObjectType in_type)
 {
-    return Get().GetZObjectCategory ? Get().GetZObjectCategory(in_type) : 0;
+    return ZObjectCategories::GetZObjectCategory(in_type);
 }
 
 void PluginObjectModelQueries::TypesOfCategory(std::int32_t in_category, std::set<ZObjectType>& io_types)
 {
-    if (Get().GetSupportedObjectTypes)
-        Get().GetSupportedObjectTypes(in_category, io_types);
+    ZObjectCategories::GetSupportedObjectTypes(static_cast<ZObjectCategories::Category>(in_category), io_types);
 }
 
 std::int32_t PluginObjectModelQueries::CategoryOfDocSection(const CStdStr<wchar_t>& in_section)
 {
-    return Get().DocSectionToCategory ? Get().DocSectionToCategory(in_section) : 0;
+    for (const auto& [category, entry] : TopWorkUnits::GetTable())
+        if (entry.docSectionName == in_section)
+            return category;
+    return 0;
 }
 
 CStdStr<wchar_t> PluginObjectModelQueries::TopWorkUnitName(std::int32_t in_category)
 {
-    return Get().GetTopWorkUnitName ? Get().GetTopWorkUnitName(in_category) : CStdStr<wchar_t>();
-}
-
-bool PluginObjectModelQueries::UndoBusy()
-{
-    return Get().IsUndoBusy ? Get().IsUndoBusy() : false;
-}
-
-void PluginObjectModelQueries::RegisterPropertyGroup(const std::string& in_group, const ROString& in_name)
-{
-    if (Get().SetGroupForProp)
-        Get().SetGroupForProp(in_group, in_name);
+    return TopWorkUnits::GetTopWorkUnitName(static_cast<ZObjectCategories::Category>(in_category));
 }
 
 bool PluginObjectModelQueries::Reference(const IZObject* in_pObject, const PropertyDescriptor& in_key, GUID& out_target,
                                          IZObject*& out_pTarget)
 {
     out_pTarget = nullptr;
-    return Get().GetReference ? Get().GetReference(in_pObject, in_key, out_target, out_pTarget) : false;
+    if (!in_pObject)
+        return false;
+    CSmartPtr<IObjectReference> ref;
+    in_pObject->GetReference(ref, in_key);
+    if (!ref)
+        return false;
+    out_target = ref->GetTargetGuid();
+    CSmartPtr<IZObject> target;
+    ref->GetTarget(target);
+    // Borrowed: a bound target stays alive while the record is bound.
+    out_pTarget = target.Get();
+    return true;
 }
 
 IZObject* PluginObjectModelQueries::SourceOfOverride(const IZObject* in_pObject, const PropertyDescriptor& in_key)
 {
-    return Get().GetSourceOfOverride ? Get().GetSourceOfOverride(in_pObject, in_key) : nullptr;
+    return in_pObject ? in_pObject->GetSourceOfOverride(in_key) : nullptr;
 }
 
 IZObject* PluginObjectModelQueries::ObjectOfGuid(const GUID& in_guid)
 {
-    return Get().FindObject ? Get().FindObject(in_guid) : nullptr;
+    IDataManager* pRepository = IDataManager::Get();
+    if (!pRepository)
+        return nullptr;
+    CSmartPtr<IZObject> object;
+    object.Attach(pRepository->GetObject(in_guid));
+    // Borrowed: the repository keeps a registered object alive.
+    return object.Get();
 }
 
 std::uint32_t PluginObjectModelQueries::TypeClassId(ZObjectType in_type)
 {
-    return Get().GetTypeClassId ? Get().GetTypeClassId(in_type) : 0;
+    const ZObjectTypeInfo* pInfo = GetZObjectTypeInfo(in_type);
+    return pInfo ? pInfo->ClassId() : 0;
 }
 
 CStdStr<wchar_t> PluginObjectModelQueries::PluginName(const IZObject* in_pObject)
 {
-    return Get().GetPluginName ? Get().GetPluginName(in_pObject) : CStdStr<wchar_t>();
+    return KernelSeam<IPluginObjectNames>::Get().GetPluginName(in_pObject);
+}
+
+bool PluginObjectModelQueries::UndoBusy()
+{
+    return IUndoMgr::m_instance && IUndoMgr::m_instance->IsBusy();
+}
+
+void PluginObjectModelQueries::RegisterPropertyGroup(const std::string& in_group, const ROString& in_name)
+{
+    if (auto* pGroups = za::FindService<IPropertyGroupService>(ServiceId::PropertyGroupService))
+        pGroups->SetGroupForProp(in_group, in_name);
 }

@@ -11,11 +11,11 @@
 #include "base/system/SystemFolders.h"
 #include "base/system/Thread.h"
 #include "base/system/Waitable.h"
-#include "core/objectmodel/ObjectModelEnvironment.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 #include "core/project/IUserPreferences.h"
 #include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/notify/INotifyMgr.h"
+#include "core/services/IUiHost.h"
 #include "core/services/globals/GlobalNames.h"
 #include "core/services/notifications/NotifyChannels.h"
 #include "core/services/notifications/NotifyRecords.h"
@@ -206,7 +206,7 @@ bool SourceControlMgr::LoadPlugin(const CSmartPtr<MgrPluginInfo>& in_pInfo)
         m_hModule = nullptr;
     }
     za::FreeLibrary(hModule);
-    ObjectModelEnvironment::Get().ShowMessage(L"Failed to load the source control plug-in", L"Source Control");
+    UiHostCalls::ShowMessage(L"Failed to load the source control plug-in", L"Source Control");
     return false;
 }
 

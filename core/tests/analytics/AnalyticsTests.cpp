@@ -89,9 +89,20 @@ TEST(AnalyticsLogItem, RowKeepsSixFieldsOnOneLine)
     EXPECT_TRUE(withParameters.starts_with("zorrin/log/General/Some_Id\t")) << withParameters;
     EXPECT_TRUE(withParameters.ends_with("\tWarning\tLinux\tx\t[\"a\\tb\",\"y\"]\n")) << withParameters;
 
-    // An unpaired surrogate: the row is dropped whole.
-    item.message = CStdStr<wchar_t>(1, static_cast<wchar_t>(0xD800));
-    EXPECT_EQ(LogRow(item), "");
+}
+
+TEST(AnalyticsLogItem, UnpairedSurrogatesBecomeReplacementCharactersAndTheRowIsKept)
+{
+    const CStdStr<wchar_t> lone(1, static_cast<wchar_t>(0xD800));
+    const CStdStr<wchar_t> channel(L"General"), severity(L"Warning");
+    const CStdStr<wchar_t> platform = CStdStr<wchar_t>(L"Li") + CStdStr<wchar_t>(1, static_cast<wchar_t>(0xDC00));
+    ILogCentral::Item item;
+    item.messageId = ROString("Some_Id");
+    item.message = L"a" + lone + L"b";
+    item.parameters.emplace_back(new zatest::TextParameter(lone.c_str()));
+    const std::string row = AnalyticsLogItem(channel, severity, platform, item).GetTabDelimitedTextLine();
+    EXPECT_TRUE(row.starts_with("zorrin/log/General/Some_Id\t")) << row;
+    EXPECT_TRUE(row.ends_with("\tWarning\tLi\xEF\xBF\xBD\ta\xEF\xBF\xBD" "b\t[\"\xEF\xBF\xBD\"]\n")) << row;
 }
 
 TEST(AnalyticsCounterDataEntry, Row)

@@ -1,22 +1,35 @@
 #pragma once
-// Test doubles for the object kernel: an environment with platforms and captured log lines and
-// messages, an undo manager and event factory that record what they are given, and a fixture
-// with a repository and a notification manager whose handlers record the object notifications.
+// Test doubles for the object kernel: the owners it asks (platforms, project-load logger,
+// user-interface host, sound-engine bridge, global properties), an undo manager and event
+// factory that record what they are given, and a fixture with a repository and a notification
+// manager whose handlers record the object notifications.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/strings/Utf8.h"
 #include "core/objectmodel/IZObject.h"
-#include "core/objectmodel/ObjectModelEnvironment.h"
+#include "core/objectmodel/KernelSeam.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
+#include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/repository/DataManager.h"
+#include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/notify/CNotifyMgr.h"
 #include "core/repository/undo/IUndoEvent.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/services/IServiceProvider.h"
+#include "core/services/IUiHost.h"
+#include "core/services/IZALTransportManager.h"
+#include "core/services/ServiceIds.h"
+#include "core/services/globals/GlobalNames.h"
+#include "core/services/loadlog/IProjectLoadLogger.h"
+#include "core/services/loadlog/LogHelper.h"
+#include "core/services/log/LogCentralMessages.h"
 
 namespace ktest
 {
@@ -33,32 +46,145 @@ inline GUID MakeGuid(std::uint32_t in_data1, std::uint8_t in_last = 0)
     return guid;
 }
 
-class TestEnvironment : public ObjectModelEnvironment
+// A registry serving the doubles given to it by id; it is the program's registry while it lives.
+class TestServiceProvider : public za::IServiceProvider
 {
 public:
-    TestEnvironment() { m_pPrevious = ObjectModelEnvironment::Set(this); }
-    ~TestEnvironment() override { ObjectModelEnvironment::Set(m_pPrevious); }
+    TestServiceProvider() : m_pPrevious(za::g_serviceProviderInstance) { za::g_serviceProviderInstance = this; }
+    ~TestServiceProvider() override { za::g_serviceProviderInstance = m_pPrevious; }
+    TestServiceProvider(const TestServiceProvider&) = delete;
+    TestServiceProvider& operator=(const TestServiceProvider&) = delete;
 
-    std::vector<GUID> GetPlatforms() const override { return m_platforms; }
-    void LogProjectLoad(const ROString& in_id, const std::vector<CStdStr<wchar_t>>& in_items) override
+    void Serve(unsigned in_uId, IServiceBase* in_pService) { m_services[in_uId] = in_pService; }
+    IServiceBase* GetService(unsigned in_uId) const override
     {
-        m_log.push_back(Utf8(FormatLoadMessage(in_id, in_items)));
+        const auto it = m_services.find(in_uId);
+        return it == m_services.end() ? nullptr : it->second;
     }
-    void RequestTransportReset() override { ++m_resets; }
-    bool IsConsoleMode() const override { return m_bConsole; }
-    void ShowMessage(const CStdStr<wchar_t>& in_text, const CStdStr<wchar_t>& in_caption) override
+    bool ProvidesService(unsigned in_uId) const override { return GetService(in_uId) != nullptr; }
+
+private:
+    za::IServiceProvider* m_pPrevious;
+    std::map<unsigned, IServiceBase*> m_services;
+};
+
+// A service double whose life the test owns.
+class TestService : public IServiceBase
+{
+public:
+    bool Init() override { return true; }
+    bool Term() override { return true; }
+    void Destroy() override {}
+};
+
+// The project-load logger: keeps the entries and their texts while it logs.
+class TestLoadLogger : public TestService, public IProjectLoadLogger
+{
+public:
+    const std::vector<LoggedItem>& GetLoggedItems() const override { return m_items; }
+    bool IsLogging() const override { return m_bLogging; }
+    bool AddEntry(const ROString& in_id, const SubItems& in_items) override
+    {
+        const LogCentralMessages::Definition* pDefinition = LogCentralMessages::Find(in_id);
+        if (!m_bLogging || !pDefinition)
+            return false;
+        m_items.push_back({pDefinition, in_items});
+        m_lines.push_back(Utf8(LogHelper::FormatLogMessage(*pDefinition, in_items)));
+        return true;
+    }
+    std::vector<LoggedItem> m_items;
+    std::vector<std::string> m_lines;
+    bool m_bLogging = true;
+};
+
+// The user-interface host: records messages as "caption: text"; runs work on the main thread
+// only when told to defer it (kept for the test to run), else refuses.
+class TestUiHost : public TestService, public IUiHost
+{
+public:
+    int MessageBoxEx(const CStdStr<wchar_t>& in_text, const CStdStr<wchar_t>& in_caption, std::uint32_t,
+                     std::uintptr_t) override
     {
         m_messages.push_back(Utf8(in_caption) + ": " + Utf8(in_text));
+        return 1;
     }
-
-    std::vector<GUID> m_platforms;
-    std::vector<std::string> m_log;
+    bool RunOnMainThread(void (*in_pFunction)(void*), void* in_pArgument, bool) override
+    {
+        if (!m_bDefer)
+            return false;
+        m_deferred.push_back([in_pFunction, in_pArgument] { in_pFunction(in_pArgument); });
+        return true;
+    }
     std::vector<std::string> m_messages;
+    std::vector<std::function<void()>> m_deferred;
+    bool m_bDefer = false;
+};
+
+class TestTransport : public IZALTransportManager
+{
+public:
+    TestTransport() : m_pPrevious(m_pInstance) { m_pInstance = this; }
+    ~TestTransport() { m_pInstance = m_pPrevious; }
+    void RequestReset(bool in_bReset) override { m_resets += in_bReset ? 1 : 0; }
+    void OnObjectModified(IZObject*) override { ++m_modified; }
     int m_resets = 0;
+    int m_modified = 0;
+
+private:
+    IZALTransportManager* m_pPrevious;
+};
+
+// The global properties: only the running mode (1 is the console program).
+class TestGlobalProps : public IGlobalPropMgr
+{
+public:
+    TestGlobalProps() : m_pPrevious(m_pInstance) { m_pInstance = this; }
+    ~TestGlobalProps() override { m_pInstance = m_pPrevious; }
+    bool GetInt32(const ROString& in_name, std::int32_t& out_value) const override
+    {
+        if (!(in_name == GlobalPropNames::ZorrinRunningMode))
+            return false;
+        out_value = m_bConsole ? 1 : 0;
+        return true;
+    }
     bool m_bConsole = false;
 
 private:
-    ObjectModelEnvironment* m_pPrevious = nullptr;
+    IGlobalPropMgr* m_pPrevious;
+};
+
+class TestPlatforms : public IProjectPlatforms
+{
+public:
+    std::vector<GUID> GetPlatformList() const override { return m_platforms; }
+    std::vector<GUID> m_platforms;
+};
+
+// The owners a kernel test hears from, each installed the way the owner installs itself: the
+// platforms in their slot, the load logger and the user-interface host in the registry, the
+// sound-engine bridge and the global properties through their own pointers.
+class TestEnvironment
+{
+public:
+    TestEnvironment()
+    {
+        m_services.Serve(ServiceId::ProjectLoadLogger, &m_logger);
+        m_services.Serve(ServiceId::UiHost, &m_host);
+    }
+
+    TestPlatforms m_platformAnswers;
+    KernelSeam<IProjectPlatforms>::Scoped m_platformSlot{m_platformAnswers};
+    TestServiceProvider m_services;
+    TestLoadLogger m_logger;
+    TestUiHost m_host;
+    TestTransport m_transport;
+    TestGlobalProps m_globals;
+
+    std::vector<GUID>& m_platforms = m_platformAnswers.m_platforms;
+    std::vector<std::string>& m_log = m_logger.m_lines;
+    std::vector<std::string>& m_messages = m_host.m_messages;
+    int& m_resets = m_transport.m_resets;
+    bool& m_bConsole = m_globals.m_bConsole;
 };
 
 // An undo event that only carries a description.
@@ -110,6 +236,14 @@ public:
     {
         return new TaggedEvent(in_bDelete ? "Delete" : "Create");
     }
+    IUndoEvent* NewSetReference(IZObject*, const PropertyDescriptor& in_key, const IZObject::ReferenceData&) override
+    {
+        return new TaggedEvent(std::string("SetReference ") + in_key.name.c_str());
+    }
+    IUndoEvent* NewSetReferenceLinked(IZObject*, const PropertyDescriptor& in_key, bool in_bPrevious) override
+    {
+        return new TaggedEvent(std::string(in_bPrevious ? "Unlink " : "Link ") + in_key.name.c_str());
+    }
     CStdStr<wchar_t> GetUndoName(const IZObject*, std::int32_t) override { return L"step"; }
 };
 
@@ -147,7 +281,7 @@ public:
     }
     bool CancelGroup() override { return CloseGroup(CStdStr<wchar_t>(), false); }
     bool IsRecording() override { return m_suspend == 0 && m_bRecording; }
-    bool IsBusy() override { return false; }
+    bool IsBusy() override { return m_bBusy; }
     bool Undo(std::uint32_t) override { return false; }
     bool Redo(std::uint32_t) override { return false; }
     bool GetUndoNames(std::vector<CStdStr<wchar_t>>&) override { return false; }
@@ -173,6 +307,7 @@ public:
     int m_openGroups = 0;
     std::uint32_t m_suspend = 0;
     bool m_bRecording = true;
+    bool m_bBusy = false;
 };
 
 // A repository and a notification manager (the test thread is the main thread); object

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/objectmodel/ZTestObject.h"
 #include "core/project/MarkLoadModifiedObjects.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
 #include "core/services/loadlog/LogHelper.h"
 #include "core/services/loadlog/ProjectLoadLogSubItems.h"
 #include "core/services/loadlog/ProjectLoadMessages.h"
-#include "core/tests/plugins/InertZObject.h"
 
 using namespace ProjectLoadLogSubItems;
 
@@ -98,21 +98,19 @@ TEST(LogHelper, RefusedTemplateIsReturnedUnchanged)
     EXPECT_EQ(CStdStr<wchar_t>(L"{0} has {9} and {"), LogHelper::FormatLogMessage(broken, Texts({L"x"})));
 }
 
-class MarkedObject : public InertZObject
+class MarkedObject : public ZTestObject
 {
 public:
     MarkedObject(const wchar_t* in_szName, IZObject* in_pParent, ZObjectType in_type = ZObjectType_Sound)
-        : m_name(in_szName), m_pParent(in_pParent), m_type(in_type)
+        : ZTestObject(in_type), m_name(in_szName), m_pParent(in_pParent)
     {
     }
     void MarkModified() override { ++m_marks; }
     const CStdStr<wchar_t>& GetName() const override { return m_name; }
     IZObject* GetParent() const override { return m_pParent; }
-    ZObjectType GetType() const override { return m_type; }
 
     CStdStr<wchar_t> m_name;
     IZObject* m_pParent;
-    ZObjectType m_type;
     int m_marks = 0;
 };
 

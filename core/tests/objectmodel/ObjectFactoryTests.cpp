@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "common/KernelTestDoubles.h"
@@ -141,18 +142,23 @@ TEST(ObjectCategories, LeafAndSupportedTypes)
     }
 
     // Parents come from the class information; a double gives the containers of a sound.
-    struct ParentsEnvironment : ktest::TestEnvironment
+    struct ParentsInformation : IClassInformation
     {
-        void GetPossibleParentTypes(ZObjectType in_type, std::set<ZObjectType>& io_types) const override
+        ParentsInformation()
         {
-            if (in_type == ZObjectType_Sound)
-                io_types.insert({ZObjectType_ActorMixer, ZObjectType_WorkUnit});
-            if (in_type == ZObjectType_ActorMixer)
-                io_types.insert({ZObjectType_ActorMixer, ZObjectType_Folder});
-            if (in_type == ZObjectType_Folder || in_type == ZObjectType_WorkUnit)
-                io_types.insert(ZObjectType_Project);
+            m_records[ZObjectType_Sound].parentTypes = {ZObjectType_ActorMixer, ZObjectType_WorkUnit};
+            m_records[ZObjectType_ActorMixer].parentTypes = {ZObjectType_ActorMixer, ZObjectType_Folder};
+            m_records[ZObjectType_Folder].parentTypes = {ZObjectType_Project};
+            m_records[ZObjectType_WorkUnit].parentTypes = {ZObjectType_Project};
         }
-    } env;
+        const ZObjectClassInfo& GetClassInfo(ZObjectType in_type) const override
+        {
+            const auto it = m_records.find(in_type);
+            return it == m_records.end() ? IClassInformation::GetClassInfo(in_type) : it->second;
+        }
+        std::map<ZObjectType, ZObjectClassInfo> m_records;
+    } information;
+    KernelSeam<IClassInformation>::Scoped installed(information);
     std::set<ZObjectType> supported{ZObjectType_Trigger};
     ZObjectCategories::GetSupportedObjectTypes(ZObjectCategories::ActorMixerHierarchy, supported);
     EXPECT_EQ(supported, (std::set<ZObjectType>{ZObjectType_Trigger, ZObjectType_Sound, ZObjectType_ActorMixer,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/KernelTestDoubles.h"
+#include "core/objectmodel/DefaultValueSets.h"
 #include "core/objectmodel/PlainPropertySet.h"
 
 namespace
@@ -24,7 +25,7 @@ std::string Text(const za::Variant& in_value)
 }
 
 // Project defaults for every class: Volume (float 0), Pitch (int 0), Inclusion (true).
-class DefaultsEnvironment : public ktest::TestEnvironment
+class DefaultsEnvironment : public IDefaultValueSets
 {
 public:
     DefaultsEnvironment()
@@ -35,7 +36,6 @@ public:
         m_defaults->SetValue({GUID{}, ROString("Pitch")}, za::Variant(std::int32_t(0)));
         m_defaults->SetValue({GUID{}, ROString("Inclusion")}, za::Variant(true));
         m_defaults->PopStateFlags(IPropertySet::State_CreateOnDemand);
-        m_platforms = {kP1, kP2};
     }
     void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
                          CSmartPtr<IPropertySet>&) const override
@@ -60,8 +60,9 @@ public:
 class PropertySets : public ktest::KernelFixture
 {
 protected:
-    PropertySets() : m_defaultsEnv() {}
+    PropertySets() { m_env.m_platforms = {kP1, kP2}; }
     DefaultsEnvironment m_defaultsEnv;
+    KernelSeam<IDefaultValueSets>::Scoped m_defaultsSlot{m_defaultsEnv};
     ktest::TestUndoMgr m_undo;
     ktest::TestUndoFactory m_events;
     const PropertyDescriptor kVolume{GUID{}, ROString("Volume")};
@@ -149,10 +150,10 @@ TEST_F(PropertySets, LoadingStoresSilentlyKeepsTheFirstValueAndLogs)
     EXPECT_TRUE(sinks.m_calls.empty());
     EXPECT_TRUE(m_undo.m_events.empty());
     EXPECT_EQ(m_notes, (std::vector<std::string>{"Loaded Door", "Loaded On"}));
-    EXPECT_EQ(m_defaultsEnv.m_log,
+    EXPECT_EQ(m_env.m_log,
               (std::vector<std::string>{
-                  "Sound 'Door' had multiple values for property 'Volume'. Value '6' has been discarded.",
-                  "State 'On' had a platform-specific property 'Pitch', value '7'. This type of object doesn't have "
+                  "Sound '\\Door' had multiple values for property 'Volume'. Value '6' has been discarded.",
+                  "State '\\On' had a platform-specific property 'Pitch', value '7'. This type of object doesn't have "
                   "platform-specific values.  The value for all platforms has been used instead."}));
 }
 
@@ -240,6 +241,7 @@ TEST_F(PropertySets, AnObjectDeletedByItsOwnSinkOutlivesTheChange)
             out_declared = m_defaults.Get();
         }
     } declared;
+    KernelSeam<IDefaultValueSets>::Scoped declaredSlot(declared);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

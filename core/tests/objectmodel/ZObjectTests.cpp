@@ -7,11 +7,15 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "common/KernelTestDoubles.h"
 #include "common/NotificationAction.h"
+#include "core/objectmodel/DefaultValueSets.h"
 #include "core/objectmodel/PlainPropertySet.h"
+#include "core/objectmodel/PropertyDeclarations.h"
+#include "core/objectmodel/ZTestObject.h"
 #include "core/services/plugins/PluginProperty.h"
 
 namespace
@@ -203,14 +207,13 @@ TEST_F(Objects, HandlersMayDeleteTheChildOrTheParentBeingChanged)
     }
 
     // Announcing an inclusion change to the subtree after the object was deleted by a handler.
-    struct InclusionEnvironment : ktest::TestEnvironment
+    struct InclusionDefaults : IDefaultValueSets
     {
-        InclusionEnvironment()
+        InclusionDefaults()
         {
             m_defaults.Attach(new PlainPropertySet<1>());
             m_defaults->PushStateFlags(IPropertySet::State_CreateOnDemand);
             m_defaults->SetValue({GUID{}, ROString("Inclusion")}, za::Variant(true));
-            m_platforms = {kP1};
         }
         void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
                              CSmartPtr<IPropertySet>&) const override
@@ -218,7 +221,9 @@ TEST_F(Objects, HandlersMayDeleteTheChildOrTheParentBeingChanged)
             out_project = m_defaults.Get();
         }
         CSmartPtr<PlainPropertySet<1>> m_defaults;
-    } env;
+    } defaults;
+    KernelSeam<IDefaultValueSets>::Scoped defaultsSlot(defaults);
+    m_env.m_platforms = {kP1};
     IZObject* pParent = nullptr;
     {
         CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
@@ -245,34 +250,35 @@ TEST_F(Objects, LoadingRepairsConflictingIdentities)
     EXPECT_NE(second->GetShortId(false), first->GetShortId(false));
     EXPECT_EQ(m_env.m_log,
               (std::vector<std::string>{
-                  "Sound 'Second' has a unique ID conflicting with the already loaded Sound 'First'. It has been "
+                  "Sound '\\Second' has a unique ID conflicting with the already loaded Sound '\\First'. It has been "
                   "assigned a new unique ID.",
-                  "Sound 'Second' has a short ID that conflicts with another object.  A new short ID has been given "
+                  "Sound '\\Second' has a short ID that conflicts with another object.  A new short ID has been given "
                   "to the object. IMPORTANT: Soundbanks must be regenerated."}));
 
     // An invalid child while loading is logged and refused.
-    struct NoChildren : ktest::TestEnvironment
+    struct NoChildren : IClassInformation
     {
         bool AllowsChildType(ZObjectType, ZObjectType) const override { return false; }
     } strict;
+    KernelSeam<IClassInformation>::Scoped installed(strict);
     CSmartPtr<IZObject> parent = Create(ZObjectType_Sound, L"Parent");
+    m_env.m_log.clear();
     parent->PushStateFlags(IPropertySet::State_Loading);
     EXPECT_FALSE(parent->AddChild(first.Get()));
     parent->PopStateFlags(IPropertySet::State_Loading);
-    EXPECT_EQ(strict.m_log, (std::vector<std::string>{
-                                "Sound 'Parent' cannot have child of type Sound.  The child 'First' has been discarded."}));
+    EXPECT_EQ(m_env.m_log, (std::vector<std::string>{
+                               "Sound '\\Parent' cannot have child of type Sound.  The child 'First' has been discarded."}));
 }
 
 TEST_F(Objects, InclusionChangesReachTheWholeSubtree)
 {
-    struct InclusionEnvironment : ktest::TestEnvironment
+    struct InclusionDefaults : IDefaultValueSets
     {
-        InclusionEnvironment()
+        InclusionDefaults()
         {
             m_defaults.Attach(new PlainPropertySet<1>());
             m_defaults->PushStateFlags(IPropertySet::State_CreateOnDemand);
             m_defaults->SetValue({GUID{}, ROString("Inclusion")}, za::Variant(true));
-            m_platforms = {kP1};
         }
         void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
                              CSmartPtr<IPropertySet>&) const override
@@ -280,7 +286,9 @@ TEST_F(Objects, InclusionChangesReachTheWholeSubtree)
             out_project = m_defaults.Get();
         }
         CSmartPtr<PlainPropertySet<1>> m_defaults;
-    } env;
+    } defaults;
+    KernelSeam<IDefaultValueSets>::Scoped installed(defaults);
+    m_env.m_platforms = {kP1};
     CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
     CSmartPtr<IZObject> child = Create(ZObjectType_ActorMixer, L"C");
     CSmartPtr<IZObject> grandChild = Create(ZObjectType_Sound, L"G");
@@ -340,15 +348,8 @@ TEST_F(Objects, GettersFindTheObjectAgainByGuid)
 
 TEST_F(Objects, ALastReleaseOnAWorkerIsFinishedOnTheMainThread)
 {
-    struct DeferringEnvironment : ktest::TestEnvironment
-    {
-        bool RunOnMainThread(std::function<void()> in_fn, bool) override
-        {
-            m_deferred.push_back(std::move(in_fn));
-            return true;
-        }
-        std::vector<std::function<void()>> m_deferred;
-    } env;
+    ktest::TestUiHost& host = m_env.m_host;
+    host.m_bDefer = true;
     SaveMainThread();
     CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
     CSmartPtr<IZObject> child = Create(ZObjectType_Sound, L"C");
@@ -356,17 +357,17 @@ TEST_F(Objects, ALastReleaseOnAWorkerIsFinishedOnTheMainThread)
     m_pRepository->UnregisterObject(parent.Get(), nullptr);
     IZObject* pParent = parent.Detach();
     std::thread([pParent] { pParent->Release(); }).join();
-    ASSERT_EQ(env.m_deferred.size(), 1u);
+    ASSERT_EQ(host.m_deferred.size(), 1u);
     EXPECT_EQ(child->GetParent(), pParent); // not destroyed yet
-    env.m_deferred.front()();
+    host.m_deferred.front()();
     EXPECT_EQ(child->GetParent(), nullptr);
 }
 
 TEST_F(Objects, DeclarationsAnswerForTheirPropertiesOnly)
 {
-    struct DeclaringEnvironment : ktest::TestEnvironment
+    struct Declarations : IPropertyDeclarations
     {
-        DeclaringEnvironment()
+        Declarations()
         {
             m_volume.Attach(new PluginProperty());
             m_volume->SetName(ROString("Volume"));
@@ -381,7 +382,8 @@ TEST_F(Objects, DeclarationsAnswerForTheirPropertiesOnly)
             return in_name == ROString("Volume") ? m_volume.Get() : nullptr;
         }
         CSmartPtr<PluginProperty> m_volume;
-    } env;
+    } declarations;
+    KernelSeam<IPropertyDeclarations>::Scoped installed(declarations);
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
     std::uint32_t flags = 0;
     ASSERT_TRUE(sound->GetPropertyFlags(ROString("Volume"), flags));
@@ -399,4 +401,231 @@ TEST_F(Objects, DeclarationsAnswerForTheirPropertiesOnly)
     EXPECT_EQ(sound->GetAudioEngineID(ROString("Pitch")), 0xFFFFFFFFu);
     EXPECT_TRUE(sound->IsPropertyDeclared(ROString("Volume")));
     EXPECT_FALSE(sound->IsPropertyDeclared(ROString("Pitch")));
+}
+
+namespace
+{
+// Records the object base's hooks it is given; a fixed duration range when it has one.
+class HookedObject : public ZTestObject
+{
+public:
+    using ZTestObject::ZTestObject;
+    void OnLoaded() override
+    {
+        m_calls.push_back("OnLoaded");
+        if (m_bBaseLoaded)
+            ZTestObject::OnLoaded();
+    }
+    void CopyInheritedOverridesTo(const ROString& in_name, IZObject* in_pTarget) override
+    {
+        m_calls.push_back(std::string("CopyInheritedOverridesTo '") + in_name.c_str() + "'");
+        m_pLastTarget = in_pTarget;
+    }
+    void GetDuration(const GUID& in_platform, std::int32_t in_mode, std::int32_t& out_kind, float& out_min,
+                     float& out_max) override
+    {
+        if (m_kind < 0)
+            return ZTestObject::GetDuration(in_platform, in_mode, out_kind, out_min, out_max);
+        out_kind = m_kind;
+        out_min = m_min;
+        out_max = m_max;
+    }
+    std::vector<std::string> m_calls;
+    IZObject* m_pLastTarget = nullptr;
+    bool m_bBaseLoaded = true;
+    std::int32_t m_kind = -1;
+    float m_min = 0.0f;
+    float m_max = 0.0f;
+};
+
+CSmartPtr<HookedObject> MakeHooked(const wchar_t* in_pszName, ZObjectType in_type = ZObjectType_Sound)
+{
+    CSmartPtr<HookedObject> object;
+    object.Attach(new HookedObject(in_type));
+    object->SetName(in_pszName);
+    return object;
+}
+} // namespace
+
+TEST_F(Objects, TheObjectBaseAnswersEveryHookNeutrally)
+{
+    CSmartPtr<HookedObject> object = MakeHooked(L"Plain");
+    const IZObject& constObject = *object;
+    EXPECT_EQ(object->GetEffectAware(), nullptr);
+    EXPECT_EQ(object->GetModifierAware(), nullptr);
+    EXPECT_EQ(constObject.GetModifierAware(), nullptr);
+    EXPECT_EQ(object->GetMultiSwitchAware(), nullptr);
+    EXPECT_EQ(object->GetMusicStingerAware(), nullptr);
+    EXPECT_EQ(object->GetPlugin(), nullptr);
+    EXPECT_EQ(object->GetPositionAware(), nullptr);
+    EXPECT_EQ(object->GetSwitchAware(), nullptr);
+    EXPECT_EQ(object->GetParamControlAware(), nullptr);
+    EXPECT_EQ(constObject.GetStateAware(), nullptr);
+    EXPECT_EQ(object->GetClassInfo().classId, 0xFFFFFFFFu);
+    EXPECT_FALSE(object->IsPlayable());
+    EXPECT_FALSE(object->IsClassFlagB());
+    EXPECT_FALSE(object->IsPlugin());
+    std::vector<CStdStr<wchar_t>> errors;
+    EXPECT_TRUE(object->IsValid(kP1, &errors));
+    EXPECT_TRUE(object->IsPropertyValid({kP1, ROString("Volume")}, &errors));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(object->GetObjectDisplayName(), CStdStr<wchar_t>(L"Plain"));
+    EXPECT_TRUE(object->GetNameQualifier().empty());
+    EXPECT_EQ(object->GetEffectiveObject(), object.Get());
+    EXPECT_EQ(object->GetOwnerObject(), object.Get());
+    EXPECT_TRUE(object->IsReferenceInEffect(nullptr));
+    std::set<CStdStr<wchar_t>> files;
+    object->ForwardToChildren(files);
+    EXPECT_TRUE(files.empty());
+    EXPECT_FALSE(object->AnyChildTrue());
+    CSmartPtr<IObjectReference> ref;
+    object->GetReference(ref, {kP1, ROString("OutputBus")});
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(object->IsReferenceLinked({kP1, ROString("OutputBus")}));
+    EXPECT_FALSE(object->IsValidReferenceTarget(ROString("OutputBus"), object.Get())); // not declared
+}
+
+TEST_F(Objects, LeavingTheLoadRunsTheLoadedHookOnce)
+{
+    CSmartPtr<HookedObject> object = MakeHooked(L"Loaded");
+    m_notes.clear();
+    object->PushStateFlags(IPropertySet::State_Loading);
+    object->PushStateFlags(IPropertySet::State_Loading);
+    object->PopStateFlags(IPropertySet::State_Loading);
+    EXPECT_TRUE(object->m_calls.empty());
+    object->PopStateFlags(IPropertySet::State_Loading);
+    EXPECT_EQ(object->m_calls, std::vector<std::string>{"OnLoaded"});
+    EXPECT_EQ(m_notes, std::vector<std::string>{"Loaded Loaded"});
+
+    // A class that does not call the base announces nothing.
+    object->m_bBaseLoaded = false;
+    m_notes.clear();
+    object->PushStateFlags(IPropertySet::State_Loading);
+    object->PopStateFlags(IPropertySet::State_Loading);
+    EXPECT_TRUE(m_notes.empty());
+}
+
+TEST_F(Objects, ADuplicateGetsTheOverridesCopied)
+{
+    CSmartPtr<HookedObject> object = MakeHooked(L"Source", ZObjectType_ActorMixer);
+    object->RegenerateGuid();
+    IZObject* pDuplicate = nullptr;
+    ASSERT_TRUE(object->CreateDuplicate(pDuplicate, L"Copy", L""));
+    CSmartPtr<IZObject> duplicate;
+    duplicate.Attach(pDuplicate);
+    EXPECT_EQ(object->m_calls, std::vector<std::string>{"CopyInheritedOverridesTo ''"});
+    EXPECT_EQ(object->m_pLastTarget, duplicate.Get());
+    EXPECT_EQ(duplicate->GetName(), CStdStr<wchar_t>(L"Copy"));
+}
+
+TEST_F(Objects, OnlyNewObjectsAreSetUpFromTheDeclaredDefaults)
+{
+    // Declared default Volume 5, project default 0.
+    struct Defaults : IDefaultValueSets
+    {
+        Defaults()
+        {
+            m_project.Attach(new PlainPropertySet<1>());
+            m_declared.Attach(new PlainPropertySet<1>());
+            for (auto [pSet, value] : {std::pair{m_project.Get(), 0.0f}, std::pair{m_declared.Get(), 5.0f}})
+            {
+                pSet->PushStateFlags(IPropertySet::State_CreateOnDemand);
+                pSet->SetValue({GUID{}, ROString("Volume")}, za::Variant(value));
+                pSet->PopStateFlags(IPropertySet::State_CreateOnDemand);
+            }
+        }
+        void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
+                             CSmartPtr<IPropertySet>& out_declared) const override
+        {
+            out_project = m_project.Get();
+            out_declared = m_declared.Get();
+        }
+        CSmartPtr<PlainPropertySet<1>> m_project, m_declared;
+    } defaults;
+    KernelSeam<IDefaultValueSets>::Scoped installed(defaults);
+    const PropertyDescriptor volume{GUID{}, ROString("Volume")};
+    const auto read = [&](IZObject* in_pObject) {
+        za::Variant value;
+        in_pObject->GetValue(volume, value);
+        return value.m_value.r4;
+    };
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"New");
+    EXPECT_EQ(read(sound.Get()), 5.0f);
+    sound->SetValue(volume, za::Variant(7.0f));
+    CSmartPtr<IZObject> copy;
+    copy.Attach(m_pRepository->CopyObject(sound.Get(), 0, false, GUID{}, 0, 0, false));
+    EXPECT_EQ(read(copy.Get()), 7.0f);
+}
+
+TEST_F(Objects, TheSourceOfAnOverrideIsTheNearestObjectThatSetsIt)
+{
+    struct Defaults : IDefaultValueSets
+    {
+        Defaults()
+        {
+            m_project.Attach(new PlainPropertySet<1>());
+            m_project->PushStateFlags(IPropertySet::State_CreateOnDemand);
+            m_project->SetValue({GUID{}, ROString("OverrideOutput")}, za::Variant(false));
+            m_project->PopStateFlags(IPropertySet::State_CreateOnDemand);
+        }
+        void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
+                             CSmartPtr<IPropertySet>&) const override
+        {
+            out_project = m_project.Get();
+        }
+        CSmartPtr<PlainPropertySet<1>> m_project;
+    } defaults;
+    KernelSeam<IDefaultValueSets>::Scoped installed(defaults);
+    const PropertyDescriptor key{GUID{}, ROString("OverrideOutput")};
+    CSmartPtr<IZObject> top = Create(ZObjectType_ActorMixer, L"Top");
+    CSmartPtr<IZObject> middle = Create(ZObjectType_ActorMixer, L"Middle");
+    CSmartPtr<IZObject> leaf = Create(ZObjectType_Sound, L"Leaf");
+    top->AddChild(middle.Get());
+    middle->AddChild(leaf.Get());
+    EXPECT_EQ(leaf->GetSourceOfOverride(key), top.Get()); // nobody sets it: the topmost
+    middle->SetValue(key, za::Variant(true));
+    EXPECT_EQ(leaf->GetSourceOfOverride(key), middle.Get());
+    EXPECT_FALSE(leaf->IsSourceOfOverride(key));
+    leaf->SetValue(key, za::Variant(true));
+    EXPECT_TRUE(leaf->IsSourceOfOverride(key));
+    EXPECT_EQ(leaf->GetSourceOfOverride({GUID{}, ROString("OverrideNothing")}), nullptr);
+}
+
+TEST_F(Objects, DurationsCombineTheIncludedChildren)
+{
+    CSmartPtr<HookedObject> parent = MakeHooked(L"P", ZObjectType_ActorMixer);
+    std::int32_t kind = -1;
+    float low = -1.0f, high = -1.0f;
+    parent->GetDuration(kP1, 0, kind, low, high);
+    EXPECT_EQ(low, 0.0f);
+    EXPECT_EQ(high, 0.0f);
+    for (auto [k, a, b] : {std::tuple{0, 1.0f, 2.0f}, std::tuple{0, 3.0f, 5.0f}, std::tuple{1, 1.5f, 4.0f}})
+    {
+        CSmartPtr<HookedObject> child = MakeHooked(L"c");
+        child->m_kind = k;
+        child->m_min = a;
+        child->m_max = b;
+        parent->AddChild(child.Get());
+    }
+    parent->GetDuration(kP1, 0, kind, low, high);
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(low, 1.0f);
+    EXPECT_EQ(high, 5.0f);
+}
+
+TEST_F(Objects, RemovingOneKeysValueLeavesTheOtherPlatforms)
+{
+    CSmartPtr<HookedObject> object = MakeHooked(L"O");
+    object->PushStateFlags(IPropertySet::State_CreateOnDemand);
+    object->SetValue({GUID{}, ROString("Volume")}, za::Variant(1.0f));
+    object->SetLinked({kP1, ROString("Volume")}, false);
+    object->SetValue({kP1, ROString("Volume")}, za::Variant(2.0f));
+    object->PopStateFlags(IPropertySet::State_CreateOnDemand);
+    EXPECT_TRUE(object->RemoveValue({kP1, ROString("Volume")}));
+    EXPECT_FALSE(object->RemoveValue({kP1, ROString("Volume")}));
+    za::Variant value;
+    ASSERT_TRUE(object->GetValue({kP1, ROString("Volume")}, value));
+    EXPECT_EQ(value.m_value.r4, 1.0f); // the platform reads the linked value again
+    EXPECT_TRUE(object->RemoveValue({GUID{}, ROString("Volume")}));
+    EXPECT_FALSE(object->HasProperty(ROString("Volume")));
 }

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/objectmodel/ZTestObject.h"
 #include "core/objects/plugins/PluginInnerObjectUndo_AddRemoveObject.h"
 #include "core/repository/DataManager.h"
-#include "core/tests/plugins/InertZObject.h"
 #include "pluginloader/IPluginHostObjectStore.h"
 
 namespace
 {
-class GuidObject : public InertZObject
+class GuidObject : public ZTestObject
 {
 public:
     explicit GuidObject(std::uint32_t in_id) { m_guid.Data1 = in_id; }

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/repository/DataManager.h"
 #include "core/services/plugins/PluginDependencyHelpers.h"
 #include "core/services/plugins/PluginDependencyKinds.h"
-#include "core/services/plugins/PluginObjectModelQueries.h"
+#include "core/tests/common/KernelTestDoubles.h"
 #include "core/tests/plugins/PluginTestObject.h"
 #include "core/tests/plugins/PluginTestSupport.h"
 
@@ -80,8 +81,6 @@ public:
 
 class PluginDependencyTests : public ::testing::Test
 {
-protected:
-    void TearDown() override { PluginObjectModelQueries::Get() = PluginObjectModelQueries(); }
 };
 } // namespace
 
@@ -185,20 +184,16 @@ TEST_F(PluginDependencyTests, CyclesEndAtThePropertyUnderEvaluation)
 
 TEST_F(PluginDependencyTests, OverrideDependencies)
 {
-    static IZObject* s_pSource = nullptr;
-    PluginObjectModelQueries::Get().GetSourceOfOverride = [](const IZObject*, const PropertyDescriptor& in_key) {
-        return in_key.name == ROString("OverrideOutput") ? s_pSource : nullptr;
-    };
     auto parent = MakeTestObject(ZObjectType_ActorMixer);
     auto object = MakeTestObject();
     object->m_pParent = parent.Get();
     object->Define(Prop("OverrideOutput", "<OverrideDependency Name=\"OverrideOutput\"/>").Get());
     object->Define(Prop("OutputBus", "<OverrideDependency Name=\"OverrideOutput\"/>").Get());
 
-    s_pSource = parent.Get();
+    object->m_overrideSources[ROString("OverrideOutput")] = parent.Get();
     EXPECT_FALSE(Enabled(*object, "OutputBus"));
     EXPECT_TRUE(Shown(*object, "OutputBus")); // no Action: "Enable" only
-    s_pSource = object.Get();
+    object->m_overrideSources[ROString("OverrideOutput")] = object.Get();
     EXPECT_TRUE(Enabled(*object, "OutputBus"));
 
     // Naming the descriptor's own property asks whether an ancestor has a value.
@@ -235,10 +230,8 @@ TEST_F(PluginDependencyTests, GetOverrideProperty)
 
 TEST_F(PluginDependencyTests, ContextObjects)
 {
-    static IZObject* s_pRegistered = nullptr;
-    PluginObjectModelQueries::Get().FindObject = [](const GUID& in_guid) {
-        return s_pRegistered && s_pRegistered->GetGuid() == in_guid ? s_pRegistered : nullptr;
-    };
+    // Associations find their object in the repository by GUID.
+    IDataManager* pRepository = DataManager::Create();
     auto typeOnParent = ReadOne("<ObjectTypeDependency Context=\"Parent\" Action=\"Show\"><Condition>"
                                 "<Enumeration Type=\"int32\"><V>4</V></Enumeration></Condition></ObjectTypeDependency>");
     auto typeOnAssoc = ReadOne("<ObjectTypeDependency Context=\"Assoc\"><Condition><Enumeration Type=\"int32\"><V>9</V>"
@@ -267,7 +260,7 @@ TEST_F(PluginDependencyTests, ContextObjects)
     auto assoc = MakeTestObject<SettingAssoc>();
     assoc->m_associated = sound->m_guid;
     EXPECT_FALSE(typeOnAssoc->Evaluate(assoc.Get(), descriptor)); // nothing registered under the GUID
-    s_pRegistered = sound.Get();
+    pRepository->RegisterObject(sound.Get());
     EXPECT_TRUE(typeOnAssoc->Evaluate(assoc.Get(), descriptor));
     EXPECT_TRUE(typeOnAssocParent->Evaluate(assoc.Get(), descriptor));
     sound->Define(Prop("A").Get());
@@ -277,21 +270,11 @@ TEST_F(PluginDependencyTests, ContextObjects)
     EXPECT_TRUE(propOnAssoc->Evaluate(assoc.Get(), descriptor));
     assoc->m_associated = GUID{};
     EXPECT_FALSE(typeOnAssoc->Evaluate(assoc.Get(), descriptor));
-    s_pRegistered = nullptr;
+    pRepository->Destroy();
 }
 
 TEST_F(PluginDependencyTests, ReferenceDependencies)
 {
-    static bool s_bHeld = false;
-    static IZObject* s_pTarget = nullptr;
-    PluginObjectModelQueries::Get().GetReference = [](const IZObject*, const PropertyDescriptor& in_key, GUID& out_guid,
-                                                      IZObject*& out_pTarget) {
-        if (!s_bHeld || in_key.name != ROString("Attenuation"))
-            return false;
-        out_guid.Data1 = 5;
-        out_pTarget = s_pTarget;
-        return true;
-    };
     auto object = MakeTestObject();
     auto target = MakeTestObject(ZObjectType_Attenuation);
     object->Define(ReadDefinition("<Reference Name=\"Attenuation\"/>", PluginPropertyType_Reference).Get());
@@ -303,13 +286,11 @@ TEST_F(PluginDependencyTests, ReferenceDependencies)
     EXPECT_FALSE(Enabled(*object, "EnableAttenuation"));
     EXPECT_TRUE(Enabled(*object, "NoAttenuationNote"));
     EXPECT_TRUE(Enabled(*object, "Unrelated"));
-    s_bHeld = true; // held, but its target does not exist
+    object->Refer("Attenuation", ktest::MakeGuid(5), nullptr); // held, but its target does not exist
     EXPECT_FALSE(Enabled(*object, "EnableAttenuation"));
-    s_pTarget = target.Get();
+    object->Refer("Attenuation", ktest::MakeGuid(5), target.Get());
     EXPECT_TRUE(Enabled(*object, "EnableAttenuation"));
     EXPECT_FALSE(Enabled(*object, "NoAttenuationNote"));
-    s_bHeld = false;
-    s_pTarget = nullptr;
 }
 
 TEST_F(PluginDependencyTests, ActionsCompareExactly)

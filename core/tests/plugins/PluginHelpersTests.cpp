@@ -10,14 +10,12 @@ namespace
 class PluginHelpersTests : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    // The plug-in objects' names: every plug-in is "Delay".
+    struct Names : IPluginObjectNames
     {
-        PluginObjectModelQueries::Get().GetTypeClassId = [](ZObjectType in_type) {
-            return static_cast<std::uint32_t>(in_type) << 16 | 0x10u;
-        };
-        PluginObjectModelQueries::Get().GetPluginName = [](const IZObject*) { return CStdStr<wchar_t>(L"Delay"); };
-    }
-    void TearDown() override { PluginObjectModelQueries::Get() = PluginObjectModelQueries(); }
+        CStdStr<wchar_t> GetPluginName(const IZObject*) const override { return L"Delay"; }
+    } m_names;
+    KernelSeam<IPluginObjectNames>::Scoped m_namesSlot{m_names};
 };
 
 std::uint32_t ClassId(std::uint32_t in_pluginId, std::uint32_t in_companyId, std::uint32_t in_kind)
@@ -48,7 +46,7 @@ TEST_F(PluginHelpersTests, ClassIds)
     auto sound = MakeTestObject(ZObjectType_Sound);
     EXPECT_EQ(PluginHelpers::GetClassID(nullptr, true), 0xFFFFFFFFu);
     EXPECT_EQ(PluginHelpers::GetClassID(sound.Get(), false), 0u);
-    EXPECT_EQ(PluginHelpers::GetClassID(sound.Get(), true), 0x00090010u);
+    EXPECT_EQ(PluginHelpers::GetClassID(sound.Get(), true), 0x00010010u); // the type table's class of sounds
     EXPECT_EQ(PluginHelpers::GetClassID(effect.Get(), false), ClassId(118, 0, 3));
 
     std::vector<std::uint32_t> ids{1, 2, 3};

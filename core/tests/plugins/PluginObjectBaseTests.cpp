@@ -6,24 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "core/services/plugins/PluginObjectBase.h"
-#include "core/services/plugins/PluginObjectModelQueries.h"
 #include "core/tests/plugins/PluginTestSupport.h"
 
 namespace
 {
-std::vector<std::pair<std::string, std::string>> g_groups;
-
 class PluginObjectBaseTests : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        g_groups.clear();
-        PluginObjectModelQueries::Get().SetGroupForProp = [](const std::string& in_group, const ROString& in_name) {
-            g_groups.emplace_back(in_group, in_name.c_str());
-        };
-    }
-    void TearDown() override { PluginObjectModelQueries::Get() = PluginObjectModelQueries(); }
+    PluginTestSupport::GroupRecorder m_groupService;
+    std::vector<std::pair<std::string, std::string>>& m_groups = m_groupService.m_groups;
 
     // Reads the element as an object base and files it under its name.
     CSmartPtr<PluginObjectBase> Read(const std::string& in_element)
@@ -112,7 +103,7 @@ TEST_F(PluginObjectBaseTests, GroupsNamesAndDisplayOrder)
     // PanY registers its own group while read, then PanX and Path receive the base's.
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Pan", "PanY"}, {"Position", "PanX"}, {"Position", "Path"}};
-    EXPECT_EQ(g_groups, expected);
+    EXPECT_EQ(m_groups, expected);
     const std::int32_t iPanX = Definition(*base, "PanX")->GetDisplayIndex();
     EXPECT_GE(iPanX, 1000);
     EXPECT_EQ(Definition(*base, "PanY")->GetDisplayIndex(), iPanX + 1);
@@ -120,7 +111,7 @@ TEST_F(PluginObjectBaseTests, GroupsNamesAndDisplayOrder)
 
     auto bare = Read("<ObjectBase Name=\"Bare\"><Properties><Property Name=\"Q\"/></Properties></ObjectBase>");
     EXPECT_FALSE(Definition(*bare, "Q")->HasDisplayGroup());
-    EXPECT_EQ(g_groups.size(), 3u);
+    EXPECT_EQ(m_groups.size(), 3u);
 }
 
 TEST_F(PluginObjectBaseTests, CustomPropertiesAreFlagged)

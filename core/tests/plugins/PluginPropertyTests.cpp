@@ -10,7 +10,6 @@
 #include "base/data/XmlTextWriterLite.h"
 #include "core/services/constants/AttrNames.h"
 #include "core/services/plugins/ObjectRestrictions.h"
-#include "core/services/plugins/PluginObjectModelQueries.h"
 #include "core/services/plugins/PluginRestrictionEnum.h"
 #include "core/services/plugins/PluginRestrictionRange.h"
 #include "core/tests/plugins/PluginTestSupport.h"
@@ -19,22 +18,11 @@ using PluginTestSupport::ReadDefinition;
 
 namespace
 {
-std::vector<std::pair<std::string, std::string>> g_groups;
-
-void RecordGroup(const std::string& in_group, const ROString& in_name)
-{
-    g_groups.emplace_back(in_group, in_name.c_str());
-}
-
 class PluginPropertyTests : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        g_groups.clear();
-        PluginObjectModelQueries::Get().SetGroupForProp = &RecordGroup;
-    }
-    void TearDown() override { PluginObjectModelQueries::Get() = PluginObjectModelQueries(); }
+    PluginTestSupport::GroupRecorder m_groupService;
+    std::vector<std::pair<std::string, std::string>>& m_groups = m_groupService.m_groups;
 };
 
 // The attribute side of a property-bound control: Attr creates on demand with a type, and
@@ -95,15 +83,15 @@ TEST_F(PluginPropertyTests, NamesDocIdAndDisplayTexts)
     CStdStr<wchar_t> text = L"untouched";
     EXPECT_FALSE(pDef->GetDisplayName(text));
     EXPECT_EQ(text, L"untouched");
-    EXPECT_TRUE(g_groups.empty());
+    EXPECT_TRUE(m_groups.empty());
 
     pDef = ReadDefinition("<Property Name=\"Pitch\" DocId=\"\" DisplayName=\"Hauteur \xC3\xA9\" DisplayGroup=\"\"/>");
     EXPECT_EQ(pDef->DocId(), ROString("Pitch"));
     EXPECT_TRUE(pDef->GetDisplayName(text));
     EXPECT_EQ(text, L"Hauteur \u00e9");
     // A present group registers even when empty.
-    ASSERT_EQ(g_groups.size(), 1u);
-    EXPECT_EQ(g_groups[0], std::make_pair(std::string(), std::string("Pitch")));
+    ASSERT_EQ(m_groups.size(), 1u);
+    EXPECT_EQ(m_groups[0], std::make_pair(std::string(), std::string("Pitch")));
 
     pDef = ReadDefinition("<Property Name=\"Lpf\" DocId=\"LowPass\" DisplayGroup=\"Filters\"/>");
     EXPECT_EQ(pDef->DocId(), ROString("LowPass"));
@@ -164,9 +152,6 @@ TEST_F(PluginPropertyTests, FlagsFromAttributes)
 
 TEST_F(PluginPropertyTests, ReferenceAttributesAndRestrictions)
 {
-    PluginObjectModelQueries::Get().StringToObjectType = [](const CStdStr<wchar_t>& in_name) {
-        return in_name == L"Bus" ? ZObjectType_Bus : ZObjectType_None;
-    };
     auto pDef = ReadDefinition("<Reference Name=\"OutputBus\" PersistWhenDefault=\"true\" DisplayGroup=\"\" "
                                "Type=\"int32\" SupportRTPCType=\"Additive\">"
                                "<Restrictions><TypeEnumerationRestriction><Type Name=\"Bus\"/><Type Name=\"Nope\"/>"
@@ -180,7 +165,7 @@ TEST_F(PluginPropertyTests, ReferenceAttributesAndRestrictions)
     EXPECT_EQ(pDef->DefaultValue().m_vt, za::VT_EMPTY);
     EXPECT_FALSE(pDef->HasAttribute(AttrNames::Step));
     EXPECT_EQ(pDef->AudioEngineID(), 7u);
-    EXPECT_TRUE(g_groups.empty()); // an empty group is not registered for references
+    EXPECT_TRUE(m_groups.empty()); // an empty group is not registered for references
     ASSERT_EQ(pDef->ObjectRestriction().size(), 2u);
     auto* pTypes = dynamic_cast<const TypeEnumerationRestriction*>(pDef->ObjectRestriction()[0]);
     ASSERT_NE(pTypes, nullptr);
@@ -193,8 +178,8 @@ TEST_F(PluginPropertyTests, ReferenceAttributesAndRestrictions)
                           PluginPropertyType_Reference);
     EXPECT_EQ(pDef->Flags(), 0x0130u);
     EXPECT_TRUE(pDef->CanBeNull());
-    ASSERT_EQ(g_groups.size(), 1u);
-    EXPECT_EQ(g_groups[0].first, "Routing");
+    ASSERT_EQ(m_groups.size(), 1u);
+    EXPECT_EQ(m_groups[0].first, "Routing");
 }
 
 TEST_F(PluginPropertyTests, UserInterfaceValuesParseLeniently)

@@ -3,16 +3,40 @@
 // followed by a marker element that tells whether the reader consumed the first one whole; and a
 // JSON comparison that ignores member order.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/data/JsonHelpers.h"
 #include "base/data/XmlReader.h"
 #include "core/objectmodel/SmartPtr.h"
+#include "core/repository/IPropertyGroupService.h"
+#include "core/services/ServiceIds.h"
 #include "core/services/plugins/PluginProperty.h"
+#include "core/tests/common/KernelTestDoubles.h"
 
 namespace PluginTestSupport
 {
+// The property group service, served by a registry of its own while it lives: records the
+// (group, property name) pairs it is given.
+class GroupRecorder : public IPropertyGroupService
+{
+public:
+    GroupRecorder() { m_services.Serve(ServiceId::PropertyGroupService, this); }
+    bool Init() override { return true; }
+    bool Term() override { return true; }
+    void Destroy() override {}
+    void SetGroupForProp(const std::string& in_group, const ROString& in_name) override
+    {
+        m_groups.emplace_back(in_group, in_name.c_str());
+    }
+    std::vector<std::pair<std::string, std::string>> m_groups;
+
+private:
+    ktest::TestServiceProvider m_services;
+};
+
 // Stands the reader on the root's first child element.
 inline void EnterFirstChild(za::XmlReader& io_reader)
 {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/services/plugins/ObjectRestrictions.h"
-#include "core/services/plugins/PluginObjectModelQueries.h"
 #include "core/services/plugins/PluginRestrictionEnum.h"
 #include "core/services/plugins/PluginRestrictionRange.h"
 #include "core/tests/plugins/PluginTestObject.h"
@@ -31,8 +30,6 @@ std::string RangeProperty(const char* in_szType, const char* in_szMin, const cha
 
 class ValueRestrictionTests : public ::testing::Test
 {
-protected:
-    void TearDown() override { PluginObjectModelQueries::Get() = PluginObjectModelQueries(); }
 };
 } // namespace
 
@@ -159,17 +156,8 @@ TEST_F(ValueRestrictionTests, JsonForms)
     ExpectJson(ReadDefinition(EnumProperty("int32", "<V DisplayName=\"Off\">0</V><V>1</V>"))->Restriction()->ToJson(),
                R"({"type":"enum","values":[{"value":0,"displayName":"Off"},{"value":1,"displayName":"1"}]})");
 
-    auto& queries = PluginObjectModelQueries::Get();
-    queries.StringToObjectType = [](const CStdStr<wchar_t>& in_name) {
-        return in_name == L"Sound" ? ZObjectType_Sound : in_name == L"Bus" ? ZObjectType_Bus : ZObjectType_None;
-    };
-    queries.GetObjectTypeName = [](ZObjectType in_type) {
-        return CStdStr<wchar_t>(in_type == ZObjectType_Sound ? L"Sound" : L"Bus");
-    };
-    queries.DocSectionToCategory = [](const CStdStr<wchar_t>& in_name) { return in_name == L"Busses" ? 1 : 0; };
-    queries.GetTopWorkUnitName = [](std::int32_t in_category) {
-        return CStdStr<wchar_t>(in_category == 1 ? L"Master-Mixer Hierarchy" : L"");
-    };
+    // Names are read with the type table and the top-work-unit table: a category is named by its
+    // document section, exactly, and written by its hierarchy name.
     auto pRef = ReadDefinition("<Reference Name=\"R\"><Restrictions>"
                                "<TypeEnumerationRestriction><T Name=\"Sound\"/><T Name=\"Nothing\"/></TypeEnumerationRestriction>"
                                "<CategoryEnumerationRestriction><C Name=\"Busses\"/><C Name=\"busses\"/></CategoryEnumerationRestriction>"
@@ -188,21 +176,6 @@ TEST_F(ValueRestrictionTests, JsonForms)
 
 TEST_F(ValueRestrictionTests, ObjectRestrictionsJudgeTheTarget)
 {
-    auto& queries = PluginObjectModelQueries::Get();
-    queries.StringToObjectType = [](const CStdStr<wchar_t>& in_name) {
-        return in_name == L"Sound" ? ZObjectType_Sound : in_name == L"Bus" ? ZObjectType_Bus : ZObjectType_None;
-    };
-    queries.DocSectionToCategory = [](const CStdStr<wchar_t>& in_name) {
-        return in_name == L"Busses" ? 1 : in_name == L"AudioObjects" ? 2 : 0;
-    };
-    queries.GetZObjectCategory = [](ZObjectType in_type) {
-        return in_type == ZObjectType_Bus || in_type == ZObjectType_AuxBus ? 1 : in_type == ZObjectType_Sound ? 2 : 0;
-    };
-    queries.GetSupportedObjectTypes = [](std::int32_t in_category, std::set<ZObjectType>& io_types) {
-        if (in_category == 1)
-            io_types.insert({ZObjectType_Bus, ZObjectType_AuxBus});
-    };
-
     auto bus = MakeTestObject(ZObjectType_Bus);
     auto sound = MakeTestObject(ZObjectType_Sound);
     sound->m_bPlayable = true;
@@ -247,18 +220,7 @@ TEST_F(ValueRestrictionTests, ObjectRestrictionsJudgeTheTarget)
 
 TEST_F(ValueRestrictionTests, ChildOfAnotherReferencesTarget)
 {
-    static IZObject* s_pTarget = nullptr;
-    static GUID s_targetGuid{};
-    static bool s_bUndoBusy = false;
-    auto& queries = PluginObjectModelQueries::Get();
-    queries.GetReference = [](const IZObject*, const PropertyDescriptor& in_key, GUID& out_guid, IZObject*& out_pTarget) {
-        if (in_key.name != ROString("SwitchGroup") || in_key.platform != GUID{})
-            return false;
-        out_guid = s_targetGuid;
-        out_pTarget = s_pTarget;
-        return true;
-    };
-    queries.IsUndoBusy = [] { return s_bUndoBusy; };
+    ktest::TestUndoMgr undo;
 
     auto group = MakeTestObject(ZObjectType_SwitchGroup);
     group->m_guid.Data1 = 7;
@@ -275,8 +237,7 @@ TEST_F(ValueRestrictionTests, ChildOfAnotherReferencesTarget)
                                PluginPropertyType_Reference);
     // The other reference points nowhere yet.
     EXPECT_FALSE(pDef->IsObjectValid(child.Get(), owner.Get()));
-    s_pTarget = group.Get();
-    s_targetGuid = group->m_guid;
+    owner->Refer("SwitchGroup", group->m_guid, group.Get());
     EXPECT_TRUE(pDef->IsObjectValid(child.Get(), owner.Get()));
     EXPECT_FALSE(pDef->IsObjectValid(stranger.Get(), owner.Get()));
     EXPECT_FALSE(pDef->IsObjectValid(child.Get(), nullptr));
@@ -285,8 +246,19 @@ TEST_F(ValueRestrictionTests, ChildOfAnotherReferencesTarget)
     owner->m_uStateFlags = IPropertySet::State_Loading;
     EXPECT_TRUE(pDef->IsObjectValid(stranger.Get(), owner.Get()));
     owner->m_uStateFlags = 0;
-    s_bUndoBusy = true;
+    undo.m_bBusy = true;
     EXPECT_TRUE(pDef->IsObjectValid(stranger.Get(), owner.Get()));
-    s_bUndoBusy = false;
-    s_pTarget = nullptr;
+}
+
+TEST_F(ValueRestrictionTests, CategoryRestrictionsNameTheirCategoriesByDocumentSection)
+{
+    auto pRef = ReadDefinition("<Reference Name=\"R\"><Restrictions><CategoryEnumerationRestriction>"
+                               "<Category Name=\"Busses\"/><Category Name=\"Master-Mixer Hierarchy\"/>"
+                               "<Category Name=\"busses\"/></CategoryEnumerationRestriction></Restrictions></Reference>",
+                               PluginPropertyType_Reference);
+    ASSERT_EQ(pRef->ObjectRestriction().size(), 1u);
+    ExpectJson(pRef->ObjectRestriction()[0]->ToJson(), R"({"category":["Master-Mixer Hierarchy"]})");
+    std::set<std::int32_t> categories;
+    pRef->GetRestrictedCategories(categories);
+    EXPECT_EQ(categories, std::set<std::int32_t>{ZObjectCategories::MasterMixerHierarchy});
 }

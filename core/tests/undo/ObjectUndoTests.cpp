@@ -3,6 +3,7 @@
 
 #include "common/KernelTestDoubles.h"
 #include "common/NotificationAction.h"
+#include "core/objectmodel/DefaultValueSets.h"
 #include "core/objectmodel/PlainPropertySet.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/repository/undo/PropertySetUndo.h"
@@ -17,7 +18,7 @@ const GUID kP2 = ktest::MakeGuid(0x1002);
 const PropertyDescriptor kVolume{GUID{}, ROString("Volume")};
 
 // Every class has the property Volume (float, default 0) on two platforms.
-class UndoEnvironment : public ktest::TestEnvironment
+class UndoEnvironment : public IDefaultValueSets
 {
 public:
     UndoEnvironment()
@@ -26,7 +27,6 @@ public:
         m_defaults->PushStateFlags(IPropertySet::State_CreateOnDemand);
         m_defaults->SetValue(kVolume, za::Variant(0.0f));
         m_defaults->PopStateFlags(IPropertySet::State_CreateOnDemand);
-        m_platforms = {kP1, kP2};
     }
     void FindDefaultSets(std::uint32_t, CSmartPtr<IPropertySet>& out_project,
                          CSmartPtr<IPropertySet>&) const override
@@ -73,6 +73,7 @@ protected:
     }
 
     UndoEnvironment m_undoEnv;
+    KernelSeam<IDefaultValueSets>::Scoped m_defaultsSlot{m_undoEnv};
     std::uint32_t m_uNow = 5000;
     UndoMgr* m_pUndo = nullptr;
 };

@@ -2,6 +2,8 @@
 // the reports of refused libraries, instantiation and sink devices.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -105,6 +107,56 @@ TEST(PluginFile, AMissingLibraryKeepsTheLoadersReason)
     EXPECT_EQ(reports.m_items[0].first, "PluginMgr_PluginDLLLoadFail");
     EXPECT_EQ(reports.m_items[0].second.rfind(L"LoadLibrary failed: ", 0), 0u);
     EXPECT_NE(reports.m_items[0].second.find(L"NoSuchPluginModule.so"), std::wstring::npos);
+}
+
+TEST(PluginFile, AModuleCutShortOrOfAnotherMachineIsReportedWithoutLoading)
+{
+    std::string module;
+    ASSERT_TRUE(za::NativePath::ToNative(ModulePath("LoaderContainerPlugin").c_str(), module));
+    const std::uintmax_t uSize = std::filesystem::file_size(module);
+    struct Case
+    {
+        const char* m_szName;
+        std::uintmax_t m_uSize;                           // cut to this many bytes
+        std::vector<std::pair<std::size_t, char>> m_bytes; // then these bytes replaced
+        const wchar_t* m_szReason;
+    };
+    const Case cases[] = {
+        {"cut after the headers", 4096, {}, L"cut short: a loadable segment ends past the end of the file"},
+        {"cut inside the program headers", 100, {}, L"cut short: no whole program header table"},
+        {"cut inside the ELF header", 20, {}, L"not an ELF file, or cut short"},
+        {"empty", 0, {}, L"not an ELF file, or cut short"},
+        {"another class", uSize, {{4, 1}}, L"built for another machine"},
+        {"another machine", uSize, {{18, 0x7F}}, L"built for another machine"},
+        {"an executable", uSize, {{16, 2}}, L"not a shared object"},
+    };
+    char szDir[] = "/tmp/zorrin-cut-plugin-XXXXXX";
+    ASSERT_NE(::mkdtemp(szDir), nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_szName);
+        const std::string copy = std::string(szDir) + "/LoaderContainerPlugin.so";
+        std::filesystem::remove(copy);
+        std::filesystem::copy_file(module, copy);
+        std::filesystem::resize_file(copy, c.m_uSize);
+        if (!c.m_bytes.empty())
+        {
+            std::fstream file(copy, std::ios::in | std::ios::out | std::ios::binary);
+            for (const auto& [uOffset, byte] : c.m_bytes)
+            {
+                file.seekp(static_cast<std::streamoff>(uOffset));
+                file.put(byte);
+            }
+        }
+        Reports reports;
+        za::PluginFile file(za::NativePath::FromNative(copy), reports.Reporter());
+        EXPECT_FALSE(file.IsValid());
+        ASSERT_EQ(reports.m_items.size(), 1u);
+        EXPECT_EQ(reports.m_items[0].first, "PluginMgr_PluginDLLLoadFail");
+        const std::wstring expected = L"LoadLibrary failed: " + za::Utf8ToWide(copy) + L": " + c.m_szReason;
+        EXPECT_EQ(reports.m_items[0].second, expected);
+    }
+    std::filesystem::remove_all(szDir);
 }
 
 TEST(PluginFile, ContainerLibraryIsReadAndRegistersItsRuntimePart)
@@ -278,6 +330,34 @@ struct MemoryContainer
     std::vector<std::unique_ptr<dv_zorrin_plugin_info>> m_infos;
 };
 
+// Plug-ins whose creation hands back an array the host cannot drive.
+int g_iArraysCreated = 0;
+int g_iArraysReturned = 0;
+int g_dummyObject[4] = {};
+
+dv_zorrin_plugin_interface_entry* CopyEntries(const dv_zorrin_plugin_info* in_pInfo, bool in_bTable)
+{
+    ++g_iArraysCreated;
+    auto* pEntries = new dv_zorrin_plugin_interface_entry[in_pInfo->m_uInterfaceCount];
+    for (std::uint64_t i = 0; i < in_pInfo->m_uInterfaceCount; ++i)
+        pEntries[i] = in_bTable ? dv_zorrin_plugin_interface_entry{in_pInfo->m_pInterfaces[i].m_pInterface, nullptr}
+                                : dv_zorrin_plugin_interface_entry{nullptr, &g_dummyObject[2]};
+    return pEntries;
+}
+dv_zorrin_plugin_interface_entry* CreateWithoutInstance(dv_zorrin_plugin_info* in_pInfo)
+{
+    return CopyEntries(in_pInfo, true);
+}
+dv_zorrin_plugin_interface_entry* CreateWithoutTable(dv_zorrin_plugin_info* in_pInfo)
+{
+    return CopyEntries(in_pInfo, false);
+}
+void ReturnEntries(dv_zorrin_plugin_interface_entry* in_pEntries)
+{
+    ++g_iArraysReturned;
+    delete[] in_pEntries;
+}
+
 constexpr std::uint64_t Version(std::uint64_t in_uMajor, std::uint64_t in_uMinor, std::uint64_t in_uSub = 0,
                                 std::uint64_t in_uBuild = 0)
 {
@@ -356,5 +436,55 @@ TEST(PluginFile, AnEntryWithoutTableIsReportedAndReadingGoesOn)
     EXPECT_TRUE(file.IsValid());
     ASSERT_EQ(reports.m_items.size(), 1u);
     EXPECT_EQ(reports.m_items[0], Report("PluginMgr_PluginFunctionNotFound", L"Invalid interface"));
+}
+
+TEST(PluginFile, CreatedArraysWithoutTableOrInstanceAreGivenBackUnbridged)
+{
+    enum Call { Backend, Conversion, ConversionGUI, SinkDevices };
+    const struct
+    {
+        const char* m_szName;
+        std::uint32_t m_uKind;
+        Call m_call;
+    } cases[] = {
+        {"backend", DvPluginKind_Backend, Backend},
+        {"conversion", DvPluginKind_Conversion, Conversion},
+        {"conversion user interface", DvPluginKind_ConversionGUI, ConversionGUI},
+        {"sink devices", DvPluginKind_SinkDevices, SinkDevices},
+    };
+    test::FakeHost host;
+    test::FakePropertySet properties;
+    for (const auto& c : cases)
+    {
+        for (auto* pfnCreate : {&CreateWithoutInstance, &CreateWithoutTable})
+        {
+            SCOPED_TRACE(std::string(c.m_szName) + (pfnCreate == &CreateWithoutTable ? ", no table" : ", no instance"));
+            MemoryContainer container(Version(2019, 1));
+            // A user-interface record keeps the file valid beside a sink record.
+            container.Add({{DvPluginKind_GUI, 1}});
+            container.Add({{c.m_uKind, 1}});
+            container.m_infos.back()->m_pfnCreate = pfnCreate;
+            container.m_infos.back()->m_pfnDelete = &ReturnEntries;
+            za::PluginFile file(&container.m_container, Reports().Reporter());
+            ASSERT_TRUE(file.IsValid());
+            const int iCreated = g_iArraysCreated;
+            const int iReturned = g_iArraysReturned;
+            std::vector<za::Plugin::OutputDeviceDescriptor> devices;
+            switch (c.m_call)
+            {
+            case Backend:
+                EXPECT_EQ(file.Instantiate(host, properties, 1, 2, false), nullptr);
+                break;
+            case Conversion: EXPECT_EQ(file.InstantiateConversion(1, 2), nullptr); break;
+            case ConversionGUI: EXPECT_EQ(file.InstantiateConversionGUI(1, 2), nullptr); break;
+            case SinkDevices:
+                EXPECT_FALSE(file.GetSinkPluginDevices(1, 2, devices));
+                EXPECT_TRUE(devices.empty());
+                break;
+            }
+            EXPECT_EQ(g_iArraysCreated, iCreated + 1);
+            EXPECT_EQ(g_iArraysReturned, iReturned + 1);
+        }
+    }
 }
 } // namespace
