@@ -8,6 +8,7 @@
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/IEditingManager.h"
+#include "core/repository/IObjectReferenceMgr.h"
 #include "core/repository/helpers/ObjectNameRules.h"
 #include "core/repository/helpers/ZObjectHierarchy.h"
 #include "core/repository/helpers/ZObjectPropertyAccess.h"
@@ -317,4 +318,21 @@ IZObject* ZObjectHelpers::GetObjectBeingReferenced(CSmartPtr<IObjectReference> i
     if (pTop->IsTemporary() || (IPresetManager::m_pInstance && IPresetManager::m_pInstance->IsPresetObject(pTop)))
         return nullptr;
     return pHolder;
+}
+
+std::uint64_t ZObjectHelpers::GetObjectRefCount(ZObjectSmartPtr in_object)
+{
+    const ZObjectSmartPtr object = std::move(in_object);
+    IDataManager* pRepository = IDataManager::Get();
+    IObjectReferenceMgr* pReferences = pRepository ? pRepository->GetObjectReferenceMgr() : nullptr;
+    if (!object || !pReferences)
+        return 0;
+    // Judged outside the index's lock: releasing a record may take it out of the index.
+    std::vector<CSmartPtr<IObjectReference>> refs;
+    pReferences->ForEachReference(object.Get(), [&refs](IObjectReference* in_pRef) { refs.emplace_back(in_pRef); });
+    std::uint64_t count = 0;
+    for (const CSmartPtr<IObjectReference>& ref : refs)
+        if (GetObjectBeingReferenced(ref))
+            ++count;
+    return count;
 }

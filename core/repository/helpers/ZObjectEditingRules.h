@@ -1,10 +1,14 @@
 #pragma once
 // What the views, commands and the automation API may do with an object (copy, delete, rename,
 // import audio, change inclusion), copying and moving objects under a new parent, custom copies
-// of share sets, and who counts as referencing an object. Nothing throws or shows a message.
+// of share sets, and who counts as referencing an object (clearing and copying references is
+// in ZObjectReferenceHelpers.h, which the object base uses). Nothing throws or shows a message.
 // Main thread only.
+#include <cstdint>
+
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/IObjectReference.h"
+#include "core/objectmodel/ZObjectReferenceHelpers.h"
 #include "core/objectmodel/ZObjectSmartPtr.h"
 
 namespace ZObjectHelpers
@@ -37,4 +41,7 @@ ZObjectSmartPtr CreateCustomObject(IZObject* in_pShareSet, bool in_bKeepName);
 // nor a preset, and that is not an auditioning session holding a game sync. Null otherwise.
 // No reference is added.
 IZObject* GetObjectBeingReferenced(CSmartPtr<IObjectReference> in_ref);
+// How many reference records that point at the object count as referencing it (see
+// GetObjectBeingReferenced); 0 for a null object or without a repository.
+std::uint64_t GetObjectRefCount(ZObjectSmartPtr in_object);
 } // namespace ZObjectHelpers

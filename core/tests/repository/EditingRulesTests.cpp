@@ -5,6 +5,7 @@
 
 #include "common/ObjectHelperDoubles.h"
 #include "core/repository/helpers/ObjectNameRules.h"
+#include "core/tests/plugins/PluginTestSupport.h"
 
 namespace
 {
@@ -43,6 +44,21 @@ protected:
     ohtest::TestEditingManager m_editing;
     RecordingNameRules m_names;
     KernelSeam<IObjectNameRules>::Scoped m_namesSlot{m_names};
+};
+
+// Every class declares the reference "Target", to any object.
+struct TargetDeclaration : IPropertyDeclarations
+{
+    PluginProperty* GetPluginProperty(std::uint32_t, const ROString& in_name) const override
+    {
+        return in_name == m_declaration->Name() ? m_declaration.Get() : nullptr;
+    }
+    void GetReferenceNames(std::uint32_t, std::vector<ROString>& io_names) const override
+    {
+        io_names.push_back(m_declaration->Name());
+    }
+    CSmartPtr<PluginProperty> m_declaration =
+        PluginTestSupport::ReadDefinition("<Reference Name=\"Target\"/>", PluginPropertyType_Reference);
 };
 
 // An object whose reference table the test fills.
@@ -281,4 +297,66 @@ TEST_F(EditingRules, WhoCountsAsReferencingAnObject)
     presets.InsertPresetObject(presetOwner.Get());
     EXPECT_EQ(ZObjectHelpers::GetObjectBeingReferenced(refOf(inner)), nullptr);
     EXPECT_EQ(ZObjectHelpers::GetObjectBeingReferenced(nullptr), nullptr);
+}
+
+TEST_F(EditingRules, ReferenceCountsLeaveOutScratchPresetAndSessionHolders)
+{
+    TargetDeclaration declarations;
+    KernelSeam<IPropertyDeclarations>::Scoped installed(declarations);
+    ohtest::TestPresetManager presets;
+    const PropertyDescriptor key(GUID{}, ROString("Target"));
+
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Sound");
+    CSmartPtr<IZObject> states = Create(ZObjectType_StateGroup, L"States");
+    CSmartPtr<IZObject> action = Create(ZObjectType_Action, L"Play");
+    CSmartPtr<IZObject> scratch = Create(ZObjectType_Action, L"Scratch", IZObject::Creation_Temporary);
+    CSmartPtr<IZObject> preset = Create(ZObjectType_Action, L"Preset");
+    CSmartPtr<IZObject> session = Create(ZObjectType_PlaybenchSession, L"Session");
+    presets.InsertPresetObject(preset.Get());
+    for (IZObject* pHolder : {action.Get(), scratch.Get(), preset.Get()})
+        ASSERT_TRUE(pHolder->SetReference(key, sound->GetGuid(), sound->GetName()));
+    ASSERT_TRUE(session->SetReference(key, states->GetGuid(), states->GetName()));
+
+    EXPECT_EQ(ZObjectHelpers::GetObjectRefCount(sound), 1u);
+    EXPECT_EQ(ZObjectHelpers::GetObjectRefCount(states), 0u);
+    ASSERT_TRUE(action->SetReference(key, states->GetGuid(), states->GetName()));
+    EXPECT_EQ(ZObjectHelpers::GetObjectRefCount(states), 1u);
+    EXPECT_EQ(ZObjectHelpers::GetObjectRefCount(sound), 0u);
+    EXPECT_EQ(ZObjectHelpers::GetObjectRefCount(nullptr), 0u);
+}
+
+TEST_F(EditingRules, CopiedReferencesShareShareSetsAndCopyCustomTargets)
+{
+    TargetDeclaration declarations;
+    KernelSeam<IPropertyDeclarations>::Scoped installed(declarations);
+    const PropertyDescriptor key(GUID{}, ROString("Target"));
+    auto targetOf = [&key](IZObject* in_pObject)
+    {
+        CSmartPtr<IObjectReference> ref;
+        in_pObject->GetReference(ref, key);
+        CSmartPtr<IZObject> target;
+        if (ref)
+            ref->GetTarget(target);
+        return target;
+    };
+
+    CSmartPtr<IZObject> shared = Create(ZObjectType_Effect, L"Hall");
+    CSmartPtr<IZObject> custom = Create(ZObjectType_Effect, L"Own", IZObject::Creation_Embedded);
+    CSmartPtr<IZObject> source = Create(ZObjectType_Sound, L"Source");
+    CSmartPtr<IZObject> copy = Create(ZObjectType_Sound, L"Copy");
+    ASSERT_TRUE(source->SetReference(key, shared->GetGuid(), shared->GetName()));
+    ZObjectHelpers::CopyReferencesInto(source.Get(), copy.Get(), ROString());
+    EXPECT_EQ(targetOf(copy.Get()).Get(), shared.Get());
+
+    ASSERT_TRUE(source->SetReference(key, custom->GetGuid(), custom->GetName()));
+    ZObjectHelpers::CopyReferencesInto(source.Get(), copy.Get(), ROString());
+    const CSmartPtr<IZObject> own = targetOf(copy.Get());
+    ASSERT_TRUE(own);
+    EXPECT_NE(own.Get(), custom.Get());
+    EXPECT_EQ(ktest::Utf8(own->GetName()), "Own");
+    EXPECT_FALSE(own->IsReferenceable());
+
+    ZObjectHelpers::ClearReferences(copy.Get(), ROString());
+    EXPECT_FALSE(targetOf(copy.Get()));
+    EXPECT_EQ(targetOf(source.Get()).Get(), custom.Get());
 }
