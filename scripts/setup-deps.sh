@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # audio tools the tests use to cross-check written files
   sox ffmpeg
+  # xmllint, to cross-check written documents against their schema
+  libxml2-utils
 )
 
 missing=()

@@ -25,6 +25,16 @@ void TextWriterBase::SetHash(DV::FNVHash<DV::Hash32>* in_pHash)
     m_output.SetHash(in_pHash);
 }
 
+bool TextWriterBase::Commit()
+{
+    return m_output.Commit();
+}
+
+void TextWriterBase::Discard()
+{
+    m_output.Discard();
+}
+
 std::string_view TextWriterBase::GetPendingText() const
 {
     return std::string_view(m_output.PendingData() ? m_output.PendingData() : "", m_output.PendingSize());

@@ -22,6 +22,13 @@ public:
     // Every byte that reaches the file is folded into the accumulator; null stops hashing.
     void SetHash(DV::FNVHash<DV::Hash32>* in_pHash);
 
+    // Writes the pending text and puts the file in place now instead of at destruction: false
+    // without a file or when a write, the sync or the rename failed (the target is then left
+    // as it was).
+    bool Commit();
+    // Drops the file's new content; the target is left as it was.
+    void Discard();
+
     // The text written since the last block went to the file (all of it without a file).
     std::string_view GetPendingText() const;
 

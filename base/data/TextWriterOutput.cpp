@@ -94,9 +94,20 @@ void TextWriterOutput::PutRepeated(char in_ch, int in_iCount)
 
 void TextWriterOutput::Finish()
 {
+    if (m_writer.IsOpen())
+        Commit();
+}
+
+bool TextWriterOutput::Commit()
+{
     if (!m_writer.IsOpen())
-        return;
+        return false;
     FlushToFile();
-    m_writer.Commit();
+    return m_writer.Commit();
+}
+
+void TextWriterOutput::Discard()
+{
+    m_writer.Discard();
 }
 } // namespace za

@@ -40,6 +40,13 @@ public:
     void Put(char in_ch) { Write(&in_ch, 1); }
     void PutRepeated(char in_ch, int in_iCount);
 
+    // Writes what is pending and puts the file in place now. True only when every byte was
+    // written and synced and the file replaced its target; false without a file, after a failed
+    // write or a failed rename (the target is then left as it was). Later text goes nowhere.
+    bool Commit();
+    // Drops the temporary file without touching the target; later text goes nowhere.
+    void Discard();
+
     // Text written since the last block went to the file.
     const char* PendingData() const { return m_pStart; }
     size_t PendingSize() const { return static_cast<size_t>(m_pPos - m_pStart); }

@@ -33,7 +33,7 @@ void ReplaceAll(std::wstring& io_text, const wchar_t* in_szFind, const wchar_t* 
 }
 
 // One pass with the result of the ordered replacements: "&" first, then (attributes only) the
-// quote, CR and LF, then "<" and ">".
+// quote, LF and TAB, then CR, "<" and ">": whatever is written reads back unchanged.
 std::string EscapeForXml(const CStdStr<wchar_t>& in_text, bool in_bAttribute)
 {
     std::wstring text;
@@ -55,10 +55,14 @@ std::string EscapeForXml(const CStdStr<wchar_t>& in_text, bool in_bAttribute)
             text += in_bAttribute ? L"&quot;" : L"\"";
             break;
         case L'\r':
-            text += in_bAttribute ? L"&#13;" : L"\r";
+            // Parsers turn a raw CR into LF (and, in attributes, LF and TAB into spaces).
+            text += L"&#13;";
             break;
         case L'\n':
             text += in_bAttribute ? L"&#10;" : L"\n";
+            break;
+        case L'\t':
+            text += in_bAttribute ? L"&#9;" : L"\t";
             break;
         default:
             text += IsXmlChar(ch) ? ch : wchar_t(0xFFFD);

@@ -1,7 +1,8 @@
 #pragma once
 // Writes XML text through the writer interface: UTF-8, a TAB per nesting level, LF line ends.
 // The text is kept in memory and, when a file is attached, written to it in large blocks; the
-// file replaces its target only when the writer is destroyed after a complete, flushed write.
+// file replaces its target only after a complete, flushed write, at Commit or when the writer is
+// destroyed.
 #include <string>
 #include <vector>
 

@@ -24,14 +24,14 @@ std::string FolderOf(const std::string& in_native)
     return slash == 0 ? std::string("/") : in_native.substr(0, slash);
 }
 
-void SyncFolder(const std::string& in_folder)
+bool SyncNative(const std::string& in_native)
 {
-    const int fd = ::open(in_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0)
-    {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const int fd = ::open(in_native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bSynced = ::fsync(fd) == 0;
+    ::close(fd);
+    return bSynced;
 }
 
 // A new, unique, hidden file beside the target; -1 when none can be created.
@@ -61,6 +61,12 @@ int CreateTempBeside(const std::string& in_target, std::string& out_temp)
     return -1;
 }
 } // namespace
+
+bool SyncToDisk(const Path& in_path)
+{
+    std::string native;
+    return NativePath::ToNative(in_path.c_str(), native) && SyncNative(native);
+}
 
 SafeFileWriter::~SafeFileWriter()
 {
@@ -142,7 +148,7 @@ bool SafeFileWriter::Commit()
         return false;
     }
     m_tempNative.clear();
-    SyncFolder(FolderOf(m_targetNative));
+    SyncNative(FolderOf(m_targetNative));
     return true;
 }
 

@@ -10,6 +10,11 @@
 
 namespace za
 {
+// Flushes what was written to the file at the path (for a folder: its entries) to disk, as a
+// commit does for its own file and folder. False when nothing can be opened there or the sync
+// failed.
+bool SyncToDisk(const Path& in_path);
+
 class SafeFileWriter
 {
 public:

@@ -3,30 +3,35 @@
 
 #include "base/strings/DvGuid.h"
 
-// The order of GUID-keyed sets and maps: the first 8 bytes of the stored
-// (little-endian) form read as an unsigned little-endian 64-bit number, then
-// the last 8 bytes read the same way.
-struct GUIDLess
+namespace GuidOrder
+{
+// The first (or last) eight bytes of the stored form (little-endian fields) read as a
+// little-endian unsigned number.
+inline std::uint64_t Half(const DV::ZorrinAuthoringAPI::DvGuid& in_guid, int in_index)
+{
+    if (in_index == 0)
+        return std::uint64_t(in_guid.Data1) | (std::uint64_t(in_guid.Data2) << 32) |
+               (std::uint64_t(in_guid.Data3) << 48);
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i)
+        value = (value << 8) | in_guid.Data4[i];
+    return value;
+}
+inline bool IsNull(const DV::ZorrinAuthoringAPI::DvGuid& in_guid) { return in_guid == DV::ZorrinAuthoringAPI::DvGuid{}; }
+} // namespace GuidOrder
+
+// The order of GUID-keyed sets and maps: two unsigned 64-bit little-endian halves, first
+// half first, so the null GUID comes first.
+struct GuidLess
 {
     bool operator()(const DV::ZorrinAuthoringAPI::DvGuid& in_left, const DV::ZorrinAuthoringAPI::DvGuid& in_right) const
     {
-        const std::uint64_t leftHigh = High(in_left);
-        const std::uint64_t rightHigh = High(in_right);
-        if (leftHigh != rightHigh)
-            return leftHigh < rightHigh;
-        return Low(in_left) < Low(in_right);
-    }
-
-private:
-    static std::uint64_t High(const DV::ZorrinAuthoringAPI::DvGuid& in_id)
-    {
-        return std::uint64_t(in_id.Data1) | (std::uint64_t(in_id.Data2) << 32) | (std::uint64_t(in_id.Data3) << 48);
-    }
-    static std::uint64_t Low(const DV::ZorrinAuthoringAPI::DvGuid& in_id)
-    {
-        std::uint64_t value = 0;
-        for (int i = 7; i >= 0; --i)
-            value = (value << 8) | in_id.Data4[i];
-        return value;
+        const std::uint64_t l0 = GuidOrder::Half(in_left, 0), r0 = GuidOrder::Half(in_right, 0);
+        if (l0 != r0)
+            return l0 < r0;
+        return GuidOrder::Half(in_left, 1) < GuidOrder::Half(in_right, 1);
     }
 };
+
+// The name the command-line records use for the same order.
+using GUIDLess = GuidLess;

@@ -4,39 +4,10 @@
 
 #include "base/data/FNVHash.h"
 #include "base/strings/DvGuid.h"
+#include "base/strings/GuidLess.h"
 #include "base/strings/ROString.h"
 
 using GUID = DV::ZorrinAuthoringAPI::DvGuid;
-
-namespace GuidOrder
-{
-// The first (or last) eight bytes of the stored form (little-endian fields) read as a
-// little-endian unsigned number.
-inline std::uint64_t Half(const GUID& in_guid, int in_index)
-{
-    if (in_index == 0)
-        return std::uint64_t(in_guid.Data1) | (std::uint64_t(in_guid.Data2) << 32) |
-               (std::uint64_t(in_guid.Data3) << 48);
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = (value << 8) | in_guid.Data4[i];
-    return value;
-}
-inline bool IsNull(const GUID& in_guid) { return in_guid == GUID{}; }
-} // namespace GuidOrder
-
-// Orders GUIDs as two unsigned 64-bit little-endian halves, first half first,
-// so the null GUID comes first.
-struct GuidLess
-{
-    bool operator()(const GUID& in_left, const GUID& in_right) const
-    {
-        const std::uint64_t l0 = GuidOrder::Half(in_left, 0), r0 = GuidOrder::Half(in_right, 0);
-        if (l0 != r0)
-            return l0 < r0;
-        return GuidOrder::Half(in_left, 1) < GuidOrder::Half(in_right, 1);
-    }
-};
 
 // Hash of a GUID for hash maps: 32-bit FNV-1 over the 16 bytes in memory order.
 struct GuidHash

@@ -44,7 +44,7 @@ void RecordCreation(IZObject* in_pObject)
 IPersistableFactoryRegistry* FactoryRegistry()
 {
     IPersistService* pPersist = za::FindService<IPersistService>(ServiceId::PersistService);
-    return pPersist ? pPersist->GetFactoryRegistry() : nullptr;
+    return pPersist ? pPersist->GetPersistableFactoryRegistry() : nullptr;
 }
 
 bool IsPreset(const IZObject* in_pObject)
@@ -165,7 +165,7 @@ bool DataManager::Init()
         {
             CStdStr<wchar_t> name;
             if (ZObjectFactory::ObjectTypeToString(static_cast<ZObjectType>(code), name))
-                pFactories->Register(name, &m_factory);
+                pFactories->RegisterFactory(name, &m_factory);
         }
     }
     m_bInitialised = true;
@@ -182,7 +182,7 @@ bool DataManager::Term()
         {
             CStdStr<wchar_t> name;
             if (ZObjectFactory::ObjectTypeToString(static_cast<ZObjectType>(code), name))
-                pFactories->Unregister(name);
+                pFactories->UnregisterFactory(name);
         }
     }
     Clear();

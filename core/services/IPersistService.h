@@ -1,27 +1,62 @@
 #pragma once
-// The persistence service (service 123) as the repository reaches it: the factory registry
-// through which documents create objects by element name.
+// The persistence service (service 123): the registries the element handlers need, document
+// readers and writers, and the project-level file operations that run before a project loads.
+// The repository finds it through the registry and registers its object factory in the service's
+// factory registry.
 #include <cstdint>
+#include <vector>
 
 #include "base/strings/StdStr.h"
+#include "core/services/IServiceBase.h"
 
+class IPersistable;
 class IPersistableFactory;
+class IPersistFileReader;
+class IPersistFileWriter;
+class IPersistHandlerRegistry;
+class IProjectLoadLogger;
 
-// Element name -> factory.
+// Type name (the element name under which an object is persisted) -> object factory. The
+// registry does not own the factories.
 class IPersistableFactoryRegistry
 {
 public:
-    virtual ~IPersistableFactoryRegistry() = default;
-    // False when the name is registered already (it keeps its first factory).
-    virtual bool Register(const CStdStr<wchar_t>& in_elementName, IPersistableFactory* in_pFactory) = 0;
-    virtual void Unregister(const CStdStr<wchar_t>& in_elementName) = 0;
-};
-
-class IPersistService
-{
-public:
-    virtual IPersistableFactoryRegistry* GetFactoryRegistry() = 0;
+    // False when the name has a factory already: the first one stays.
+    virtual bool RegisterFactory(const CStdStr<wchar_t>& in_typeName, IPersistableFactory* in_pFactory) = 0;
+    // Removes the name's entry, if any.
+    virtual void UnregisterFactory(const CStdStr<wchar_t>& in_typeName) = 0;
+    // A new object with one reference for the caller, made by the name's factory; null when no
+    // factory is registered for the name or the factory knows no such type.
+    virtual IPersistable* CreatePersistable(const CStdStr<wchar_t>& in_typeName, std::uint32_t in_flags) = 0;
 
 protected:
-    ~IPersistService() = default;
+    virtual ~IPersistableFactoryRegistry() = default;
+};
+
+class IPersistService : public IServiceBase
+{
+public:
+    // A new reader of the document (one reference for the caller); the file is not touched yet.
+    virtual IPersistFileReader* CreateReader(const CStdStr<wchar_t>& in_path) = 0;
+    // A new writer of the document (one reference for the caller); the file is not touched yet.
+    virtual IPersistFileWriter* CreateWriter(const CStdStr<wchar_t>& in_path) = 0;
+    // The service's registries between its Init and Term; null outside that span.
+    virtual IPersistableFactoryRegistry* GetPersistableFactoryRegistry() = 0;
+    virtual IPersistHandlerRegistry* GetPersistHandlerRegistry() = 0;
+    // Lists the project's documents (out_all is replaced), appends those of schema version 96 or
+    // less to io_toMigrate and gives the lowest version found (2147483647 when none is readable).
+    virtual void CollectProjectDocuments(const CStdStr<wchar_t>& in_projectFile, std::vector<CStdStr<wchar_t>>& out_all,
+                                         std::vector<CStdStr<wchar_t>>& io_toMigrate, int& out_minVersion) = 0;
+    // Copies the documents into <project folder>\.backup\<date and time>, synced to disk; false at
+    // the first document that cannot be copied or lies outside the project folder.
+    virtual bool BackupProject(const CStdStr<wchar_t>& in_projectFile,
+                               const std::vector<CStdStr<wchar_t>>& in_documents) = 0;
+    // Upgrades the documents to the current schema version; false with out_errorText set when it
+    // could not, each file then either as it was or fully upgraded.
+    virtual bool MigrateProject(int in_projectVersion, const CStdStr<wchar_t>& in_projectFile,
+                                const std::vector<CStdStr<wchar_t>>& in_documents, void* in_pCallerValue,
+                                IProjectLoadLogger* in_pLogger, CStdStr<wchar_t>& out_errorText) = 0;
+
+protected:
+    virtual ~IPersistService() = default;
 };

@@ -62,10 +62,11 @@ TEST(XmlTextWriterLite, EscapesAttributeValuesAndContent)
 {
     XmlTextWriterLite writer;
     writer.WriteStartElement("e", za::XmlElementType_Members);
-    writer.WriteAttributeString(CStdStr<wchar_t>(L"v"), L"a\"b<c&d\n'\r>");
-    writer.WriteString(L"a\"b<c&d\n'>");
+    writer.WriteAttributeString(CStdStr<wchar_t>(L"v"), L"a\"b<c&d\n'\r>\t");
+    writer.WriteString(L"a\"b<c&d\n'>\r\t");
     writer.WriteEndElement();
-    EXPECT_EQ(writer.GetPendingText(), "<e v=\"a&quot;b&lt;c&amp;d&#10;'&#13;&gt;\">a\"b&lt;c&amp;d\n'&gt;</e>\n");
+    EXPECT_EQ(writer.GetPendingText(),
+              "<e v=\"a&quot;b&lt;c&amp;d&#10;'&#13;&gt;&#9;\">a\"b&lt;c&amp;d\n'&gt;&#13;\t</e>\n");
 }
 
 TEST(XmlTextWriterLite, NamesCDataRawAndNonAsciiText)
@@ -106,10 +107,10 @@ TEST(XmlTextWriterLite, AppendCopiesAnotherWritersText)
 // never writes them raw, and "]]>" never ends a CDATA section early.
 TEST(XmlTextWriterLite, WhatIsWrittenReadsBack)
 {
-    const wchar_t controls[] = {L'a', 0x01, L'\t', 0x1F, L'b', 0xFFFE, L'c', 0x0B, 0};
-    const std::wstring expected = {L'a', 0xFFFD, L'\t', 0xFFFD, L'b', 0xFFFD, L'c', 0xFFFD};
-    // Attribute-value normalisation of the reader turns the raw TAB into a space.
-    const std::wstring expectedAttribute = {L'a', 0xFFFD, L' ', 0xFFFD, L'b', 0xFFFD, L'c', 0xFFFD};
+    const wchar_t controls[] = {L'a', 0x01, L'\t', 0x1F, L'b', 0xFFFE, L'c', 0x0B, L'\r', L'\n', L'd', 0};
+    const std::wstring expected = {L'a', 0xFFFD, L'\t', 0xFFFD, L'b', 0xFFFD, L'c', 0xFFFD, L'\r', L'\n', L'd'};
+    // TAB, CR and LF survive attribute-value normalisation and end-of-line handling.
+    const std::wstring& expectedAttribute = expected;
     XmlTextWriterLite writer;
     writer.WriteStartDocument();
     writer.WriteStartElement("r", za::XmlElementType_Members);
@@ -211,4 +212,36 @@ TEST(XmlTextWriterLite, FileThatCannotBeCreatedLeavesTheWriterNotReady)
     XmlTextWriterLite memory(za::Path{});
     EXPECT_TRUE(memory.IsReady());
     EXPECT_FALSE(memory.SetFilePath(za::Path{}));
+}
+
+TEST(XmlTextWriterLite, ExplicitCommitReportsTheResultAndDiscardKeepsTheTarget)
+{
+    zatest::TempDir dir;
+    const std::string native = dir.Sub("doc.xml");
+    std::ofstream(native, std::ios::binary) << "old";
+    {
+        XmlTextWriterLite writer(WinPath(native));
+        WriteSample(writer);
+        writer.Discard();
+        EXPECT_FALSE(writer.Commit());
+    }
+    EXPECT_EQ(ReadAll(native), "old");
+    {
+        XmlTextWriterLite writer(WinPath(native));
+        WriteSample(writer);
+        EXPECT_TRUE(writer.Commit());
+        EXPECT_EQ(ReadAll(native), kSample);
+        // Nothing more reaches the file, not even at destruction.
+        writer.WriteStartElement("Late", za::XmlElementType_Members);
+        writer.WriteEndElement();
+    }
+    EXPECT_EQ(ReadAll(native), kSample);
+    EXPECT_FALSE(XmlTextWriterLite().Commit());
+    size_t entries = 0;
+    for (auto& entry : std::filesystem::directory_iterator(dir.Native()))
+    {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u);
 }

@@ -68,3 +68,14 @@ TEST(SafeFileWriter, FailuresAreReportedAndLeaveTheTarget)
     EXPECT_EQ(ReadAll(target), "kept");
     EXPECT_EQ(EntryCount(dir.Native()), 1u);
 }
+
+TEST(SafeFileWriter, SyncToDiskTakesFilesAndFolders)
+{
+    zatest::TempDir dir;
+    const std::string file = dir.Sub("copy.zwu");
+    { std::ofstream(file) << "copied"; }
+    EXPECT_TRUE(za::SyncToDisk(za::Path(za::NativePath::FromNative(file))));
+    EXPECT_TRUE(za::SyncToDisk(za::Path(za::NativePath::FromNative(dir.Native()))));
+    EXPECT_FALSE(za::SyncToDisk(za::Path(za::NativePath::FromNative(dir.Sub("missing")))));
+    EXPECT_FALSE(za::SyncToDisk(za::Path(L"Q:\\no\\mapping")));
+}

@@ -59,11 +59,6 @@ UndoMgr::Hooks WithDefaults(UndoMgr::Hooks in_hooks)
 }
 } // namespace
 
-bool UndoGuidLess::operator()(const DvGuid& in_a, const DvGuid& in_b) const
-{
-    return GuidLess()(in_a, in_b);
-}
-
 UndoMgr::UndoMgr(Hooks in_hooks)
     : m_mainHistory(kHistoryCapacity)
     , m_playbackHistory(kHistoryCapacity)

@@ -5,17 +5,12 @@
 #include <memory>
 #include <set>
 
+#include "base/strings/GuidLess.h"
 #include "core/repository/undo/IUndoMgr.h"
 #include "core/repository/undo/Navigator.h"
 #include "core/services/IServiceBase.h"
 
 class CNotifyItemBase;
-
-// Orders GUIDs as two little-endian 64-bit halves.
-struct UndoGuidLess
-{
-    bool operator()(const DV::ZorrinAuthoringAPI::DvGuid& in_a, const DV::ZorrinAuthoringAPI::DvGuid& in_b) const;
-};
 
 // The undo manager service. Value changes arriving within 300 ms of each
 // other join one step; while the editing manager reports playback, steps go
@@ -50,7 +45,7 @@ public:
     struct UndoItem
     {
         std::shared_ptr<IUndoEvent> event;
-        std::set<DV::ZorrinAuthoringAPI::DvGuid, UndoGuidLess> workUnits;
+        std::set<DV::ZorrinAuthoringAPI::DvGuid, GuidLess> workUnits;
         std::uint32_t time = 0;
     };
 

@@ -34,4 +34,6 @@ public:
     // Keeps the message with a copy of its sub-items while logging; false (nothing kept) when
     // not logging or when the id has no definition.
     virtual bool AddEntry(const ROString&, const SubItems&) { return false; }
+    // A new text sub-item, with one reference for the caller.
+    virtual ILogSubItem* CreateStringSubItem(const CStdStr<wchar_t>& in_text);
 };

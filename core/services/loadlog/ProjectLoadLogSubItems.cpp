@@ -34,3 +34,8 @@ CStdStr<wchar_t> ProjectLoadLogSubItems::PlatformLogSubItem::GetString() const
     platform.Attach(pRepository->GetObject(m_platform));
     return platform ? platform->GetName() : CStdStr<wchar_t>();
 }
+
+IProjectLoadLogger::ILogSubItem* IProjectLoadLogger::CreateStringSubItem(const CStdStr<wchar_t>& in_text)
+{
+    return new ProjectLoadLogSubItems::StringLogSubItem(in_text);
+}

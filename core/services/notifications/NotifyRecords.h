@@ -71,6 +71,8 @@ class StateGroupSyncTypeChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_group{};
+    std::int32_t m_syncType = 0;
 };
 // "EffectChanged"
 class ZEffectUsageChangeParam : public ZObjNotify::ZObjectNotifyParam
@@ -262,17 +264,20 @@ class BusNotifParam : public ZObjNotify::ZObjectNotifyParam
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
 };
-// "ObjectRoutingChanged"
+// "ObjectRoutingChanged": the bus the object routed to before the change.
 class BusNotifRoutingChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_busId{};
 };
-// "AuxBusSendChanged", "ReflectionsAuxBusChanged"
+// "AuxBusSendChanged", "ReflectionsAuxBusChanged": the send's slot (0 for reflections) and the
+// bus it sent to before the change.
 class AuxBusSendChangedParam : public BusNotify::BusNotifRoutingChangedParam
 {
 public:
     using BusNotify::BusNotifRoutingChangedParam::BusNotifRoutingChangedParam;
+    std::uint32_t m_slot = 0;
 };
 } // namespace BusNotify
 
@@ -527,11 +532,15 @@ class ZParamControlChangedParam : public ZObjNotify::ZObjectNotifyParam
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
 };
-// "UsageChanged" on "ParamControlNotif"
+// "UsageChanged" on "ParamControlNotif": the control's owner and property before and after.
 class ZParamControlUsageChangedParam : public RTPCNotify::ZParamControlChangedParam
 {
 public:
     using RTPCNotify::ZParamControlChangedParam::ZParamControlChangedParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_oldOwner{};
+    ROString m_oldProperty;
+    DV::ZorrinAuthoringAPI::DvGuid m_newOwner{};
+    ROString m_newProperty;
 };
 // "GameParameterChanged", "SwitchGameParameterChanged"
 class ZParamControlGameParamChangedParam : public RTPCNotify::ZParamControlChangedParam

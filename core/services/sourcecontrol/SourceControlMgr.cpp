@@ -47,11 +47,6 @@ F Resolve(void* in_hModule, const char* in_szName)
 }
 } // namespace
 
-bool SourceControlMgr::GUIDLess::operator()(const GUID& in_left, const GUID& in_right) const
-{
-    return GuidLess()(in_left, in_right);
-}
-
 SourceControlMgr* SourceControlMgr::Create()
 {
     za::Path folder(za::GetExecutablePath().GetParent());

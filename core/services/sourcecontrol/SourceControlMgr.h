@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "base/strings/GuidLess.h"
 #include "base/strings/DvGuid.h"
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/RefCountBase.h"
@@ -35,11 +36,7 @@ public:
         CStdStr<wchar_t> m_filename;
     };
 
-    struct GUIDLess
-    {
-        bool operator()(const GUID& in_left, const GUID& in_right) const;
-    };
-    using PluginInfoMap = std::map<GUID, CSmartPtr<MgrPluginInfo>, GUIDLess>;
+    using PluginInfoMap = std::map<GUID, CSmartPtr<MgrPluginInfo>, GuidLess>;
 
     // {C403A906-0C19-4ED5-808E-748707065301}
     static const GUID k_defaultPluginId;

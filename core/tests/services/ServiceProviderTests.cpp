@@ -221,9 +221,9 @@ TEST(ServiceProvider, OptionalLibraryServiceAbsentIsSkipped)
     EXPECT_EQ(core.at(146)(), &OptionalServiceDummy::Instance());
     EXPECT_FALSE(OptionalServiceDummy::Instance().Init());
     ServiceProvider provider;
-    provider.Init({146, 123}, core);
+    provider.Init({146, 127}, core);
     EXPECT_FALSE(provider.ProvidesService(146));
-    EXPECT_FALSE(provider.ProvidesService(123));
+    EXPECT_FALSE(provider.ProvidesService(127));
     provider.Term();
 }
 

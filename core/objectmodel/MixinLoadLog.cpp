@@ -1,0 +1,98 @@
+#include "core/objectmodel/MixinLoadLog.h"
+
+#include "base/strings/DisplayText.h"
+#include "base/strings/Utf8.h"
+#include "core/objectmodel/IZObject.h"
+#include "core/services/IServiceProvider.h"
+#include "core/services/ServiceIds.h"
+#include "core/services/loadlog/ProjectLoadLogSubItems.h"
+
+namespace
+{
+using SubItems = IProjectLoadLogger::SubItems;
+using SubItem = CSmartPtr<IProjectLoadLogger::ILogSubItem>;
+using namespace ProjectLoadLogSubItems;
+
+IProjectLoadLogger* Logger()
+{
+    return za::FindService<IProjectLoadLogger>(ServiceId::ProjectLoadLogger);
+}
+
+template <class T, class... Args>
+SubItem Item(Args&&... in_args)
+{
+    SubItem item;
+    item.Attach(new T(std::forward<Args>(in_args)...));
+    return item;
+}
+
+SubItem Text(const CStdStr<wchar_t>& in_text)
+{
+    return Item<StringLogSubItem>(in_text);
+}
+
+SubItem NameText(const ROString& in_name)
+{
+    return Text(CStdStr<wchar_t>(za::Utf8ToWide(in_name.c_str()).c_str()));
+}
+
+SubItem TypeOf(const IZObject* in_pObject)
+{
+    return Item<ZObjectTypeLogSubItem>(in_pObject ? in_pObject->GetType() : ZObjectType_None);
+}
+
+SubItem ObjectOf(IZObject* in_pObject)
+{
+    return Item<ZObjectLogSubItem>(in_pObject, true);
+}
+
+void Add(const char* in_szId, const SubItems& in_items)
+{
+    if (IProjectLoadLogger* pLogger = Logger())
+        pLogger->AddEntry(ROString(in_szId), in_items);
+}
+} // namespace
+
+void MixinLoadLog::LogDuplicateRTPC(IZObject* in_pObject, const ROString& in_property)
+{
+    if (Logger())
+        Add("DuplicateRTPC", {TypeOf(in_pObject), ObjectOf(in_pObject), NameText(in_property)});
+}
+
+void MixinLoadLog::LogRTPCCurveInvalidScaling(IZObject* in_pObject, const ROString& in_property)
+{
+    if (Logger())
+        Add("RTPCCurveInvalidScaling", {TypeOf(in_pObject), ObjectOf(in_pObject), NameText(in_property)});
+}
+
+void MixinLoadLog::LogDuplicateModifier(IZObject* in_pObject, const PropertyDescriptor& in_desc)
+{
+    if (!Logger())
+        return;
+    if (in_desc.platform == GUID{})
+        Add("DuplicateModifier", {TypeOf(in_pObject), ObjectOf(in_pObject), NameText(in_desc.name)});
+    else
+        Add("DuplicateModifierPlatformSpecific", {TypeOf(in_pObject), ObjectOf(in_pObject), NameText(in_desc.name),
+                                                  Item<PlatformLogSubItem>(in_desc.platform)});
+}
+
+void MixinLoadLog::LogDuplicateCustomStateInfo(IZObject* in_pObject, const CStdStr<wchar_t>& in_stateName)
+{
+    if (Logger())
+        Add("DuplicateCustomStateInfo", {TypeOf(in_pObject), ObjectOf(in_pObject), Text(in_stateName)});
+}
+
+void MixinLoadLog::LogInvalidStateProperty(IZObject* in_pObject, const ROString& in_property)
+{
+    if (Logger())
+        Add("InvalidStateProperty",
+            {Text(in_pObject ? in_pObject->GetName() : CStdStr<wchar_t>()), NameText(in_property)});
+}
+
+void MixinLoadLog::LogOutputBusNotFound(IZObject* in_pObject, const GUID& in_platform)
+{
+    if (Logger())
+        Add("OutputBusNotFound", {TypeOf(in_pObject), ObjectOf(in_pObject),
+                                  Text(StringHelp::Localize(L"(Not Specified)")),
+                                  Item<PlatformLogSubItem>(in_platform)});
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The project-load log entries of the awareness layers: what a loaded project held that the
+// layers dropped or repaired. The repair is made whether or not a logger logs.
+#include "base/strings/ROString.h"
+#include "base/strings/StdStr.h"
+#include "core/objectmodel/PropertyDescriptor.h"
+
+class IZObject;
+
+namespace MixinLoadLog
+{
+// "DuplicateRTPC": a second control on a property that takes one.
+void LogDuplicateRTPC(IZObject* in_pObject, const ROString& in_property);
+// "RTPCCurveInvalidScaling": a control's curve scaled in a way the property does not take.
+void LogRTPCCurveInvalidScaling(IZObject* in_pObject, const ROString& in_property);
+// "DuplicateModifier", or "DuplicateModifierPlatformSpecific" for a platform descriptor.
+void LogDuplicateModifier(IZObject* in_pObject, const PropertyDescriptor& in_desc);
+// "DuplicateCustomStateInfo": a second custom state for one state.
+void LogDuplicateCustomStateInfo(IZObject* in_pObject, const CStdStr<wchar_t>& in_stateName);
+// "InvalidStateProperty": a state property the object does not have.
+void LogInvalidStateProperty(IZObject* in_pObject, const ROString& in_property);
+// "OutputBusNotFound": an empty output bus on the platform (null: the shared one) was repaired.
+void LogOutputBusNotFound(IZObject* in_pObject, const GUID& in_platform);
+} // namespace MixinLoadLog

@@ -1,0 +1,50 @@
+#pragma once
+// How the awareness layers hand their undo events to the undo manager and ask whether it is
+// replaying a step.
+#include "core/repository/undo/IUndoEvent.h"
+#include "core/repository/undo/IUndoMgr.h"
+
+namespace MixinUndo
+{
+// The manager takes the event (and deletes it when it does not record); without a manager the
+// event is deleted.
+inline void Record(IUndoEvent* in_pEvent)
+{
+    if (!in_pEvent)
+        return;
+    if (IUndoMgr* pUndo = IUndoMgr::m_instance)
+        pUndo->AddEvent(in_pEvent);
+    else
+        delete in_pEvent;
+}
+
+// Undoing or redoing.
+inline bool IsBusy()
+{
+    return IUndoMgr::m_instance && IUndoMgr::m_instance->IsBusy();
+}
+
+// A group that closes at scope end under the name its event class gives (or the name given);
+// opens only when asked to and the manager records.
+class ScopedGroup
+{
+public:
+    ScopedGroup(bool in_bOpen, IComplexUndoEvent* in_pGroup)
+    {
+        if (in_bOpen && IUndoMgr::m_instance)
+            m_bOpen = IUndoMgr::m_instance->OpenGroup(in_pGroup);
+        else
+            delete in_pGroup;
+    }
+    ~ScopedGroup()
+    {
+        if (m_bOpen && IUndoMgr::m_instance && !IUndoMgr::m_instance->CloseGroup(CStdStr<wchar_t>(), false))
+            IUndoMgr::m_instance->CancelGroup();
+    }
+    ScopedGroup(const ScopedGroup&) = delete;
+    ScopedGroup& operator=(const ScopedGroup&) = delete;
+
+private:
+    bool m_bOpen = false;
+};
+} // namespace MixinUndo

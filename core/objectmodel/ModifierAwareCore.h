@@ -1,0 +1,29 @@
+#pragma once
+// The state and algorithms of the modifier layer, compiled once. ZModifierAware forwards to it
+// with the object itself.
+#include <functional>
+
+#include "core/objectmodel/IModifierAware.h"
+
+class ModifierAwareCore
+{
+public:
+    using Table = IModifierAware::ModifierTable;
+
+    const Table& GetTable() const { return m_table; }
+    IZModifier* Get(const PropertyDescriptor& in_desc, bool in_bIncludeDisabled) const;
+    bool Add(IZObject& io_self, const PropertyDescriptor& in_desc, IZModifier* in_pModifier, bool in_bNotify);
+    IZModifier* GetOrCreate(IZObject& io_self, const PropertyDescriptor& in_desc, bool in_bNotify);
+    // Links or unlinks the property (through in_setLinked, the layer below) and keeps the
+    // modifiers in step: a linked platform uses the shared modifier, an unlinked one its own.
+    bool SetLinked(IZObject& io_self, const PropertyDescriptor& in_desc, bool in_bLinked,
+                   const std::function<bool()>& in_setLinked);
+    // Copies of the enabled modifiers on the target (none when it takes no modifiers).
+    void CopyTo(IZObject* in_pTarget) const;
+
+    // Detaches every modifier of the object and deletes it.
+    static void DeleteAll(IZObject& io_object, bool in_bNotify);
+
+private:
+    Table m_table;
+};

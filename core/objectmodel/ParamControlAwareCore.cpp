@@ -1,0 +1,200 @@
+#include "core/objectmodel/ParamControlAwareCore.h"
+
+#include "core/objectmodel/BusNotifications.h"
+#include "core/objectmodel/MixinLoadLog.h"
+#include "core/objectmodel/MixinUndo.h"
+#include "core/objectmodel/ParamControlNotifications.h"
+#include "core/repository/IDataManager.h"
+#include "core/repository/undo/ParamControlAwareUndo.h"
+#include "core/services/notifications/NotifyChannels.h"
+
+namespace
+{
+constexpr std::uint32_t kTakesControl = 0x1 | 0x2 | 0x4 | 0x8;
+constexpr std::uint32_t kTakesSeveral = 0x2 | 0x4 | 0x8;
+constexpr std::uint32_t kTakesScaledCurve = 0x800 | 0x2000;
+constexpr std::int32_t kCurveScaling = 0x2;
+
+bool IsLoading(const IZObject& in_object)
+{
+    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
+}
+
+// While loading: a curve scaled in a way the property does not take is set back.
+void CheckCurveScaling(IZObject& io_self, IZParamControl* in_pControl, const ROString& in_name, bool in_bDeclared,
+                       std::uint32_t in_flags)
+{
+    CSmartPtr<IZObject> curve;
+    in_pControl->GetCurve(curve);
+    if (!curve || !in_bDeclared || (in_flags & kTakesScaledCurve) != 0)
+        return;
+    static const ROString s_flags("Flags");
+    const PropertyDescriptor desc(GUID{}, s_flags);
+    za::Variant value;
+    if (!curve->GetValue(desc, value) || !za::VariantChangeType(value, za::VT_I4) ||
+        (value.m_value.i4 & kCurveScaling) == 0)
+        return;
+    curve->SetValue(desc, za::Variant(std::int32_t(value.m_value.i4 & ~kCurveScaling)));
+    MixinLoadLog::LogRTPCCurveInvalidScaling(&io_self, in_name);
+}
+
+// Whether playing the input can reach the target, so that a copy would feed back.
+bool ControlInputLeadsToObject(IZObject* in_pInput, IZObject* in_pTarget)
+{
+    return in_pInput && in_pInput == in_pTarget;
+}
+} // namespace
+
+ParamControlAwareCore::~ParamControlAwareCore()
+{
+    for (const auto& entry : m_table)
+        for (const CSmartPtr<IZParamControl>& control : entry.second)
+            control->SetOwner(nullptr);
+}
+
+bool ParamControlAwareCore::GetPropertyParamControls(const ROString& in_name, std::vector<GUID>& io_guids) const
+{
+    const auto it = m_table.find(in_name);
+    if (it != m_table.end())
+    {
+        io_guids.reserve(io_guids.size() + it->second.size());
+        for (const CSmartPtr<IZParamControl>& control : it->second)
+            io_guids.push_back(control->GetGuid());
+    }
+    return !io_guids.empty();
+}
+
+bool ParamControlAwareCore::GetAllParamControls(std::vector<GUID>& io_guids) const
+{
+    for (const auto& entry : m_table)
+        for (const CSmartPtr<IZParamControl>& control : entry.second)
+            io_guids.push_back(control->GetGuid());
+    return !io_guids.empty();
+}
+
+bool ParamControlAwareCore::Add(IZObject& io_self, const ROString& in_name, IZParamControl* in_pControl)
+{
+    if (!in_pControl || in_pControl->GetOwner() || !io_self.HasProperty(in_name))
+        return false;
+    std::uint32_t flags = 0;
+    const bool bDeclared = io_self.GetPropertyFlags(in_name, flags);
+    if (bDeclared && (flags & kTakesControl) == 0)
+        return false;
+    const bool bLoading = IsLoading(io_self);
+    const auto it = m_table.find(in_name);
+    if (it != m_table.end() && !it->second.empty() && (flags & kTakesSeveral) == 0)
+    {
+        if (bLoading)
+            MixinLoadLog::LogDuplicateRTPC(&io_self, in_name);
+        return false;
+    }
+    if (bLoading)
+        CheckCurveScaling(io_self, in_pControl, in_name, bDeclared, flags);
+
+    in_pControl->SetPropertyName(in_name);
+    in_pControl->SetOwner(&io_self);
+    m_table[in_name].insert(CSmartPtr<IZParamControl>(in_pControl));
+    if (io_self.IsUndoEnabled())
+        MixinUndo::Record(new ParamControlAwareUndo_AddRemoveRTPC(&io_self, in_pControl, in_name, true));
+    io_self.MarkModified();
+    AfterUsageChange(io_self, in_pControl, in_name, true);
+    return true;
+}
+
+bool ParamControlAwareCore::Remove(IZObject& io_self, const ROString& in_name, IZParamControl* in_pControl)
+{
+    if (!in_pControl || in_pControl->GetOwner() != &io_self)
+        return false;
+    const auto it = m_table.find(in_name);
+    if (it == m_table.end())
+        return false;
+    const auto found = it->second.find(CSmartPtr<IZParamControl>(in_pControl));
+    if (found == it->second.end() || found->Get() != in_pControl)
+        return false;
+    // The table may hold the last reference.
+    const CSmartPtr<IZParamControl> hold(in_pControl);
+    if (io_self.IsUndoEnabled())
+        MixinUndo::Record(new ParamControlAwareUndo_AddRemoveRTPC(&io_self, in_pControl, in_name, false));
+    in_pControl->SetOwner(nullptr);
+    in_pControl->SetPropertyName(ROString());
+    it->second.erase(found);
+    if (it->second.empty())
+        m_table.erase(it);
+    io_self.MarkModified();
+    AfterUsageChange(io_self, in_pControl, in_name, false);
+    return true;
+}
+
+void ParamControlAwareCore::AfterUsageChange(IZObject& io_self, IZParamControl* in_pControl, const ROString& in_name,
+                                             bool in_bAdded)
+{
+    if (io_self.GetStateFlags() & IPropertySet::State_NotificationsOff)
+        return;
+    if (!in_name.empty())
+        if (IParamControlAware* pAware = io_self.GetParamControlAware())
+            pAware->NotifyParamControlChanged(in_name, 0);
+    RTPCNotify::FireParamControlUsageChanged(&io_self, in_pControl, in_name, in_bAdded);
+    static const ROString s_busVolume("BusVolume");
+    if (io_self.GetType() == ZObjectType_Bus && in_name == s_busVolume)
+        BusNotify::FireBusNotification(&io_self, BusNotify::rosIsMixingChanged);
+}
+
+void ParamControlAwareCore::RegisterControls() const
+{
+    const Map table = m_table;
+    for (const auto& entry : table)
+        for (const CSmartPtr<IZParamControl>& control : entry.second)
+            control->RegisterInRepository();
+}
+
+void ParamControlAwareCore::CopyTo(IZObject* in_pTarget) const
+{
+    IParamControlAware* pTarget = in_pTarget ? in_pTarget->GetParamControlAware() : nullptr;
+    if (!pTarget)
+        return;
+    const Map table = m_table;
+    for (const auto& entry : table)
+    {
+        for (const CSmartPtr<IZParamControl>& control : entry.second)
+        {
+            CSmartPtr<IZObject> input;
+            control->GetControlInput(input);
+            if (ControlInputLeadsToObject(input.Get(), in_pTarget))
+                continue;
+            CSmartPtr<IZParamControl> copy;
+            if (Duplicate(copy, control.Get(), in_pTarget->GetCreationFlags()))
+                pTarget->AddParamControl(entry.first, copy.Get());
+        }
+    }
+}
+
+void ParamControlAwareCore::DeleteAll(IZObject& io_object)
+{
+    IParamControlAware* pAware = io_object.GetParamControlAware();
+    Map table;
+    if (!pAware || !pAware->GetParamControls(table))
+        return;
+    for (const auto& entry : table)
+    {
+        for (const CSmartPtr<IZParamControl>& control : entry.second)
+        {
+            pAware->RemoveParamControl(entry.first, control.Get());
+            control->Delete();
+        }
+    }
+}
+
+bool ParamControlAwareCore::Duplicate(CSmartPtr<IZParamControl>& io_copy, IZObject* in_pSource,
+                                      std::uint32_t in_creationFlags)
+{
+    IDataManager* pRepository = IDataManager::Get();
+    if (!pRepository || !in_pSource)
+        return false;
+    CSmartPtr<IZObject> copy;
+    copy.Attach(pRepository->CopyObject(in_pSource, in_creationFlags, true, GUID{}, 0, 0, false));
+    auto* pControl = dynamic_cast<IZParamControl*>(copy.Get());
+    if (!pControl)
+        return false;
+    io_copy = pControl;
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The state and algorithms of the game-parameter layer, compiled once. ZParamControlAware
+// forwards to it with the object itself.
+#include <cstdint>
+#include <vector>
+
+#include "core/objectmodel/IParamControlAware.h"
+
+class ParamControlAwareCore
+{
+public:
+    using Map = IParamControlAware::ParamControlMap;
+
+    ParamControlAwareCore() = default;
+    ParamControlAwareCore(const ParamControlAwareCore&) = delete;
+    ParamControlAwareCore& operator=(const ParamControlAwareCore&) = delete;
+    // The controls lose their owner; the table releases them.
+    ~ParamControlAwareCore();
+
+    const Map& Table() const { return m_table; }
+    bool GetPropertyParamControls(const ROString& in_name, std::vector<GUID>& io_guids) const;
+    bool GetAllParamControls(std::vector<GUID>& io_guids) const;
+    bool Add(IZObject& io_self, const ROString& in_name, IZParamControl* in_pControl);
+    bool Remove(IZObject& io_self, const ROString& in_name, IZParamControl* in_pControl);
+    // Registers every control with the repository.
+    void RegisterControls() const;
+    // Copies of the controls, bound to the same properties of the target; none when the target
+    // takes no controls, and none whose input leads to the target (a feedback loop).
+    void CopyTo(IZObject* in_pTarget) const;
+
+    // Removes every control of the object and deletes it.
+    static void DeleteAll(IZObject& io_object);
+    // The repository's copy of the control with the creation flags; false (out unchanged) when
+    // the copy is not a control.
+    static bool Duplicate(CSmartPtr<IZParamControl>& io_copy, IZObject* in_pSource, std::uint32_t in_creationFlags);
+
+private:
+    void AfterUsageChange(IZObject& io_self, IZParamControl* in_pControl, const ROString& in_name, bool in_bAdded);
+
+    Map m_table;
+};

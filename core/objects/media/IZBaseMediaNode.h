@@ -1,0 +1,28 @@
+#pragma once
+// The interfaces of the media nodes (sound, containers, actor-mixer): every awareness of the
+// full media stack. The operations particular to media nodes come with their classes.
+#include "core/objectmodel/IConversionAware.h"
+#include "core/objectmodel/IEffectAware.h"
+#include "core/objectmodel/IModifierAware.h"
+#include "core/objectmodel/IParamControlAware.h"
+#include "core/objectmodel/IPositionAware.h"
+#include "core/objectmodel/IStateAware.h"
+#include "core/objectmodel/IZObject.h"
+
+class IZBaseMediaNode : public IZObject,
+                        public IPositionAware,
+                        public IStateAware,
+                        public IEffectAware,
+                        public IModifierAware,
+                        public IParamControlAware,
+                        public IConversionAware
+{
+};
+
+class IZAudioNode : public IZBaseMediaNode
+{
+};
+
+class IZMusicNode : public IZAudioNode
+{
+};

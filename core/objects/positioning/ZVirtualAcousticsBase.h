@@ -1,0 +1,18 @@
+#pragma once
+// The base of the acoustic texture of interface I: game-parameter controls and modifiers on the
+// object base, values per platform.
+#include "core/objectmodel/ZModifierAware.h"
+#include "core/objectmodel/ZObjectBase.h"
+#include "core/objectmodel/ZParamControlAware.h"
+
+template <class I>
+class ZVirtualAcousticsBase : public ZModifierAware<ZParamControlAware<ZObjectBase<I, 1>>>
+{
+    using Base = ZModifierAware<ZParamControlAware<ZObjectBase<I, 1>>>;
+
+public:
+    ZVirtualAcousticsBase(const std::uint32_t* in_pClassId, std::uint32_t in_creationFlags)
+        : Base(in_pClassId, in_creationFlags)
+    {
+    }
+};

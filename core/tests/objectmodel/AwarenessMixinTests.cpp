@@ -1,0 +1,373 @@
+// The game-parameter, modifier and state layers on objects of a class composed from them:
+// adding, removing, undoing, copying and deleting what they hold.
+#include <gtest/gtest.h>
+
+#include "base/system/CreateGuid.h"
+#include "common/MixinTestClasses.h"
+#include "core/objects/music/MusicSyncTypeNames.h"
+#include "core/repository/undo/UndoMgr.h"
+#include "core/services/notifications/NotifyChannels.h"
+#include "core/services/notifications/NotifyRecords.h"
+
+namespace
+{
+const ROString kVolume("Volume");
+const ROString kPitch("Pitch");
+const ROString kMute("Mute");
+const GUID kP1 = ktest::MakeGuid(0x1001);
+const GUID kP2 = ktest::MakeGuid(0x1002);
+
+class Awareness : public ktest::KernelFixture
+{
+protected:
+    Awareness()
+    {
+        const std::uint32_t sound = mtest::ClassIdOf<ZObjectType_Sound>();
+        m_classes.Declare(sound, R"(<Property Name="Volume" Type="Real64" SupportRTPCType="Additive" SupportLink="true"
+            SupportModifier="true"><DefaultValue>0</DefaultValue></Property>)");
+        m_classes.Declare(sound, R"(<Property Name="Pitch" Type="int32" SupportRTPCType="Exclusive" SupportLink="true"
+            SupportModifier="true"><DefaultValue>0</DefaultValue></Property>)");
+        m_classes.Declare(sound, R"(<Property Name="Mute" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
+        const std::uint32_t modifier = mtest::ClassIdOf<ZObjectType_Modifier>();
+        m_classes.Declare(modifier, R"(<Property Name="Enabled" Type="bool"><DefaultValue>true</DefaultValue></Property>)");
+        m_classes.Declare(modifier, R"(<Property Name="Min" Type="Real64"><DefaultValue>0</DefaultValue></Property>)");
+        m_classes.Declare(modifier, R"(<Property Name="Max" Type="Real64"><DefaultValue>0</DefaultValue></Property>)");
+        m_env.m_platforms = {kP1, kP2};
+        UndoMgr::Hooks hooks;
+        hooks.tickCount = [this] { return m_uNow += 1000; };
+        m_pUndo = new UndoMgr(hooks);
+        m_pNotify->Register(RTPCNotify::rosParamControlNotif, NotifyHandler(this, &Awareness::OnControlUsage));
+    }
+    ~Awareness() override { m_pUndo->Destroy(); }
+
+    // A registered object of a test class.
+    template <class C>
+    CSmartPtr<C> Make(const wchar_t* in_pszName, std::uint32_t in_creationFlags = 0)
+    {
+        CSmartPtr<C> object;
+        object.Attach(new C(in_creationFlags));
+        object->SetGuid(za::CreateGuid());
+        object->SetName(in_pszName);
+        m_pRepository->RegisterObject(object.Get());
+        return object;
+    }
+    CSmartPtr<mtest::TestParamControl> Control()
+    {
+        CSmartPtr<mtest::TestParamControl> control;
+        control.Attach(new mtest::TestParamControl());
+        control->SetGuid(za::CreateGuid());
+        m_pRepository->RegisterObject(control.Get());
+        return control;
+    }
+    std::vector<std::string> UndoNames()
+    {
+        std::vector<CStdStr<wchar_t>> names;
+        m_pUndo->GetUndoNames(names);
+        std::vector<std::string> result;
+        for (const CStdStr<wchar_t>& name : names)
+            result.push_back(ktest::Utf8(name));
+        return result;
+    }
+    // How many project-load log lines hold the text.
+    int Logged(const std::string& in_text) const
+    {
+        int count = 0;
+        for (const std::string& line : m_env.m_log)
+            count += line.find(in_text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    void OnControlUsage(CNotifyItemBase* in_pItem)
+    {
+        const auto* pParam = dynamic_cast<const RTPCNotify::ZParamControlUsageChangedParam*>(in_pItem->GetPayload());
+        ASSERT_NE(pParam, nullptr);
+        m_usage.push_back(std::string(pParam->m_newProperty.empty() ? "unbound " : "bound ") +
+                          (pParam->m_newProperty.empty() ? pParam->m_oldProperty : pParam->m_newProperty).c_str());
+    }
+    // Records the reasons the property sinks receive.
+    void Listen(IZObject* in_pObject, const ROString& in_name)
+    {
+        in_pObject->AddPropertySink(PropertyDescriptor(GUID{}, in_name), IPropertySet::PropertySink(this, &Awareness::OnProperty),
+                                    false);
+    }
+    void OnProperty(const IPropertySet::PropertyChangeInfo* in_pInfo) { m_reasons.push_back(in_pInfo->reason); }
+
+    mtest::TestClasses m_classes;
+    std::uint32_t m_uNow = 5000;
+    UndoMgr* m_pUndo = nullptr;
+    std::vector<std::string> m_usage;
+    std::vector<std::int32_t> m_reasons;
+};
+} // namespace
+
+TEST_F(Awareness, ParamControlIsRefusedWhereThePropertyCannotTakeIt)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    CSmartPtr<mtest::TestSound> other = Make<mtest::TestSound>(L"Bell");
+    CSmartPtr<mtest::TestParamControl> control = Control();
+
+    EXPECT_FALSE(sound->AddParamControl(kVolume, nullptr));
+    EXPECT_FALSE(sound->AddParamControl(ROString("Undeclared"), control.Get()));
+    EXPECT_FALSE(sound->AddParamControl(kMute, control.Get())) << "declared without game-parameter support";
+    ASSERT_TRUE(sound->AddParamControl(kPitch, control.Get()));
+    EXPECT_FALSE(sound->AddParamControl(kPitch, control.Get())) << "already owned, by this object too";
+    EXPECT_FALSE(other->AddParamControl(kVolume, control.Get())) << "owned by another object";
+
+    // An exclusive property takes one control; while loading the second is logged.
+    sound->PushStateFlags(IPropertySet::State_Loading);
+    EXPECT_FALSE(sound->AddParamControl(kPitch, Control().Get()));
+    sound->PopStateFlags(IPropertySet::State_Loading);
+    EXPECT_EQ(Logged("multiple RTPCs on property 'Pitch'"), 1);
+    // An additive property takes several.
+    EXPECT_TRUE(sound->AddParamControl(kVolume, Control().Get()));
+    EXPECT_TRUE(sound->AddParamControl(kVolume, Control().Get()));
+    std::vector<GUID> guids;
+    EXPECT_TRUE(sound->GetPropertyParamControls(kVolume, guids));
+    EXPECT_EQ(guids.size(), 2u);
+}
+
+TEST_F(Awareness, AddingAndRemovingAControlTellsSinksAndUsersAndUndoes)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    CSmartPtr<mtest::TestParamControl> control = Control();
+    Listen(sound.Get(), kVolume);
+    m_pUndo->Clear();
+
+    ASSERT_TRUE(sound->AddParamControl(kVolume, control.Get()));
+    EXPECT_EQ(control->GetOwner(), sound.Get());
+    EXPECT_EQ(control->GetPropertyName(), kVolume);
+    EXPECT_EQ(m_reasons, std::vector<std::int32_t>{16});
+    EXPECT_EQ(m_usage, std::vector<std::string>{"bound Volume"});
+    EXPECT_EQ(UndoNames(), std::vector<std::string>{"Change RTPC Assignment"});
+
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_EQ(control->GetOwner(), nullptr);
+    EXPECT_TRUE(control->GetPropertyName().empty());
+    std::vector<GUID> guids;
+    EXPECT_FALSE(sound->GetAllParamControls(guids));
+    ASSERT_TRUE(m_pUndo->Redo(1));
+    EXPECT_EQ(control->GetOwner(), sound.Get());
+
+    EXPECT_FALSE(sound->RemoveParamControl(kPitch, control.Get())) << "not under that name";
+    ASSERT_TRUE(sound->RemoveParamControl(kVolume, control.Get()));
+    EXPECT_EQ(m_usage.back(), "unbound Volume");
+    IParamControlAware::ParamControlMap table;
+    EXPECT_FALSE(sound->GetParamControls(table));
+}
+
+TEST_F(Awareness, ModifierIsKeptPerPropertyAndPlatformAndNullRemovesIt)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    CSmartPtr<IZObject> first = Create(ZObjectType_Modifier);
+    CSmartPtr<IZObject> second = Create(ZObjectType_Modifier);
+    auto* pFirst = dynamic_cast<IZModifier*>(first.Get());
+    auto* pSecond = dynamic_cast<IZModifier*>(second.Get());
+    const PropertyDescriptor shared(GUID{}, kVolume);
+
+    EXPECT_FALSE(sound->AddModifier(PropertyDescriptor(GUID{}, ROString("Undeclared")), pFirst, false));
+    ASSERT_TRUE(sound->AddModifier(shared, pFirst, false));
+    EXPECT_EQ(pFirst->GetOwnerId(), sound->GetGuid());
+    EXPECT_EQ(pFirst->GetTargetDescriptor(), shared);
+    EXPECT_EQ(sound->GetModifier(shared, true), pFirst);
+
+    sound->PushStateFlags(IPropertySet::State_Loading);
+    EXPECT_TRUE(sound->AddModifier(shared, pSecond, false));
+    sound->PopStateFlags(IPropertySet::State_Loading);
+    EXPECT_EQ(sound->GetModifier(shared, true), pFirst) << "the first stays";
+    EXPECT_EQ(Logged("Volume"), 1);
+
+    // A disabled modifier counts as absent unless asked for.
+    pFirst->SetEnabled(false);
+    EXPECT_EQ(sound->GetModifier(shared, false), nullptr);
+    EXPECT_EQ(sound->GetModifier(shared, true), pFirst);
+
+    // Removal goes through although an entry exists.
+    ASSERT_TRUE(sound->AddModifier(shared, nullptr, false));
+    EXPECT_EQ(sound->GetModifier(shared, true), nullptr);
+    IModifierAware::ModifierTable table;
+    EXPECT_FALSE(sound->GetModifiers(table));
+}
+
+TEST_F(Awareness, CreatedModifierIsSharedForLinkedPlatformsAndConnectionUndoes)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    Listen(sound.Get(), kVolume);
+    m_pUndo->Clear();
+    IZModifier* pModifier = sound->GetOrCreateModifier(PropertyDescriptor(kP1, kVolume));
+    ASSERT_NE(pModifier, nullptr);
+    EXPECT_EQ(pModifier->GetType(), ZObjectType_Modifier);
+    EXPECT_EQ(pModifier->GetTargetDescriptor().platform, GUID{}) << "the platform is linked";
+    EXPECT_EQ(sound->GetOrCreateModifier(PropertyDescriptor(GUID{}, kVolume)), pModifier);
+    EXPECT_EQ(m_reasons, std::vector<std::int32_t>{4});
+
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_EQ(sound->GetModifier(PropertyDescriptor(GUID{}, kVolume), true), nullptr);
+    ASSERT_TRUE(m_pUndo->Redo(1));
+    EXPECT_NE(sound->GetModifier(PropertyDescriptor(GUID{}, kVolume), true), nullptr);
+}
+
+TEST_F(Awareness, LinkingAPlatformKeepsModifiersInStep)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    const PropertyDescriptor shared(GUID{}, kVolume), p1(kP1, kVolume), p2(kP2, kVolume);
+    IZModifier* pShared = sound->GetOrCreateModifier(shared);
+    ASSERT_NE(pShared, nullptr);
+    pShared->SetValue(PropertyDescriptor(GUID{}, ROString("Max")), za::Variant(5.0));
+
+    // Unlinking one platform while the other uses the shared modifier: a copy of its own.
+    ASSERT_TRUE(sound->SetLinked(p1, false));
+    CSmartPtr<IZObject> own(sound->GetModifier(p1, true));
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own.Get(), pShared);
+    za::Variant max;
+    EXPECT_TRUE(own->GetValue(PropertyDescriptor(GUID{}, ROString("Max")), max));
+    EXPECT_EQ(max, za::Variant(5.0));
+    // Linking it back while the other still uses the shared one: its own goes.
+    ASSERT_TRUE(sound->SetLinked(p1, true));
+    EXPECT_EQ(sound->GetModifier(p1, true), nullptr);
+    EXPECT_TRUE(own->IsDeleted());
+    EXPECT_EQ(sound->GetModifier(shared, true), pShared);
+
+    // Unlinking the last linked platform moves the shared modifier to it.
+    ASSERT_TRUE(sound->SetLinked(p1, false));
+    own = sound->GetModifier(p1, true);
+    ASSERT_TRUE(sound->SetLinked(p2, false));
+    EXPECT_EQ(sound->GetModifier(p2, true), pShared);
+    EXPECT_EQ(sound->GetModifier(shared, true), nullptr);
+    // Linking a platform that no other shares with: its modifier becomes the shared one.
+    ASSERT_TRUE(sound->SetLinked(p1, true));
+    EXPECT_EQ(sound->GetModifier(shared, true), own.Get());
+    EXPECT_EQ(dynamic_cast<IZModifier*>(own.Get())->GetTargetDescriptor(), shared);
+    EXPECT_FALSE(own->IsDeleted());
+}
+
+TEST_F(Awareness, StateGroupsAreInsertedAtTheirPositionAndCustomStatesFollowTheirStates)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    CSmartPtr<IZObject> weather = Create(ZObjectType_StateGroup, L"Weather");
+    CSmartPtr<IZObject> none = Create(ZObjectType_State, L"None");
+    CSmartPtr<IZObject> rain = Create(ZObjectType_State, L"Rain");
+    weather->AddChild(none.Get());
+    weather->AddChild(rain.Get());
+    const GUID a = ktest::MakeGuid(0xA), b = ktest::MakeGuid(0xB);
+
+    sound->AddStateGroup(GUID{}, L"nothing", 0, IStateAware::SyncType_Immediate);
+    EXPECT_TRUE(sound->GetStateGroups().empty());
+    EXPECT_FALSE(sound->IsStateProperty(kVolume));
+    sound->AddStateGroup(a, L"A", 7, IStateAware::SyncType_NextBar);
+    sound->AddStateGroup(b, L"B", 99, IStateAware::SyncType_NextBeat);
+    sound->AddStateGroup(weather->GetGuid(), L"Weather", 0, IStateAware::SyncType_Immediate);
+    ASSERT_EQ(sound->GetStateGroups().size(), 3u);
+    EXPECT_EQ(sound->GetStateGroups()[0].group, weather->GetGuid());
+    EXPECT_EQ(sound->GetStateGroups()[2].group, b);
+    EXPECT_EQ(sound->GetStateGroupSyncType(b), IStateAware::SyncType_NextBeat);
+    EXPECT_EQ(sound->GetStateGroupSyncType(ktest::MakeGuid(0xC)), IStateAware::SyncType_Immediate);
+
+    // Every state of the group but the first ("None") has its custom state.
+    CSmartPtr<IZObject> custom;
+    sound->GetCustomState(none->GetGuid(), custom);
+    EXPECT_EQ(custom, nullptr);
+    sound->GetCustomState(rain->GetGuid(), custom);
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->GetType(), ZObjectType_CustomState);
+    EXPECT_EQ(custom->GetOwner(), sound.Get());
+    CSmartPtr<IZObject> state;
+    sound->GetStateOfCustomState(custom.Get(), state);
+    EXPECT_EQ(state, rain);
+
+    sound->OnStateAddedOrRemoved(weather.Get(), rain.Get(), 1);
+    sound->GetCustomState(rain->GetGuid(), custom);
+    EXPECT_EQ(custom, nullptr);
+
+    sound->SetStateProperties({kVolume});
+    EXPECT_TRUE(sound->IsStateProperty(kVolume));
+    EXPECT_FALSE(sound->IsStateProperty(kPitch));
+}
+
+TEST_F(Awareness, StateChangesUndoAndRedo)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    CSmartPtr<IZObject> weather = Create(ZObjectType_StateGroup, L"Weather");
+    CSmartPtr<IZObject> mood = Create(ZObjectType_StateGroup, L"Mood");
+    sound->AddStateGroup(weather->GetGuid(), L"Weather", 0, IStateAware::SyncType_NextBar);
+    m_pUndo->Clear();
+
+    sound->AddStateGroup(mood->GetGuid(), L"Mood", 0, IStateAware::SyncType_ExitCue);
+    sound->SetStateGroupSyncType(mood->GetGuid(), IStateAware::SyncType_Never);
+    sound->SetStateProperties({kPitch});
+    EXPECT_EQ(UndoNames(), (std::vector<std::string>{"Change State Properties", "Set Music Sync Type", "Add State Group"}));
+
+    ASSERT_TRUE(m_pUndo->Undo(2));
+    EXPECT_EQ(sound->GetStateGroupSyncType(mood->GetGuid()), IStateAware::SyncType_ExitCue);
+    EXPECT_TRUE(sound->GetStateProperties().empty());
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    ASSERT_EQ(sound->GetStateGroups().size(), 1u);
+    ASSERT_TRUE(m_pUndo->Redo(3));
+    ASSERT_EQ(sound->GetStateGroups().size(), 2u);
+    EXPECT_EQ(sound->GetStateGroups()[0].group, mood->GetGuid()) << "back at its position";
+    EXPECT_EQ(sound->GetStateGroupSyncType(mood->GetGuid()), IStateAware::SyncType_Never);
+    EXPECT_EQ(sound->GetStateProperties(), IStateAware::StatePropertySet{kPitch});
+}
+
+TEST_F(Awareness, DeleteRemovesStatesThenModifiersThenControlsThenTheObject)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    CSmartPtr<IZObject> weather = Create(ZObjectType_StateGroup, L"Weather");
+    sound->AddStateGroup(weather->GetGuid(), L"Weather", 0, IStateAware::SyncType_Immediate);
+    IZModifier* pModifier = sound->GetOrCreateModifier(PropertyDescriptor(GUID{}, kVolume));
+    const CSmartPtr<IZObject> modifier(pModifier);
+    CSmartPtr<mtest::TestParamControl> control = Control();
+    ASSERT_TRUE(sound->AddParamControl(kVolume, control.Get()));
+
+    ktest::TestUndoMgr recorder;
+    ktest::TestUndoFactory events;
+    ASSERT_TRUE(sound->Delete());
+    EXPECT_TRUE(sound->IsDeleted());
+    EXPECT_TRUE(modifier->IsDeleted());
+    EXPECT_TRUE(control->IsDeleted());
+    EXPECT_EQ(control->GetOwner(), nullptr);
+    EXPECT_TRUE(sound->GetStateGroups().empty());
+    // The recorder keeps the events in the order they came: the states' first, the object last.
+    std::vector<std::string> kinds;
+    for (const std::string& event : recorder.m_events)
+        if (kinds.empty() || kinds.back() != event)
+            kinds.push_back(event);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Remove State Group", "Connect Randomizer", "Delete",
+                                                "Change RTPC Assignment", "Delete"}));
+    EXPECT_EQ(recorder.m_events.back(), "Delete");
+}
+
+TEST_F(Awareness, CopiesCarryControlsModifiersAndStates)
+{
+    CSmartPtr<mtest::TestSound> source = Make<mtest::TestSound>(L"Door");
+    CSmartPtr<mtest::TestSound> target = Make<mtest::TestSound>(L"Bell");
+    CSmartPtr<IZObject> weather = Create(ZObjectType_StateGroup, L"Weather");
+    source->AddStateGroup(weather->GetGuid(), L"Weather", 0, IStateAware::SyncType_NextGrid);
+    source->SetStateProperties({kVolume});
+    IZModifier* pModifier = source->GetOrCreateModifier(PropertyDescriptor(kP1, kVolume));
+    pModifier->SetValue(PropertyDescriptor(GUID{}, ROString("Min")), za::Variant(-2.0));
+    IZModifier* pDisabled = source->GetOrCreateModifier(PropertyDescriptor(GUID{}, kPitch));
+    pDisabled->SetEnabled(false);
+    target->GetOrCreateModifier(PropertyDescriptor(GUID{}, kPitch));
+
+    ASSERT_TRUE(source->CopyPropertiesTo(target.Get()));
+    EXPECT_EQ(target->GetStateGroups().size(), 1u);
+    EXPECT_EQ(target->GetStateGroupSyncType(weather->GetGuid()), IStateAware::SyncType_NextGrid);
+    EXPECT_EQ(target->GetStateProperties(), IStateAware::StatePropertySet{kVolume});
+    IZModifier* pCopy = target->GetModifier(PropertyDescriptor(GUID{}, kVolume), true);
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_NE(pCopy, pModifier);
+    za::Variant min;
+    EXPECT_TRUE(pCopy->GetValue(PropertyDescriptor(GUID{}, ROString("Min")), min));
+    EXPECT_EQ(min, za::Variant(-2.0));
+    EXPECT_EQ(target->GetModifier(PropertyDescriptor(GUID{}, kPitch), true), nullptr)
+        << "the target's own went; a disabled one is not copied";
+}
+
+TEST(SyncTypes, DisplayNames)
+{
+    const char* const expected[] = {"Immediate",  "Next Grid", "Next Bar", "Next Beat", "Next Cue",
+                                    "Custom Cue", "Entry Cue", "Exit Cue", "Never",     "Last Exit Position"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(ktest::Utf8(MusicHelpers::GetSyncTypeName(static_cast<IStateAware::SyncType>(i))), expected[i]);
+    EXPECT_TRUE(MusicHelpers::GetSyncTypeName(static_cast<IStateAware::SyncType>(10)).empty());
+}

@@ -1,0 +1,123 @@
+#include "persist/service/PersistService.h"
+
+#include <new>
+
+#include "base/data/Timestamp.h"
+#include "base/fs/Path.h"
+#include "core/services/ServiceLibraries.h"
+#include "persist/document/PersistFileReader.h"
+#include "persist/document/PersistFileWriter.h"
+#include "persist/document/SchemaFiles.h"
+#include "persist/service/IPersistHandler.h"
+#include "persist/service/MigrationStepTable.h"
+#include "persist/service/PersistRegistries.h"
+#include "persist/service/ProjectBackup.h"
+#include "persist/service/ProjectDocuments.h"
+#include "persist/service/ProjectMigration.h"
+
+PersistService::PersistService() = default;
+
+PersistService::~PersistService()
+{
+    if (m_bInitialised)
+        Term();
+}
+
+void PersistService::Destroy()
+{
+    delete this;
+}
+
+void PersistService::CreateHandlers()
+{
+    // Registration order, each handler added here as it is built: Project, UserProjectSettings,
+    // UserPreferences, Folder, MediaId, ActorMixer, RndSeqContainer, SwitchContainer,
+    // LayerContainer, Layer, Sound, SourcePlugin, AudioFileSource, MidiFileSource, Bus, AuxBus,
+    // Event, Action, EventActionException, Position, Curve ("Path2D"), Curve ("Curve"),
+    // SwitchGroup, Switch, StateGroup, State, CustomState, GameParameter, SoundBank, Effect,
+    // AudioDevice, Modifier, RTPC, PlaybenchSession, MusicSegment, MusicTrack,
+    // MusicRndSeqContainer, MusicSwitchContainer, MusicPlaylistItem, MusicTransition, MusicFade,
+    // MusicStinger, Query, SearchCriteria, Trigger, Attenuation, Panner, ConversionPlugin,
+    // Argument, ArgumentValue, DialogueEvent, PluginInnerObject, MixingSession,
+    // PluginMediaSource, Conversion, ExternalSource, ControlSurfaceSession,
+    // ControlSurfaceBinding, ControlSurfaceBindingGroup, ChildrenList, PropertyList,
+    // ReferenceList, PropertyCurveList, PositioningInfo, StateInfo, MusicTransitionList,
+    // MusicStingerList, Language, MusicCue, MusicClip, MusicClipMidi, MusicClipEvent,
+    // MusicTrackSequence, WorkUnit, ModulatorLfo, ModulatorEnvelope, ModulatorTime,
+    // AcousticTexture (each the class of that name with the suffix PersistHandler).
+}
+
+bool PersistService::Init()
+{
+    if (m_bInitialised)
+        return true;
+    PersistRegistries::Publish(&m_handlers, &m_factories);
+    CreateHandlers();
+    for (IPersistHandler* pHandler : m_ownedHandlers)
+        m_handlers.RegisterHandler(pHandler);
+    m_bInitialised = true;
+    return true;
+}
+
+bool PersistService::Term()
+{
+    for (IPersistHandler* pHandler : m_ownedHandlers)
+        pHandler->Release();
+    m_ownedHandlers.clear();
+    m_handlers.Clear();
+    PersistRegistries::Publish(nullptr, nullptr);
+    m_bInitialised = false;
+    return true;
+}
+
+IPersistableFactoryRegistry* PersistService::GetPersistableFactoryRegistry()
+{
+    return m_bInitialised ? &m_factories : nullptr;
+}
+
+IPersistHandlerRegistry* PersistService::GetPersistHandlerRegistry()
+{
+    return m_bInitialised ? &m_handlers : nullptr;
+}
+
+IPersistFileReader* PersistService::CreateReader(const CStdStr<wchar_t>& in_path)
+{
+    return new (std::nothrow) PersistFileReader(in_path);
+}
+
+IPersistFileWriter* PersistService::CreateWriter(const CStdStr<wchar_t>& in_path)
+{
+    return new (std::nothrow) PersistFileWriter(in_path);
+}
+
+void PersistService::CollectProjectDocuments(const CStdStr<wchar_t>& in_projectFile,
+                                             std::vector<CStdStr<wchar_t>>& out_all,
+                                             std::vector<CStdStr<wchar_t>>& io_toMigrate, int& out_minVersion)
+{
+    ProjectDocuments::Collect(in_projectFile, out_all, io_toMigrate, out_minVersion);
+}
+
+bool PersistService::BackupProject(const CStdStr<wchar_t>& in_projectFile,
+                                   const std::vector<CStdStr<wchar_t>>& in_documents)
+{
+    return ProjectBackup::Run(in_projectFile, in_documents, za::Timestamp::GetCurrentTimestamp(), m_lastBackupFolder);
+}
+
+bool PersistService::MigrateProject(int in_projectVersion, const CStdStr<wchar_t>& in_projectFile,
+                                    const std::vector<CStdStr<wchar_t>>& in_documents, void* in_pCallerValue,
+                                    IProjectLoadLogger* in_pLogger, CStdStr<wchar_t>& out_errorText)
+{
+    CStdStr<wchar_t> backupFolder = m_lastBackupFolder;
+    if (backupFolder.empty())
+        backupFolder = za::Path::Join({za::Path(in_projectFile).GetParent(), L".backup"}).GetFullPath();
+    const ProjectMigration migration(MigrationStepTable::Get(), SchemaFiles::GetSchemasFolderStandIn(), backupFolder);
+    return migration.Run(in_projectVersion, in_projectFile, in_documents, in_pCallerValue, in_pLogger, out_errorText);
+}
+
+// The export the service registry calls for service 123.
+extern "C" CreateServiceFunction CreatePersistService;
+
+extern "C" IServiceBase* CreatePersistService()
+{
+    return new (std::nothrow) PersistService();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "core/services/IPersistService.h"
+
+class PersistableFactoryRegistry : public IPersistableFactoryRegistry
+{
+public:
+    bool RegisterFactory(const CStdStr<wchar_t>& in_typeName, IPersistableFactory* in_pFactory) override;
+    void UnregisterFactory(const CStdStr<wchar_t>& in_typeName) override;
+    IPersistable* CreatePersistable(const CStdStr<wchar_t>& in_typeName, std::uint32_t in_flags) override;
+
+private:
+    // Ordered by UTF-16 code units, case-sensitive.
+    std::map<std::wstring, IPersistableFactory*> m_factories;
+};

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "common/PersistTestDoubles.h"
+#include "core/objectmodel/ZObjectFactory.h"
+#include "core/repository/DataManager.h"
+#include "core/services/IPersistService.h"
+#include "core/services/ServiceLibraries.h"
+#include "persist/document/IPersistFileReader.h"
+#include "persist/document/IPersistFileWriter.h"
+
+using namespace ptest;
+
+namespace
+{
+// The service as the service registry makes it: through the library's export.
+IPersistService* CreateThroughTheLibrary()
+{
+    static LibraryFunctionLoaderT<CreateServiceFunction> s_loader(ServiceLibraries::Persist(), "CreatePersistService");
+    return dynamic_cast<IPersistService*>(
+        ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreatePersistService"));
+}
+
+struct ServiceDeleter
+{
+    void operator()(IPersistService* in_pService) const { in_pService->Destroy(); }
+};
+using ServicePtr = std::unique_ptr<IPersistService, ServiceDeleter>;
+
+class NullFactory : public IPersistableFactory
+{
+public:
+    IZObject* CreatePersistable(const CStdStr<wchar_t>&, std::uint32_t) override { return nullptr; }
+};
+} // namespace
+
+TEST(PersistService, InitPublishesTheRegistriesAndTermClearsThem)
+{
+    ServicePtr service(CreateThroughTheLibrary());
+    ASSERT_TRUE(service);
+    EXPECT_EQ(PersistRegistries::GetHandlerRegistry(), nullptr);
+    EXPECT_EQ(PersistRegistries::GetFactoryRegistry(), nullptr);
+    EXPECT_EQ(service->GetPersistableFactoryRegistry(), nullptr);
+    EXPECT_EQ(service->GetPersistHandlerRegistry(), nullptr);
+
+    EXPECT_TRUE(service->Init());
+    ASSERT_NE(service->GetPersistHandlerRegistry(), nullptr);
+    ASSERT_NE(service->GetPersistableFactoryRegistry(), nullptr);
+    EXPECT_EQ(PersistRegistries::GetHandlerRegistry(), service->GetPersistHandlerRegistry());
+    EXPECT_EQ(PersistRegistries::GetFactoryRegistry(), service->GetPersistableFactoryRegistry());
+
+    // A plug-in's handler registered through the service is found by the documents.
+    TestHandler curve("Curve");
+    service->GetPersistHandlerRegistry()->RegisterHandler(&curve);
+    EXPECT_EQ(PersistRegistries::GetHandlerRegistry()->FindHandler(ROString("Curve")), &curve);
+    NullFactory factory;
+    EXPECT_TRUE(service->GetPersistableFactoryRegistry()->RegisterFactory(L"Sound", &factory));
+
+    EXPECT_TRUE(service->Term());
+    EXPECT_EQ(PersistRegistries::GetHandlerRegistry(), nullptr);
+    EXPECT_EQ(PersistRegistries::GetFactoryRegistry(), nullptr);
+    EXPECT_EQ(service->GetPersistableFactoryRegistry(), nullptr);
+    EXPECT_EQ(service->GetPersistHandlerRegistry(), nullptr);
+
+    // Term empties the handler registry; the factories are the data manager's to unregister.
+    EXPECT_TRUE(service->Init());
+    EXPECT_EQ(service->GetPersistHandlerRegistry()->FindHandler(ROString("Curve")), nullptr);
+    EXPECT_FALSE(service->GetPersistableFactoryRegistry()->RegisterFactory(L"Sound", &factory));
+    service->GetPersistableFactoryRegistry()->UnregisterFactory(L"Sound");
+    EXPECT_TRUE(service->Term());
+}
+
+TEST(PersistService, TheRepositoryRegistersItsFactoryWhileTheServiceRuns)
+{
+    ServicePtr service(CreateThroughTheLibrary());
+    ASSERT_TRUE(service);
+    SingleServiceProvider services(ServiceId::PersistService, service.get());
+    service->Init();
+    IPersistableFactoryRegistry* pFactories = service->GetPersistableFactoryRegistry();
+
+    IDataManager* pRepository = DataManager::Create();
+    ASSERT_TRUE(pRepository->Init());
+    NullFactory other;
+    for (std::int32_t code = 1; code <= kZObjectTypeLast; ++code)
+    {
+        CStdStr<wchar_t> name;
+        if (ZObjectFactory::ObjectTypeToString(static_cast<ZObjectType>(code), name))
+            EXPECT_FALSE(pFactories->RegisterFactory(name, &other)) << za::WideToUtf8(name.c_str());
+    }
+    CSmartPtr<IPersistable> sound;
+    sound.Attach(pFactories->CreatePersistable(L"Sound", 0));
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(std::wstring(sound->GetTypeName()), L"Sound");
+    CSmartPtr<IPersistable> workUnit;
+    workUnit.Attach(pFactories->CreatePersistable(L"WorkUnit", 0));
+    ASSERT_TRUE(workUnit);
+    EXPECT_EQ(std::wstring(workUnit->GetTypeName()), L"WorkUnit");
+    EXPECT_EQ(pFactories->CreatePersistable(L"sound", 0), nullptr);
+    sound = nullptr;
+    workUnit = nullptr;
+
+    ASSERT_TRUE(pRepository->Term());
+    EXPECT_TRUE(pFactories->RegisterFactory(L"Sound", &other));
+    pFactories->UnregisterFactory(L"Sound");
+
+    // Once the service ended, the repository finds no registry to register in.
+    service->Term();
+    ASSERT_TRUE(pRepository->Init());
+    ASSERT_TRUE(pRepository->Term());
+    pRepository->Destroy();
+    service->Init();
+    EXPECT_TRUE(service->GetPersistableFactoryRegistry()->RegisterFactory(L"Sound", &other));
+    service->Term();
+}
+
+TEST(PersistService, HandsOutReadersAndWritersWithOneReference)
+{
+    zatest::TempDir dir;
+    ServicePtr service(CreateThroughTheLibrary());
+    ASSERT_TRUE(service);
+    service->Init();
+    IPersistFileWriter* pWriter = service->CreateWriter(WinText(dir.Sub("Game.zwu")));
+    IPersistFileReader* pReader = service->CreateReader(WinText(dir.Sub("Game.zwu")));
+    ASSERT_TRUE(pWriter && pReader);
+    EXPECT_TRUE(FolderEntries(dir.Native()).empty());
+    DocumentInfo info;
+    info.Type = Persist::DocumentType_WorkUnit;
+    EXPECT_EQ(pWriter->Open(info, false), PersistResult::Ok);
+    EXPECT_EQ(pWriter->Write({}), PersistResult::Ok);
+    EXPECT_EQ(pWriter->Close(), 1);
+    EXPECT_EQ(pWriter->Release(), 0u);
+    EXPECT_EQ(pReader->Open(), PersistResult::Ok);
+    EXPECT_EQ(pReader->GetDocumentInfo()->Type, Persist::DocumentType_WorkUnit);
+    EXPECT_EQ(pReader->Release(), 0u);
+    service->Term();
+}
