@@ -6,6 +6,4 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh"
 build_dir=${BUILD_DIR:-"$top/build"}
 cd "$build_dir"
-# A test that fails is run once more, and its first failure stays in the
-# output: the file-system watcher tests depend on the scheduler under load.
-ctest --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2
+ctest --output-on-failure -j "$(nproc)" --timeout 600

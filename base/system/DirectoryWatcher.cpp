@@ -69,8 +69,8 @@ public:
     }
 
     // Watches the folder and every folder below it; with in_bReport each
-    // entry found is recorded as a change (files made in a new folder before
-    // its watch existed would otherwise be missed).
+    // entry found is recorded as a change (files made in a folder new to the
+    // tree before its watch existed would otherwise be missed).
     void AddTree(const std::string& in_rel, bool in_bReport)
     {
         std::vector<std::string> pending{in_rel};
@@ -178,9 +178,12 @@ public:
         }
         else if (in_event.mask & IN_MOVED_TO)
         {
+            // Its entries are reported as for a new folder: they are new to
+            // the tree, and what was written there before the watch existed
+            // would otherwise be missed.
             m_owner.AddFileToChangelist(full);
             if (bFolder && in_bRecursive)
-                AddTree(rel, false);
+                AddTree(rel, true);
         }
         return true;
     }

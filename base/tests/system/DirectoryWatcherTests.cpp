@@ -68,6 +68,13 @@ public:
         return true;
     }
 
+    // Forgets what was delivered so far, so that a wait sees only later batches.
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_all.clear();
+    }
+
     int Batches()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -138,26 +145,33 @@ TEST(DirectoryWatcher, BurstOfWritesIsOneBatchAfterTheFolderCalms)
     watcher.StartSync(za::NativePath::FromNative(dir.Native()), false, 0);
     ASSERT_TRUE(watcher.IsAlive());
 
-    // Writes closer together than the expiry, for longer than the expiry.
+    // Writes closer together than the expiry, for longer than the expiry. The
+    // system's events of a write fall between the ticks read around it, so
+    // the longest quiet the watcher can have seen is bounded by the time from
+    // before one write to after the next.
     void* hNever = nullptr;
     za::CreateEventExW(hNever, true);
-    std::uint32_t uLongestGap = 0;
-    std::uint32_t uLast = za::GetTickCount();
+    std::uint32_t uLongestQuiet = 0;
+    std::uint32_t uLastBefore = 0;
+    int batchesDuringBurst = 0;
     for (int i = 0; i < 12; ++i)
     {
+        const std::uint32_t uBefore = za::GetTickCount();
         Write(dir.Sub(i % 2 ? "one.txt" : "two.txt"), "x");
-        const std::uint32_t uNow = za::GetTickCount();
-        uLongestGap = std::max(uLongestGap, uNow - uLast);
-        uLast = uNow;
-        EXPECT_EQ(receiver.Batches(), 0);
+        const std::uint32_t uAfter = za::GetTickCount();
+        if (i > 0)
+            uLongestQuiet = std::max(uLongestQuiet, uAfter - uLastBefore);
+        uLastBefore = uBefore;
+        batchesDuringBurst = std::max(batchesDuringBurst, receiver.Batches());
         za::WaitForEventEx(hNever, 100);
     }
     za::DestroyEventEx(hNever);
-    if (uLongestGap + 100 >= uExpiry)
+    if (uLongestQuiet + 100 >= uExpiry)
         GTEST_SKIP() << "the machine paused for longer than the quiet time";
+    EXPECT_EQ(batchesDuringBurst, 0);
 
     ASSERT_TRUE(receiver.WaitFor([&] { return receiver.Batches() > 0; }));
-    EXPECT_GE(za::GetTickCount() - uLast, uExpiry - 100);
+    EXPECT_GE(za::GetTickCount() - uLastBefore, uExpiry - 100);
     EXPECT_EQ(receiver.Batches(), 1);
     EXPECT_EQ(receiver.All().size(), 2u);
     watcher.Stop();
@@ -180,8 +194,9 @@ TEST(DirectoryWatcher, FolderMovedIntoTheTreeIsWatchedToo)
     EXPECT_TRUE(receiver.WaitFor([&] { return receiver.Has(Under(dir, L"watched\\moved\\inner\\new.txt")); }));
 
     // A folder moved out is no longer watched.
+    receiver.Clear();
     std::filesystem::rename(dir.Sub("watched/moved"), dir.Sub("gone"));
-    ASSERT_TRUE(receiver.WaitFor([&] { return receiver.Has(Under(dir, L"watched\\moved")) && receiver.Batches() >= 3; }));
+    ASSERT_TRUE(receiver.WaitFor([&] { return receiver.Has(Under(dir, L"watched\\moved")); }));
     Write(dir.Sub("gone/inner/late.txt"), "l");
     void* hNever = nullptr;
     za::CreateEventExW(hNever, true);
@@ -189,6 +204,39 @@ TEST(DirectoryWatcher, FolderMovedIntoTheTreeIsWatchedToo)
     za::DestroyEventEx(hNever);
     EXPECT_FALSE(receiver.Has(Under(dir, L"watched\\moved\\inner\\late.txt")));
     watcher.Stop();
+}
+
+TEST(DirectoryWatcher, FileWrittenInAMovedInFolderBeforeItIsWatchedIsReported)
+{
+    zatest::TempDir dir;
+    std::filesystem::create_directories(dir.Sub("outside/inner"));
+    std::filesystem::create_directories(dir.Sub("watched"));
+    Receiver receiver;
+    void* hInCallback = nullptr;
+    void* hRelease = nullptr;
+    za::CreateEventExW(hInCallback, true);
+    za::CreateEventExW(hRelease, true);
+    // The first batch holds the watching thread, so the folder is moved in and
+    // written to before the watcher can have seen the move.
+    receiver.m_onBatch = [&] {
+        za::SignalEventEx(hInCallback);
+        za::WaitForEventEx(hRelease, kLongMs);
+    };
+    DirectoryWatcher watcher(100);
+    watcher.SetCallback(receiver.Delegate());
+    watcher.StartSync(za::NativePath::FromNative(dir.Sub("watched")), true, 0);
+    ASSERT_TRUE(watcher.IsAlive());
+    Write(dir.Sub("watched/trigger"), "t");
+    ASSERT_EQ(za::WaitForEventEx(hInCallback, kLongMs), 0u);
+
+    std::filesystem::rename(dir.Sub("outside"), dir.Sub("watched/moved"));
+    Write(dir.Sub("watched/moved/inner/early.txt"), "e");
+    za::SignalEventEx(hRelease);
+    EXPECT_TRUE(receiver.WaitFor([&] { return receiver.Has(Under(dir, L"watched\\moved\\inner\\early.txt")); }));
+    EXPECT_TRUE(receiver.Has(Under(dir, L"watched\\moved")));
+    watcher.Stop();
+    za::DestroyEventEx(hInCallback);
+    za::DestroyEventEx(hRelease);
 }
 
 TEST(DirectoryWatcher, SkipsHiddenAndSvnInTheTreeButReportsTheRest)
@@ -233,17 +281,29 @@ TEST(DirectoryWatcher, ChangeListFoldsCaseAndKeepsRemovedItemsOfHiddenFolders)
 
 TEST(DirectoryWatcher, IgnoredFilesComeBackAfterTheirExpiry)
 {
+    const std::wstring path = L"Z:\\no\\such\\saved.wwu";
+    {
+        // An expiry far longer than any pause of the machine: still ignored.
+        Receiver receiver;
+        DirectoryWatcher watcher(2000, kLongMs);
+        watcher.SetCallback(receiver.Delegate());
+        watcher.AddIgnoreFile(L"Z:\\no\\such\\SAVED.wwu");
+        watcher.AddFileToChangelist(path);
+        watcher.ClearIgnoreFiles();
+        watcher.AddFileToChangelist(path);
+        watcher.Notify();
+        EXPECT_TRUE(receiver.All().empty());
+    }
+
     Receiver receiver;
     DirectoryWatcher watcher(2000, 50);
     watcher.SetCallback(receiver.Delegate());
-    const std::wstring path = L"Z:\\no\\such\\saved.wwu";
-    watcher.AddIgnoreFile(L"Z:\\no\\such\\SAVED.wwu");
-    watcher.AddFileToChangelist(path);
-    watcher.ClearIgnoreFiles();
-    watcher.AddFileToChangelist(path); // within the expiry
+    watcher.AddIgnoreFile(path);
+    watcher.AddFileToChangelist(path); // pending: ignored however long it takes
     watcher.Notify();
     EXPECT_TRUE(receiver.All().empty());
 
+    watcher.ClearIgnoreFiles();
     const std::uint32_t uStart = za::GetTickCount();
     void* hNever = nullptr;
     za::CreateEventExW(hNever, true);

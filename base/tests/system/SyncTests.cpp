@@ -3,6 +3,7 @@
 #include "base/system/Thread.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -245,18 +246,23 @@ TEST(Sync, OneShotTimersFireOnceInDueOrder)
     };
     void* hLate = nullptr;
     void* hEarly = nullptr;
-    // Created first but due later: the queue runs by due time.
+    // Created first but due later: the queue runs by due time. Which is due
+    // first is only known when the second was created well before the first
+    // came due.
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(za::CreateTimerQueueTimer(hLate, [&] { record('L'); }, 300, 0));
     ASSERT_TRUE(za::CreateTimerQueueTimer(hEarly, [&] { record('E'); }, 20, 0));
+    const bool bEarlyIsDueFirst = std::chrono::steady_clock::now() - start < std::chrono::milliseconds(250);
     ASSERT_EQ(za::WaitForEventEx(both.h, kLongMs), 0u);
     Event never(true);
     za::WaitForEventEx(never.h, 100);
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        EXPECT_EQ(order, (std::vector<char>{'E', 'L'}));
-    }
     za::KillTimer(hLate);
     za::KillTimer(hEarly);
+    std::lock_guard<std::mutex> lock(mutex);
+    ASSERT_EQ(order.size(), 2u);
+    if (!bEarlyIsDueFirst)
+        GTEST_SKIP() << "the machine paused between creating the timers";
+    EXPECT_EQ(order, (std::vector<char>{'E', 'L'}));
 }
 
 TEST(Sync, MainThreadRecord)
