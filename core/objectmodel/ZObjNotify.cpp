@@ -2,6 +2,7 @@
 
 #include "core/objectmodel/IZObject.h"
 #include "core/repository/notify/INotifyMgr.h"
+#include "core/services/notifications/NotifyRecords.h"
 
 namespace
 {
@@ -54,4 +55,67 @@ void ZObjNotify::FireChildChanged(const ROString& in_name, IZObject* in_pParent,
 {
     if (CanNotify(in_pParent))
         Send(ChildChangedParam(in_name, in_pParent, in_pChild));
+}
+
+void ZObjNotify::FireReferenceChanged(IZObject* in_pObject, const PropertyDescriptor& in_key, const GUID& in_old,
+                                      const GUID& in_new)
+{
+    static const ROString s_name("ReferenceChanged");
+    if (!CanNotify(in_pObject))
+        return;
+    ReferenceChangedParam param(s_name, in_pObject);
+    param.m_descriptor = in_key;
+    param.m_oldTarget = in_old;
+    param.m_newTarget = in_new;
+    Send(param);
+}
+
+void ZObjNotify::FireReferenceLinked(IZObject* in_pObject, const PropertyDescriptor& in_key, bool in_bLinked)
+{
+    static const ROString s_name("ReferenceLinked");
+    if (!CanNotify(in_pObject))
+        return;
+    ReferenceLinkedParam param(s_name, in_pObject);
+    param.m_descriptor = in_key;
+    param.m_bLinked = in_bLinked;
+    Send(param);
+}
+
+void ZObjNotify::FireEffectChanged(IZObject* in_pObject, const std::vector<GUID>& in_effects)
+{
+    static const ROString s_name("EffectChanged");
+    if (!CanNotify(in_pObject))
+        return;
+    ZEffectUsageChangeParam param(s_name, in_pObject);
+    param.m_guids = in_effects;
+    Send(param);
+}
+
+namespace
+{
+void SendLanguage(const ROString& in_name, IZObject* in_pParent, const GUID& in_source, std::uint32_t in_previous,
+                  std::uint32_t in_new)
+{
+    if (!ZObjNotify::CanNotify(in_pParent))
+        return;
+    ZObjNotify::ZLanguageChangedParam param(in_name, in_pParent);
+    param.m_source = in_source;
+    param.m_previousLanguage = in_previous;
+    param.m_newLanguage = in_new;
+    Send(param);
+}
+} // namespace
+
+void ZObjNotify::FireSourceLanguageChanged(IZObject* in_pParent, const GUID& in_source, std::uint32_t in_previous,
+                                           std::uint32_t in_new)
+{
+    static const ROString s_name("SourceLanguageChanged");
+    SendLanguage(s_name, in_pParent, in_source, in_previous, in_new);
+}
+
+void ZObjNotify::FireSourceLanguageRenamed(IZObject* in_pParent, const GUID& in_source, std::uint32_t in_previous,
+                                           std::uint32_t in_new)
+{
+    static const ROString s_name("SourceLanguageRenamed");
+    SendLanguage(s_name, in_pParent, in_source, in_previous, in_new);
 }

@@ -3,9 +3,11 @@
 // "ZorrinObject" channel, and their payloads. Nothing is sent for a temporary object or while
 // its notifications are off.
 #include <cstdint>
+#include <vector>
 
 #include "base/strings/ROString.h"
 #include "base/strings/StdStr.h"
+#include "core/objectmodel/PropertyDescriptor.h"
 #include "core/repository/notify/NotifyData.h"
 
 class IZObject;
@@ -64,4 +66,16 @@ void FireNameChanged(IZObject* in_pObject, const CStdStr<wchar_t>& in_previous);
 void FireCommentChanged(IZObject* in_pObject, const CStdStr<wchar_t>& in_previous);
 void FireShortIDChanged(IZObject* in_pObject, std::uint32_t in_previous);
 void FireChildChanged(const ROString& in_name, IZObject* in_pParent, IZObject* in_pChild);
+// "ReferenceChanged": the key's target before and after.
+void FireReferenceChanged(IZObject* in_pObject, const PropertyDescriptor& in_key, const GUID& in_old,
+                          const GUID& in_new);
+// "ReferenceLinked": the key's new link state.
+void FireReferenceLinked(IZObject* in_pObject, const PropertyDescriptor& in_key, bool in_bLinked);
+// "EffectChanged" with a copy of the list.
+void FireEffectChanged(IZObject* in_pObject, const std::vector<GUID>& in_effects);
+// "SourceLanguageChanged" and "SourceLanguageRenamed", announced on the source's parent.
+void FireSourceLanguageChanged(IZObject* in_pParent, const GUID& in_source, std::uint32_t in_previous,
+                               std::uint32_t in_new);
+void FireSourceLanguageRenamed(IZObject* in_pParent, const GUID& in_source, std::uint32_t in_previous,
+                               std::uint32_t in_new);
 } // namespace ZObjNotify

@@ -14,11 +14,12 @@
 #include "core/objectmodel/PropertySetCore.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/objectmodel/ZObjectCore.h"
+#include "core/objectmodel/ZObjectReferenceHooks.h"
 #include "core/objectmodel/ZObjectPropertySetGetter.h"
 #include "core/services/IUiHost.h"
 
 template <class T>
-class ZObject : public T, public IZObjectLocal
+class ZObject : public T, public IZObjectLocal, public ZObjectReferenceHooks
 {
 public:
     // A class id of 0xFFFFFFFF attaches no defaults.
@@ -48,6 +49,7 @@ public:
         const CSmartPtr<IZObject> hold(this);
         T::CopyPlatformSettings(in_from, in_to);
         m_obj.CopyPlatformSettings(*this, in_from, in_to);
+        m_obj.CopyPlatformReferences(*this, in_from, in_to);
     }
     bool IsUndoEnabled() const override { return !IsTemporary() && T::IsUndoEnabled(); }
     PluginProperty* GetPluginProperty(const ROString& in_name) const override
@@ -223,8 +225,9 @@ public:
                       const GUID& in_targetWorkUnit, const ROString& in_pluginName, std::uint32_t in_pluginClassId,
                       bool in_bDeleteOldEmbedded) override
     {
-        IZObject::ReferenceData data{in_target, in_targetName, in_targetWorkUnit, in_pluginName, in_pluginClassId};
-        return m_obj.SetReference(*this, in_key, data, in_bDeleteOldEmbedded);
+        const IZObject::ReferenceData data{in_target, in_targetName, in_targetWorkUnit, in_pluginName,
+                                           in_pluginClassId};
+        return m_obj.SetReference(*this, *this, in_key, data, in_bDeleteOldEmbedded);
     }
     void GetReference(CSmartPtr<IObjectReference>& out_ref, const PropertyDescriptor& in_key) const override
     {
@@ -248,7 +251,7 @@ public:
     bool SetReferenceLinked(const PropertyDescriptor& in_key, bool in_bLinked, const GUID& in_target,
                             const CStdStr<wchar_t>& in_targetName) override
     {
-        return m_obj.SetReferenceLinked(*this, in_key, in_bLinked, in_target, in_targetName);
+        return m_obj.SetReferenceLinked(*this, *this, in_key, in_bLinked, in_target, in_targetName);
     }
     bool HasUnlinkedReference(const ROString& in_name) const override { return m_obj.HasUnlinkedReference(in_name); }
     std::uint32_t GetPropertyFlagsOrZero(const ROString& in_name) const override
@@ -310,14 +313,11 @@ public:
     IZObject* GetOwnerObject() override { return this; }
     bool IsReferenceInEffect(IObjectReference*) override { return true; }
 
-    // Hooks of the object base's reference table: before and after one of the object's
-    // references changes (the old reference and the new target).
-    virtual void OnReferenceChanging(const PropertyDescriptor&, const IZObject::ReferenceData&, const GUID&) {}
-    virtual void OnReferenceChanged(const PropertyDescriptor&, const IZObject::ReferenceData&, const GUID&) {}
-    // Points the reference's key at nothing.
-    virtual void ClearReference(IObjectReference* in_pRef) { m_obj.ClearReference(*this, in_pRef); }
-    // Logs "ReferenceNotFound", then clears the reference.
-    virtual void OnReferenceNotFound(IObjectReference* in_pRef)
+    // Hooks of the object base's reference table.
+    void OnReferenceChanging(const PropertyDescriptor&, const IZObject::ReferenceData&, const GUID&) override {}
+    void OnReferenceChanged(const PropertyDescriptor&, const IZObject::ReferenceData&, const GUID&) override {}
+    void ClearReference(IObjectReference* in_pRef) override { m_obj.ClearReference(*this, in_pRef); }
+    void OnReferenceNotFound(IObjectReference* in_pRef) override
     {
         if (!in_pRef)
             return;
@@ -325,8 +325,7 @@ public:
         ObjectLoadLog::LogReferenceNotFound(this, in_pRef);
         ClearReference(in_pRef);
     }
-    // Tells the reference sinks of every project platform about a change of the key's name.
-    virtual void FireReferenceChanged(const PropertyDescriptor& in_key, const GUID& in_old, const GUID& in_new)
+    void FireReferenceChanged(const PropertyDescriptor& in_key, const GUID& in_old, const GUID& in_new) override
     {
         m_obj.FireReferenceChanged(*this, in_key, in_old, in_new);
     }

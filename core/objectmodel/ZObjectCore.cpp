@@ -13,6 +13,10 @@
 #include "core/objectmodel/ZObjectReferenceHelpers.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/IDataManager.h"
+#include "core/objectmodel/ObjectReference.h"
+#include "core/objectmodel/ZObjectReferenceHooks.h"
+#include "core/repository/IObjectReferenceMgr.h"
+#include "core/repository/undo/ComplexUndoEvent.h"
 #include "core/repository/undo/IUndoEvent.h"
 #include "core/repository/undo/IUndoMgr.h"
 #include "core/services/IPresetManager.h"
@@ -53,14 +57,17 @@ CStdStr<wchar_t> UndoName(const IZObject* in_pObject, std::int32_t in_action)
 constexpr std::int32_t kActionMove = 0;
 constexpr std::int32_t kActionDelete = 5;
 
-// An undo group that closes at scope end; opens only when asked to.
+// An undo group (a plain one unless given) that closes at scope end; opens only when asked to.
 class ScopedUndoGroup
 {
 public:
-    ScopedUndoGroup(bool in_bOpen, CStdStr<wchar_t> in_name) : m_name(std::move(in_name))
+    ScopedUndoGroup(bool in_bOpen, CStdStr<wchar_t> in_name, IComplexUndoEvent* in_pGroup = nullptr)
+        : m_name(std::move(in_name))
     {
         if (in_bOpen && IUndoMgr::m_instance)
-            m_bOpen = IUndoMgr::m_instance->OpenGroup(nullptr);
+            m_bOpen = IUndoMgr::m_instance->OpenGroup(in_pGroup);
+        else
+            delete in_pGroup;
     }
     ~ScopedUndoGroup()
     {
@@ -76,9 +83,52 @@ private:
 };
 
 // Unbinds every reference record that points to the object.
-void DetachReferencesTo(IZObject*)
+void DetachReferencesTo(IZObject* in_pObject)
 {
-    // The reverse index of reference records comes with the reference manager.
+    if (IDataManager* pRepository = IDataManager::Get())
+        pRepository->GetObjectReferenceMgr()->DetachReferences(in_pObject);
+}
+
+bool IsUndoBusy()
+{
+    return IUndoMgr::m_instance && IUndoMgr::m_instance->IsBusy();
+}
+
+IZObject::ReferenceData DataOf(IObjectReference* in_pRef)
+{
+    IZObject::ReferenceData data;
+    if (!in_pRef)
+        return data;
+    data.target = in_pRef->GetTargetGuid();
+    data.targetName = in_pRef->GetTargetName();
+    data.targetWorkUnit = in_pRef->GetTargetWorkUnitGuid();
+    data.pluginName = in_pRef->GetPluginName();
+    data.pluginClassId = in_pRef->GetPluginClassId();
+    return data;
+}
+
+// The bound target of the record when it is an embedded object (not referenceable on its own).
+CSmartPtr<IZObject> EmbeddedTarget(IObjectReference* in_pRef)
+{
+    CSmartPtr<IZObject> target;
+    if (in_pRef)
+        in_pRef->GetTarget(target);
+    if (target && target->IsReferenceable())
+        target.Reset();
+    return target;
+}
+
+// A copy of an embedded target for another platform or object; null on failure.
+CSmartPtr<IZObject> DuplicateEmbedded(IZObject* in_pTarget)
+{
+    CSmartPtr<IZObject> copy;
+    if (IDataManager* pRepository = IDataManager::Get())
+    {
+        const std::uint32_t flags =
+            IZObject::Creation_Embedded | (in_pTarget->IsTemporary() ? IZObject::Creation_Temporary : 0u);
+        copy.Attach(pRepository->CopyObject(in_pTarget, flags, true, kNullGuid, 0, 0, false));
+    }
+    return copy;
 }
 
 bool IsPreset(const IZObject* in_pObject)
@@ -720,10 +770,62 @@ void ZObjectCore::GetDuration(const GUID& in_platform, std::int32_t in_mode, std
         out_min = out_max;
 }
 
-bool ZObjectCore::SetReference(IZObject&, const PropertyDescriptor&, const IZObject::ReferenceData&, bool)
+bool ZObjectCore::SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hooks, const PropertyDescriptor& in_key,
+                               const IZObject::ReferenceData& in_new, bool in_bDeleteOldEmbedded)
 {
-    // Reference records come with the reference manager.
-    return false;
+    const PropertyDescriptor key = IsReferenceLinked(in_key) ? PropertyDescriptor(kNullGuid, in_key.name) : in_key;
+    const auto itEntry = m_references.find(key);
+    const CSmartPtr<IObjectReference> oldRef = itEntry == m_references.end() ? nullptr : itEntry->second;
+    const IZObject::ReferenceData oldData = DataOf(oldRef.Get());
+    if (in_new.target == oldData.target)
+        return true;
+    if (!(in_new.target == kNullGuid))
+    {
+        if (IDataManager* pRepository = IDataManager::Get())
+        {
+            CSmartPtr<IZObject> target;
+            target.Attach(pRepository->GetObject(in_new.target));
+            if (target && !io_self.IsValidReferenceTarget(key.name, target.Get()))
+                return false;
+        }
+    }
+    // Hooks, sinks and handlers may release the object's last other reference.
+    const CSmartPtr<IZObject> hold(&io_self);
+    CStdStr<wchar_t> groupName;
+    groupName.Format(L"Set %s", io_self.GetDisplayName(key.name).c_str());
+    ScopedUndoGroup group(true, groupName);
+    io_hooks.OnReferenceChanging(key, oldData, in_new.target);
+
+    CSmartPtr<IZObject> toDelete;
+    if (CSmartPtr<IZObject> oldTarget = EmbeddedTarget(oldRef.Get()); oldTarget && oldTarget->GetOwner() == &io_self)
+    {
+        oldTarget->SetOwner(nullptr);
+        if (in_bDeleteOldEmbedded && !IsUndoBusy())
+            toDelete = oldTarget;
+    }
+    CSmartPtr<IObjectReference>& entry = m_references[key];
+    if (!(in_new.target == kNullGuid))
+    {
+        entry.Attach(new ObjectReference<IZObject>(&io_self, in_new.target, in_new.targetName, in_new.targetWorkUnit,
+                                                   ReferenceKind::Named, key.name, key.platform, in_new.pluginName,
+                                                   in_new.pluginClassId));
+        CSmartPtr<IZObject> newTarget = EmbeddedTarget(entry.Get());
+        if (newTarget && io_self.GetType() != ZObjectType_MultiObject)
+            newTarget->SetOwner(&io_self);
+    }
+    else
+    {
+        entry.Reset();
+    }
+    io_self.MarkModified();
+    if (io_self.IsUndoEnabled() && Events())
+        Record(Events()->NewSetReference(&io_self, key, oldData));
+    io_hooks.OnReferenceChanged(key, oldData, in_new.target);
+    io_hooks.FireReferenceChanged(key, oldData.target, in_new.target);
+    ZObjNotify::FireReferenceChanged(&io_self, key, oldData.target, in_new.target);
+    if (toDelete)
+        toDelete->Delete();
+    return true;
 }
 
 void ZObjectCore::GetReference(CSmartPtr<IObjectReference>& out_ref, const PropertyDescriptor& in_key) const
@@ -741,10 +843,92 @@ bool ZObjectCore::IsReferenceLinked(const PropertyDescriptor& in_key) const
     return in_key.platform == kNullGuid || m_references.find(in_key) == m_references.end();
 }
 
-bool ZObjectCore::SetReferenceLinked(IZObject&, const PropertyDescriptor&, bool, const GUID&, const CStdStr<wchar_t>&)
+bool ZObjectCore::SetReferenceLinked(IZObject& io_self, ZObjectReferenceHooks& io_hooks, const PropertyDescriptor& in_key,
+                                     bool in_bLinked, const GUID& in_target, const CStdStr<wchar_t>& in_targetName)
 {
-    // Reference records come with the reference manager.
-    return false;
+    if (in_key.platform == kNullGuid || in_bLinked == IsReferenceLinked(in_key))
+        return false;
+    const CSmartPtr<IZObject> hold(&io_self);
+    CSmartPtr<IObjectReference> before;
+    GetReference(before, in_key);
+    const IZObject::ReferenceData beforeData = DataOf(before.Get());
+    const bool bUndoBusy = IsUndoBusy();
+    {
+        ScopedUndoGroup outer(true, CStdStr<wchar_t>());
+        io_self.PushStateFlags(IPropertySet::State_NotificationsOff);
+        if (in_bLinked)
+        {
+            ScopedUndoGroup linking(true, CStdStr<wchar_t>(), new ComplexUndoWithLastEventName());
+            if (!bUndoBusy)
+                io_self.SetReference(in_key, kNullGuid, CStdStr<wchar_t>());
+            m_references.erase(in_key);
+            if (io_self.IsUndoEnabled() && Events())
+                Record(Events()->NewSetReferenceLinked(&io_self, in_key, false));
+        }
+        else
+        {
+            ScopedUndoGroup unlinking(true, CStdStr<wchar_t>(), new ComplexUndoWithFirstEventName());
+            m_references[in_key].Reset();
+            if (io_self.IsUndoEnabled() && Events())
+                Record(Events()->NewSetReferenceLinked(&io_self, in_key, true));
+            const auto itLinked = m_references.find(PropertyDescriptor(kNullGuid, in_key.name));
+            const CSmartPtr<IObjectReference> linked = itLinked == m_references.end() ? nullptr : itLinked->second;
+            if (!bUndoBusy && in_target == kNullGuid && linked)
+            {
+                // The platforms never share an embedded target: it is duplicated.
+                if (CSmartPtr<IZObject> embedded = EmbeddedTarget(linked.Get()))
+                {
+                    if (CSmartPtr<IZObject> copy = DuplicateEmbedded(embedded.Get()))
+                        io_self.SetReference(in_key, copy->GetGuid(), copy->GetName());
+                }
+                else
+                {
+                    const IZObject::ReferenceData data = DataOf(linked.Get());
+                    io_self.SetReference(in_key, data.target, data.targetName, data.targetWorkUnit, data.pluginName,
+                                         data.pluginClassId);
+                }
+            }
+        }
+        if (!bUndoBusy && !(in_target == kNullGuid))
+            io_self.SetReference(in_key, in_target, in_targetName);
+        io_self.PopStateFlags(IPropertySet::State_NotificationsOff);
+    }
+    io_self.MarkModified();
+    const GUID after = CurrentTarget(in_key);
+    if (!(after == beforeData.target))
+    {
+        io_hooks.OnReferenceChanged(in_key, beforeData, after);
+        io_hooks.FireReferenceChanged(in_key, beforeData.target, after);
+        ZObjNotify::FireReferenceChanged(&io_self, in_key, beforeData.target, after);
+    }
+    ZObjNotify::FireReferenceLinked(&io_self, in_key, in_bLinked);
+    return true;
+}
+
+void ZObjectCore::CopyPlatformReferences(IZObject& io_self, const GUID& in_from, const GUID& in_to)
+{
+    std::vector<std::pair<PropertyDescriptor, CSmartPtr<IObjectReference>>> working;
+    for (const auto& [key, ref] : m_references)
+        if (key.platform == in_from)
+            working.emplace_back(PropertyDescriptor(in_to, key.name), ref);
+    for (const auto& [key, ref] : working)
+    {
+        io_self.SetReferenceLinked(key, false);
+        if (!ref)
+        {
+            io_self.SetReference(key, kNullGuid, CStdStr<wchar_t>());
+            continue;
+        }
+        if (CSmartPtr<IZObject> embedded = EmbeddedTarget(ref.Get()))
+        {
+            if (CSmartPtr<IZObject> copy = DuplicateEmbedded(embedded.Get()))
+                io_self.SetReference(key, copy->GetGuid(), copy->GetName());
+            continue;
+        }
+        const IZObject::ReferenceData data = DataOf(ref.Get());
+        io_self.SetReference(key, data.target, data.targetName, data.targetWorkUnit, data.pluginName,
+                             data.pluginClassId);
+    }
 }
 
 bool ZObjectCore::HasUnlinkedReference(const ROString& in_name) const

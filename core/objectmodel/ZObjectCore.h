@@ -8,6 +8,8 @@
 
 #include "core/objectmodel/IZObject.h"
 
+class ZObjectReferenceHooks;
+
 class ZObjectCore
 {
 public:
@@ -63,12 +65,15 @@ public:
                      float& out_max, const std::function<bool(IZObject*)>& in_isCounted) const;
 
     // The reference table.
-    bool SetReference(IZObject& io_self, const PropertyDescriptor& in_key, const IZObject::ReferenceData& in_new,
-                      bool in_bDeleteOldEmbedded);
+    bool SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hooks, const PropertyDescriptor& in_key,
+                      const IZObject::ReferenceData& in_new, bool in_bDeleteOldEmbedded);
     void GetReference(CSmartPtr<IObjectReference>& out_ref, const PropertyDescriptor& in_key) const;
     bool IsReferenceLinked(const PropertyDescriptor& in_key) const;
-    bool SetReferenceLinked(IZObject& io_self, const PropertyDescriptor& in_key, bool in_bLinked, const GUID& in_target,
-                            const CStdStr<wchar_t>& in_targetName);
+    bool SetReferenceLinked(IZObject& io_self, ZObjectReferenceHooks& io_hooks, const PropertyDescriptor& in_key,
+                            bool in_bLinked, const GUID& in_target, const CStdStr<wchar_t>& in_targetName);
+    // The references part of CopyPlatformSettings: the source platform's own references become
+    // the target platform's (embedded targets duplicated).
+    void CopyPlatformReferences(IZObject& io_self, const GUID& in_from, const GUID& in_to);
     bool HasUnlinkedReference(const ROString& in_name) const;
     // False when the delegate is registered under the key already.
     bool AddReferenceSink(const PropertyDescriptor& in_key, const IZObject::ReferenceSink& in_sink);

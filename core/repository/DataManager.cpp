@@ -149,10 +149,14 @@ DataManager::~DataManager()
         while (pNotify->Unregister(ZObjNotify::Channel(), NotifyHandler(this, &DataManager::OnObjectNotification)))
         {
         }
+    m_singletons.clear();
+    // The objects go while they can still unbind the records pointing at them; records still
+    // bound then (to objects held elsewhere) are unbound, since no target can be found any more.
+    m_registry.Clear();
+    UnbindRemainingReferences();
+    m_referenceMgr.StopAndClear();
     if (s_pInstance == this)
         s_pInstance = nullptr;
-    m_singletons.clear();
-    m_registry.Clear();
 }
 
 bool DataManager::Init()
@@ -197,6 +201,7 @@ void DataManager::Destroy()
 
 void DataManager::StartTracking()
 {
+    m_referenceMgr.StartTracking();
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
         pNotify->Register(ZObjNotify::Channel(), NotifyHandler(this, &DataManager::OnObjectNotification));
 }
@@ -224,8 +229,22 @@ void DataManager::Clear()
     if (pNotify)
         pNotify->Unregister(ZObjNotify::Channel(), NotifyHandler(this, &DataManager::OnObjectNotification));
     m_registry.Clear();
+    UnbindRemainingReferences();
+    m_referenceMgr.StopAndClear();
     if (pNotify)
         pNotify->SetSuspended(false);
+}
+
+void DataManager::UnbindRemainingReferences()
+{
+    // Records of objects held elsewhere must not keep pointing at targets that may now go
+    // unseen; their owners' reactions are not changes anybody could undo.
+    IUndoMgr* pUndo = IUndoMgr::m_instance;
+    if (pUndo)
+        pUndo->SuspendRecording(false);
+    m_referenceMgr.DetachAll();
+    if (pUndo)
+        pUndo->SuspendRecording(true);
 }
 
 bool DataManager::RegisterByGuid(IZObject* in_pObject)

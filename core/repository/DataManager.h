@@ -8,6 +8,7 @@
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/repository/IDataManager.h"
+#include "core/repository/ObjectReferenceMgr.h"
 #include "core/repository/ObjectRegistry.h"
 
 class CNotifyItemBase;
@@ -58,6 +59,7 @@ public:
     void UpdateNameShortID(IZObject* in_pObject, std::uint32_t in_oldId, std::uint32_t in_newId) override;
     CSmartPtr<IZObject>& FindObjectByName(CSmartPtr<IZObject>& out_object, const CStdStr<wchar_t>& in_name,
                                           ZObjectType in_type) override;
+    IObjectReferenceMgr* GetObjectReferenceMgr() override { return &m_referenceMgr; }
 
     // The folder that DumpToJson writes into (UTF-16 path text); by default "Diagnostics" in
     // the per-user application-data folder.
@@ -74,7 +76,11 @@ private:
     // left unregistered, when another object has its GUID.
     bool RegisterByGuid(IZObject* in_pObject);
     void OnObjectNotification(CNotifyItemBase* in_pItem);
+    // Every record still bound after the objects went is unbound.
+    void UnbindRemainingReferences();
 
+    // Before the registry, so that it outlives the records the registry's objects hold.
+    ObjectReferenceMgr m_referenceMgr;
     ObjectRegistry m_registry;
     ZObjectFactory m_factory;
     std::map<ZObjectType, GUID> m_singletons;

@@ -12,6 +12,7 @@
 #include "core/repository/IZObjectIterator.h"
 #include "core/services/IServiceBase.h"
 
+class IObjectReferenceMgr;
 class IZObject;
 namespace za
 {
@@ -27,9 +28,9 @@ public:
     bool Init() override = 0;
     // Unregisters them and clears; always true.
     bool Term() override = 0;
-    // Registers the object cleaner on the object channel.
+    // Registers the object cleaner on the object channel and starts the reference manager.
     virtual void StartTracking() = 0;
-    // Deletes the singletons and drops every object.
+    // Deletes the singletons, drops every object and stops and empties the reference manager.
     virtual void Clear() = 0;
     // Nothing while registration is suspended.
     virtual void RegisterObject(IZObject* in_pObject) = 0;
@@ -94,6 +95,8 @@ public:
     // reference; null for types that are not searched by name.
     virtual CSmartPtr<IZObject>& FindObjectByName(CSmartPtr<IZObject>& out_object, const CStdStr<wchar_t>& in_name,
                                                   ZObjectType in_type) = 0;
+    // The index of reference records, which lives as long as the repository.
+    virtual IObjectReferenceMgr* GetObjectReferenceMgr() = 0;
     virtual ~IDataManager() = default;
 
     // The repository; null before it is created and after it is destroyed.

@@ -33,9 +33,10 @@ public:
     bool Unregister(const ROString& in_channel, const NotifyHandler& in_handler) override;
     void SetSuspended(bool in_bSuspended) override { m_bSuspended = in_bSuspended; }
     void ProcessPending() override;
+    bool IsOnMainThread() const override { return OnMainThread(); }
 
     // How announcements from other threads reach the main thread. Without a runner the
-    // object-model environment's is used.
+    // user-interface host is asked.
     void SetMainThreadRunner(MainThreadRunner in_runner) { m_runner = std::move(in_runner); }
     // The tick source (milliseconds, wrapping); the system tick by default.
     void SetTickSource(std::function<std::uint32_t()> in_ticks);

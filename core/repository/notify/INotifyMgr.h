@@ -7,6 +7,7 @@
 
 #include "base/strings/ROString.h"
 #include "base/system/FastDelegate.h"
+#include "base/system/Sync.h"
 #include "core/repository/notify/NotifyData.h"
 #include "core/services/IServiceBase.h"
 
@@ -84,6 +85,8 @@ public:
     virtual void SetSuspended(bool in_bSuspended) = 0;
     // Delivers the delayed notifications that are due; passes are at least 51 ms apart.
     virtual void ProcessPending() = 0;
+    // Whether the calling thread is the one notifications are delivered on.
+    virtual bool IsOnMainThread() const { return IsMainThread(); }
     virtual ~INotifyMgr() = default;
 
     // The program's notification manager; null when none exists (senders then send nothing).

@@ -7,6 +7,7 @@
 
 #include "base/strings/DvGuid.h"
 #include "base/strings/StdStr.h"
+#include "core/objectmodel/PropertyDescriptor.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/repository/notify/NotifyData.h"
 
@@ -23,18 +24,22 @@ class ZObjectPDNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    PropertyDescriptor m_descriptor;
 };
-// "ReferenceChanged"
+// "ReferenceChanged": the targets before and after
 class ReferenceChangedParam : public ZObjNotify::ZObjectPDNotifyParam
 {
 public:
     using ZObjNotify::ZObjectPDNotifyParam::ZObjectPDNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_oldTarget;
+    DV::ZorrinAuthoringAPI::DvGuid m_newTarget;
 };
-// "ReferenceLinked"
+// "ReferenceLinked": the new link state
 class ReferenceLinkedParam : public ZObjNotify::ZObjectPDNotifyParam
 {
 public:
     using ZObjNotify::ZObjectPDNotifyParam::ZObjectPDNotifyParam;
+    bool m_bLinked = false;
 };
 // "ElementChanged"
 class ZActionElementChangeParam : public ZObjNotify::ZObjectNotifyParam
@@ -74,11 +79,12 @@ public:
     DV::ZorrinAuthoringAPI::DvGuid m_group{};
     std::int32_t m_syncType = 0;
 };
-// "EffectChanged"
+// "EffectChanged": a copy of the announcer's list
 class ZEffectUsageChangeParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    std::vector<DV::ZorrinAuthoringAPI::DvGuid> m_guids;
 };
 // "ActiveSourceChanged"
 class ZActiveSourceChangedParam : public ZObjNotify::ZObjectNotifyParam
@@ -92,11 +98,14 @@ class ZActiveSourceUseLinkChangedParam : public ZObjNotify::ZObjectNotifyParam
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
 };
-// "SourceLanguageChanged", "SourceLanguageRenamed"
+// "SourceLanguageChanged", "SourceLanguageRenamed": announced on the source's parent
 class ZLanguageChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_source;
+    std::uint32_t m_previousLanguage = 0;
+    std::uint32_t m_newLanguage = 0;
 };
 // "ConversionSettingsChanged"
 class ZPropertyChangedParam : public ZObjNotify::ZObjectNotifyParam
@@ -364,6 +373,9 @@ class ZFlagsChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The bits that went from 1 to 0 and those that went from 0 to 1.
+    std::uint32_t m_cleared = 0;
+    std::uint32_t m_set = 0;
 };
 // "PathPlaying"
 class PathPlayingParam : public NotifyData
@@ -386,6 +398,9 @@ class DialogueEventArgumentsChangedNotifyParam : public ZObjNotify::ZObjectNotif
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The argument's index (for a move the old one) and, for a move, the new index.
+    std::uint64_t m_index = 0;
+    std::uint64_t m_second = 0;
 };
 // "ArgumentsSelectionChanged"
 class DialogueEventArgumentsSelectionChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
@@ -477,11 +492,12 @@ public:
 
 namespace ObjectReferenceMgrNotifications
 {
-// "Updated"
+// "Updated": the records pointing at the target changed
 class NotifyObjectReferenceUpdated : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    DV::ZorrinAuthoringAPI::DvGuid m_target;
 };
 } // namespace ObjectReferenceMgrNotifications
 

@@ -320,6 +320,7 @@ protected:
         m_pNotify = CNotifyMgr::Create();
         m_pNotify->SetMainThreadTest([] { return true; });
         m_pRepository = static_cast<DataManager*>(DataManager::Create());
+        m_pRepository->StartTracking();
         m_pNotify->Register(ZObjNotify::Channel(), NotifyHandler(this, &KernelFixture::OnObjectNotification));
     }
     ~KernelFixture() override

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/fs/NativePath.h"
 #include "base/system/Library.h"
+#include "base/system/SystemFolders.h"
 #include "common/RecordingService.h"
 #include "core/services/LibraryFunctionLoader.h"
 #include "core/services/ServiceLibraries.h"
@@ -37,6 +39,26 @@ const za::Path& TestLibrary()
     static const za::Path s_path(za::GetLibraryName(L"TestServiceLibrary"));
     return s_path;
 }
+
+// A new reference to a module of the test folder that the process already
+// has loaded, or null. Opened by full path: a bare name is searched through
+// the RUNPATH of dlopen's caller, which under a sanitizer is its runtime.
+void* LoadedTestModule(const wchar_t* in_szStem)
+{
+    std::string native;
+    const za::Path path = za::Path::Join({za::GetExecutablePath().GetParent(), za::GetLibraryName(in_szStem)});
+    if (!za::NativePath::ToNative(path.c_str(), native))
+        return nullptr;
+    return ::dlopen(native.c_str(), RTLD_NOW | RTLD_NOLOAD);
+}
+
+// Ends the registry's services however the test leaves, so that a failed
+// assertion is not also reported as their leak.
+struct TermOnExit
+{
+    ServiceProvider& m_provider;
+    ~TermOnExit() { m_provider.Term(); }
+};
 } // namespace
 
 TEST(ServiceProvider, CreatesInFixedOrderAndEndsInReverse)
@@ -170,19 +192,29 @@ TEST(ServiceProvider, CreationOrderAndPresets)
 TEST(ServiceProvider, GraphicalModeMergesTheUiSupportLibrary)
 {
     ServiceProvider provider(za::Path(za::GetLibraryName(L"TestUiSupport")));
+    TermOnExit term{provider};
     provider.Init(ServiceProvider::Graphical, {110, 154, 102});
     ASSERT_TRUE(provider.ProvidesService(110));
     EXPECT_EQ(provider.GetService(110), provider.GetService(154));
     EXPECT_TRUE(provider.ProvidesService(102));
 
-    void* hUi = ::dlopen("TestUiSupport.so", RTLD_NOW | RTLD_NOLOAD);
+    void* hUi = LoadedTestModule(L"TestUiSupport");
     ASSERT_NE(hUi, nullptr);
     auto* pInits = reinterpret_cast<int (*)()>(::dlsym(hUi, "TestUiSharedInitCount"));
-    ASSERT_NE(pInits, nullptr);
-    EXPECT_EQ(pInits(), 1);
+    auto* pFormats = reinterpret_cast<int (*)()>(::dlsym(hUi, "TestUiClipboardFormatCount"));
+    if (pInits && pFormats)
+    {
+        EXPECT_EQ(pInits(), 1);
+        EXPECT_EQ(pFormats(), 1);
+        provider.Term();
+        EXPECT_EQ(provider.GetService(110), nullptr);
+        // The shared object went with its last id; nothing of the library's outlives Term.
+        EXPECT_EQ(pInits(), -1);
+        EXPECT_EQ(pFormats(), 0);
+    }
+    else
+        ADD_FAILURE() << "TestUiSupport lacks its counters";
     ::dlclose(hUi);
-    provider.Term();
-    EXPECT_EQ(provider.GetService(110), nullptr);
 }
 
 TEST(ServiceProvider, GraphicalModeWithoutUsableUiSupportLibraryCreatesNothing)
@@ -204,10 +236,11 @@ TEST(ServiceProvider, ConsoleModeKeepsTheCoreTable)
 {
     ServiceProvider provider(za::Path(za::GetLibraryName(L"TestUiSupport")));
     // 114 loads the UI support library, but its factories are not merged.
+    TermOnExit term{provider};
     provider.Init(ServiceProvider::Console, {114, 154, 102});
     EXPECT_FALSE(provider.ProvidesService(154));
     EXPECT_FALSE(provider.ProvidesService(102));
-    void* hUi = ::dlopen("TestUiSupport.so", RTLD_NOW | RTLD_NOLOAD);
+    void* hUi = LoadedTestModule(L"TestUiSupport");
     EXPECT_NE(hUi, nullptr);
     if (hUi)
         ::dlclose(hUi);
@@ -248,15 +281,21 @@ TEST(LibraryFunctionLoader, LoadsAServiceModuleFromTheProgramFolderByName)
     ServiceFactoryTable factories{
         {123, [&] { return ServiceLibraries::CreateFromLibrary(create, TestLibrary(), "CreateTestService"); }}};
     ServiceProvider provider;
+    TermOnExit term{provider};
     provider.Init({123}, factories);
     EXPECT_TRUE(provider.ProvidesService(123));
 
-    void* hLibrary = ::dlopen("TestServiceLibrary.so", RTLD_NOW | RTLD_NOLOAD);
+    void* hLibrary = LoadedTestModule(L"TestServiceLibrary");
     ASSERT_NE(hLibrary, nullptr);
     auto* pAlive = reinterpret_cast<int (*)()>(::dlsym(hLibrary, "TestServiceAliveCount"));
-    EXPECT_EQ(pAlive(), 1);
-    provider.Term();
-    EXPECT_EQ(pAlive(), 0);
+    if (pAlive)
+    {
+        EXPECT_EQ(pAlive(), 1);
+        provider.Term();
+        EXPECT_EQ(pAlive(), 0);
+    }
+    else
+        ADD_FAILURE() << "TestServiceLibrary lacks its counter";
     ::dlclose(hLibrary);
 }
 

@@ -110,6 +110,8 @@ TEST_F(SourceControlMgrTest, EmptyFolderHasNoPlugins)
     SourceControlMgr* pMgr = Create();
     EXPECT_TRUE(pMgr->GetPluginInfoMap().empty());
     EXPECT_FALSE(pMgr->LoadDefaultPlugin());
+    // A service ends as the registry ends it: Term (which closes its events), then Destroy.
+    pMgr->Term();
     pMgr->Destroy();
 }
 

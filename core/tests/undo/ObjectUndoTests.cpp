@@ -5,6 +5,8 @@
 #include "common/NotificationAction.h"
 #include "core/objectmodel/DefaultValueSets.h"
 #include "core/objectmodel/PlainPropertySet.h"
+#include "core/objectmodel/PropertyDeclarations.h"
+#include "core/services/plugins/PluginProperty.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/repository/undo/PropertySetUndo.h"
 #include "core/repository/undo/UndoHelpers.h"
@@ -397,3 +399,88 @@ TEST_F(ObjectUndo, StepsAreMarkedPerWorkUnitAndClearedByProjectChanges)
     EXPECT_TRUE(m_pUndo->CanUndo());
 }
 } // namespace
+
+TEST_F(ObjectUndo, UndoingADeletionBindsTheReferencesToTheObjectAgain)
+{
+    // Every class declares a reference "OutputBus" that accepts anything.
+    struct Declarations : IPropertyDeclarations
+    {
+        Declarations()
+        {
+            m_outputBus.Attach(new PluginProperty());
+            m_outputBus->SetName(ROString("OutputBus"));
+        }
+        PluginProperty* GetPluginProperty(std::uint32_t, const ROString& in_name) const override
+        {
+            return in_name == ROString("OutputBus") ? m_outputBus.Get() : nullptr;
+        }
+        CSmartPtr<PluginProperty> m_outputBus;
+    } declarations;
+    KernelSeam<IPropertyDeclarations>::Scoped installed(declarations);
+
+    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"Master");
+    root->AddChild(bus.Get());
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
+    const PropertyDescriptor outputBus{GUID{}, ROString("OutputBus")};
+    ASSERT_TRUE(sound->SetReference(outputBus, bus->GetGuid(), L"Master"));
+    CSmartPtr<IObjectReference> ref;
+    sound->GetReference(ref, outputBus);
+    const GUID busGuid = bus->GetGuid();
+    const std::uint32_t busId = bus->GetShortId(true);
+    m_pUndo->Clear();
+
+    ASSERT_TRUE(bus->Delete());
+    bus.Reset();
+    EXPECT_FALSE(ref->IsResolved());
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    CSmartPtr<IZObject> restored = Find(busGuid);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->GetShortId(false), busId);
+    CSmartPtr<IZObject> target;
+    ref->GetTarget(target);
+    EXPECT_EQ(target.Get(), restored.Get());
+    restored.Reset();
+    target.Reset();
+    ASSERT_TRUE(m_pUndo->Redo(1));
+    EXPECT_FALSE(ref->IsResolved());
+}
+
+TEST_F(ObjectUndo, UndoingTheDeletionOfAHolderGivesItsReferencesBack)
+{
+    struct Declarations : IPropertyDeclarations
+    {
+        Declarations()
+        {
+            m_outputBus.Attach(new PluginProperty());
+            m_outputBus->SetName(ROString("OutputBus"));
+        }
+        PluginProperty* GetPluginProperty(std::uint32_t, const ROString& in_name) const override
+        {
+            return in_name == ROString("OutputBus") ? m_outputBus.Get() : nullptr;
+        }
+        CSmartPtr<PluginProperty> m_outputBus;
+    } declarations;
+    KernelSeam<IPropertyDeclarations>::Scoped installed(declarations);
+
+    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"Master");
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
+    root->AddChild(sound.Get());
+    const PropertyDescriptor outputBus{GUID{}, ROString("OutputBus")};
+    ASSERT_TRUE(sound->SetReference(outputBus, bus->GetGuid(), L"Master"));
+    const GUID soundGuid = sound->GetGuid();
+    m_pUndo->Clear();
+    ASSERT_TRUE(sound->Delete());
+    sound.Reset();
+    EXPECT_FALSE(m_pRepository->GetObjectReferenceMgr()->HasReferences(bus.Get(), ReferenceKind::Any));
+
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    CSmartPtr<IZObject> restored = Find(soundGuid);
+    ASSERT_TRUE(restored);
+    CSmartPtr<IObjectReference> ref;
+    restored->GetReference(ref, outputBus);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->GetTargetGuid(), bus->GetGuid());
+    EXPECT_TRUE(ref->IsResolved());
+}

@@ -140,7 +140,9 @@ public:
     static void Write(const std::string& in_path, const std::vector<std::uint8_t>& in_bytes)
     {
         std::FILE* pFile = std::fopen(in_path.c_str(), "wb");
-        std::fwrite(in_bytes.data(), 1, in_bytes.size(), pFile);
+        // An empty vector's data may be null, which fwrite must not be given.
+        if (!in_bytes.empty())
+            std::fwrite(in_bytes.data(), 1, in_bytes.size(), pFile);
         std::fclose(pFile);
     }
     static za::Path PathOf(const std::string& in_native)

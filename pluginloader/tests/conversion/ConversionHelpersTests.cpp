@@ -329,7 +329,8 @@ TEST(ConversionHelpers, TableForContainerPlugins)
     pTable->Envelope(&record, 5, &pPoints, &uCount, &fPeak);
     EXPECT_EQ(uCount, 2u);
     EXPECT_EQ(pPoints, context.m_envelope.data());
-    EXPECT_EQ(pPoints[1].uPosition, 3u);
+    // The points are packed: read the field by value, never bind a reference to it.
+    EXPECT_EQ(std::uint32_t{pPoints[1].uPosition}, 3u);
     EXPECT_EQ(fPeak, 0.25f);
 
     // The open function sets its out pointer on success only.

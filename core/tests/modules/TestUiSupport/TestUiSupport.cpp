@@ -58,3 +58,8 @@ extern "C" __attribute__((visibility("default"))) int TestUiSharedInitCount()
 {
     return g_pShared ? g_pShared->m_inits : -1;
 }
+
+extern "C" __attribute__((visibility("default"))) int TestUiClipboardFormatCount()
+{
+    return g_clipboardFormats;
+}
