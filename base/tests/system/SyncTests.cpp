@@ -267,12 +267,18 @@ TEST(Sync, OneShotTimersFireOnceInDueOrder)
 
 TEST(Sync, MainThreadRecord)
 {
-    // Before the record every thread answers false.
+    // Before the record every thread answers false. The record lasts for the
+    // process, so a repeated run of this test no longer sees that state.
+    static bool s_bRecorded = false;
     bool bOther = true;
-    std::thread([&] { bOther = IsMainThread(); }).join();
-    EXPECT_FALSE(bOther);
-    EXPECT_FALSE(IsMainThread());
+    if (!s_bRecorded)
+    {
+        std::thread([&] { bOther = IsMainThread(); }).join();
+        EXPECT_FALSE(bOther);
+        EXPECT_FALSE(IsMainThread());
+    }
     SaveMainThread();
+    s_bRecorded = true;
     EXPECT_TRUE(IsMainThread());
     std::thread([&] { bOther = IsMainThread(); }).join();
     EXPECT_FALSE(bOther);

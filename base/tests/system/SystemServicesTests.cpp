@@ -437,14 +437,22 @@ TEST(Folders, StandardFolders)
 
 TEST(Folders, AppDataFollowsXdgAndIsKept)
 {
+    // The folder is found once per process: a repeated run of this test can
+    // only see that it is kept.
+    static za::Path s_first;
+    if (!s_first.IsEmpty())
+    {
+        EXPECT_EQ(za::GetAppDataDirectoryPath(), s_first);
+        return;
+    }
     zatest::TempDir dir;
     const std::string data = dir.Sub("xdg-data");
     ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-    const za::Path first = za::GetAppDataDirectoryPath();
-    EXPECT_EQ(std::wstring(first.GetFullPath()), std::wstring(za::NativePath::FromNative(data)));
-    EXPECT_TRUE(first.IsDirectory());
+    s_first = za::GetAppDataDirectoryPath();
+    EXPECT_EQ(std::wstring(s_first.GetFullPath()), std::wstring(za::NativePath::FromNative(data)));
+    EXPECT_TRUE(s_first.IsDirectory());
     ::setenv("XDG_DATA_HOME", "/elsewhere", 1);
-    EXPECT_EQ(za::GetAppDataDirectoryPath(), first);
+    EXPECT_EQ(za::GetAppDataDirectoryPath(), s_first);
     ::unsetenv("XDG_DATA_HOME");
 }
 
