@@ -220,6 +220,9 @@ bool File::Read(void* out_pBuffer, std::uint32_t in_uCount, std::uint32_t& out_u
     out_uRead = 0;
     if (!m_pStream)
         return false;
+    // An empty buffer may be null, which the C library may not be handed even for no bytes.
+    if (in_uCount == 0)
+        return true;
     out_uRead = static_cast<std::uint32_t>(std::fread(out_pBuffer, 1, in_uCount, m_pStream));
     if (out_uRead != in_uCount && std::ferror(m_pStream))
         SetLastErrorFromErrno();
@@ -253,6 +256,8 @@ bool File::Write(const void* in_pBuffer, std::uint32_t in_uCount, std::uint32_t&
     out_uWritten = 0;
     if (!m_pStream)
         return false;
+    if (in_uCount == 0)
+        return true;
     out_uWritten = static_cast<std::uint32_t>(std::fwrite(in_pBuffer, 1, in_uCount, m_pStream));
     // A short write leaves the reason (a full disk above all) for GetLastError.
     if (out_uWritten != in_uCount)
