@@ -8,15 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-#include <fmt/xchar.h>
+#include <rapidjson/document.h>
 #include <rapidjson/filereadstream.h>
 #include <rapidjson/prettywriter.h>
+#include <rapidjson/schema.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "base/fs/NativePath.h"
 #include "base/strings/GuidText.h"
+#include "base/strings/WideFormat.h"
 
 namespace za
 {
@@ -322,7 +323,7 @@ void JsonHelpers::ReadFile(const wchar_t* in_szPath, Document& io_document, DvEr
 {
     auto fail = [&]() {
         const wchar_t* szShown = in_szPath ? in_szPath : L"";
-        io_pError = MakeError("dv.zorrin.file_error", fmt::format(L"Could not read json file {0}", szShown));
+        io_pError = MakeError("dv.zorrin.file_error", FormatWide(L"Could not read json file {0}", szShown));
     };
 
     std::string native;

@@ -1,10 +1,11 @@
 #pragma once
 // Conversions between the system's JSON value (DvJsonBase) and RapidJSON documents, JSON
-// text output, and reading and schema-validating JSON files.
+// text output, and reading and schema-validating JSON files. Only RapidJSON's declarations
+// are included: a unit that builds or reads RapidJSON values includes <rapidjson/document.h>
+// (and <rapidjson/schema.h> to validate) itself.
 #include <string>
 
-#include <rapidjson/document.h>
-#include <rapidjson/schema.h>
+#include <rapidjson/fwd.h>
 
 #include "base/data/DvError.h"
 #include "base/data/DvJsonBase.h"
@@ -14,10 +15,10 @@ namespace za
 class JsonHelpers
 {
 public:
-    using Value = rapidjson::GenericValue<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>>;
-    using Document = rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>>;
-    using Allocator = rapidjson::MemoryPoolAllocator<>;
-    using Validator = rapidjson::GenericSchemaValidator<rapidjson::SchemaDocument>;
+    using Value = rapidjson::Value;
+    using Document = rapidjson::Document;
+    using Allocator = rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>;
+    using Validator = rapidjson::SchemaValidator;
     using Map = DvJsonBase::MapType;
 
     // Fills the target from a RapidJSON value. A map target keeps its entries and an array

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <rapidjson/document.h>
+#include <rapidjson/schema.h>
 
 #include "base/data/JsonHelpers.h"
 #include "base/fs/NativePath.h"

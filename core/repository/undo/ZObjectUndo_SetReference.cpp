@@ -1,7 +1,6 @@
 #include "core/repository/undo/ZObjectUndo_SetReference.h"
 
-#include <fmt/xchar.h>
-
+#include "base/strings/WideFormat.h"
 #include "core/objectmodel/IObjectReference.h"
 
 ZObjectUndo_SetReference::ZObjectUndo_SetReference(const IZObject* in_pObject, const PropertyDescriptor& in_key,
@@ -9,7 +8,7 @@ ZObjectUndo_SetReference::ZObjectUndo_SetReference(const IZObject* in_pObject, c
     : TypedObjectUndo<IZObject>(in_pObject), m_key(in_key), m_value(in_old)
 {
     const CStdStr<wchar_t> shown = in_pObject ? in_pObject->GetDisplayName(in_key.name) : CStdStr<wchar_t>();
-    m_name = fmt::format(L"Set {0}", std::wstring(shown)).c_str();
+    m_name = za::FormatWide(L"Set {0}", std::wstring(shown)).c_str();
 }
 
 bool ZObjectUndo_SetReference::GetName(CStdStr<wchar_t>& out_name)

@@ -1,6 +1,6 @@
 #include "core/repository/undo/ZObjectUndo_SetReferenceLinked.h"
 
-#include <fmt/xchar.h>
+#include "base/strings/WideFormat.h"
 
 ZObjectUndo_SetReferenceLinked::ZObjectUndo_SetReferenceLinked(const IZObject* in_pObject,
                                                                const PropertyDescriptor& in_key,
@@ -8,7 +8,7 @@ ZObjectUndo_SetReferenceLinked::ZObjectUndo_SetReferenceLinked(const IZObject* i
     : SimpleAttributeUndo<IZObject, bool>(in_pObject, in_bPreviousLinked), m_key(in_key)
 {
     const CStdStr<wchar_t> shown = in_pObject ? in_pObject->GetDisplayName(in_key.name) : CStdStr<wchar_t>();
-    m_name = fmt::format(L"Link/Unlink {0}", std::wstring(shown)).c_str();
+    m_name = za::FormatWide(L"Link/Unlink {0}", std::wstring(shown)).c_str();
 }
 
 bool ZObjectUndo_SetReferenceLinked::Swap()

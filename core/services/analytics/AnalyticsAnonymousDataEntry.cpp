@@ -1,6 +1,6 @@
 #include "core/services/analytics/AnalyticsAnonymousDataEntry.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/data/JsonHelpers.h"
 

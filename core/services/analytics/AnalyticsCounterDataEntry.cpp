@@ -1,6 +1,6 @@
 #include "core/services/analytics/AnalyticsCounterDataEntry.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 std::string AnalyticsCounterDataEntry::GetTabDelimitedTextLine() const
 {

@@ -1,7 +1,8 @@
 #include "core/services/analytics/AnalyticsLogger.h"
 
 #include <algorithm>
-#include <regex>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,10 +22,30 @@ namespace
 {
 constexpr std::size_t kKeptSessions = 20;
 
-const std::regex& SessionNamePattern()
+// Whether the name is one of our session folders: "Zorrin-", the version's three
+// numbers joined by "." and the start time's six numbers, each led by "-".
+bool IsSessionName(const std::string& in_name)
 {
-    static const std::regex s_pattern(R"(^Zorrin\-\d+\.\d+\.\d+\-\d+\-\d+\-\d+\-\d+\-\d+-\d+$)", std::regex::ECMAScript);
-    return s_pattern;
+    static constexpr std::string_view kPrefix = "Zorrin-";
+    static constexpr std::string_view kSeparators = "..------";
+    if (in_name.compare(0, kPrefix.size(), kPrefix) != 0)
+        return false;
+    std::size_t i = kPrefix.size();
+    for (std::size_t number = 0; number <= kSeparators.size(); ++number)
+    {
+        if (number > 0)
+        {
+            if (i == in_name.size() || in_name[i] != kSeparators[number - 1])
+                return false;
+            ++i;
+        }
+        const std::size_t digits = i;
+        while (i < in_name.size() && in_name[i] >= '0' && in_name[i] <= '9')
+            ++i;
+        if (i == digits)
+            return false;
+    }
+    return i == in_name.size();
 }
 } // namespace
 
@@ -128,7 +149,7 @@ void AnalyticsLogger::DeleteOlderSessions(const za::Path& in_folder)
     for (std::size_t i = kKeptSessions; i < sessions.size(); ++i)
     {
         const std::string name = za::WideToUtf8(sessions[i].second.GetFileName().c_str());
-        if (std::regex_match(name, SessionNamePattern()))
+        if (IsSessionName(name))
             sessions[i].second.Remove(true);
     }
 }

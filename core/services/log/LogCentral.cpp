@@ -1,6 +1,6 @@
 #include "core/services/log/LogCentral.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <string>
 

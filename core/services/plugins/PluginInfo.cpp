@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <fmt/xchar.h>
-
 #include "base/fs/Path.h"
 #include "base/strings/AsciiCase.h"
 #include "base/strings/DisplayText.h"
 #include "base/strings/Utf8.h"
+#include "base/strings/WideFormat.h"
 #include "base/system/Library.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
@@ -188,9 +187,9 @@ void PluginInfo::LogLibraryError(const ROString& in_id, const CStdStr<wchar_t>& 
     const LogCentralMessages::Definition* pMessage = LogCentralMessages::Find(in_id);
     if (!pMessage)
         pMessage = &LogCentralMessages::PluginMgr_PluginDLLLoadFail;
-    const std::wstring text = fmt::format(L"Plug-in library '{0}' could not be loaded. {1}. {2}",
-                                          PluginMgr::DisplayPath(m_libraryPath),
-                                          std::wstring(in_detail), std::wstring(za::GetLastLibraryError()));
+    const std::wstring text =
+        za::FormatWide(L"Plug-in library '{0}' could not be loaded. {1}. {2}", PluginMgr::DisplayPath(m_libraryPath),
+                       std::wstring(in_detail), std::wstring(za::GetLastLibraryError()));
     PluginMgr::m_pInstance->Log(*pMessage, CStdStr<wchar_t>(text));
 }
 

@@ -1,13 +1,12 @@
 #include "core/services/plugins/PluginMgr.h"
 
-#include <fmt/xchar.h>
-
 #include "base/data/XmlReader.h"
 #include "base/data/XmlTextWriterLite.h"
 #include "base/data/XmlValidation.h"
 #include "base/fs/FolderSearch.h"
 #include "base/fs/NativePath.h"
 #include "base/fs/Path.h"
+#include "base/strings/WideFormat.h"
 #include "base/system/Library.h"
 #include "base/system/SystemFolders.h"
 #include "core/services/IServiceProvider.h"
@@ -152,8 +151,8 @@ bool PluginMgr::Validate(const CStdStr<wchar_t>& in_path, const LogCentralMessag
     za::XmlValidationErrorInfo info;
     if (za::ValidateXmlFile(in_path, m_env.schemaPath, info))
         return true;
-    Log(in_message, CStdStr<wchar_t>(fmt::format(L"XML file '{0}' is invalid line {1:d}: {2}", DisplayPath(in_path),
-                                                 info.line, std::wstring(info.message))));
+    Log(in_message, CStdStr<wchar_t>(za::FormatWide(L"XML file '{0}' is invalid line {1:d}: {2}", DisplayPath(in_path),
+                                                    info.line, std::wstring(info.message))));
     return false;
 }
 
@@ -239,16 +238,16 @@ bool PluginMgr::ReadDescriptionFile(const CStdStr<wchar_t>& in_path, PluginTable
         if (!pInfo->LoadFromXml(reader))
         {
             Log(LogCentralMessages::PluginMgr_InvalidPluginXmlContent,
-                CStdStr<wchar_t>(fmt::format(L"Plugin '{0}' XML is invalid.", DisplayPath(in_path))));
+                CStdStr<wchar_t>(za::FormatWide(L"Plugin '{0}' XML is invalid.", DisplayPath(in_path))));
             DestroyUnregistered(pInfo);
             break;
         }
         if (pInfo->PluginID() > 32767)
         {
             Log(LogCentralMessages::PluginMgr_PluginInvalidID,
-                CStdStr<wchar_t>(fmt::format(
-                    L"Plug-in '{0}' has a PluginID '{1}' of which is not in the range [0,32767].", DisplayPath(in_path),
-                    unsigned(pInfo->PluginID()))));
+                CStdStr<wchar_t>(
+                    za::FormatWide(L"Plug-in '{0}' has a PluginID '{1}' of which is not in the range [0,32767].",
+                                   DisplayPath(in_path), unsigned(pInfo->PluginID()))));
             DestroyUnregistered(pInfo);
             break;
         }
@@ -268,8 +267,9 @@ bool PluginMgr::Register(PluginInfo* in_pInfo, PluginTable& io_table)
     if (it != io_table.end())
     {
         Log(LogCentralMessages::PluginMgr_PluginDuplicateID,
-            CStdStr<wchar_t>(fmt::format(L"Plug-in '{0}' duplicate ID (CompanyID and PluginID) with '{1}'. The latter is ignored.",
-                                         std::wstring(it->second->Name()), std::wstring(in_pInfo->Name()))));
+            CStdStr<wchar_t>(za::FormatWide(
+                L"Plug-in '{0}' duplicate ID (CompanyID and PluginID) with '{1}'. The latter is ignored.",
+                std::wstring(it->second->Name()), std::wstring(in_pInfo->Name()))));
         DestroyUnregistered(in_pInfo);
         return false;
     }
@@ -437,8 +437,8 @@ void PluginMgr::LoadCustomProperties(const CStdStr<wchar_t>& in_path)
             pInfo->ReadCustomProperties(reader, added);
             for (const ROString& property : added)
                 Log(LogCentralMessages::PluginMgr_CustomPropertyLoaded,
-                    CStdStr<wchar_t>(fmt::format(L"Plug-in manager loaded '{0}' custom property",
-                                                 std::wstring(CStdStr<wchar_t>(std::string(property.c_str()))))));
+                    CStdStr<wchar_t>(za::FormatWide(L"Plug-in manager loaded '{0}' custom property",
+                                                    std::wstring(CStdStr<wchar_t>(std::string(property.c_str()))))));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include "base/data/JsonHelpers.h"
 #include "base/data/XmlReader.h"
