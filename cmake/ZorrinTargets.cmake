@@ -6,6 +6,15 @@
 # speed (see zorrin_add_test_folders). CMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 # turns the precompiled headers off, e.g. to check that each file includes
 # what it uses.
+#
+# Most of a unit's compile time goes to the standard, GoogleTest and project
+# headers it includes, so sources are also compiled in batches (unity builds,
+# see zorrin_unity_batches): a batch parses those headers once. The files of a
+# batch share one translation unit, so names in anonymous namespaces must be
+# unique within their folder. ZORRIN_UNITY_BUILD=OFF compiles every file on
+# its own, e.g. to check that each file includes what it uses.
+option(ZORRIN_UNITY_BUILD "Compile sources in batches of one folder (unity builds)" ON)
+set(ZORRIN_UNITY_BATCH_SIZE 12 CACHE STRING "Most source files compiled in one unity batch")
 
 # Standard and base headers that nearly every unit includes, precompiled for
 # each library and for the test programs.
@@ -22,6 +31,32 @@ set(ZORRIN_COMMON_PCH_HEADERS
 # for a library that has none yet, so call this before it.
 function(zorrin_precompile_library lib)
   target_precompile_headers(${lib} PRIVATE ${ZORRIN_COMMON_PCH_HEADERS} ${ARGN})
+endfunction()
+
+# zorrin_unity_batches(<target>)
+# Compiles the sources of <target> in unity batches: the files of one folder,
+# in name order, ZORRIN_UNITY_BATCH_SIZE at a time. Batches never span
+# folders, so a new file can only clash with names of its own folder.
+function(zorrin_unity_batches target)
+  if(NOT ZORRIN_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  list(SORT sources)
+  set(groups "")
+  foreach(src IN LISTS sources)
+    get_filename_component(dir "${src}" DIRECTORY)
+    file(RELATIVE_PATH group "${PROJECT_SOURCE_DIR}" "${dir}")
+    string(MAKE_C_IDENTIFIER "${group}" group)
+    if(NOT DEFINED count_${group})
+      set(count_${group} 0)
+    endif()
+    math(EXPR batch "${count_${group}} / ${ZORRIN_UNITY_BATCH_SIZE}")
+    math(EXPR count_${group} "${count_${group}} + 1")
+    set_property(SOURCE "${src}" DIRECTORY "${source_dir}" PROPERTY UNITY_GROUP "${group}_${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # The test programs' optimisation: test code runs once per build, so it is
@@ -53,15 +88,24 @@ function(_zorrin_test_pch_target)
 endfunction()
 
 # zorrin_add_test_folders(<library> <tests-dir>)
-# Builds one GoogleTest executable per .cpp file found in the sub-folders of
-# <tests-dir> (named <File>), linked to <library>, and registers its tests
-# with CTest. One program per file keeps a broken test file from hiding the
-# others. Header-only test helpers live in <tests-dir>/common.
+# Builds the GoogleTest programs of the .cpp files found in the sub-folders of
+# <tests-dir>, linked to <library>, and registers their tests with CTest.
+# Header-only test helpers live in <tests-dir>/common. Also compiles <library>
+# in unity batches and, if it has none yet, with the common precompiled
+# headers.
+#
+# Each file has a program of its own, <library>_<File>, to build and run one
+# test file alone. With ZORRIN_UNITY_BUILD those are left out of the default
+# build, and CTest runs the tests from one program per folder instead,
+# <library>_<folder>_tests, compiled in unity batches: the programs of single
+# files would each compile and link the same headers and fixtures again.
+# CTest still runs each test in a process of its own.
 function(zorrin_add_test_folders lib tests_dir)
   get_target_property(lib_pch ${lib} PRECOMPILE_HEADERS)
   if(NOT lib_pch)
     zorrin_precompile_library(${lib})
   endif()
+  zorrin_unity_batches(${lib})
   if(NOT ZORRIN_BUILD_TESTS)
     return()
   endif()
@@ -89,20 +133,45 @@ function(zorrin_add_test_folders lib tests_dir)
 
   file(GLOB sources CONFIGURE_DEPENDS "${tests_dir}/*/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/modules/")
+  set(folders "")
   foreach(src IN LISTS sources)
     get_filename_component(name "${src}" NAME_WE)
-    set(exe "${lib}_${name}")
-    add_executable(${exe} "${src}")
-    target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-    target_include_directories(${exe} PRIVATE "${PROJECT_SOURCE_DIR}" "${tests_dir}")
-    target_compile_definitions(${exe} PRIVATE ZORRIN_TEST_DATA_DIR="${tests_dir}/data")
-    target_compile_options(${exe} PRIVATE ${ZORRIN_TEST_OPTIMIZATION})
-    target_precompile_headers(${exe} REUSE_FROM ZorrinTestPch)
-    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-    if(test_modules)
-      add_dependencies(${exe} ${test_modules})
+    _zorrin_test_program(${lib} "${tests_dir}" ${lib}_${name} "${test_modules}" "${src}")
+    if(ZORRIN_UNITY_BUILD)
+      set_target_properties(${lib}_${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+      get_filename_component(folder "${src}" DIRECTORY)
+      get_filename_component(folder "${folder}" NAME)
+      list(APPEND folders ${folder})
+      list(APPEND folder_sources_${folder} "${src}")
+    else()
+      _zorrin_register_tests(${lib}_${name})
     endif()
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "ZORRIN_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
   endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder IN LISTS folders)
+    set(exe ${lib}_${folder}_tests)
+    _zorrin_test_program(${lib} "${tests_dir}" ${exe} "${test_modules}" ${folder_sources_${folder}})
+    zorrin_unity_batches(${exe})
+    _zorrin_register_tests(${exe})
+  endforeach()
+endfunction()
+
+# A test program <exe> of <library> built from the given test sources.
+function(_zorrin_test_program lib tests_dir exe test_modules)
+  add_executable(${exe} ${ARGN})
+  target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_include_directories(${exe} PRIVATE "${PROJECT_SOURCE_DIR}" "${tests_dir}")
+  target_compile_definitions(${exe} PRIVATE ZORRIN_TEST_DATA_DIR="${tests_dir}/data"
+    ZORRIN_TEST_PROGRAM_NAME="${exe}")
+  target_compile_options(${exe} PRIVATE ${ZORRIN_TEST_OPTIMIZATION})
+  target_precompile_headers(${exe} REUSE_FROM ZorrinTestPch)
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  if(test_modules)
+    add_dependencies(${exe} ${test_modules})
+  endif()
+endfunction()
+
+function(_zorrin_register_tests exe)
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ZORRIN_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()

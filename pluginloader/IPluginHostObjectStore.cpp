@@ -12,7 +12,7 @@ IPluginHostObjectStore* StoreOf(void* in_pObject)
     return static_cast<IPluginHostObjectStore*>(DvPluginCppObject(in_pObject));
 }
 
-IPluginHostPropertySet* SetOf(void* in_pObject)
+IPluginHostPropertySet* PropertySetOf(void* in_pObject)
 {
     return static_cast<IPluginHostPropertySet*>(DvPluginCppObject(in_pObject));
 }
@@ -24,12 +24,12 @@ void* AddressOf(IPluginHostPropertySet* in_pSet)
 
 bool InsertObjectAt(void* in_pStore, const char* in_szList, std::uint32_t in_uIndex, void* in_pPropertySet)
 {
-    return StoreOf(in_pStore)->InsertObjectAt(ROString(in_szList), in_uIndex, SetOf(in_pPropertySet));
+    return StoreOf(in_pStore)->InsertObjectAt(ROString(in_szList), in_uIndex, PropertySetOf(in_pPropertySet));
 }
 
 bool RemoveObject(void* in_pStore, void* in_pPropertySet)
 {
-    return StoreOf(in_pStore)->RemoveObject(SetOf(in_pPropertySet));
+    return StoreOf(in_pStore)->RemoveObject(PropertySetOf(in_pPropertySet));
 }
 
 void* GetObject(void* in_pStore, const char* in_szList, std::uint32_t in_uIndex)
@@ -49,7 +49,7 @@ void* CreateObject(void* in_pStore, const char* in_szClassName)
 
 bool DeleteObject(void* in_pStore, void* in_pPropertySet)
 {
-    return StoreOf(in_pStore)->DeleteObject(SetOf(in_pPropertySet));
+    return StoreOf(in_pStore)->DeleteObject(PropertySetOf(in_pPropertySet));
 }
 
 std::uint32_t CountLists(void* in_pStore)
@@ -71,17 +71,17 @@ std::uint32_t ListNameAt(void* in_pStore, std::uint32_t in_uIndex, char* out_pBu
     return result;
 }
 
-const dv_zorrin_plugin_host_object_store_v1 s_table = {
+const dv_zorrin_plugin_host_object_store_v1 s_storeTable = {
     {DvPluginKind_ObjectStore, 1}, &InsertObjectAt, &RemoveObject, &GetObject,  &CountObjects,
     &CreateObject,                 &DeleteObject,   &CountLists,   &ListNameAt};
 } // namespace
 
 const dv_zorrin_plugin_host_object_store_v1* IPluginHostObjectStore::GetInterface()
 {
-    return &s_table;
+    return &s_storeTable;
 }
 
 const dv_zorrin_plugin_host_object_store_v1* IPluginHostObjectStore::GetCInterface(std::uint32_t in_uVersion)
 {
-    return in_uVersion == 1 ? &s_table : nullptr;
+    return in_uVersion == 1 ? &s_storeTable : nullptr;
 }

@@ -67,16 +67,16 @@ const DvPluginGuid* GetID(void* in_pObject)
     return &SetOf(in_pObject)->GetID();
 }
 
-const dv_zorrin_plugin_host_property_set_v1 s_table = {
+const dv_zorrin_plugin_host_property_set_v1 s_propertySetTable = {
     {DvPluginKind_PropertySet, 1}, &GetValue, &SetValue, &PropertyHasParamControl, &GetID};
 } // namespace
 
 const dv_zorrin_plugin_host_property_set_v1* IPluginHostPropertySet::GetInterface()
 {
-    return &s_table;
+    return &s_propertySetTable;
 }
 
 const dv_zorrin_plugin_host_property_set_v1* IPluginHostPropertySet::GetCInterface(std::uint32_t in_uVersion)
 {
-    return in_uVersion == 1 ? &s_table : nullptr;
+    return in_uVersion == 1 ? &s_propertySetTable : nullptr;
 }

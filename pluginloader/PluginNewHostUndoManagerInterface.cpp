@@ -66,16 +66,16 @@ bool IsBusy(const dv_zorrin_plugin_undo_manager_v1*)
     return pUndoMgr != nullptr && pUndoMgr->IsBusy();
 }
 
-const dv_zorrin_plugin_undo_manager_v1 s_table = {
+const dv_zorrin_plugin_undo_manager_v1 s_undoManagerTable = {
     {DvPluginKind_UndoManager, 1}, &AddEvent, &OpenGroup, &CloseGroup, &CancelGroup, &IsRecording, &IsBusy};
 } // namespace
 
 const dv_zorrin_plugin_undo_manager_v1* PluginNewHostUndoManagerInterface::Get()
 {
-    return &s_table;
+    return &s_undoManagerTable;
 }
 
 const dv_zorrin_plugin_undo_manager_v1* PluginNewHostUndoManagerInterface::GetCInterface(std::uint32_t in_uVersion)
 {
-    return in_uVersion == 1 ? &s_table : nullptr;
+    return in_uVersion == 1 ? &s_undoManagerTable : nullptr;
 }

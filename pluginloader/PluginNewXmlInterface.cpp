@@ -82,7 +82,7 @@ void WriteString(void* w, const char* in_szText) { WriterOf(w)->WriteString(Wide
 void WriteCData(void* w, const char* in_szText) { WriterOf(w)->WriteCData(Wide(in_szText)); }
 void WriteRaw(void* w, const char* in_szText) { WriterOf(w)->WriteRaw(Wide(in_szText)); }
 
-const dv_zorrin_plugin_xml_v1 s_table = {
+const dv_zorrin_plugin_xml_v1 s_xmlTable = {
     {DvPluginKind_Xml, 1},
     &GetLocalName, &GetNodeType, &IsEmptyElement, &GetValue, &IsEOF, &CurrentLine, &CurrentColumn,
     &MoveToContent, &Read, &ReadElementString, &ReadInnerXml, &ReadOuterXml, &Skip, &GetAttribute,
@@ -92,10 +92,10 @@ const dv_zorrin_plugin_xml_v1 s_table = {
 
 const dv_zorrin_plugin_xml_v1* PluginNewXmlInterface::Get()
 {
-    return &s_table;
+    return &s_xmlTable;
 }
 
 const dv_zorrin_plugin_xml_v1* PluginNewXmlInterface::GetCInterface(std::uint32_t in_uVersion)
 {
-    return in_uVersion == 1 ? &s_table : nullptr;
+    return in_uVersion == 1 ? &s_xmlTable : nullptr;
 }

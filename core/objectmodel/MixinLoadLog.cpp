@@ -5,51 +5,18 @@
 #include "core/objectmodel/IZObject.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
+#include "core/services/loadlog/LoadLogEntries.h"
 #include "core/services/loadlog/ProjectLoadLogSubItems.h"
 
 namespace
 {
 using SubItems = IProjectLoadLogger::SubItems;
-using SubItem = CSmartPtr<IProjectLoadLogger::ILogSubItem>;
 using namespace ProjectLoadLogSubItems;
-
-IProjectLoadLogger* Logger()
-{
-    return za::FindService<IProjectLoadLogger>(ServiceId::ProjectLoadLogger);
-}
-
-template <class T, class... Args>
-SubItem Item(Args&&... in_args)
-{
-    SubItem item;
-    item.Attach(new T(std::forward<Args>(in_args)...));
-    return item;
-}
-
-SubItem Text(const CStdStr<wchar_t>& in_text)
-{
-    return Item<StringLogSubItem>(in_text);
-}
-
-SubItem NameText(const ROString& in_name)
-{
-    return Text(CStdStr<wchar_t>(za::Utf8ToWide(in_name.c_str()).c_str()));
-}
-
-SubItem TypeOf(const IZObject* in_pObject)
-{
-    return Item<ZObjectTypeLogSubItem>(in_pObject ? in_pObject->GetType() : ZObjectType_None);
-}
+using namespace LoadLogEntries;
 
 SubItem ObjectOf(IZObject* in_pObject)
 {
     return Item<ZObjectLogSubItem>(in_pObject, true);
-}
-
-void Add(const char* in_szId, const SubItems& in_items)
-{
-    if (IProjectLoadLogger* pLogger = Logger())
-        pLogger->AddEntry(ROString(in_szId), in_items);
 }
 } // namespace
 

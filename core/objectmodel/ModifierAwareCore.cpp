@@ -4,6 +4,7 @@
 
 #include "core/objectmodel/MixinLoadLog.h"
 #include "core/objectmodel/MixinUndo.h"
+#include "core/objectmodel/ObjectLoading.h"
 #include "core/objectmodel/Platforms.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
@@ -11,11 +12,6 @@
 
 namespace
 {
-bool IsLoading(const IZObject& in_object)
-{
-    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
-}
-
 std::size_t FindPlatform(const IModifierAware::ModifierEntry& in_entry, const GUID& in_platform)
 {
     const auto it = std::find(in_entry.platforms.begin(), in_entry.platforms.end(), in_platform);
@@ -58,7 +54,7 @@ bool ModifierAwareCore::Add(IZObject& io_self, const PropertyDescriptor& in_desc
     if (in_pModifier && bExists)
     {
         // One modifier per property and platform: the first one stays.
-        if (IsLoading(io_self))
+        if (IsObjectLoading(io_self))
             MixinLoadLog::LogDuplicateModifier(&io_self, in_desc);
     }
     else if (in_pModifier)

@@ -5,35 +5,14 @@
 #include "core/objectmodel/IZObject.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
+#include "core/services/loadlog/LoadLogEntries.h"
 #include "core/services/loadlog/ProjectLoadLogSubItems.h"
 
 namespace
 {
 using SubItems = IProjectLoadLogger::SubItems;
 using namespace ProjectLoadLogSubItems;
-
-IProjectLoadLogger* Logger()
-{
-    return za::FindService<IProjectLoadLogger>(ServiceId::ProjectLoadLogger);
-}
-
-template <class T, class... Args>
-CSmartPtr<IProjectLoadLogger::ILogSubItem> Item(Args&&... in_args)
-{
-    CSmartPtr<IProjectLoadLogger::ILogSubItem> item;
-    item.Attach(new T(std::forward<Args>(in_args)...));
-    return item;
-}
-
-CSmartPtr<IProjectLoadLogger::ILogSubItem> Text(const CStdStr<wchar_t>& in_text)
-{
-    return Item<StringLogSubItem>(in_text);
-}
-
-CSmartPtr<IProjectLoadLogger::ILogSubItem> NameText(const ROString& in_name)
-{
-    return Text(CStdStr<wchar_t>(za::Utf8ToWide(in_name.c_str()).c_str()));
-}
+using namespace LoadLogEntries;
 
 CSmartPtr<IProjectLoadLogger::ILogSubItem> ValueText(const za::Variant& in_value)
 {
@@ -43,16 +22,6 @@ CSmartPtr<IProjectLoadLogger::ILogSubItem> ValueText(const za::Variant& in_value
     return Text(CStdStr<wchar_t>(text.Text()));
 }
 
-CSmartPtr<IProjectLoadLogger::ILogSubItem> TypeOf(const IZObject* in_pObject)
-{
-    return Item<ZObjectTypeLogSubItem>(in_pObject ? in_pObject->GetType() : ZObjectType_None);
-}
-
-void Add(const char* in_szId, const SubItems& in_items)
-{
-    if (IProjectLoadLogger* pLogger = Logger())
-        pLogger->AddEntry(ROString(in_szId), in_items);
-}
 } // namespace
 
 bool ObjectLoadLog::IsLogging()

@@ -3,6 +3,7 @@
 #include "core/objectmodel/BusNotifications.h"
 #include "core/objectmodel/MixinLoadLog.h"
 #include "core/objectmodel/MixinUndo.h"
+#include "core/objectmodel/ObjectLoading.h"
 #include "core/objectmodel/ParamControlNotifications.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/undo/ParamControlAwareUndo.h"
@@ -14,11 +15,6 @@ constexpr std::uint32_t kTakesControl = 0x1 | 0x2 | 0x4 | 0x8;
 constexpr std::uint32_t kTakesSeveral = 0x2 | 0x4 | 0x8;
 constexpr std::uint32_t kTakesScaledCurve = 0x800 | 0x2000;
 constexpr std::int32_t kCurveScaling = 0x2;
-
-bool IsLoading(const IZObject& in_object)
-{
-    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
-}
 
 // While loading: a curve scaled in a way the property does not take is set back.
 void CheckCurveScaling(IZObject& io_self, IZParamControl* in_pControl, const ROString& in_name, bool in_bDeclared,
@@ -80,7 +76,7 @@ bool ParamControlAwareCore::Add(IZObject& io_self, const ROString& in_name, IZPa
     const bool bDeclared = io_self.GetPropertyFlags(in_name, flags);
     if (bDeclared && (flags & kTakesControl) == 0)
         return false;
-    const bool bLoading = IsLoading(io_self);
+    const bool bLoading = IsObjectLoading(io_self);
     const auto it = m_table.find(in_name);
     if (it != m_table.end() && !it->second.empty() && (flags & kTakesSeveral) == 0)
     {

@@ -4,6 +4,7 @@
 
 #include "core/objectmodel/BusNotifications.h"
 #include "core/objectmodel/MixinLoadLog.h"
+#include "core/objectmodel/ObjectLoading.h"
 #include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/RoutingAnswers.h"
 #include "core/objectmodel/ZObjectReferenceHelpers.h"
@@ -44,11 +45,6 @@ const Names& N()
 {
     static const Names s_names;
     return s_names;
-}
-
-bool IsLoading(const IZObject& in_object)
-{
-    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
 }
 
 bool IsBus(const IZObject& in_object)
@@ -147,7 +143,7 @@ bool RoutingCore::SetAuxValue(IZObject& io_self, const PropertyDescriptor& in_de
         }
     }
     const bool bResult = in_setBelow();
-    if (!bResult || !bChange || IsLoading(io_self))
+    if (!bResult || !bChange || IsObjectLoading(io_self))
         return bResult;
     if (bUser)
         for (std::uint32_t slot = 0; slot < 4; ++slot)
@@ -165,7 +161,7 @@ bool RoutingCore::SetOutputValue(IZObject& io_self, const PropertyDescriptor& in
     const bool bChange = WouldChange(io_self, in_desc, in_value);
     const GUID previous = bChange ? EffectiveOutputBus(io_self, in_desc.platform) : GUID{};
     const bool bResult = in_setBelow();
-    if (bResult && bChange && !IsLoading(io_self))
+    if (bResult && bChange && !IsObjectLoading(io_self))
         BusNotify::FireObjectRoutingChanged(&io_self, previous);
     return bResult;
 }
@@ -255,7 +251,7 @@ void RoutingCore::CopyOutputProperties(IZObject& io_self, IZObject* in_pTarget)
 
 void RoutingCore::OnAuxReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old)
 {
-    if (IsLoading(io_self))
+    if (IsObjectLoading(io_self))
         return;
     const int slot = UserSendSlot(in_key.name);
     if (slot >= 0)
@@ -266,7 +262,7 @@ void RoutingCore::OnAuxReferenceChanged(IZObject& io_self, const PropertyDescrip
 
 void RoutingCore::OnOutputReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old)
 {
-    if (!IsLoading(io_self) && in_key.name == N().outputBus)
+    if (!IsObjectLoading(io_self) && in_key.name == N().outputBus)
         BusNotify::FireObjectRoutingChanged(&io_self, in_old);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/objectmodel/MixinLoadLog.h"
 #include "core/objectmodel/MixinUndo.h"
+#include "core/objectmodel/ObjectLoading.h"
 #include "core/objectmodel/StateNotifications.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/repository/IDataManager.h"
@@ -14,11 +15,6 @@
 namespace
 {
 constexpr std::int32_t kReasonStateGroups = 128;
-
-bool IsLoading(const IZObject& in_object)
-{
-    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
-}
 
 CSmartPtr<IZObject> FindObject(const GUID& in_guid, ZObjectType in_type)
 {
@@ -66,7 +62,7 @@ void StateAwareCore::AddStateGroup(const GUID& in_group, const CStdStr<wchar_t>&
     if (ResolveGroup(in_group))
         ZObjNotify::FireObjectNotification(ZObjNotify::rosStateGroupAdded, &m_self);
     NotifyStateProperties(kReasonStateGroups);
-    if (!MixinUndo::IsBusy() && !IsLoading(m_self))
+    if (!MixinUndo::IsBusy() && !IsObjectLoading(m_self))
         CreateMissingCustomStates(in_group);
 }
 
@@ -137,7 +133,7 @@ void StateAwareCore::SetCustomState(const GUID& in_state, const CStdStr<wchar_t>
     const auto it = m_customStates.find(in_state);
     if (it == m_customStates.end() && !in_pCustomState)
         return;
-    if (it != m_customStates.end() && in_pCustomState && IsLoading(m_self))
+    if (it != m_customStates.end() && in_pCustomState && IsObjectLoading(m_self))
     {
         // A stored project that holds two custom versions of one state keeps the first.
         MixinLoadLog::LogDuplicateCustomStateInfo(&m_self, in_stateName);

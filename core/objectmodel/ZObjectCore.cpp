@@ -6,6 +6,7 @@
 #include "base/system/CreateGuid.h"
 #include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/ObjectLoadLog.h"
+#include "core/objectmodel/ObjectLoading.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/PropertyDeclarations.h"
@@ -25,12 +26,7 @@
 
 namespace
 {
-const GUID kNullGuid{};
-
-bool IsLoading(const IZObject& in_object)
-{
-    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
-}
+const GUID kNullObjectGuid{};
 
 // Hands an event to the undo manager (which deletes it when it does not record).
 void Record(IUndoEvent* in_pEvent)
@@ -126,7 +122,7 @@ CSmartPtr<IZObject> DuplicateEmbedded(IZObject* in_pTarget)
     {
         const std::uint32_t flags =
             IZObject::Creation_Embedded | (in_pTarget->IsTemporary() ? IZObject::Creation_Temporary : 0u);
-        copy.Attach(pRepository->CopyObject(in_pTarget, flags, true, kNullGuid, 0, 0, false));
+        copy.Attach(pRepository->CopyObject(in_pTarget, flags, true, kNullObjectGuid, 0, 0, false));
     }
     return copy;
 }
@@ -200,7 +196,7 @@ void ZObjectCore::Destroy(IZObject& io_self)
 
 void ZObjectCore::SetGuid(IZObject& io_self, const GUID& in_guid)
 {
-    if (IsLoading(io_self) && !(in_guid == kNullGuid))
+    if (IsObjectLoading(io_self) && !(in_guid == kNullObjectGuid))
     {
         if (IDataManager* pRepository = IDataManager::Get())
         {
@@ -222,7 +218,7 @@ void ZObjectCore::SetShortId(IZObject& io_self, std::uint32_t in_id)
     if (in_id == 0)
         return;
     IDataManager* pRepository = IDataManager::Get();
-    if (pRepository && io_self.GetShortIdMode() == IZObject::ShortId_Generated && IsLoading(io_self) &&
+    if (pRepository && io_self.GetShortIdMode() == IZObject::ShortId_Generated && IsObjectLoading(io_self) &&
         pRepository->IsShortIDUsed(in_id) && pRepository->GetObjectByShortID(in_id) != &io_self)
     {
         ObjectLoadLog::LogShortIDConflict(&io_self);
@@ -330,7 +326,7 @@ bool ZObjectCore::AddChild(IZObject& io_self, IZObject* in_pChild)
 {
     if (!in_pChild)
         return false;
-    const bool bLoading = IsLoading(io_self);
+    const bool bLoading = IsObjectLoading(io_self);
     if (!io_self.CanAddChild(in_pChild))
     {
         if (bLoading)
@@ -347,7 +343,7 @@ bool ZObjectCore::AddChild(IZObject& io_self, IZObject* in_pChild)
     }
     else if (io_self.IsUndoEnabled() && Events())
     {
-        Record(Events()->NewChangeParent(in_pChild, kNullGuid, UndoName(in_pChild, kActionMove)));
+        Record(Events()->NewChangeParent(in_pChild, kNullObjectGuid, UndoName(in_pChild, kActionMove)));
     }
     in_pChild->AddRef();
     m_children.push_back(in_pChild);
@@ -633,7 +629,7 @@ bool ZObjectCore::CopyTo(IZObject& io_self, IZObject* in_pTarget, bool in_bWithC
             for (const CSmartPtr<IZObject>& child : children)
             {
                 CSmartPtr<IZObject> copy;
-                copy.Attach(pRepository->CopyObject(child.Get(), in_pTarget->GetCreationFlags(), true, kNullGuid, 0,
+                copy.Attach(pRepository->CopyObject(child.Get(), in_pTarget->GetCreationFlags(), true, kNullObjectGuid, 0,
                                                     0, false));
                 if (copy)
                     in_pTarget->AddChild(copy.Get());
@@ -654,7 +650,7 @@ bool ZObjectCore::CreateDuplicate(IZObject& io_self, IZObject*& out_pCopy, const
     IUndoMgr* pUndo = IUndoMgr::m_instance;
     if (pUndo)
         pUndo->SuspendRecording(false);
-    IZObject* pCopy = pRepository->CopyObject(&io_self, 0, in_bWithChildren, kNullGuid, 0, 0, false);
+    IZObject* pCopy = pRepository->CopyObject(&io_self, 0, in_bWithChildren, kNullObjectGuid, 0, 0, false);
     if (pCopy)
     {
         io_self.CopyOverrides(ROString(), pCopy);
@@ -744,13 +740,13 @@ void ZObjectCore::GetDuration(const GUID& in_platform, std::int32_t in_mode, std
 bool ZObjectCore::SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hooks, const PropertyDescriptor& in_key,
                                const IZObject::ReferenceData& in_new, bool in_bDeleteOldEmbedded)
 {
-    const PropertyDescriptor key = IsReferenceLinked(in_key) ? PropertyDescriptor(kNullGuid, in_key.name) : in_key;
+    const PropertyDescriptor key = IsReferenceLinked(in_key) ? PropertyDescriptor(kNullObjectGuid, in_key.name) : in_key;
     const auto itEntry = m_references.find(key);
     const CSmartPtr<IObjectReference> oldRef = itEntry == m_references.end() ? nullptr : itEntry->second;
     const IZObject::ReferenceData oldData = DataOf(oldRef.Get());
     if (in_new.target == oldData.target)
         return true;
-    if (!(in_new.target == kNullGuid))
+    if (!(in_new.target == kNullObjectGuid))
     {
         if (IDataManager* pRepository = IDataManager::Get())
         {
@@ -775,7 +771,7 @@ bool ZObjectCore::SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hook
             toDelete = oldTarget;
     }
     CSmartPtr<IObjectReference>& entry = m_references[key];
-    if (!(in_new.target == kNullGuid))
+    if (!(in_new.target == kNullObjectGuid))
     {
         entry.Attach(new ObjectReference<IZObject>(&io_self, in_new.target, in_new.targetName, in_new.targetWorkUnit,
                                                    ReferenceKind::Named, key.name, key.platform, in_new.pluginName,
@@ -803,21 +799,21 @@ void ZObjectCore::GetReference(CSmartPtr<IObjectReference>& out_ref, const Prope
 {
     out_ref.Reset();
     auto it = m_references.find(in_key);
-    if (it == m_references.end() && !(in_key.platform == kNullGuid))
-        it = m_references.find(PropertyDescriptor(kNullGuid, in_key.name));
+    if (it == m_references.end() && !(in_key.platform == kNullObjectGuid))
+        it = m_references.find(PropertyDescriptor(kNullObjectGuid, in_key.name));
     if (it != m_references.end())
         out_ref = it->second;
 }
 
 bool ZObjectCore::IsReferenceLinked(const PropertyDescriptor& in_key) const
 {
-    return in_key.platform == kNullGuid || m_references.find(in_key) == m_references.end();
+    return in_key.platform == kNullObjectGuid || m_references.find(in_key) == m_references.end();
 }
 
 bool ZObjectCore::SetReferenceLinked(IZObject& io_self, ZObjectReferenceHooks& io_hooks, const PropertyDescriptor& in_key,
                                      bool in_bLinked, const GUID& in_target, const CStdStr<wchar_t>& in_targetName)
 {
-    if (in_key.platform == kNullGuid || in_bLinked == IsReferenceLinked(in_key))
+    if (in_key.platform == kNullObjectGuid || in_bLinked == IsReferenceLinked(in_key))
         return false;
     const CSmartPtr<IZObject> hold(&io_self);
     CSmartPtr<IObjectReference> before;
@@ -831,7 +827,7 @@ bool ZObjectCore::SetReferenceLinked(IZObject& io_self, ZObjectReferenceHooks& i
         {
             ScopedUndoGroup linking(true, CStdStr<wchar_t>(), new ComplexUndoWithLastEventName());
             if (!bUndoBusy)
-                io_self.SetReference(in_key, kNullGuid, CStdStr<wchar_t>());
+                io_self.SetReference(in_key, kNullObjectGuid, CStdStr<wchar_t>());
             m_references.erase(in_key);
             if (io_self.IsUndoEnabled() && Events())
                 Record(Events()->NewSetReferenceLinked(&io_self, in_key, false));
@@ -842,9 +838,9 @@ bool ZObjectCore::SetReferenceLinked(IZObject& io_self, ZObjectReferenceHooks& i
             m_references[in_key].Reset();
             if (io_self.IsUndoEnabled() && Events())
                 Record(Events()->NewSetReferenceLinked(&io_self, in_key, true));
-            const auto itLinked = m_references.find(PropertyDescriptor(kNullGuid, in_key.name));
+            const auto itLinked = m_references.find(PropertyDescriptor(kNullObjectGuid, in_key.name));
             const CSmartPtr<IObjectReference> linked = itLinked == m_references.end() ? nullptr : itLinked->second;
-            if (!bUndoBusy && in_target == kNullGuid && linked)
+            if (!bUndoBusy && in_target == kNullObjectGuid && linked)
             {
                 // The platforms never share an embedded target: it is duplicated.
                 if (CSmartPtr<IZObject> embedded = EmbeddedTarget(linked.Get()))
@@ -860,7 +856,7 @@ bool ZObjectCore::SetReferenceLinked(IZObject& io_self, ZObjectReferenceHooks& i
                 }
             }
         }
-        if (!bUndoBusy && !(in_target == kNullGuid))
+        if (!bUndoBusy && !(in_target == kNullObjectGuid))
             io_self.SetReference(in_key, in_target, in_targetName);
         io_self.PopStateFlags(IPropertySet::State_NotificationsOff);
     }
@@ -887,7 +883,7 @@ void ZObjectCore::CopyPlatformReferences(IZObject& io_self, const GUID& in_from,
         io_self.SetReferenceLinked(key, false);
         if (!ref)
         {
-            io_self.SetReference(key, kNullGuid, CStdStr<wchar_t>());
+            io_self.SetReference(key, kNullObjectGuid, CStdStr<wchar_t>());
             continue;
         }
         if (CSmartPtr<IZObject> embedded = EmbeddedTarget(ref.Get()))
@@ -937,7 +933,7 @@ GUID ZObjectCore::CurrentTarget(const PropertyDescriptor& in_key) const
 {
     CSmartPtr<IObjectReference> ref;
     GetReference(ref, in_key);
-    return ref ? ref->GetTargetGuid() : kNullGuid;
+    return ref ? ref->GetTargetGuid() : kNullObjectGuid;
 }
 
 void ZObjectCore::RemoveReferenceSink(const PropertyDescriptor& in_key, const IZObject::ReferenceSink& in_sink)
@@ -1003,7 +999,7 @@ void ZObjectCore::ValidateReference(IZObject& io_self, IObjectReference* in_pRef
         return;
     const CSmartPtr<IObjectReference> hold(in_pRef);
     ObjectLoadLog::LogInvalidReference(&io_self, key, in_pRef);
-    io_self.SetReference(key, kNullGuid, CStdStr<wchar_t>());
+    io_self.SetReference(key, kNullObjectGuid, CStdStr<wchar_t>());
 }
 
 void ZObjectCore::OnReferenceResolved(IZObject& io_self, IObjectReference* in_pRef)
@@ -1021,6 +1017,6 @@ void ZObjectCore::ClearReference(IZObject& io_self, IObjectReference* in_pRef)
     if (!in_pRef)
         return;
     const PropertyDescriptor key(in_pRef->GetPlatformGuid(), in_pRef->GetPropertyName());
-    io_self.SetReference(key, kNullGuid, CStdStr<wchar_t>());
+    io_self.SetReference(key, kNullObjectGuid, CStdStr<wchar_t>());
 }
 

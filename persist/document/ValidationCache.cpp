@@ -15,7 +15,7 @@
 namespace
 {
 constexpr const char* kCacheVersion = "1";
-constexpr const char* kSchemaVersion = "97";
+constexpr const char* kValidatedSchemaVersion = "97";
 
 // Leading decimal digits up to the first other character; 0 without a digit or above 32 bits.
 std::uint32_t LeadingUInt32(const char* in_szText)
@@ -93,7 +93,7 @@ void ValidationCache::Load(const za::Path& in_cacheFile)
     if (reader.MoveToContent() != za::XmlNode_Element ||
         std::strcmp(reader.GetLocalNameUtf8(), "ValidationCache") != 0 ||
         std::strcmp(Attribute(reader, "Version"), kCacheVersion) != 0 ||
-        std::strcmp(Attribute(reader, "SchemaVersion"), kSchemaVersion) != 0)
+        std::strcmp(Attribute(reader, "SchemaVersion"), kValidatedSchemaVersion) != 0)
         return;
     if (!reader.Read())
         return;

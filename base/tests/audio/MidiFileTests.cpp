@@ -71,7 +71,7 @@ Bytes ReadBytes(const std::string& in_path)
     return Bytes(text.begin(), text.end());
 }
 
-za::Path ToPath(const std::string& in_native)
+za::Path MidiPath(const std::string& in_native)
 {
     return za::Path(za::NativePath::FromNative(in_native));
 }
@@ -90,7 +90,7 @@ protected:
     // Validates the bytes with a fresh object; returns the result.
     DVRESULT Validate(const Bytes& in_bytes, DvMidiFile& io_file)
     {
-        EXPECT_EQ(io_file.Open(ToPath(Write(in_bytes))), DV_Success);
+        EXPECT_EQ(io_file.Open(MidiPath(Write(in_bytes))), DV_Success);
         return io_file.Validate();
     }
 
@@ -98,10 +98,10 @@ protected:
     Bytes Convert(const Bytes& in_bytes)
     {
         DvMidiFile file;
-        EXPECT_EQ(file.Open(ToPath(Write(in_bytes))), DV_Success);
+        EXPECT_EQ(file.Open(MidiPath(Write(in_bytes))), DV_Success);
         const std::string target = m_dir.Sub("out.zmid");
         fs::remove(target);
-        if (file.Convert(ToPath(target)) != DV_Success)
+        if (file.Convert(MidiPath(target)) != DV_Success)
             return {};
         return ReadBytes(target);
     }
@@ -526,14 +526,14 @@ TEST_F(MidiFileTest, ValidateNeedsAnOpenFileAndReadsItOnce)
     EXPECT_EQ(unopened.GetEvents(events), DV_Fail);
 
     DvMidiFile missing;
-    EXPECT_EQ(missing.Open(ToPath(m_dir.Sub("missing.mid"))), DV_FileNotFound);
+    EXPECT_EQ(missing.Open(MidiPath(m_dir.Sub("missing.mid"))), DV_FileNotFound);
 
     // A sparse file just over 4 GiB: refused rather than read at its low 32 bits.
     const std::string huge = m_dir.Sub("huge.mid");
     std::ofstream(huge).close();
     std::filesystem::resize_file(huge, 0x100000010ull);
     DvMidiFile tooLarge;
-    EXPECT_EQ(tooLarge.Open(ToPath(huge)), DV_InvalidFile);
+    EXPECT_EQ(tooLarge.Open(MidiPath(huge)), DV_InvalidFile);
 
     DvMidiFile twice;
     ASSERT_EQ(Validate(Smf(0, 96, {kEndOfTrack}), twice), DV_Success);
@@ -548,7 +548,7 @@ TEST_F(MidiFileTest, ValidateNeedsAnOpenFileAndReadsItOnce)
     DvMidiInfo info;
     EXPECT_FALSE(released.GetMidiInfo(info));
     EXPECT_EQ(released.GetEvents(events), DV_Fail);
-    EXPECT_EQ(released.Convert(ToPath(m_dir.Sub("released.zmid"))), DV_Fail);
+    EXPECT_EQ(released.Convert(MidiPath(m_dir.Sub("released.zmid"))), DV_Fail);
 }
 
 TEST_F(MidiFileTest, ConvertReplacesTheTargetWholeOrNotAtAll)
@@ -562,8 +562,8 @@ TEST_F(MidiFileTest, ConvertReplacesTheTargetWholeOrNotAtAll)
     std::ofstream(target) << std::string(200, 'x');
     {
         DvMidiFile midi;
-        ASSERT_EQ(midi.Open(ToPath(Write(good))), DV_Success);
-        ASSERT_EQ(midi.Convert(ToPath(target)), DV_Success);
+        ASSERT_EQ(midi.Open(MidiPath(Write(good))), DV_Success);
+        ASSERT_EQ(midi.Convert(MidiPath(target)), DV_Success);
         EXPECT_EQ(midi.Convert(za::Path(L"")), DV_Fail);
     }
     EXPECT_EQ(ReadBytes(target), expected);
@@ -571,8 +571,8 @@ TEST_F(MidiFileTest, ConvertReplacesTheTargetWholeOrNotAtAll)
     const std::string fresh = m_dir.Sub("new/folder/song.zmid");
     {
         DvMidiFile midi;
-        ASSERT_EQ(midi.Open(ToPath(Write(good))), DV_Success);
-        ASSERT_EQ(midi.Convert(ToPath(fresh)), DV_Success);
+        ASSERT_EQ(midi.Open(MidiPath(Write(good))), DV_Success);
+        ASSERT_EQ(midi.Convert(MidiPath(fresh)), DV_Success);
     }
     EXPECT_EQ(ReadBytes(fresh), expected);
 
@@ -580,7 +580,7 @@ TEST_F(MidiFileTest, ConvertReplacesTheTargetWholeOrNotAtAll)
     {
         DvMidiFile midi;
         ASSERT_EQ(Validate(good, midi), DV_Success);
-        ASSERT_EQ(midi.Convert(ToPath(fresh)), DV_Success);
+        ASSERT_EQ(midi.Convert(MidiPath(fresh)), DV_Success);
         EXPECT_EQ(ReadBytes(fresh), expected);
     }
 
@@ -589,16 +589,16 @@ TEST_F(MidiFileTest, ConvertReplacesTheTargetWholeOrNotAtAll)
     bad.push_back(0);
     {
         DvMidiFile midi;
-        ASSERT_EQ(midi.Open(ToPath(Write(bad))), DV_Success);
-        EXPECT_EQ(midi.Convert(ToPath(target)), DV_Fail);
+        ASSERT_EQ(midi.Open(MidiPath(Write(bad))), DV_Success);
+        EXPECT_EQ(midi.Convert(MidiPath(target)), DV_Fail);
     }
     EXPECT_EQ(ReadBytes(target), expected);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.Sub("media/sub")), fs::directory_iterator()), 1);
 
     // An empty file converts to nothing.
     DvMidiFile empty;
-    ASSERT_EQ(empty.Open(ToPath(Write({}, "empty.mid"))), DV_Success);
-    EXPECT_EQ(empty.Convert(ToPath(target)), DV_Fail);
+    ASSERT_EQ(empty.Open(MidiPath(Write({}, "empty.mid"))), DV_Success);
+    EXPECT_EQ(empty.Convert(MidiPath(target)), DV_Fail);
     EXPECT_EQ(ReadBytes(target), expected);
 }
 
@@ -608,6 +608,6 @@ TEST_F(MidiFileTest, ConvertFailsWhenTheTargetCannotBeWritten)
     // A file stands where the target's folder should be.
     std::ofstream(m_dir.Sub("blocker")) << "x";
     DvMidiFile midi;
-    ASSERT_EQ(midi.Open(ToPath(Write(good))), DV_Success);
-    EXPECT_EQ(midi.Convert(ToPath(m_dir.Sub("blocker/song.zmid"))), DV_Fail);
+    ASSERT_EQ(midi.Open(MidiPath(Write(good))), DV_Success);
+    EXPECT_EQ(midi.Convert(MidiPath(m_dir.Sub("blocker/song.zmid"))), DV_Fail);
 }

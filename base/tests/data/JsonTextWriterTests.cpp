@@ -14,9 +14,9 @@ using za::JsonTextWriter;
 
 namespace
 {
-constexpr za::XmlElementType kObject = za::XmlElementType_Members;
-constexpr za::XmlElementType kList = za::XmlElementType_List;
-constexpr za::XmlElementType kKeyed = za::XmlElementType_KeyedList;
+constexpr za::XmlElementType kMembersElement = za::XmlElementType_Members;
+constexpr za::XmlElementType kListElement = za::XmlElementType_List;
+constexpr za::XmlElementType kKeyedElement = za::XmlElementType_KeyedList;
 
 std::string Text(const JsonTextWriter& in_writer)
 {
@@ -37,10 +37,10 @@ TEST(JsonTextWriter, ElementsBecomeObjectsAndArrays)
     ASSERT_TRUE(writer.IsReady());
     EXPECT_EQ(writer.GetWriteState(), 5);
     writer.WriteStartDocument();
-    writer.WriteStartElement("A", kObject);
+    writer.WriteStartElement("A", kMembersElement);
     writer.WriteAttributeString("p", L"w");
-    writer.WriteStartElement(CStdStr<wchar_t>(L"L"), kList);
-    writer.WriteStartElement("E", kObject);
+    writer.WriteStartElement(CStdStr<wchar_t>(L"L"), kListElement);
+    writer.WriteStartElement("E", kMembersElement);
     writer.WriteAttributeString(CStdStr<wchar_t>(L"i"), L"12");
     writer.WriteEndElement();
     writer.WriteEndElement();
@@ -64,22 +64,22 @@ TEST(JsonTextWriter, EmptyElementsTextMembersAndKeyedLists)
 {
     JsonTextWriter writer;
     writer.WriteStartDocument();
-    writer.WriteStartElement("O", kObject);
+    writer.WriteStartElement("O", kMembersElement);
     writer.WriteEndElement();
-    writer.WriteStartElement("L", kList);
+    writer.WriteStartElement("L", kListElement);
     writer.WriteEndElement();
-    writer.WriteStartElement("T", kObject);
+    writer.WriteStartElement("T", kMembersElement);
     writer.WriteString(L"x");
     writer.WriteEndElement();
-    writer.WriteStartElement("M", kObject);
+    writer.WriteStartElement("M", kMembersElement);
     writer.WriteAttributeString("a", L"1");
     writer.WriteString(L"t");
     writer.WriteEndElement();
-    writer.WriteStartElement("K", kKeyed);
-    writer.WriteStartElement("X", kObject);
+    writer.WriteStartElement("K", kKeyedElement);
+    writer.WriteStartElement("X", kMembersElement);
     writer.WriteString(L"1");
     writer.WriteEndElement();
-    writer.WriteStartElement("Y", kObject);
+    writer.WriteStartElement("Y", kMembersElement);
     writer.WriteCData(L"2");
     writer.WriteEndElement();
     writer.WriteEndElement();
@@ -110,7 +110,7 @@ TEST(JsonTextWriter, OutputIsValidJsonWhateverTheTextHolds)
 {
     JsonTextWriter writer;
     writer.WriteStartDocument();
-    writer.WriteStartElement("s", kObject);
+    writer.WriteStartElement("s", kMembersElement);
     writer.WriteString(L"\\\"\t\x01\b\f\n\r\x1f");
     writer.WriteEndElement();
     const wchar_t lone[] = {L'n', 0xD800, L'"', 0x02, 0};
@@ -130,13 +130,13 @@ TEST(JsonTextWriter, OutputIsValidJsonWhateverTheTextHolds)
 TEST(JsonTextWriter, RawTextAndAppend)
 {
     JsonTextWriter part;
-    part.WriteStartElement("p", kObject);
+    part.WriteStartElement("p", kMembersElement);
     part.WriteString(L"v");
     part.WriteEndElement();
 
     JsonTextWriter writer;
     writer.WriteStartDocument();
-    writer.WriteStartElement("a", kObject);
+    writer.WriteStartElement("a", kMembersElement);
     writer.WriteRaw(L"1");
     writer.WriteEndElement();
     EXPECT_TRUE(writer.Append(&part));
@@ -144,7 +144,7 @@ TEST(JsonTextWriter, RawTextAndAppend)
     EXPECT_EQ(Text(writer), "{\n \"a\": 1{},\n \"p\": \"v\"\n}");
 
     XmlTextWriterLite xml;
-    xml.WriteStartElement("x", kObject);
+    xml.WriteStartElement("x", kMembersElement);
     xml.WriteEndElement();
     JsonTextWriter other;
     EXPECT_TRUE(other.Append(&xml));
@@ -162,10 +162,10 @@ TEST(JsonTextWriter, FileBytesAreHashed)
         ASSERT_TRUE(file.IsReady());
         file.SetHash(&hash);
         file.WriteStartDocument();
-        file.WriteStartElement("List", kList);
+        file.WriteStartElement("List", kListElement);
         for (int i = 0; i < 30000; ++i)
         {
-            file.WriteStartElement("Item", kObject);
+            file.WriteStartElement("Item", kMembersElement);
             file.WriteAttributeString("id", std::to_wstring(i));
             file.WriteEndElement();
         }

@@ -41,7 +41,7 @@ Variant Int(VariantType type, std::int64_t n)
     return v;
 }
 
-Variant WithCode(int code)
+Variant VariantWithCode(int code)
 {
     Variant v;
     v.m_vt = static_cast<VariantType>(code);
@@ -94,9 +94,9 @@ TEST(Variant, EqualityByCode)
     nullText.m_value.text = nullptr;
     EXPECT_TRUE(nullText == Variant(L""));
 
-    Variant byRef = WithCode(0x4000 | za::VT_I4);
+    Variant byRef = VariantWithCode(0x4000 | za::VT_I4);
     EXPECT_FALSE(byRef == byRef);
-    EXPECT_FALSE(WithCode(7) == WithCode(7));   // unsupported codes are never equal
+    EXPECT_FALSE(VariantWithCode(7) == VariantWithCode(7));   // unsupported codes are never equal
 }
 
 TEST(VariantChangeType, ToEmptyAlwaysSucceedsAndReleasesStorage)
@@ -107,7 +107,7 @@ TEST(VariantChangeType, ToEmptyAlwaysSucceedsAndReleasesStorage)
     EXPECT_EQ(nullptr, text.m_pStorage);
     EXPECT_EQ(0u, text.m_value.bits);
 
-    Variant odd = WithCode(0x4000 | 3);
+    Variant odd = VariantWithCode(0x4000 | 3);
     odd.m_value.bits = 42;
     EXPECT_TRUE(VariantChangeType(odd, za::VT_EMPTY));
     EXPECT_EQ(za::VT_EMPTY, odd.m_vt);
@@ -121,7 +121,7 @@ TEST(VariantChangeType, UnsupportedCodesAndSameCode)
     EXPECT_FALSE(VariantChangeType(v, static_cast<VariantType>(0x4000 | 3)));
     EXPECT_EQ(za::VT_I4, v.m_vt);
 
-    Variant odd = WithCode(6);
+    Variant odd = VariantWithCode(6);
     EXPECT_FALSE(VariantChangeType(odd, za::VT_I4));
     EXPECT_EQ(6, odd.m_vt);
 

@@ -17,7 +17,7 @@ using zatest::WriteAll;
 
 namespace
 {
-std::wstring Wide(const std::string& in_native)
+std::wstring WideOf(const std::string& in_native)
 {
     return za::NativePath::FromNative(in_native);
 }
@@ -29,7 +29,7 @@ TEST(FileOutputStream, WritesCrLfUtf8WithoutMark)
     const std::string file = dir.Sub("out.txt");
     {
         za::FileOutputStream out;
-        ASSERT_TRUE(out.Open(Wide(file)));
+        ASSERT_TRUE(out.Open(WideOf(file)));
         EXPECT_TRUE(out.WriteLine(L"a"));
         EXPECT_TRUE(out.WriteLine(L"b"));
     }
@@ -51,7 +51,7 @@ TEST(FileOutputStream, WritesCrLfUtf8WithoutMark)
     for (const auto& c : cases)
     {
         za::FileOutputStream out;
-        ASSERT_TRUE(out.Open(Wide(file)));
+        ASSERT_TRUE(out.Open(WideOf(file)));
         EXPECT_TRUE(out.WriteString(c.text.c_str()));
         out.Close();
         EXPECT_EQ(ReadAll(file), c.bytes);
@@ -63,7 +63,7 @@ TEST(FileOutputStream, PairSplitAcrossWritesAndNullText)
     zatest::TempDir dir;
     const std::string file = dir.Sub("pair.txt");
     za::FileOutputStream out;
-    ASSERT_TRUE(out.Open(Wide(file)));
+    ASSERT_TRUE(out.Open(WideOf(file)));
     const wchar_t high[] = {wchar_t(0xD83D), 0};
     const wchar_t low[] = {wchar_t(0xDE00), 0};
     EXPECT_TRUE(out.WriteString(high));
@@ -80,12 +80,12 @@ TEST(FileOutputStream, OpenEmptiesAnExistingFileAndFailsInMissingFolder)
     const std::string file = dir.Sub("old.txt");
     WriteAll(file, "old content");
     za::FileOutputStream out;
-    ASSERT_TRUE(out.Open(Wide(file)));
+    ASSERT_TRUE(out.Open(WideOf(file)));
     out.Close();
     EXPECT_EQ(ReadAll(file), "");
 
     za::FileOutputStream missing;
-    EXPECT_FALSE(missing.Open(Wide(dir.Sub("no/such/folder.txt"))));
+    EXPECT_FALSE(missing.Open(WideOf(dir.Sub("no/such/folder.txt"))));
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_TRUE(missing.GetState() & std::ios_base::failbit);
 }
@@ -98,7 +98,7 @@ TEST(FileOutputStream, WritesTheExistingFileFoundWithoutCase)
     WriteAll(dir.Sub("Notes.TXT"), "old content");
     {
         za::FileOutputStream out;
-        ASSERT_TRUE(out.Open(Wide(dir.Sub("notes.txt"))));
+        ASSERT_TRUE(out.Open(WideOf(dir.Sub("notes.txt"))));
         EXPECT_TRUE(out.WriteLine(L"new"));
     }
     EXPECT_EQ(ReadAll(dir.Sub("Notes.TXT")), "new\r\n");
@@ -113,7 +113,7 @@ TEST(FileInputStream, ReadsLinesAndHonoursTheMarkFlag)
     for (bool bRemove : {true, false})
     {
         za::FileInputStream in;
-        ASSERT_TRUE(in.Open(Wide(file)));
+        ASSERT_TRUE(in.Open(WideOf(file)));
         CStdStr<wchar_t> line;
         ASSERT_TRUE(in.ReadString(line, bRemove));
         EXPECT_EQ(std::wstring(line), bRemove ? L"a" : L"\uFEFFa");
@@ -131,7 +131,7 @@ TEST(FileInputStream, DecodesUtf8IncludingFourByteSequences)
     const std::string file = dir.Sub("utf8.txt");
     WriteAll(file, "\xC3\xA9\xF0\x9F\x98\x80" "A\x80" "B\r\n");
     za::FileInputStream in;
-    ASSERT_TRUE(in.Open(Wide(file)));
+    ASSERT_TRUE(in.Open(WideOf(file)));
     CStdStr<wchar_t> line;
     ASSERT_TRUE(in.ReadString(line, false));
     EXPECT_EQ(std::wstring(line), (std::wstring{L'\u00e9', wchar_t(0xD83D), wchar_t(0xDE00), L'A', wchar_t(0xFFFD), L'B'}));
@@ -146,12 +146,12 @@ TEST(FileInputStream, EmptinessSeekAndTell)
     WriteAll(text, "one\r\ntwo\r\n");
 
     za::FileInputStream in;
-    ASSERT_TRUE(in.Open(Wide(empty)));
+    ASSERT_TRUE(in.Open(WideOf(empty)));
     EXPECT_TRUE(in.IsEmpty());
     in.Close();
 
     za::FileInputStream in2;
-    ASSERT_TRUE(in2.Open(Wide(text)));
+    ASSERT_TRUE(in2.Open(WideOf(text)));
     EXPECT_FALSE(in2.IsEmpty());
     CStdStr<wchar_t> line;
     ASSERT_TRUE(in2.ReadString(line, false));
@@ -170,13 +170,13 @@ TEST(FileInputStream, MissingFileAndMoves)
 {
     zatest::TempDir dir;
     za::FileInputStream missing;
-    EXPECT_FALSE(missing.Open(Wide(dir.Sub("none.txt"))));
+    EXPECT_FALSE(missing.Open(WideOf(dir.Sub("none.txt"))));
     EXPECT_FALSE(missing.IsOpen());
 
     const std::string file = dir.Sub("m.txt");
     WriteAll(file, "x\n");
     za::FileInputStream source;
-    ASSERT_TRUE(source.Open(Wide(file)));
+    ASSERT_TRUE(source.Open(WideOf(file)));
     za::FileInputStream target(std::move(source));
     EXPECT_FALSE(source.IsOpen());
     ASSERT_TRUE(target.IsOpen());

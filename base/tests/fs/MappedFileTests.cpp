@@ -15,7 +15,7 @@ using zatest::ReadAll;
 
 namespace
 {
-za::Path ToPath(const std::string& in_native)
+za::Path MappedPath(const std::string& in_native)
 {
     return za::Path(za::NativePath::FromNative(in_native));
 }
@@ -33,7 +33,7 @@ protected:
 
     zatest::TempDir m_dir;
     std::string m_native = m_dir.Sub("m.bin");
-    za::Path m_path = ToPath(m_native);
+    za::Path m_path = MappedPath(m_native);
 };
 
 TEST_F(MappedFileTest, MapsAWholeFileForReading)
@@ -55,13 +55,13 @@ TEST_F(MappedFileTest, MapsAWholeFileForReading)
 TEST_F(MappedFileTest, FailuresLeaveNothingOpen)
 {
     za::MemoryMappedFile mapped;
-    EXPECT_EQ(mapped.Map(ToPath(m_dir.Sub("missing")), DvOpenMode_Read, 0, 0), nullptr);
+    EXPECT_EQ(mapped.Map(MappedPath(m_dir.Sub("missing")), DvOpenMode_Read, 0, 0), nullptr);
     // Write-only access cannot back a mapping.
     EXPECT_EQ(mapped.Map(m_path, DvOpenMode_Write, 0, 0), nullptr);
     // A read-only file cannot grow.
     EXPECT_EQ(mapped.Map(m_path, DvOpenMode_Read, 0, 4096), nullptr);
     std::ofstream(m_dir.Sub("empty"), std::ios::binary);
-    EXPECT_EQ(mapped.Map(ToPath(m_dir.Sub("empty")), DvOpenMode_Read, 0, 0), nullptr);
+    EXPECT_EQ(mapped.Map(MappedPath(m_dir.Sub("empty")), DvOpenMode_Read, 0, 0), nullptr);
     EXPECT_EQ(mapped.GetFileSize(), ~std::uint64_t(0));
 
     // Nothing was left holding the file: it can be opened for writing.
@@ -93,7 +93,7 @@ TEST_F(MappedFileTest, MappingAgainReleasesTheFirstFile)
     {
         za::MemoryMappedFile mapped;
         ASSERT_NE(mapped.Map(m_path, DvOpenMode_ReadWrite, za::kFileOpenDeleteOnClose, 0), nullptr);
-        const auto* pBytes = static_cast<const char*>(mapped.Map(ToPath(second), DvOpenMode_Read, 0, 0));
+        const auto* pBytes = static_cast<const char*>(mapped.Map(MappedPath(second), DvOpenMode_Read, 0, 0));
         ASSERT_NE(pBytes, nullptr);
         EXPECT_EQ(std::string(pBytes, 6), "second");
         EXPECT_EQ(mapped.GetFileSize(), 6u);
@@ -103,6 +103,6 @@ TEST_F(MappedFileTest, MappingAgainReleasesTheFirstFile)
     }
     // Destruction released the second: it can be written again.
     za::File writer;
-    EXPECT_EQ(writer.Open(ToPath(second), DvOpenMode_WriteOverwrite, 0), DV_Success);
+    EXPECT_EQ(writer.Open(MappedPath(second), DvOpenMode_WriteOverwrite, 0), DV_Success);
 }
 } // namespace

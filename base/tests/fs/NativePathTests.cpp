@@ -17,14 +17,14 @@ using zatest::U8;
 
 namespace
 {
-void Touch(const std::string& in_native)
+void TouchFile(const std::string& in_native)
 {
     const int fd = ::open(in_native.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0) << in_native;
     ::close(fd);
 }
 
-std::wstring Wide(const std::string& in_native)
+std::wstring WideName(const std::string& in_native)
 {
     return NativePath::FromNative(in_native);
 }
@@ -90,8 +90,8 @@ TEST(NativePath, FallsBackToTheOneEntryMatchingWithoutCase)
 {
     zatest::TempDir dir;
     ASSERT_EQ(::mkdir(dir.Sub("Sounds").c_str(), 0755), 0);
-    Touch(dir.Sub("Sounds/Kick.WAV"));
-    const std::wstring base = Wide(dir.Native());
+    TouchFile(dir.Sub("Sounds/Kick.WAV"));
+    const std::wstring base = WideName(dir.Native());
 
     std::string native;
     // Exact case: taken as given.
@@ -109,8 +109,8 @@ TEST(NativePath, FallsBackToTheOneEntryMatchingWithoutCase)
     EXPECT_EQ(native, dir.Sub("Sounds/KICK.wav"));
 
     // Two entries that match without case and none exactly: no guess.
-    Touch(dir.Sub("Sounds/snare.wav"));
-    Touch(dir.Sub("Sounds/SNARE.wav"));
+    TouchFile(dir.Sub("Sounds/snare.wav"));
+    TouchFile(dir.Sub("Sounds/SNARE.wav"));
     ASSERT_TRUE(NativePath::ToNative((base + L"\\Sounds\\Snare.wav").c_str(), native));
     EXPECT_EQ(native, dir.Sub("Sounds/Snare.wav"));
 }

@@ -20,17 +20,17 @@ namespace
 {
 using Texts = std::vector<CStdStr<wchar_t>>;
 
-CStdStr<wchar_t> ToWide(const std::string& in_native)
+CStdStr<wchar_t> NativeToWide(const std::string& in_native)
 {
     return za::NativePath::FromNative(in_native);
 }
 
-void Touch(const std::string& in_native, const std::string& in_content = "x")
+void TouchNative(const std::string& in_native, const std::string& in_content = "x")
 {
     std::ofstream(in_native, std::ios::binary) << in_content;
 }
 
-bool ExistsNative(const std::string& in_native)
+bool RecursiveExists(const std::string& in_native)
 {
     struct stat st;
     return ::lstat(in_native.c_str(), &st) == 0;
@@ -82,15 +82,15 @@ protected:
         ::mkdir(Native("sub").c_str(), 0777);
         ::mkdir(Native("sub/deep").c_str(), 0777);
         ::mkdir(Native("empty").c_str(), 0777);
-        Touch(Native("a.txt"), "a");
-        Touch(Native("b.wav"), "b");
-        Touch(Native(".hidden.wav"), "h");
-        Touch(Native("sub/c.wav"), "c");
-        Touch(Native("sub/deep/d.txt"), "d");
+        TouchNative(Native("a.txt"), "a");
+        TouchNative(Native("b.wav"), "b");
+        TouchNative(Native(".hidden.wav"), "h");
+        TouchNative(Native("sub/c.wav"), "c");
+        TouchNative(Native("sub/deep/d.txt"), "d");
     }
 
     std::string Native(const std::string& in_rel) const { return in_rel.empty() ? m_dir.Sub("top") : m_dir.Sub("top/" + in_rel); }
-    CStdStr<wchar_t> Wide(const std::string& in_rel) const { return ToWide(Native(in_rel)); }
+    CStdStr<wchar_t> Wide(const std::string& in_rel) const { return NativeToWide(Native(in_rel)); }
 
     zatest::TempDir m_dir;
 };
@@ -154,10 +154,10 @@ TEST_F(RecursiveTest, EnsuresFolderChainsAndRemovesMatchingFiles)
 
     EXPECT_TRUE(za::RemoveFiles(za::Path(Wide("")), L"*.mp3", false));
     EXPECT_TRUE(za::RemoveFiles(za::Path(Wide("")), L"*.wav", false));
-    EXPECT_FALSE(ExistsNative(Native("b.wav")));
-    EXPECT_TRUE(ExistsNative(Native(".hidden.wav")));
-    EXPECT_TRUE(ExistsNative(Native("sub/c.wav")));
-    EXPECT_TRUE(ExistsNative(Native("a.txt")));
+    EXPECT_FALSE(RecursiveExists(Native("b.wav")));
+    EXPECT_TRUE(RecursiveExists(Native(".hidden.wav")));
+    EXPECT_TRUE(RecursiveExists(Native("sub/c.wav")));
+    EXPECT_TRUE(RecursiveExists(Native("a.txt")));
     EXPECT_FALSE(za::RemoveFiles(za::Path(Wide("missing")), L"*", false));
 }
 
@@ -165,15 +165,15 @@ TEST_F(RecursiveTest, RemovesATreeExceptWhatTheFilterKeeps)
 {
     const CStdStr<wchar_t> kept = Wide("sub\\deep\\d.txt");
     EXPECT_TRUE(za::RemoveDirectoryRecursive(Wide(""), [&kept](const CStdStr<wchar_t>& in_path) { return in_path != kept; }));
-    EXPECT_TRUE(ExistsNative(Native("sub/deep/d.txt")));
-    EXPECT_FALSE(ExistsNative(Native("sub/c.wav")));
-    EXPECT_FALSE(ExistsNative(Native("empty")));
-    EXPECT_FALSE(ExistsNative(Native("a.txt")));
-    EXPECT_FALSE(ExistsNative(Native(".hidden.wav")));
+    EXPECT_TRUE(RecursiveExists(Native("sub/deep/d.txt")));
+    EXPECT_FALSE(RecursiveExists(Native("sub/c.wav")));
+    EXPECT_FALSE(RecursiveExists(Native("empty")));
+    EXPECT_FALSE(RecursiveExists(Native("a.txt")));
+    EXPECT_FALSE(RecursiveExists(Native(".hidden.wav")));
 
     EXPECT_FALSE(za::RemoveDirectoryRecursive(Wide(""), [](const CStdStr<wchar_t>&) { return false; }));
     EXPECT_TRUE(za::RemoveDirectoryRecursive(Wide(""), za::PathTextFilter()));
-    EXPECT_FALSE(ExistsNative(Native("")));
+    EXPECT_FALSE(RecursiveExists(Native("")));
     EXPECT_FALSE(za::RemoveDirectoryRecursive(Wide(""), za::PathTextFilter()));
 }
 
@@ -181,53 +181,53 @@ TEST_F(RecursiveTest, RemovingATreeNeverFollowsLinksOutOfIt)
 {
     const std::string outside = m_dir.Sub("outside");
     ::mkdir(outside.c_str(), 0777);
-    Touch(outside + "/precious.txt", "keep");
+    TouchNative(outside + "/precious.txt", "keep");
     ASSERT_EQ(::symlink(outside.c_str(), Native("sub/linkdir").c_str()), 0);
     ASSERT_EQ(::symlink((outside + "/precious.txt").c_str(), Native("linkfile").c_str()), 0);
     ASSERT_EQ(::symlink("nowhere", Native("dangling").c_str()), 0);
 
     EXPECT_TRUE(za::RemoveDirectoryRecursive(Wide(""), za::PathTextFilter()));
-    EXPECT_FALSE(ExistsNative(Native("")));
+    EXPECT_FALSE(RecursiveExists(Native("")));
     EXPECT_EQ(ReadAll(outside + "/precious.txt"), "keep");
 
     // A top folder that is itself a link: only the link goes.
     const std::string link = m_dir.Sub("toplink");
     ASSERT_EQ(::symlink(outside.c_str(), link.c_str()), 0);
-    EXPECT_TRUE(za::RemoveDirectoryRecursive(ToWide(link), za::PathTextFilter()));
-    EXPECT_FALSE(ExistsNative(link));
+    EXPECT_TRUE(za::RemoveDirectoryRecursive(NativeToWide(link), za::PathTextFilter()));
+    EXPECT_FALSE(RecursiveExists(link));
     EXPECT_EQ(ReadAll(outside + "/precious.txt"), "keep");
 
     // A file given as the folder is deleted.
-    EXPECT_TRUE(za::RemoveDirectoryRecursive(ToWide(outside + "/precious.txt"), za::PathTextFilter()));
-    EXPECT_FALSE(ExistsNative(outside + "/precious.txt"));
+    EXPECT_TRUE(za::RemoveDirectoryRecursive(NativeToWide(outside + "/precious.txt"), za::PathTextFilter()));
+    EXPECT_FALSE(RecursiveExists(outside + "/precious.txt"));
 }
 
 TEST_F(RecursiveTest, CopiesATreeWithFilterAndHiddenChoice)
 {
     const std::string outside = m_dir.Sub("secret.txt");
-    Touch(outside, "secret");
+    TouchNative(outside, "secret");
     ASSERT_EQ(::symlink(outside.c_str(), Native("out.txt").c_str()), 0);
     ASSERT_EQ(::symlink("a.txt", Native("in.txt").c_str()), 0);
 
     const std::string dest = m_dir.Sub("copy/of/top");
     auto noTxtInSub = [this](const CStdStr<wchar_t>& in_path) { return in_path != Wide("sub\\deep\\d.txt"); };
-    EXPECT_TRUE(za::CopyFilesRecursive(Wide(""), ToWide(dest), noTxtInSub, false));
+    EXPECT_TRUE(za::CopyFilesRecursive(Wide(""), NativeToWide(dest), noTxtInSub, false));
     EXPECT_EQ(ReadAll(dest + "/a.txt"), "a");
     EXPECT_EQ(ReadAll(dest + "/sub/c.wav"), "c");
     EXPECT_EQ(ReadAll(dest + "/in.txt"), "a");
-    EXPECT_FALSE(ExistsNative(dest + "/out.txt"));
-    EXPECT_FALSE(ExistsNative(dest + "/.hidden.wav"));
-    EXPECT_FALSE(ExistsNative(dest + "/sub/deep"));
-    EXPECT_FALSE(ExistsNative(dest + "/empty"));
+    EXPECT_FALSE(RecursiveExists(dest + "/out.txt"));
+    EXPECT_FALSE(RecursiveExists(dest + "/.hidden.wav"));
+    EXPECT_FALSE(RecursiveExists(dest + "/sub/deep"));
+    EXPECT_FALSE(RecursiveExists(dest + "/empty"));
 
     // Into an existing destination, hidden files included, replacing files.
-    Touch(dest + "/a.txt", "old");
-    EXPECT_TRUE(za::CopyFilesRecursive(Wide(""), ToWide(dest), za::PathTextFilter(), true));
+    TouchNative(dest + "/a.txt", "old");
+    EXPECT_TRUE(za::CopyFilesRecursive(Wide(""), NativeToWide(dest), za::PathTextFilter(), true));
     EXPECT_EQ(ReadAll(dest + "/a.txt"), "a");
     EXPECT_EQ(ReadAll(dest + "/.hidden.wav"), "h");
     EXPECT_EQ(ReadAll(dest + "/sub/deep/d.txt"), "d");
 
-    EXPECT_FALSE(za::CopyFilesRecursive(Wide("missing"), ToWide(dest), za::PathTextFilter(), false));
+    EXPECT_FALSE(za::CopyFilesRecursive(Wide("missing"), NativeToWide(dest), za::PathTextFilter(), false));
 }
 
 TEST_F(RecursiveTest, AFolderThatCannotBeOpenedMidWalkThrows)
@@ -246,14 +246,14 @@ TEST_F(RecursiveTest, AFolderThatCannotBeOpenedMidWalkThrows)
         }
         try
         {
-            za::CopyFilesRecursive(Wide(""), ToWide(m_dir.Sub("dest")), za::PathTextFilter(), false);
+            za::CopyFilesRecursive(Wide(""), NativeToWide(m_dir.Sub("dest")), za::PathTextFilter(), false);
             bOk = false;
         }
         catch (const std::filesystem::filesystem_error&)
         {
         }
         // The destination made before the walk stays; the steps after it never ran.
-        return bOk && ExistsNative(m_dir.Sub("dest")) && !ExistsNative(m_dir.Sub("dest/a.txt"));
+        return bOk && RecursiveExists(m_dir.Sub("dest")) && !RecursiveExists(m_dir.Sub("dest/a.txt"));
     };
     if (::geteuid() != 0)
         EXPECT_TRUE(throwsMidWalk());

@@ -13,7 +13,7 @@
 namespace
 {
 // Generous bound for anything that must happen "soon": tests never hang.
-constexpr std::uint32_t kLongMs = 20000;
+constexpr std::uint32_t kSyncLongMs = 20000;
 
 struct Event
 {
@@ -62,7 +62,7 @@ TEST(Sync, SignalFromAnotherThreadWakesWaiter)
 {
     Event ev(false);
     std::thread t([&] { za::SignalEventEx(ev.h); });
-    EXPECT_EQ(za::WaitForEventEx(ev.h, kLongMs), 0u);
+    EXPECT_EQ(za::WaitForEventEx(ev.h, kSyncLongMs), 0u);
     t.join();
 }
 
@@ -73,7 +73,7 @@ TEST(Sync, ManualResetReleasesEveryWaiter)
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i)
         threads.emplace_back([&] {
-            if (za::WaitForEventEx(ev.h, kLongMs) == 0)
+            if (za::WaitForEventEx(ev.h, kSyncLongMs) == 0)
                 ++released;
         });
     za::SignalEventEx(ev.h);
@@ -90,20 +90,20 @@ TEST(Sync, AutoResetReleasesExactlyOneWaiterPerSignal)
     std::vector<std::thread> threads;
     for (int i = 0; i < 3; ++i)
         threads.emplace_back([&] {
-            if (za::WaitForEventEx(ev.h, kLongMs) == 0)
+            if (za::WaitForEventEx(ev.h, kSyncLongMs) == 0)
             {
                 ++released;
                 za::SignalEventEx(done.h);
             }
         });
     za::SignalEventEx(ev.h);
-    ASSERT_EQ(za::WaitForEventEx(done.h, kLongMs), 0u);
+    ASSERT_EQ(za::WaitForEventEx(done.h, kSyncLongMs), 0u);
     EXPECT_EQ(released.load(), 1);
     // Signals do not count up: each is consumed before the next is given.
     for (int i = 0; i < 2; ++i)
     {
         za::SignalEventEx(ev.h);
-        ASSERT_EQ(za::WaitForEventEx(done.h, kLongMs), 0u);
+        ASSERT_EQ(za::WaitForEventEx(done.h, kSyncLongMs), 0u);
     }
     for (auto& t : threads)
         t.join();
@@ -161,7 +161,7 @@ TEST(Sync, MultipleWaitWakesOnLaterSignal)
     std::vector<void*> handles{a.h, b.h};
     std::thread t([&] { za::SignalEventEx(b.h); });
     int index = -1;
-    EXPECT_EQ(za::WaitForMultipleEventsEx(handles, kLongMs, index), 0u);
+    EXPECT_EQ(za::WaitForMultipleEventsEx(handles, kSyncLongMs, index), 0u);
     EXPECT_EQ(index, 1);
     t.join();
 }
@@ -170,12 +170,12 @@ TEST(Sync, WaitForThreadAndExitCode)
 {
     Event go(true);
     void* hThread = nullptr;
-    ASSERT_TRUE(za::CreateThread([&] { za::WaitForEventEx(go.h, kLongMs); return 7u; }, 0, hThread));
+    ASSERT_TRUE(za::CreateThread([&] { za::WaitForEventEx(go.h, kSyncLongMs); return 7u; }, 0, hThread));
     EXPECT_EQ(za::WaitForThread(hThread, 0), 258u);
     std::uint32_t uCode = 99;
     EXPECT_FALSE(za::GetExitCodeThread(hThread, uCode));
     za::SignalEventEx(go.h);
-    EXPECT_EQ(za::WaitForThread(hThread, kLongMs), 0u);
+    EXPECT_EQ(za::WaitForThread(hThread, kSyncLongMs), 0u);
     // Already ended: answers at once, every time.
     EXPECT_EQ(za::WaitForThread(hThread, 0), 0u);
     EXPECT_TRUE(za::GetExitCodeThread(hThread, uCode));
@@ -198,10 +198,10 @@ TEST(Sync, ReaderWriterLockTryModes)
     std::thread reader([&] {
         lock.LockRead();
         za::SignalEventEx(held.h);
-        za::WaitForEventEx(release.h, kLongMs);
+        za::WaitForEventEx(release.h, kSyncLongMs);
         lock.UnlockRead();
     });
-    ASSERT_EQ(za::WaitForEventEx(held.h, kLongMs), 0u);
+    ASSERT_EQ(za::WaitForEventEx(held.h, kSyncLongMs), 0u);
     EXPECT_FALSE(lock.TryLockWrite());
     EXPECT_TRUE(lock.TryLockRead());
     lock.UnlockRead();
@@ -218,8 +218,8 @@ TEST(Sync, TimerFiresAndKillStopsIt)
     std::atomic<int> count{0};
     void* hTimer = nullptr;
     ASSERT_TRUE(za::CreateTimerQueueTimer(hTimer, [&] { ++count; za::SignalEventEx(fired.h); }, 1, 5));
-    ASSERT_EQ(za::WaitForEventEx(fired.h, kLongMs), 0u);
-    ASSERT_EQ(za::WaitForEventEx(fired.h, kLongMs), 0u);
+    ASSERT_EQ(za::WaitForEventEx(fired.h, kSyncLongMs), 0u);
+    ASSERT_EQ(za::WaitForEventEx(fired.h, kSyncLongMs), 0u);
     za::KillTimer(hTimer);
     const int after = count.load();
     // At most the callback running at the kill may still complete.
@@ -253,7 +253,7 @@ TEST(Sync, OneShotTimersFireOnceInDueOrder)
     ASSERT_TRUE(za::CreateTimerQueueTimer(hLate, [&] { record('L'); }, 300, 0));
     ASSERT_TRUE(za::CreateTimerQueueTimer(hEarly, [&] { record('E'); }, 20, 0));
     const bool bEarlyIsDueFirst = std::chrono::steady_clock::now() - start < std::chrono::milliseconds(250);
-    ASSERT_EQ(za::WaitForEventEx(both.h, kLongMs), 0u);
+    ASSERT_EQ(za::WaitForEventEx(both.h, kSyncLongMs), 0u);
     Event never(true);
     za::WaitForEventEx(never.h, 100);
     za::KillTimer(hLate);

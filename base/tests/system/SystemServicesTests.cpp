@@ -33,7 +33,7 @@ using zatest::U8;
 
 namespace
 {
-constexpr std::uint32_t kLongMs = 20000;
+constexpr std::uint32_t kServicesLongMs = 20000;
 
 // Reads everything from a pipe until every writer has closed it.
 std::string Drain(void* hRead)
@@ -124,7 +124,7 @@ TEST(Process, ChildDeliversPipedOutputAndExitCode)
     za::CloseProcessIORedirectHandle(hWrite); // the child holds its own copy
 
     std::uint32_t uExitCode = 99;
-    ASSERT_EQ(za::WaitForProcess(process, kLongMs, uExitCode), 0u);
+    ASSERT_EQ(za::WaitForProcess(process, kServicesLongMs, uExitCode), 0u);
     EXPECT_EQ(uExitCode, 3u);
     std::uint32_t uAvailable = 0;
     EXPECT_TRUE(za::GetAvailableBytesInPipe(hRead, uAvailable));
@@ -173,7 +173,7 @@ TEST(Process, TimeoutLeavesExitCodeAloneAndInputPipeWorks)
     EXPECT_EQ(uWritten, 5u);
     za::CloseProcessIORedirectHandle(hInWrite);
     EXPECT_EQ(Drain(hOutRead), "ping");
-    EXPECT_EQ(za::WaitForProcess(process, kLongMs, uExitCode), 0u);
+    EXPECT_EQ(za::WaitForProcess(process, kServicesLongMs, uExitCode), 0u);
     EXPECT_EQ(uExitCode, 0u);
     za::CloseProcessIORedirectHandle(hOutRead);
     za::CloseProcess(process);
@@ -227,7 +227,7 @@ TEST(Process, BareNameIsNeverTakenFromTheCurrentFolder)
     // Named with its folder it runs.
     ASSERT_TRUE(za::CreateProcessW(za::NativePath::FromNative(script), process, false));
     std::uint32_t uExitCode = 5;
-    EXPECT_EQ(za::WaitForProcess(process, kLongMs, uExitCode), 0u);
+    EXPECT_EQ(za::WaitForProcess(process, kServicesLongMs, uExitCode), 0u);
     EXPECT_EQ(uExitCode, 0u);
     za::CloseProcess(process);
 }
@@ -259,7 +259,7 @@ TEST(Process, ChildNobodyWaitsForIsReaped)
         return count;
     };
     const std::uint32_t uStart = za::GetTickCount();
-    while (childCount() != 0 && za::GetTickCount() - uStart < kLongMs)
+    while (childCount() != 0 && za::GetTickCount() - uStart < kServicesLongMs)
         ::usleep(10000);
     EXPECT_EQ(childCount(), 0);
 }
@@ -415,7 +415,7 @@ TEST(Guid, PrintOne)
 TEST(Folders, StandardFolders)
 {
     const za::Path exe = za::GetExecutablePath();
-    EXPECT_EQ(std::wstring(exe.GetFileName()), L"DVBase_SystemServicesTests");
+    EXPECT_EQ(std::wstring(exe.GetFileName()), L"" ZORRIN_TEST_PROGRAM_NAME);
     EXPECT_EQ(exe.GetFullPath().substr(0, 3), L"Z:\\");
 
     const char* szOldTmp = std::getenv("TMPDIR");

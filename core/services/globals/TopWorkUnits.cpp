@@ -52,7 +52,7 @@ const std::map<Category, TopWorkUnits::Entry>& BuildTable()
     return s_table;
 }
 
-[[maybe_unused]] const auto& s_builtAtStart = BuildTable();
+[[maybe_unused]] const auto& s_workUnitsBuiltAtStart = BuildTable();
 
 const TopWorkUnits::Entry* Find(Category in_category)
 {

@@ -26,11 +26,6 @@ namespace
 {
 constexpr std::size_t kCleared = static_cast<std::size_t>(-1);
 
-bool IsChannel(ILogCentral::Channel in_eChannel)
-{
-    return in_eChannel >= 0 && in_eChannel < ILogCentral::ChannelCount;
-}
-
 const ROString& LogCentralChannel()
 {
     static const ROString s_name("LogCentral");
@@ -141,7 +136,7 @@ void LogCentral::EndSession()
     std::lock_guard<Lock> guard(m_lock);
     if (m_sessions.empty())
         return;
-    if (m_sessions.size() == 1 && IsChannel(m_sessions.front()))
+    if (m_sessions.size() == 1 && LogCentralNames::IsChannel(m_sessions.front()))
     {
         const ChannelStats stats = m_stats[m_sessions.front()];
         if (stats.totalCount > 0)
@@ -197,7 +192,7 @@ ILogCentral::Item* LogCentral::BeginItem(const ROString& in_id, Severity in_eSev
         }
         eChannel = m_sessions.front();
     }
-    if (!IsChannel(eChannel))
+    if (!LogCentralNames::IsChannel(eChannel))
     {
         m_lock.unlock();
         CountDropped(eChannel, in_id);
@@ -334,7 +329,7 @@ CStdStr<wchar_t> LogCentral::GetPlatformName(const DV::ZorrinAuthoringAPI::DvGui
 
 const std::vector<ILogCentral::Item>* LogCentral::LockItems(Channel in_eChannel)
 {
-    if (!IsChannel(in_eChannel))
+    if (!LogCentralNames::IsChannel(in_eChannel))
         return nullptr;
     m_lock.lock();
     return &m_items[in_eChannel];
@@ -342,13 +337,13 @@ const std::vector<ILogCentral::Item>* LogCentral::LockItems(Channel in_eChannel)
 
 void LogCentral::UnlockItems(Channel in_eChannel)
 {
-    if (IsChannel(in_eChannel))
+    if (LogCentralNames::IsChannel(in_eChannel))
         m_lock.unlock();
 }
 
 void LogCentral::Clear(Channel in_eChannel)
 {
-    if (!IsChannel(in_eChannel))
+    if (!LogCentralNames::IsChannel(in_eChannel))
         return;
     {
         std::lock_guard<Lock> guard(m_lock);
@@ -364,7 +359,7 @@ void LogCentral::Clear(Channel in_eChannel)
 
 bool LogCentral::HasItems(Channel in_eChannel)
 {
-    if (!IsChannel(in_eChannel))
+    if (!LogCentralNames::IsChannel(in_eChannel))
         return false;
     std::lock_guard<Lock> guard(m_lock);
     return !m_items[in_eChannel].empty();
@@ -372,7 +367,7 @@ bool LogCentral::HasItems(Channel in_eChannel)
 
 ILogCentral::Severity LogCentral::GetHighestSeverity(Channel in_eChannel)
 {
-    if (!IsChannel(in_eChannel))
+    if (!LogCentralNames::IsChannel(in_eChannel))
         return Success;
     std::lock_guard<Lock> guard(m_lock);
     for (int i = FatalError; i >= Message; --i)
@@ -383,7 +378,7 @@ ILogCentral::Severity LogCentral::GetHighestSeverity(Channel in_eChannel)
 
 void LogCentral::GetSeverityCounts(Channel in_eChannel, SeverityCounts& out_counts)
 {
-    if (!IsChannel(in_eChannel))
+    if (!LogCentralNames::IsChannel(in_eChannel))
         return;
     std::lock_guard<Lock> guard(m_lock);
     const std::uint32_t* pCounts = m_stats[in_eChannel].severityCounts;
@@ -392,7 +387,7 @@ void LogCentral::GetSeverityCounts(Channel in_eChannel, SeverityCounts& out_coun
 
 LogCentral::ChannelStats LogCentral::GetChannelStats(Channel in_eChannel)
 {
-    if (!IsChannel(in_eChannel))
+    if (!LogCentralNames::IsChannel(in_eChannel))
         return ChannelStats();
     std::lock_guard<Lock> guard(m_lock);
     return m_stats[in_eChannel];

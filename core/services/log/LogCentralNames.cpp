@@ -6,11 +6,6 @@
 
 namespace
 {
-bool IsChannel(ILogCentral::Channel in_eChannel)
-{
-    return in_eChannel >= 0 && in_eChannel < ILogCentral::ChannelCount;
-}
-
 const CStdStr<wchar_t>& UnknownChannel()
 {
     static const CStdStr<wchar_t> s_text = StringHelp::Localize(L"Unkown channel");
@@ -36,7 +31,7 @@ CStdStr<wchar_t> GetChannelName(ILogCentral::Channel in_eChannel)
     static const std::array<const wchar_t*, ILogCentral::ChannelCount> s_names = {
         L"SoundBankGeneration", L"Conversion", L"CopyPlatformSettings", L"ZAAPI", L"General", L"ProjectLoad",
         L"Import"};
-    return IsChannel(in_eChannel) ? CStdStr<wchar_t>(s_names[in_eChannel]) : UnknownChannel();
+    return LogCentralNames::IsChannel(in_eChannel) ? CStdStr<wchar_t>(s_names[in_eChannel]) : UnknownChannel();
 }
 
 CStdStr<wchar_t> GetChannelDisplayName(ILogCentral::Channel in_eChannel)
@@ -46,7 +41,7 @@ CStdStr<wchar_t> GetChannelDisplayName(ILogCentral::Channel in_eChannel)
         StringHelp::Localize(L"Copy Platform Settings"), StringHelp::Localize(L"ZAAPI"),
         StringHelp::Localize(L"General"),              StringHelp::Localize(L"Project Load"),
         StringHelp::Localize(L"Import")};
-    return IsChannel(in_eChannel) ? s_names[in_eChannel] : UnknownChannel();
+    return LogCentralNames::IsChannel(in_eChannel) ? s_names[in_eChannel] : UnknownChannel();
 }
 } // namespace LogCentralNames
 

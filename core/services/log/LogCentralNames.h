@@ -5,6 +5,11 @@
 // The names of the central log's severities and channels.
 namespace LogCentralNames
 {
+// Whether the value is one of the channels, 0 to ChannelCount - 1.
+inline bool IsChannel(ILogCentral::Channel in_eChannel)
+{
+    return in_eChannel >= 0 && in_eChannel < ILogCentral::ChannelCount;
+}
 // Localised "Message", "Warning", "Error", "Fatal Error"; "Unkown Severity"
 // for every other value.
 CStdStr<wchar_t> GetSeverityName(ILogCentral::Severity in_eSeverity);

@@ -36,11 +36,6 @@ ILogCentral::Lock& CacheLock()
     return ILogCentral::m_pInstance ? ILogCentral::m_pInstance->GetLock() : s_fallback;
 }
 
-bool IsChannel(ILogCentral::Channel in_eChannel)
-{
-    return in_eChannel >= 0 && in_eChannel < ILogCentral::ChannelCount;
-}
-
 bool IsProjectChannel(ILogCentral::Channel in_eChannel)
 {
     return in_eChannel == ILogCentral::SoundBankGeneration || in_eChannel == ILogCentral::Conversion;
@@ -116,7 +111,7 @@ const IdSet& GetDefaultIgnoreItems(ILogCentral::Channel in_eChannel)
 
 bool IsLogCentralItemIgnored(ILogCentral::Channel in_eChannel, const ROString& in_id)
 {
-    if (!IsChannel(in_eChannel))
+    if (!LogCentralNames::IsChannel(in_eChannel))
         return false;
     if (IsProjectChannel(in_eChannel))
     {
@@ -129,7 +124,7 @@ bool IsLogCentralItemIgnored(ILogCentral::Channel in_eChannel, const ROString& i
 
 void GetLogCentralIgnoreItems(ILogCentral::Channel in_eChannel, IdSet& io_ids)
 {
-    if (!IsChannel(in_eChannel))
+    if (!LogCentralNames::IsChannel(in_eChannel))
         return;
     if (IsProjectChannel(in_eChannel))
     {
@@ -143,7 +138,7 @@ void GetLogCentralIgnoreItems(ILogCentral::Channel in_eChannel, IdSet& io_ids)
 
 void SetLogCentralIgnoreItems(ILogCentral::Channel in_eChannel, const IdSet& in_ids)
 {
-    if (!IsChannel(in_eChannel))
+    if (!LogCentralNames::IsChannel(in_eChannel))
         return;
     if (IsProjectChannel(in_eChannel))
     {

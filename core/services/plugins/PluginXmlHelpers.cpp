@@ -7,7 +7,7 @@
 
 namespace
 {
-bool EqualsNoCase(const std::string& in_text, const char* in_szName)
+bool NameEqualsNoCase(const std::string& in_text, const char* in_szName)
 {
     return za::EqualsNoAsciiCase(std::string_view(in_text), std::string_view(in_szName));
 }
@@ -37,14 +37,14 @@ std::string PluginXmlHelpers::Attribute(za::IXmlReader& in_reader, const char* i
 
 bool PluginXmlHelpers::ParseBool(const std::string& in_text)
 {
-    return in_text == "1" || EqualsNoCase(in_text, "true");
+    return in_text == "1" || NameEqualsNoCase(in_text, "true");
 }
 
 void PluginXmlHelpers::ReadFlag(const std::string& in_text, bool& io_bFlag)
 {
-    if (in_text == "1" || EqualsNoCase(in_text, "true"))
+    if (in_text == "1" || NameEqualsNoCase(in_text, "true"))
         io_bFlag = true;
-    else if (in_text == "0" || EqualsNoCase(in_text, "false"))
+    else if (in_text == "0" || NameEqualsNoCase(in_text, "false"))
         io_bFlag = false;
 }
 
@@ -109,7 +109,7 @@ za::VariantType PluginXmlHelpers::ParseTypeName(const std::string& in_text)
         {"real64", za::VT_R8},  {"string", za::VT_BSTR},
     };
     for (const auto& entry : s_types)
-        if (EqualsNoCase(in_text, entry.szName))
+        if (NameEqualsNoCase(in_text, entry.szName))
             return entry.type;
     return za::VT_EMPTY;
 }

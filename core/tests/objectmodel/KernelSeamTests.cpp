@@ -16,11 +16,11 @@
 
 namespace
 {
-const GUID kP1 = ktest::MakeGuid(0x1001);
+const GUID kSeamP1 = ktest::MakeGuid(0x1001);
 
 struct OnePlatform : IProjectPlatforms
 {
-    std::vector<GUID> GetPlatformList() const override { return {kP1}; }
+    std::vector<GUID> GetPlatformList() const override { return {kSeamP1}; }
 };
 
 struct NamedClasses : IDefaultValueSets
@@ -63,13 +63,13 @@ TEST(KernelSeams, OwnersInstallIndependentlyAndPutBackWhatTheyFound)
         {
             KernelSeam<IPropertyDeclarations>::Scoped f(declarations);
             // Every owner installed so far still answers.
-            EXPECT_EQ(Platforms::GetPlatformList(), std::vector<GUID>{kP1});
+            EXPECT_EQ(Platforms::GetPlatformList(), std::vector<GUID>{kSeamP1});
             EXPECT_EQ(KernelSeam<IDefaultValueSets>::Get().GetClassName(7), CStdStr<wchar_t>(L"Named"));
             EXPECT_TRUE(object->GetPropertyFlags(ROString("Anything"), flags));
             EXPECT_FALSE(object->CanAddChild(child.Get()));
         }
         EXPECT_FALSE(object->GetPropertyFlags(ROString("Anything"), flags));
-        EXPECT_EQ(Platforms::GetPlatformList(), std::vector<GUID>{kP1});
+        EXPECT_EQ(Platforms::GetPlatformList(), std::vector<GUID>{kSeamP1});
     }
     EXPECT_TRUE(Platforms::GetPlatformList().empty());
     EXPECT_TRUE(KernelSeam<IDefaultValueSets>::Get().GetClassName(7).empty());

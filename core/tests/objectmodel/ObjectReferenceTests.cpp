@@ -21,8 +21,8 @@
 
 namespace
 {
-const GUID kP1 = ktest::MakeGuid(0x1001);
-const GUID kP2 = ktest::MakeGuid(0x1002);
+const GUID kRefP1 = ktest::MakeGuid(0x1001);
+const GUID kRefP2 = ktest::MakeGuid(0x1002);
 const ROString kOutputBus("OutputBus");
 const ROString kAttenuation("Attenuation");
 
@@ -121,7 +121,7 @@ class References : public ktest::KernelFixture
 protected:
     References()
     {
-        m_env.m_platforms = {kP1, kP2};
+        m_env.m_platforms = {kRefP1, kRefP2};
         m_pNotify->Register(ObjectReferenceMgrNotifications::rosObjectReferenceMgrNotifications,
                             NotifyHandler(this, &References::OnUpdated));
     }
@@ -223,7 +223,7 @@ TEST_F(References, SettingAReferenceBindsRecordsUndoAndAnnounces)
     m_notes.clear();
     m_undo.m_events.clear();
     ASSERT_TRUE(sound->SetReference({GUID{}, kOutputBus}, bus->GetGuid(), L"Master"));
-    EXPECT_EQ(Target(sound.Get(), {kP1, kOutputBus}), bus->GetGuid()); // a platform reads the linked one
+    EXPECT_EQ(Target(sound.Get(), {kRefP1, kOutputBus}), bus->GetGuid()); // a platform reads the linked one
     EXPECT_EQ(m_undo.m_events, std::vector<std::string>{"SetReference OutputBus"});
     EXPECT_EQ(m_notes, std::vector<std::string>{"ReferenceChanged S"});
     EXPECT_TRUE(Manager().HasReferences(bus.Get(), ReferenceKind::Any));
@@ -267,20 +267,20 @@ TEST_F(References, SinksHearEachProjectPlatformAndEveryDeclaredName)
     CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"B");
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
     SinkRecorder perPlatform, linkedOnly, all;
-    sound->AddReferenceSink({kP1, kOutputBus}, perPlatform.Sink(), false);
-    sound->AddReferenceSink({kP1, kOutputBus}, perPlatform.Sink(), false); // once per key
+    sound->AddReferenceSink({kRefP1, kOutputBus}, perPlatform.Sink(), false);
+    sound->AddReferenceSink({kRefP1, kOutputBus}, perPlatform.Sink(), false); // once per key
     sound->AddReferenceSink({GUID{}, kOutputBus}, linkedOnly.Sink(), false);
     sound->SetReference({GUID{}, kOutputBus}, bus->GetGuid(), L"B");
     EXPECT_EQ(perPlatform.m_calls, std::vector<std::string>{"OutputBus@4097 0->1"});
     EXPECT_TRUE(linkedOnly.m_calls.empty()); // the null platform is never told
 
     // An immediate call for all references passes each declared reference's own name.
-    sound->AddReferenceSink({kP2, ROString()}, all.Sink(), true);
+    sound->AddReferenceSink({kRefP2, ROString()}, all.Sink(), true);
     EXPECT_EQ(all.m_calls, (std::vector<std::string>{"Attenuation@4098 0->0", "OutputBus@4098 1->1"}));
     // Every platform's sinks hear an immediate call, as they hear any change of the name.
     EXPECT_EQ(perPlatform.m_calls.back(), "OutputBus@4097 1->1");
     const std::size_t heard = perPlatform.m_calls.size();
-    sound->RemoveReferenceSink({kP1, kOutputBus}, perPlatform.Sink());
+    sound->RemoveReferenceSink({kRefP1, kOutputBus}, perPlatform.Sink());
     sound->SetReference({GUID{}, kOutputBus}, GUID{}, L"");
     EXPECT_EQ(perPlatform.m_calls.size(), heard);
 }
@@ -296,28 +296,28 @@ TEST_F(References, LinkingAndUnlinkingAPlatform)
     m_undo.m_events.clear();
 
     // Unlinking without a target copies the linked reference.
-    ASSERT_TRUE(sound->SetReferenceLinked({kP1, kOutputBus}, false));
-    EXPECT_FALSE(sound->IsReferenceLinked({kP1, kOutputBus}));
+    ASSERT_TRUE(sound->SetReferenceLinked({kRefP1, kOutputBus}, false));
+    EXPECT_FALSE(sound->IsReferenceLinked({kRefP1, kOutputBus}));
     EXPECT_TRUE(sound->HasUnlinkedReference(kOutputBus));
-    EXPECT_EQ(Target(sound.Get(), {kP1, kOutputBus}), bus->GetGuid());
+    EXPECT_EQ(Target(sound.Get(), {kRefP1, kOutputBus}), bus->GetGuid());
     EXPECT_EQ(m_undo.m_events, (std::vector<std::string>{"Unlink OutputBus", "SetReference OutputBus"}));
     EXPECT_EQ(m_notes, std::vector<std::string>{"ReferenceLinked S"});
-    EXPECT_FALSE(sound->SetReferenceLinked({kP1, kOutputBus}, false));
+    EXPECT_FALSE(sound->SetReferenceLinked({kRefP1, kOutputBus}, false));
 
     // The platform goes its own way; linking drops its entry again.
-    sound->SetReference({kP1, kOutputBus}, other->GetGuid(), L"Other");
-    EXPECT_EQ(Target(sound.Get(), {kP2, kOutputBus}), bus->GetGuid());
+    sound->SetReference({kRefP1, kOutputBus}, other->GetGuid(), L"Other");
+    EXPECT_EQ(Target(sound.Get(), {kRefP2, kOutputBus}), bus->GetGuid());
     m_notes.clear();
-    ASSERT_TRUE(sound->SetReferenceLinked({kP1, kOutputBus}, true));
-    EXPECT_TRUE(sound->IsReferenceLinked({kP1, kOutputBus}));
-    EXPECT_EQ(Target(sound.Get(), {kP1, kOutputBus}), bus->GetGuid());
+    ASSERT_TRUE(sound->SetReferenceLinked({kRefP1, kOutputBus}, true));
+    EXPECT_TRUE(sound->IsReferenceLinked({kRefP1, kOutputBus}));
+    EXPECT_EQ(Target(sound.Get(), {kRefP1, kOutputBus}), bus->GetGuid());
     EXPECT_EQ(m_notes, (std::vector<std::string>{"ReferenceChanged S", "ReferenceLinked S"}));
 
     // An embedded target is duplicated for the platform.
     CSmartPtr<IZObject> owned = Create(ZObjectType_Attenuation, L"Own", IZObject::Creation_Embedded);
     sound->SetReference({GUID{}, kAttenuation}, owned->GetGuid(), L"Own");
-    ASSERT_TRUE(sound->SetReferenceLinked({kP2, kAttenuation}, false));
-    const GUID copy = Target(sound.Get(), {kP2, kAttenuation});
+    ASSERT_TRUE(sound->SetReferenceLinked({kRefP2, kAttenuation}, false));
+    const GUID copy = Target(sound.Get(), {kRefP2, kAttenuation});
     EXPECT_NE(copy, owned->GetGuid());
     CSmartPtr<IZObject> duplicate;
     duplicate.Attach(m_pRepository->GetObject(copy));
@@ -347,11 +347,11 @@ TEST_F(References, DeletingATargetUnbindsItsReferencesAndUndoBindsThemAgain)
 
     // Deleting the holder clears its own references, platform ones linked back first.
     CSmartPtr<IZObject> bus2 = Create(ZObjectType_Bus, L"B2");
-    sound->SetReferenceLinked({kP1, kOutputBus}, false, bus2->GetGuid(), L"B2");
+    sound->SetReferenceLinked({kRefP1, kOutputBus}, false, bus2->GetGuid(), L"B2");
     ASSERT_TRUE(Manager().HasReferences(bus2.Get(), ReferenceKind::Named));
     ASSERT_TRUE(sound->Delete());
     EXPECT_FALSE(Manager().HasReferences(bus2.Get(), ReferenceKind::Any));
-    EXPECT_TRUE(sound->IsReferenceLinked({kP1, kOutputBus}));
+    EXPECT_TRUE(sound->IsReferenceLinked({kRefP1, kOutputBus}));
 }
 
 TEST_F(References, AfterALoadMissingAndInvalidTargetsAreLoggedAndCleared)
@@ -373,7 +373,7 @@ TEST_F(References, AfterALoadMissingAndInvalidTargetsAreLoggedAndCleared)
             CSmartPtr<PluginProperty> m_any;
         } acceptAll;
         KernelSeam<IPropertyDeclarations>::Scoped installed(acceptAll);
-        ASSERT_TRUE(sound->SetReferenceLinked({kP1, kOutputBus}, false, event->GetGuid(), L"E"));
+        ASSERT_TRUE(sound->SetReferenceLinked({kRefP1, kOutputBus}, false, event->GetGuid(), L"E"));
     }
     m_env.m_log.clear();
     Manager().ResolveAll();
@@ -386,8 +386,8 @@ TEST_F(References, AfterALoadMissingAndInvalidTargetsAreLoggedAndCleared)
                   "Sound '\\S' has a 'OutputBus' reference to 'E' that is invalid, for platform ''. The reference "
                   "has been removed."}));
     EXPECT_EQ(Target(sound.Get(), {GUID{}, kAttenuation}), GUID{});
-    EXPECT_EQ(Target(sound.Get(), {kP1, kOutputBus}), GUID{});
-    EXPECT_FALSE(sound->IsReferenceLinked({kP1, kOutputBus})); // the platform keeps its own, empty entry
+    EXPECT_EQ(Target(sound.Get(), {kRefP1, kOutputBus}), GUID{});
+    EXPECT_FALSE(sound->IsReferenceLinked({kRefP1, kOutputBus})); // the platform keeps its own, empty entry
 }
 
 TEST_F(References, PerPlatformValuesLinkAndUnlink)
@@ -398,29 +398,29 @@ TEST_F(References, PerPlatformValuesLinkAndUnlink)
         return value;
     };
     PerPlatformObject<IRefCount> values;
-    EXPECT_EQ(values.Get(kP1), nullptr);
-    EXPECT_TRUE(values.IsLinked(kP1));
+    EXPECT_EQ(values.Get(kRefP1), nullptr);
+    EXPECT_TRUE(values.IsLinked(kRefP1));
     EXPECT_FALSE(values.IsLinked(GUID{}));
     CSmartPtr<IRefCount> shared = make(), own = make();
-    values.Set(kP2, shared.Get()); // a linked platform writes the linked value
-    values.Unlink(kP1);
-    values.Set(kP1, own.Get());
-    EXPECT_EQ(values.Get(kP1), own.Get());
-    EXPECT_EQ(values.Get(kP2), shared.Get());
+    values.Set(kRefP2, shared.Get()); // a linked platform writes the linked value
+    values.Unlink(kRefP1);
+    values.Set(kRefP1, own.Get());
+    EXPECT_EQ(values.Get(kRefP1), own.Get());
+    EXPECT_EQ(values.Get(kRefP2), shared.Get());
     EXPECT_TRUE(values.HasUnlinked());
 
     // Linking while another platform is linked drops the platform's value.
-    values.Link(kP1);
-    EXPECT_EQ(values.Get(kP1), shared.Get());
+    values.Link(kRefP1);
+    EXPECT_EQ(values.Get(kRefP1), shared.Get());
     EXPECT_EQ(static_cast<RefCount*>(own.Get())->GetRefCount(), 1);
 
     // When every platform is unlinked, linking one makes its value the linked one.
-    values.Unlink(kP1);
-    values.Set(kP1, own.Get());
-    values.Unlink(kP2);
-    values.Link(kP1);
+    values.Unlink(kRefP1);
+    values.Set(kRefP1, own.Get());
+    values.Unlink(kRefP2);
+    values.Link(kRefP1);
     EXPECT_EQ(values.Get(GUID{}), own.Get());
-    EXPECT_EQ(values.Get(kP2), shared.Get());
+    EXPECT_EQ(values.Get(kRefP2), shared.Get());
 
     // Entries of GUIDs that are no project platform do not count.
     PerPlatformObject<IRefCount> strays;
@@ -449,7 +449,7 @@ TEST_F(References, ASinkMayDeleteTheObjectWhoseReferenceIsChanging)
     }
     // Only the repository holds the object now; the sink's deletion releases that reference.
     deleter.pObject = pSound;
-    pSound->AddReferenceSink({kP1, kOutputBus}, IZObject::ReferenceSink(&deleter, &Deleter::OnChange), false);
+    pSound->AddReferenceSink({kRefP1, kOutputBus}, IZObject::ReferenceSink(&deleter, &Deleter::OnChange), false);
     EXPECT_TRUE(pSound->SetReference({GUID{}, kOutputBus}, bus->GetGuid(), L"B"));
     EXPECT_FALSE(m_pRepository->ObjectExists(soundGuid));
     EXPECT_FALSE(Manager().HasReferences(bus.Get(), ReferenceKind::Any));
@@ -460,12 +460,12 @@ TEST_F(References, CopyingPlatformSettingsCopiesThePlatformsOwnReferences)
     CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"B");
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
     CSmartPtr<IZObject> owned = Create(ZObjectType_Attenuation, L"Own", IZObject::Creation_Embedded);
-    ASSERT_TRUE(sound->SetReferenceLinked({kP1, kOutputBus}, false, bus->GetGuid(), L"B"));
-    ASSERT_TRUE(sound->SetReferenceLinked({kP1, kAttenuation}, false, owned->GetGuid(), L"Own"));
-    sound->CopyPlatformSettings(kP1, kP2);
-    EXPECT_FALSE(sound->IsReferenceLinked({kP2, kOutputBus}));
-    EXPECT_EQ(Target(sound.Get(), {kP2, kOutputBus}), bus->GetGuid());
-    const GUID copy = Target(sound.Get(), {kP2, kAttenuation});
+    ASSERT_TRUE(sound->SetReferenceLinked({kRefP1, kOutputBus}, false, bus->GetGuid(), L"B"));
+    ASSERT_TRUE(sound->SetReferenceLinked({kRefP1, kAttenuation}, false, owned->GetGuid(), L"Own"));
+    sound->CopyPlatformSettings(kRefP1, kRefP2);
+    EXPECT_FALSE(sound->IsReferenceLinked({kRefP2, kOutputBus}));
+    EXPECT_EQ(Target(sound.Get(), {kRefP2, kOutputBus}), bus->GetGuid());
+    const GUID copy = Target(sound.Get(), {kRefP2, kAttenuation});
     EXPECT_NE(copy, GUID{});
     EXPECT_NE(copy, owned->GetGuid()); // the platforms never share an embedded target
 }

@@ -12,8 +12,8 @@
 
 namespace
 {
-const GUID kP1 = ktest::MakeGuid(0x1001);
-const GUID kP2 = ktest::MakeGuid(0x1002);
+const GUID kSetP1 = ktest::MakeGuid(0x1001);
+const GUID kSetP2 = ktest::MakeGuid(0x1002);
 
 std::string Text(const za::Variant& in_value)
 {
@@ -45,7 +45,7 @@ public:
     CSmartPtr<PlainPropertySet<1>> m_defaults;
 };
 
-class SinkRecorder
+class SetSinkRecorder
 {
 public:
     void OnChange(const IPropertySet::PropertyChangeInfo* in_pInfo)
@@ -53,14 +53,14 @@ public:
         m_calls.push_back(std::string(in_pInfo->descriptor.name.c_str()) + " " + Text(in_pInfo->oldValue) + "->" +
                           Text(in_pInfo->newValue) + " " + std::to_string(in_pInfo->reason));
     }
-    IPropertySet::PropertySink Sink() { return IPropertySet::PropertySink(this, &SinkRecorder::OnChange); }
+    IPropertySet::PropertySink Sink() { return IPropertySet::PropertySink(this, &SetSinkRecorder::OnChange); }
     std::vector<std::string> m_calls;
 };
 
 class PropertySets : public ktest::KernelFixture
 {
 protected:
-    PropertySets() { m_env.m_platforms = {kP1, kP2}; }
+    PropertySets() { m_env.m_platforms = {kSetP1, kSetP2}; }
     DefaultsEnvironment m_defaultsEnv;
     KernelSeam<IDefaultValueSets>::Scoped m_defaultsSlot{m_defaultsEnv};
     ktest::TestUndoMgr m_undo;
@@ -72,7 +72,7 @@ protected:
 TEST_F(PropertySets, WritesAreRefusedWhenUnchangedUndeclaredOrOfAnotherType)
 {
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
-    SinkRecorder sinks;
+    SetSinkRecorder sinks;
     sound->AddPropertySink(kVolume, sinks.Sink(), false);
     m_undo.m_events.clear();
 
@@ -128,7 +128,7 @@ TEST_F(PropertySets, LoadingStoresSilentlyKeepsTheFirstValueAndLogs)
 {
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
     CSmartPtr<IZObject> state = Create(ZObjectType_State, L"On");
-    SinkRecorder sinks;
+    SetSinkRecorder sinks;
     sound->AddPropertySink(kVolume, sinks.Sink(), false);
     m_undo.m_events.clear();
     m_notes.clear();
@@ -139,13 +139,13 @@ TEST_F(PropertySets, LoadingStoresSilentlyKeepsTheFirstValueAndLogs)
     EXPECT_FALSE(sound->SetValue({GUID{}, ROString("Pitch")}, za::Variant(L"high")));
     sound->PopStateFlags(IPropertySet::State_Loading);
     state->PushStateFlags(IPropertySet::State_Loading);
-    EXPECT_TRUE(state->SetValue({kP1, ROString("Pitch")}, za::Variant(std::int32_t(7))));
+    EXPECT_TRUE(state->SetValue({kSetP1, ROString("Pitch")}, za::Variant(std::int32_t(7))));
     state->PopStateFlags(IPropertySet::State_Loading);
 
     za::Variant value;
     sound->GetValue(kVolume, value);
     EXPECT_EQ(value.m_value.r4, 5.0f);
-    state->GetValue({kP2, ROString("Pitch")}, value);
+    state->GetValue({kSetP2, ROString("Pitch")}, value);
     EXPECT_EQ(value.m_value.i4, 7);
     EXPECT_TRUE(sinks.m_calls.empty());
     EXPECT_TRUE(m_undo.m_events.empty());
@@ -160,7 +160,7 @@ TEST_F(PropertySets, LoadingStoresSilentlyKeepsTheFirstValueAndLogs)
 TEST_F(PropertySets, SinksAreKeptOncePerKeyAndMayRemoveThemselves)
 {
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
-    SinkRecorder first, second, missing;
+    SetSinkRecorder first, second, missing;
     sound->AddPropertySink({GUID{}, ROString("NoSuchValue")}, missing.Sink(), true);
     sound->AddPropertySink(kVolume, first.Sink(), true);
     sound->AddPropertySink(kVolume, first.Sink(), false);
@@ -196,8 +196,8 @@ TEST_F(PropertySets, SinksAreKeptOncePerKeyAndMayRemoveThemselves)
 
 TEST_F(PropertySets, AnObjectDeletedByItsOwnSinkOutlivesTheChange)
 {
-    const PropertyDescriptor p1{kP1, ROString("Volume")};
-    const PropertyDescriptor p2{kP2, ROString("Volume")};
+    const PropertyDescriptor p1{kSetP1, ROString("Volume")};
+    const PropertyDescriptor p2{kSetP2, ROString("Volume")};
     struct Case
     {
         const char* name;
@@ -216,7 +216,7 @@ TEST_F(PropertySets, AnObjectDeletedByItsOwnSinkOutlivesTheChange)
              p->SetLinked(p1, false);
              p->SetValue(p1, za::Variant(5.0f));
          },
-         [&](IZObject* p, const auto&) { p->CopyPlatformSettings(kP1, kP2); }},
+         [&](IZObject* p, const auto&) { p->CopyPlatformSettings(kSetP1, kSetP2); }},
         {"reset to defaults", kVolume, [](IZObject* p) { p->SetValue({GUID{}, ROString("Volume")}, za::Variant(2.0f)); },
          [](IZObject* p, const auto&) { p->ResetToDefaults({}); }},
         {"sink added with immediate call", {GUID{}, ROString()}, nullptr,
@@ -270,9 +270,9 @@ TEST_F(PropertySets, AnObjectDeletedByItsOwnSinkOutlivesTheChange)
 TEST_F(PropertySets, PlatformValuesLinkAndUnlink)
 {
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
-    const PropertyDescriptor p1{kP1, ROString("Volume")};
-    const PropertyDescriptor p2{kP2, ROString("Volume")};
-    SinkRecorder sinks;
+    const PropertyDescriptor p1{kSetP1, ROString("Volume")};
+    const PropertyDescriptor p2{kSetP2, ROString("Volume")};
+    SetSinkRecorder sinks;
     sound->AddPropertySink(p1, sinks.Sink(), false);
     sound->SetValue(kVolume, za::Variant(1.0f));
 
@@ -294,9 +294,9 @@ TEST_F(PropertySets, PlatformValuesLinkAndUnlink)
     // One value for every platform: always linked, nothing to change.
     CSmartPtr<IZObject> state = Create(ZObjectType_State, L"On");
     EXPECT_FALSE(state->SupportsPlatformLinking());
-    EXPECT_TRUE(state->IsLinked({kP1, ROString("Pitch")}));
-    EXPECT_FALSE(state->SetLinked({kP1, ROString("Pitch")}, true));
-    EXPECT_FALSE(state->SetLinked({kP1, ROString("Pitch")}, false));
+    EXPECT_TRUE(state->IsLinked({kSetP1, ROString("Pitch")}));
+    EXPECT_FALSE(state->SetLinked({kSetP1, ROString("Pitch")}, true));
+    EXPECT_FALSE(state->SetLinked({kSetP1, ROString("Pitch")}, false));
 }
 
 TEST(PlainPropertySets, CopyValuesNeedTheSameClass)

@@ -11,10 +11,10 @@
 
 namespace
 {
-const ROString kVolume("Volume");
+const ROString kVolumeName("Volume");
 const ROString kMin("Min");
 const ROString kMax("Max");
-const PropertyDescriptor kShared(GUID{}, kVolume);
+const PropertyDescriptor kShared(GUID{}, kVolumeName);
 
 double Number(za::Variant in_value)
 {

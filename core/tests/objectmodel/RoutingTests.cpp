@@ -10,9 +10,9 @@
 
 namespace
 {
-const GUID kP1 = ktest::MakeGuid(0x1001);
-const GUID kP2 = ktest::MakeGuid(0x1002);
-const ROString kOutputBus("OutputBus");
+const GUID kRoutingP1 = ktest::MakeGuid(0x1001);
+const GUID kRoutingP2 = ktest::MakeGuid(0x1002);
+const ROString kOutputBusName("OutputBus");
 
 PropertyDescriptor Key(const char* in_szName, const GUID& in_platform = GUID{})
 {
@@ -65,7 +65,7 @@ protected:
     {
         DeclareRouting<Sound>(m_classes);
         DeclareRouting<ActorMixer>(m_classes);
-        m_env.m_platforms = {kP1, kP2};
+        m_env.m_platforms = {kRoutingP1, kRoutingP2};
         m_pNotify->Register(BusNotify::rosBus, NotifyHandler(this, &Routing::OnBus));
         m_parent = Make<ActorMixer>(L"Parent");
         m_sound = Make<Sound>(L"Door");
@@ -158,9 +158,9 @@ TEST_F(Routing, RemovedOutputBusRoutesToItsParentBusElseToTheMasterBus)
     master->AddChild(music.Get());
     folder->AddChild(loose.Get());
 
-    Refer(m_sound.Get(), Key("OutputBus", kP1), music->GetGuid());
-    m_sound->ClearReference(m_sound->Own(Key("OutputBus", kP1)));
-    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus", kP1)), master->GetGuid());
+    Refer(m_sound.Get(), Key("OutputBus", kRoutingP1), music->GetGuid());
+    m_sound->ClearReference(m_sound->Own(Key("OutputBus", kRoutingP1)));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus", kRoutingP1)), master->GetGuid());
 
     Refer(m_sound.Get(), Key("OutputBus"), loose->GetGuid());
     m_sound->ClearReference(m_sound->Own(Key("OutputBus")));
@@ -193,12 +193,12 @@ TEST_F(Routing, NewObjectRoutesToTheDefaultBusAndLoadingRepairsEmptyOutputBusses
 
     // Loaded with an empty shared bus and a platform unlinked to no bus.
     m_sound->m_refs.clear();
-    m_sound->SetReferenceLinked(Key("OutputBus", kP2), false, GUID{}, CStdStr<wchar_t>());
+    m_sound->SetReferenceLinked(Key("OutputBus", kRoutingP2), false, GUID{}, CStdStr<wchar_t>());
     m_sound->PushStateFlags(IPropertySet::State_Loading);
     m_sound->PopStateFlags(IPropertySet::State_Loading);
     EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus")), m_project.m_defaultBus);
-    EXPECT_TRUE(m_sound->IsReferenceLinked(Key("OutputBus", kP2))) << "linked back, so it uses the shared bus";
-    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus", kP2)), m_project.m_defaultBus);
+    EXPECT_TRUE(m_sound->IsReferenceLinked(Key("OutputBus", kRoutingP2))) << "linked back, so it uses the shared bus";
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus", kRoutingP2)), m_project.m_defaultBus);
     ASSERT_EQ(m_env.m_log.size(), 2u);
     EXPECT_NE(m_env.m_log[0].find("(Not Specified)"), std::string::npos) << m_env.m_log[0];
 }

@@ -20,7 +20,7 @@
 
 namespace
 {
-const GUID kP1 = ktest::MakeGuid(0x1001);
+const GUID kObjectP1 = ktest::MakeGuid(0x1001);
 
 class Objects : public ktest::KernelFixture
 {
@@ -223,7 +223,7 @@ TEST_F(Objects, HandlersMayDeleteTheChildOrTheParentBeingChanged)
         CSmartPtr<PlainPropertySet<1>> m_defaults;
     } defaults;
     KernelSeam<IDefaultValueSets>::Scoped defaultsSlot(defaults);
-    m_env.m_platforms = {kP1};
+    m_env.m_platforms = {kObjectP1};
     IZObject* pParent = nullptr;
     {
         CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
@@ -232,7 +232,7 @@ TEST_F(Objects, HandlersMayDeleteTheChildOrTheParentBeingChanged)
     }
     const GUID parentGuid = pParent->GetGuid();
     ktest::NotificationAction exclude(m_pNotify, "InclusionChanged", pParent, [pParent] { pParent->Delete(); });
-    pParent->SetExcluded(kP1);
+    pParent->SetExcluded(kObjectP1);
     EXPECT_TRUE(exclude.Ran());
     EXPECT_FALSE(m_pRepository->ObjectExists(parentGuid));
     EXPECT_EQ(m_undo.m_openGroups, 0);
@@ -288,19 +288,19 @@ TEST_F(Objects, InclusionChangesReachTheWholeSubtree)
         CSmartPtr<PlainPropertySet<1>> m_defaults;
     } defaults;
     KernelSeam<IDefaultValueSets>::Scoped installed(defaults);
-    m_env.m_platforms = {kP1};
+    m_env.m_platforms = {kObjectP1};
     CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
     CSmartPtr<IZObject> child = Create(ZObjectType_ActorMixer, L"C");
     CSmartPtr<IZObject> grandChild = Create(ZObjectType_Sound, L"G");
     parent->AddChild(child.Get());
     child->AddChild(grandChild.Get());
     m_notes.clear();
-    parent->SetExcluded(kP1);
+    parent->SetExcluded(kObjectP1);
     EXPECT_EQ(m_notes, (std::vector<std::string>{"InclusionChanged P", "AncestorInclusionChanged C",
                                                  "AncestorInclusionChanged G"}));
-    EXPECT_FALSE(parent->IsIncluded(kP1, false));
-    EXPECT_TRUE(grandChild->IsIncluded(kP1, false));
-    EXPECT_FALSE(grandChild->IsIncluded(kP1, true));
+    EXPECT_FALSE(parent->IsIncluded(kObjectP1, false));
+    EXPECT_TRUE(grandChild->IsIncluded(kObjectP1, false));
+    EXPECT_FALSE(grandChild->IsIncluded(kObjectP1, true));
 }
 
 TEST_F(Objects, CopiesAndDuplicatesAreNewObjectsOfTheSameClass)
@@ -466,8 +466,8 @@ TEST_F(Objects, TheObjectBaseAnswersEveryHookNeutrally)
     EXPECT_FALSE(object->IsClassFlagB());
     EXPECT_FALSE(object->IsPlugin());
     std::vector<CStdStr<wchar_t>> errors;
-    EXPECT_TRUE(object->IsValid(kP1, &errors));
-    EXPECT_TRUE(object->IsPropertyValid({kP1, ROString("Volume")}, &errors));
+    EXPECT_TRUE(object->IsValid(kObjectP1, &errors));
+    EXPECT_TRUE(object->IsPropertyValid({kObjectP1, ROString("Volume")}, &errors));
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(object->GetObjectDisplayName(), CStdStr<wchar_t>(L"Plain"));
     EXPECT_TRUE(object->GetNameQualifier().empty());
@@ -479,9 +479,9 @@ TEST_F(Objects, TheObjectBaseAnswersEveryHookNeutrally)
     EXPECT_TRUE(files.empty());
     EXPECT_FALSE(object->AnyChildTrue());
     CSmartPtr<IObjectReference> ref;
-    object->GetReference(ref, {kP1, ROString("OutputBus")});
+    object->GetReference(ref, {kObjectP1, ROString("OutputBus")});
     EXPECT_FALSE(ref);
-    EXPECT_TRUE(object->IsReferenceLinked({kP1, ROString("OutputBus")}));
+    EXPECT_TRUE(object->IsReferenceLinked({kObjectP1, ROString("OutputBus")}));
     EXPECT_FALSE(object->IsValidReferenceTarget(ROString("OutputBus"), object.Get())); // not declared
 }
 
@@ -596,7 +596,7 @@ TEST_F(Objects, DurationsCombineTheIncludedChildren)
     CSmartPtr<HookedObject> parent = MakeHooked(L"P", ZObjectType_ActorMixer);
     std::int32_t kind = -1;
     float low = -1.0f, high = -1.0f;
-    parent->GetDuration(kP1, 0, kind, low, high);
+    parent->GetDuration(kObjectP1, 0, kind, low, high);
     EXPECT_EQ(low, 0.0f);
     EXPECT_EQ(high, 0.0f);
     for (auto [k, a, b] : {std::tuple{0, 1.0f, 2.0f}, std::tuple{0, 3.0f, 5.0f}, std::tuple{1, 1.5f, 4.0f}})
@@ -607,7 +607,7 @@ TEST_F(Objects, DurationsCombineTheIncludedChildren)
         child->m_max = b;
         parent->AddChild(child.Get());
     }
-    parent->GetDuration(kP1, 0, kind, low, high);
+    parent->GetDuration(kObjectP1, 0, kind, low, high);
     EXPECT_EQ(kind, 3);
     EXPECT_EQ(low, 1.0f);
     EXPECT_EQ(high, 5.0f);
@@ -618,13 +618,13 @@ TEST_F(Objects, RemovingOneKeysValueLeavesTheOtherPlatforms)
     CSmartPtr<HookedObject> object = MakeHooked(L"O");
     object->PushStateFlags(IPropertySet::State_CreateOnDemand);
     object->SetValue({GUID{}, ROString("Volume")}, za::Variant(1.0f));
-    object->SetLinked({kP1, ROString("Volume")}, false);
-    object->SetValue({kP1, ROString("Volume")}, za::Variant(2.0f));
+    object->SetLinked({kObjectP1, ROString("Volume")}, false);
+    object->SetValue({kObjectP1, ROString("Volume")}, za::Variant(2.0f));
     object->PopStateFlags(IPropertySet::State_CreateOnDemand);
-    EXPECT_TRUE(object->RemoveValue({kP1, ROString("Volume")}));
-    EXPECT_FALSE(object->RemoveValue({kP1, ROString("Volume")}));
+    EXPECT_TRUE(object->RemoveValue({kObjectP1, ROString("Volume")}));
+    EXPECT_FALSE(object->RemoveValue({kObjectP1, ROString("Volume")}));
     za::Variant value;
-    ASSERT_TRUE(object->GetValue({kP1, ROString("Volume")}, value));
+    ASSERT_TRUE(object->GetValue({kObjectP1, ROString("Volume")}, value));
     EXPECT_EQ(value.m_value.r4, 1.0f); // the platform reads the linked value again
     EXPECT_TRUE(object->RemoveValue({GUID{}, ROString("Volume")}));
     EXPECT_FALSE(object->HasProperty(ROString("Volume")));

@@ -9,7 +9,7 @@
 namespace
 {
 const PropertyDescriptor kPitch(GUID{}, ROString("Pitch"));
-const PropertyDescriptor kDelay(GUID{}, ROString("InitialDelay"));
+const PropertyDescriptor kInitialDelay(GUID{}, ROString("InitialDelay"));
 
 class RandomizerAccess : public ktest::KernelFixture
 {
@@ -91,14 +91,14 @@ TEST_F(RandomizerAccess, OffsetsOfTheRandomizer)
 
 TEST_F(RandomizerAccess, DurationsWithTheInitialDelay)
 {
-    m_sound->SetValue(kDelay, za::Variant(0.5));
+    m_sound->SetValue(kInitialDelay, za::Variant(0.5));
     float low = 2.0f, high = 0.0f;
     ZObjectHelpers::AddInitialDelayToDuration(m_sound.Get(), GUID{}, low, high);
     EXPECT_EQ(low, 2.5f);
     EXPECT_EQ(high, 0.0f);
 
-    m_sound->GetOrCreateModifier(kDelay);
-    ZObjectHelpers::SetModifier(m_sound.Get(), kDelay, -0.25f, 0.5f);
+    m_sound->GetOrCreateModifier(kInitialDelay);
+    ZObjectHelpers::SetModifier(m_sound.Get(), kInitialDelay, -0.25f, 0.5f);
     low = 2.0f;
     high = 3.0f;
     ZObjectHelpers::AddInitialDelayToDuration(m_sound.Get(), GUID{}, low, high);
@@ -112,7 +112,7 @@ TEST_F(RandomizerAccess, DurationsWithTheInitialDelay)
     child.Attach(new Timed());
     parent->AddChild(child.Get());
     parent->PushStateFlags(IPropertySet::State_CreateOnDemand);
-    parent->SetValue(kDelay, za::Variant(0.5));
+    parent->SetValue(kInitialDelay, za::Variant(0.5));
     parent->PopStateFlags(IPropertySet::State_CreateOnDemand);
     std::int32_t kind = -1;
     parent->GetDuration(GUID{}, 0, kind, low, high);

@@ -12,7 +12,7 @@ using namespace ptest;
 
 namespace
 {
-const char* const kHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+const char* const kWriterHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
 DV::ZorrinAuthoringAPI::DvGuid Guid(std::uint32_t in_data1, std::uint8_t in_last)
 {
@@ -97,7 +97,7 @@ TEST_F(DocumentWriterTest, WritesTheFrameOfEachKindOfDocument)
         EXPECT_EQ(writer->Open(row.info, row.legacy), PersistResult::AlreadyOpen);
         EXPECT_EQ(writer->Write({}), PersistResult::Ok);
         EXPECT_EQ(writer->Close(), 1);
-        EXPECT_EQ(ReadFile(native), std::string(kHeader) + row.root);
+        EXPECT_EQ(ReadFile(native), std::string(kWriterHeader) + row.root);
     }
 
     // No document for a type outside 1 to 7, and nothing to write before Open.
@@ -121,7 +121,7 @@ TEST_F(DocumentWriterTest, WritesGroupsThroughTheHandlersAndEscapesText)
     groups.push_back(Group("Empty", {}));
     groups.push_back(Group("Unhandled", {MakeObject(L"NoHandler", L"skipped")}));
     EXPECT_EQ(Save(native, groups), std::make_tuple(PersistResult::Ok, PersistResult::Ok, 1));
-    EXPECT_EQ(ReadFile(native), std::string(kHeader) +
+    EXPECT_EQ(ReadFile(native), std::string(kWriterHeader) +
                                     "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\">\n"
                                     "\t<Things>\n"
                                     "\t\t<Thing Name=\"a&amp;b&quot;c&#13;&#10;d&lt;e&gt;f&#9;g'h\">\n"
@@ -190,7 +190,7 @@ TEST_F(DocumentWriterTest, AReadOnlyTargetIsRefusedAndKept)
 TEST_F(DocumentWriterTest, AFailedWriteOrCommitLeavesTheOldTarget)
 {
     const std::string native = m_dir.Sub("Game.zwu");
-    const std::string old = std::string(kHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\"/>\n";
+    const std::string old = std::string(kWriterHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\"/>\n";
     ElementGroups groups;
     groups.push_back(Group("Things", {MakeObject(L"Thing", L"a"), MakeObject(L"Thing", L"b")}));
 
@@ -222,7 +222,7 @@ TEST_F(DocumentWriterTest, AFullFileSystemFailsTheCommitAndKeepsTheTarget)
     if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "mounting a small tmpfs needs root";
     const std::string native = mountPoint + "/Game.zwu";
-    const std::string old = std::string(kHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\"/>\n";
+    const std::string old = std::string(kWriterHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"97\"/>\n";
     WriteFile(native, old);
 
     ElementGroups groups;

@@ -10,7 +10,7 @@ using namespace ptest;
 
 namespace
 {
-const char* const kHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+const char* const kCacheHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
 void SetWriteTime(const std::string& in_native, long in_lSeconds)
 {
@@ -20,7 +20,7 @@ void SetWriteTime(const std::string& in_native, long in_lSeconds)
 
 std::string CacheFile(const std::string& in_root, const std::string& in_items)
 {
-    return std::string(kHeader) + in_root + "\n" + in_items + "</ValidationCache>\n";
+    return std::string(kCacheHeader) + in_root + "\n" + in_items + "</ValidationCache>\n";
 }
 
 // The cache as the service registry makes it: through the library's export.
@@ -107,7 +107,7 @@ TEST(ValidationCache, LoadKeepsOnlyWhatTheFormatAllows)
         {CacheFile("<ValidationCache Version=\"1\" SchemaVersion=\"96\">", item), false},
         {CacheFile("<ValidationCache SchemaVersion=\"97\">", item), false},
         {CacheFile("<ValidationCache Version=\"1\" SchemaVersion=\"97\">", "\t<Other/>\n" + item), false},
-        {std::string(kHeader) + "<Cache Version=\"1\" SchemaVersion=\"97\">\n" + item + "</Cache>\n", false},
+        {std::string(kCacheHeader) + "<Cache Version=\"1\" SchemaVersion=\"97\">\n" + item + "</Cache>\n", false},
         {"not xml", false},
     };
     for (const auto& row : rows)
@@ -120,7 +120,7 @@ TEST(ValidationCache, LoadKeepsOnlyWhatTheFormatAllows)
     }
 
     // An empty cache element, and no file at all, load as an empty cache.
-    WriteFile(native, std::string(kHeader) + "<ValidationCache Version=\"1\" SchemaVersion=\"97\"/>\n");
+    WriteFile(native, std::string(kCacheHeader) + "<ValidationCache Version=\"1\" SchemaVersion=\"97\"/>\n");
     ValidationCache cache;
     cache.Load(WinPath(native));
     EXPECT_FALSE(cache.IsValidated(za::Path(L"C:/p/a.zwu")));

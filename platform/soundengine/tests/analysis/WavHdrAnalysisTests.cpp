@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr std::uint32_t k_uRate = 48000;
+constexpr std::uint32_t k_uHdrRate = 48000;
 
 // Half a second each of silence, a sine of amplitude 0.5 and one of 0.05, and
 // a few frames more so that the last window is short.
@@ -21,8 +21,8 @@ std::vector<std::int16_t> Steps()
     const double dAmplitudes[] = {0.0, 0.5, 0.05};
     for (double dAmplitude : dAmplitudes)
     {
-        for (std::uint32_t i = 0; i < k_uRate / 2; ++i)
-            samples.push_back(static_cast<std::int16_t>(32767.0 * dAmplitude * std::sin(2 * M_PI * 1000.0 * i / k_uRate)));
+        for (std::uint32_t i = 0; i < k_uHdrRate / 2; ++i)
+            samples.push_back(static_cast<std::int16_t>(32767.0 * dAmplitude * std::sin(2 * M_PI * 1000.0 * i / k_uHdrRate)));
     }
     for (int i = 0; i < 100; ++i)
         samples.push_back(samples[samples.size() - 48]);
@@ -70,12 +70,12 @@ protected:
 TEST_F(WavHdrAnalysisTest, EnvelopeHasItsWindowLengthAndValuesOfTheSamples)
 {
     const std::string wav = m_dir.Sub("steps.wav");
-    ASSERT_TRUE(wavtest::WritePcm16(wav, k_uRate, 1, Steps()));
+    ASSERT_TRUE(wavtest::WritePcm16(wav, k_uHdrRate, 1, Steps()));
     WavHdrAnalysis* pHdr = Analyse(wav);
     ASSERT_NE(pHdr, nullptr);
     EXPECT_EQ(m_engine.GetDataAnalysis(WavDataAnalysis::DataType_Peaks), nullptr); // not in the mask
     const std::uint32_t uFrames = m_engine.GetFrameCount();
-    ASSERT_EQ(uFrames, 3 * k_uRate / 2 + 100);
+    ASSERT_EQ(uFrames, 3 * k_uHdrRate / 2 + 100);
 
     std::vector<float> raw;
     std::uint32_t uStep = 0;
@@ -107,7 +107,7 @@ TEST_F(WavHdrAnalysisTest, EnvelopeHasItsWindowLengthAndValuesOfTheSamples)
 TEST_F(WavHdrAnalysisTest, EnvelopeIndicesFollowTheLevelWithinTheSensitivity)
 {
     const std::string wav = m_dir.Sub("steps.wav");
-    ASSERT_TRUE(wavtest::WritePcm16(wav, k_uRate, 1, Steps()));
+    ASSERT_TRUE(wavtest::WritePcm16(wav, k_uHdrRate, 1, Steps()));
     WavHdrAnalysis* pHdr = Analyse(wav);
     ASSERT_NE(pHdr, nullptr);
     const std::vector<float> values = pHdr->GetEnvelopeValues();
