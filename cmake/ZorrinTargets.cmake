@@ -14,7 +14,7 @@
 # unique within their folder. ZORRIN_UNITY_BUILD=OFF compiles every file on
 # its own, e.g. to check that each file includes what it uses.
 option(ZORRIN_UNITY_BUILD "Compile sources in batches of one folder (unity builds)" ON)
-set(ZORRIN_UNITY_BATCH_SIZE 12 CACHE STRING "Most source files compiled in one unity batch")
+set(ZORRIN_UNITY_BATCH_SIZE 24 CACHE STRING "Most source files compiled in one unity batch")
 
 # Standard and base headers that nearly every unit includes, precompiled for
 # each library and for the test programs.
@@ -33,29 +33,47 @@ function(zorrin_precompile_library lib)
   target_precompile_headers(${lib} PRIVATE ${ZORRIN_COMMON_PCH_HEADERS} ${ARGN})
 endfunction()
 
-# zorrin_unity_batches(<target>)
+# zorrin_unity_batches(<target> [<batches-var>])
 # Compiles the sources of <target> in unity batches: the files of one folder,
-# in name order, ZORRIN_UNITY_BATCH_SIZE at a time. Batches never span
-# folders, so a new file can only clash with names of its own folder.
+# in name order, split evenly into batches of at most ZORRIN_UNITY_BATCH_SIZE.
+# Batches never span folders, so a new file can only clash with names of its
+# own folder. Sets <batches-var>, if given, to the number of batches (0 without
+# ZORRIN_UNITY_BUILD).
 function(zorrin_unity_batches target)
+  if(ARGC GREATER 1)
+    set(${ARGV1} 0 PARENT_SCOPE)
+  endif()
   if(NOT ZORRIN_UNITY_BUILD)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   list(SORT sources)
+  set(groups "")
   foreach(src IN LISTS sources)
     get_filename_component(dir "${src}" DIRECTORY)
     file(RELATIVE_PATH group "${PROJECT_SOURCE_DIR}" "${dir}")
     string(MAKE_C_IDENTIFIER "${group}" group)
-    if(NOT DEFINED count_${group})
-      set(count_${group} 0)
-    endif()
-    math(EXPR batch "${count_${group}} / ${ZORRIN_UNITY_BATCH_SIZE}")
-    math(EXPR count_${group} "${count_${group}} + 1")
-    set_property(SOURCE "${src}" DIRECTORY "${source_dir}" PROPERTY UNITY_GROUP "${group}_${batch}")
+    list(APPEND groups ${group})
+    list(APPEND files_${group} "${src}")
+  endforeach()
+  list(REMOVE_DUPLICATES groups)
+  set(total 0)
+  foreach(group IN LISTS groups)
+    list(LENGTH files_${group} count)
+    math(EXPR batches "(${count} + ${ZORRIN_UNITY_BATCH_SIZE} - 1) / ${ZORRIN_UNITY_BATCH_SIZE}")
+    math(EXPR total "${total} + ${batches}")
+    set(index 0)
+    foreach(src IN LISTS files_${group})
+      math(EXPR batch "${index} * ${batches} / ${count}")
+      math(EXPR index "${index} + 1")
+      set_property(SOURCE "${src}" DIRECTORY "${source_dir}" PROPERTY UNITY_GROUP "${group}_${batch}")
+    endforeach()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(ARGC GREATER 1)
+    set(${ARGV1} ${total} PARENT_SCOPE)
+  endif()
 endfunction()
 
 # The test programs' optimisation: test code runs once per build, so it is
@@ -90,8 +108,8 @@ endfunction()
 # Builds the GoogleTest programs of the .cpp files found in the sub-folders of
 # <tests-dir>, linked to <library>, and registers their tests with CTest.
 # Header-only test helpers live in <tests-dir>/common. Also compiles <library>
-# in unity batches and, if it has none yet, with the common precompiled
-# headers.
+# in unity batches and, if it has none yet and more than a few batches, with
+# the common precompiled headers.
 #
 # Each file has a program of its own, <library>_<File>, to build and run one
 # test file alone. With ZORRIN_UNITY_BUILD those are left out of the default
@@ -100,15 +118,21 @@ endfunction()
 # files would each compile and link the same headers and fixtures again.
 # CTest still runs each test in a process of its own.
 function(zorrin_add_test_folders lib tests_dir)
+  zorrin_unity_batches(${lib} lib_batches)
+  # A precompiled header costs about as much as it saves in eight batches.
   get_target_property(lib_pch ${lib} PRECOMPILE_HEADERS)
-  if(NOT lib_pch)
+  if(NOT lib_pch AND (lib_batches EQUAL 0 OR lib_batches GREATER 8))
     zorrin_precompile_library(${lib})
   endif()
-  zorrin_unity_batches(${lib})
   if(NOT ZORRIN_BUILD_TESTS)
     return()
   endif()
   _zorrin_test_pch_target()
+  if(ZORRIN_UNITY_BUILD AND NOT TEST UnityBatches.FileLocalFunctionsAreNamedApart)
+    # Overloads that meet in a unity batch change calls without an error.
+    add_test(NAME UnityBatches.FileLocalFunctionsAreNamedApart
+      COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/check-unity-names.sh" "${PROJECT_SOURCE_DIR}")
+  endif()
   # Test modules: every folder under <tests-dir>/modules/<Name>/ becomes a
   # module <Name>.so (no "lib" prefix) beside the test programs, which load it
   # from their own folder by name.

@@ -25,7 +25,7 @@ CStdStr<wchar_t> Wide(const char* in_szText)
 const char* GetLocalName(void* r) { return PluginThreadText::StoreResult(ReaderOf(r)->GetLocalName()); }
 std::int32_t GetNodeType(void* r) { return ReaderOf(r)->GetNodeType(); }
 bool IsEmptyElement(void* r) { return ReaderOf(r)->IsEmptyElement(); }
-const char* GetValue(void* r) { return PluginThreadText::StoreResult(ReaderOf(r)->GetValue()); }
+const char* ReaderValue(void* r) { return PluginThreadText::StoreResult(ReaderOf(r)->GetValue()); }
 bool IsEOF(void* r) { return ReaderOf(r)->IsEof(); }
 std::int32_t CurrentLine(void* r) { return ReaderOf(r)->GetLineNumber(); }
 std::int32_t CurrentColumn(void* r) { return ReaderOf(r)->GetColumnNumber(); }
@@ -84,7 +84,7 @@ void WriteRaw(void* w, const char* in_szText) { WriterOf(w)->WriteRaw(Wide(in_sz
 
 const dv_zorrin_plugin_xml_v1 s_xmlTable = {
     {DvPluginKind_Xml, 1},
-    &GetLocalName, &GetNodeType, &IsEmptyElement, &GetValue, &IsEOF, &CurrentLine, &CurrentColumn,
+    &GetLocalName, &GetNodeType, &IsEmptyElement, &ReaderValue, &IsEOF, &CurrentLine, &CurrentColumn,
     &MoveToContent, &Read, &ReadElementString, &ReadInnerXml, &ReadOuterXml, &Skip, &GetAttribute,
     &IsReady, &GetReadyState, &Append, &GetWriteState, &WriteStartDocument, &WriteEndDocument,
     &WriteStartElement, &WriteEndElement, &WriteAttributeString, &WriteString, &WriteCData, &WriteRaw};

@@ -26,7 +26,7 @@ bool IsArithmetic(VariantType t)
 }
 
 // Numeric value of an integer, boolean or empty value, sign- or zero-extended.
-Int128 IntegerValue(const Variant& v)
+Int128 OperandInteger(const Variant& v)
 {
     switch (v.m_vt)
     {
@@ -215,7 +215,7 @@ VariantOrd VariantCmp(const Variant& left, const Variant& right)
         return CompareAs(left, right, VT_R4);
     // Integers, booleans and empty: 128 bits hold every value of both sides, so
     // signed against unsigned of any width orders by numeric value.
-    return Order(IntegerValue(left), IntegerValue(right));
+    return Order(OperandInteger(left), OperandInteger(right));
 }
 
 bool VariantAdd(const Variant& a, Variant b, Variant& result) { return Arithmetic(a, std::move(b), result, false); }

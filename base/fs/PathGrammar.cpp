@@ -6,7 +6,7 @@ namespace za::PathGrammar
 {
 namespace
 {
-bool IsAsciiLetter(wchar_t in_ch)
+bool IsGrammarLetter(wchar_t in_ch)
 {
     return (in_ch >= L'a' && in_ch <= L'z') || (in_ch >= L'A' && in_ch <= L'Z');
 }
@@ -25,7 +25,7 @@ std::size_t RootNameLength(std::wstring_view in_text)
     const std::size_t uSize = in_text.size();
     if (uSize < 2)
         return 0;
-    if (IsAsciiLetter(in_text[0]) && in_text[1] == L':')
+    if (IsGrammarLetter(in_text[0]) && in_text[1] == L':')
         return 2;
     if (!IsSep(in_text[0]))
         return 0;

@@ -14,7 +14,7 @@ namespace
 {
 // Numbers in files and settings always use the period, whatever locale a
 // display guard has switched to, so every conversion runs under this one.
-locale_t CLocale()
+locale_t NumberCLocale()
 {
     static const locale_t s_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return s_locale;
@@ -62,7 +62,7 @@ bool ParseSigned(const CStdStr<wchar_t>& in_text, std::int64_t in_iMin, std::int
         return false;
     char* pEnd = nullptr;
     errno = 0;
-    const long long llValue = strtoll_l(ascii.c_str(), &pEnd, 10, CLocale());
+    const long long llValue = strtoll_l(ascii.c_str(), &pEnd, 10, NumberCLocale());
     if (errno == ERANGE || pEnd != ascii.c_str() + ascii.size() || pEnd == ascii.c_str())
         return false;
     if (llValue < in_iMin || llValue > in_iMax)
@@ -81,7 +81,7 @@ bool ParseUnsigned(const CStdStr<wchar_t>& in_text, std::uint64_t in_uMax, std::
         return false;
     char* pEnd = nullptr;
     errno = 0;
-    const unsigned long long ullValue = strtoull_l(ascii.c_str(), &pEnd, 10, CLocale());
+    const unsigned long long ullValue = strtoull_l(ascii.c_str(), &pEnd, 10, NumberCLocale());
     if (errno == ERANGE || pEnd != ascii.c_str() + ascii.size() || pEnd == ascii.c_str())
         return false;
     if (ullValue > in_uMax)
@@ -100,9 +100,9 @@ bool ParseReal(const CStdStr<wchar_t>& in_text, T& out_value)
     errno = 0;
     T value;
     if constexpr (std::is_same_v<T, float>)
-        value = strtof_l(ascii.c_str(), &pEnd, CLocale());
+        value = strtof_l(ascii.c_str(), &pEnd, NumberCLocale());
     else
-        value = strtod_l(ascii.c_str(), &pEnd, CLocale());
+        value = strtod_l(ascii.c_str(), &pEnd, NumberCLocale());
     if (errno == ERANGE || pEnd != ascii.c_str() + ascii.size() || pEnd == ascii.c_str())
         return false;
     // "nan" and "inf" are read by the C library but are no finite number.
@@ -276,7 +276,7 @@ bool HexStringToUInt32(const CStdStr<wchar_t>& in_text, std::uint32_t& out_uValu
         return false;
     char* pEnd = nullptr;
     errno = 0;
-    const unsigned long long ullValue = strtoull_l(ascii.c_str(), &pEnd, 16, CLocale());
+    const unsigned long long ullValue = strtoull_l(ascii.c_str(), &pEnd, 16, NumberCLocale());
     if (errno == ERANGE || pEnd != ascii.c_str() + ascii.size() || pEnd == ascii.c_str())
         return false;
     const bool bNegative = FirstSignificant(ascii) == '-';

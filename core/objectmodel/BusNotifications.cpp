@@ -7,7 +7,7 @@
 
 namespace
 {
-void Send(NotifyData& in_payload)
+void SendBusNote(NotifyData& in_payload)
 {
     if (INotifyMgr* pMgr = INotifyMgr::m_pInstance)
         pMgr->Notify(BusNotify::rosBus, &in_payload);
@@ -20,7 +20,7 @@ void SendSend(const ROString& in_name, IZObject* in_pObject, std::uint32_t in_sl
     BusNotify::AuxBusSendChangedParam param(in_name, in_pObject);
     param.m_busId = in_oldBus;
     param.m_slot = in_slot;
-    Send(param);
+    SendBusNote(param);
 }
 } // namespace
 
@@ -30,7 +30,7 @@ void BusNotify::FireObjectRoutingChanged(IZObject* in_pObject, const GUID& in_ol
         return;
     BusNotifRoutingChangedParam param(rosObjectRoutingChanged, in_pObject);
     param.m_busId = in_oldBus;
-    Send(param);
+    SendBusNote(param);
 }
 
 void BusNotify::FireAuxBusSendChanged(IZObject* in_pObject, std::uint32_t in_slot, const GUID& in_oldBus)
@@ -48,5 +48,5 @@ void BusNotify::FireBusNotification(IZObject* in_pObject, const ROString& in_nam
     if (!ZObjNotify::CanNotify(in_pObject))
         return;
     ZObjNotify::ZObjectNotifyParam param(in_name, in_pObject);
-    Send(param);
+    SendBusNote(param);
 }

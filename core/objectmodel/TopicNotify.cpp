@@ -12,7 +12,7 @@ bool NotificationsOn(const IZObject* in_pObject)
     return in_pObject && (in_pObject->GetStateFlags() & IPropertySet::State_NotificationsOff) == 0;
 }
 
-void Send(const ROString& in_channel, NotifyData& io_payload)
+void SendTopic(const ROString& in_channel, NotifyData& io_payload)
 {
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
         pNotify->Notify(in_channel, &io_payload);
@@ -32,7 +32,7 @@ void CurveAndPathNotify::FirePointsChanged(IZObject* in_pCurve, const ROString& 
     ZPointChangedParam param(in_name, in_pCurve);
     for (std::uint64_t i = 0; in_pPoints && i < in_count; ++i)
         param.m_points.push_back(static_cast<int>(in_pPoints[i]));
-    Send(rosCurveAndPathObject, param);
+    SendTopic(rosCurveAndPathObject, param);
 }
 
 void CurveAndPathNotify::FireFlagsChanged(IZObject* in_pCurve, std::uint32_t in_cleared, std::uint32_t in_set)
@@ -42,7 +42,7 @@ void CurveAndPathNotify::FireFlagsChanged(IZObject* in_pCurve, std::uint32_t in_
     ZFlagsChangedParam param(rosCurveFlagsChanged, in_pCurve);
     param.m_cleared = in_cleared;
     param.m_set = in_set;
-    Send(rosCurveAndPathObject, param);
+    SendTopic(rosCurveAndPathObject, param);
 }
 
 void DialogueEventNotify::FireArgumentsChanged(const ROString& in_name, IZObject* in_pObject, std::uint64_t in_index,
@@ -53,5 +53,5 @@ void DialogueEventNotify::FireArgumentsChanged(const ROString& in_name, IZObject
     DialogueEventArgumentsChangedNotifyParam param(in_name, in_pObject);
     param.m_index = in_index;
     param.m_second = in_second;
-    Send(rosDialogueEvent, param);
+    SendTopic(rosDialogueEvent, param);
 }

@@ -20,7 +20,7 @@ void* AddressOf(IPluginHostPropertySet& in_set)
 // The plug-in fills a fixed buffer; only the buffer is read back, whatever
 // the plug-in answered.
 template <typename Call>
-bool FixedBufferText(CStdStr<wchar_t>& out_text, Call&& in_call)
+bool FixedBufferTextOf(CStdStr<wchar_t>& out_text, Call&& in_call)
 {
     std::vector<char> buffer(PluginTextHelpers::k_uFixedBufferSize, '\0');
     const bool bResult = in_call(buffer.data(), PluginTextHelpers::k_uFixedBufferSize);
@@ -129,14 +129,14 @@ bool PluginNewBridge::GetPluginData(const DvPluginGuid& in_platform, std::uint16
 
 bool PluginNewBridge::DisplayNameForProp(const ROString& in_name, CStdStr<wchar_t>& out_name)
 {
-    return FixedBufferText(out_name, [&](char* out_pBuffer, std::uint32_t in_uSize) {
+    return FixedBufferTextOf(out_name, [&](char* out_pBuffer, std::uint32_t in_uSize) {
         return m_pBackend->DisplayNameForProp(m_pObject, in_name.c_str(), out_pBuffer, in_uSize);
     });
 }
 
 bool PluginNewBridge::ValueDisplayNamesForProp(const ROString& in_name, CStdStr<wchar_t>& out_names)
 {
-    return FixedBufferText(out_names, [&](char* out_pBuffer, std::uint32_t in_uSize) {
+    return FixedBufferTextOf(out_names, [&](char* out_pBuffer, std::uint32_t in_uSize) {
         return m_pBackend->ValueDisplayNamesForProp(m_pObject, in_name.c_str(), out_pBuffer, in_uSize);
     });
 }

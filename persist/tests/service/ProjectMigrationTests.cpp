@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string Document(const std::string& in_version, const std::string& in_content = "")
+std::string MigrationText(const std::string& in_version, const std::string& in_content = "")
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"" +
            in_version + "\">" + in_content + "</ZorrinDocument>\n";
@@ -123,8 +123,8 @@ protected:
 
 TEST_F(ProjectMigrationTest, RunsEveryStepAboveTheProjectVersion)
 {
-    const std::string project = Add("Game.zproj", Document("80"));
-    const std::string workUnit = Add("Events/Default Work Unit.zwu", Document("85", "<Things/>"));
+    const std::string project = Add("Game.zproj", MigrationText("80"));
+    const std::string workUnit = Add("Events/Default Work Unit.zwu", MigrationText("85", "<Things/>"));
     CStdStr<wchar_t> error;
     ASSERT_TRUE(Migrate(80, error)) << za::WideToUtf8(error.c_str());
 
@@ -149,23 +149,23 @@ TEST_F(ProjectMigrationTest, RunsEveryStepAboveTheProjectVersion)
 
 TEST_F(ProjectMigrationTest, AFailingStepWritesNothing)
 {
-    const std::string project = Add("Game.zproj", Document("80"));
-    const std::string workUnit = Add("Events/Default Work Unit.zwu", Document("85"));
+    const std::string project = Add("Game.zproj", MigrationText("80"));
+    const std::string workUnit = Add("Events/Default Work Unit.zwu", MigrationText("85"));
     g_failAt = 90;
     CStdStr<wchar_t> error;
     EXPECT_FALSE(Migrate(80, error));
     EXPECT_EQ(std::wstring(error), L"step failed");
     EXPECT_EQ(g_steps.back().target, 90);
     EXPECT_EQ(m_logger.m_lines.size(), 9u);
-    EXPECT_EQ(ReadFile(project), Document("80"));
-    EXPECT_EQ(ReadFile(workUnit), Document("85"));
+    EXPECT_EQ(ReadFile(project), MigrationText("80"));
+    EXPECT_EQ(ReadFile(workUnit), MigrationText("85"));
 
     // A step the product does not have yet fails the same way.
     m_steps[95 - 57].step = nullptr;
     g_failAt = 0;
     EXPECT_FALSE(Migrate(80, error));
     EXPECT_EQ(std::wstring(error), L"The migration step to schema version 95 is not available");
-    EXPECT_EQ(ReadFile(project), Document("80"));
+    EXPECT_EQ(ReadFile(project), MigrationText("80"));
 }
 
 TEST_F(ProjectMigrationTest, DocumentsThatCannotBeUpgradedAreNamedByTheirFault)
@@ -185,7 +185,7 @@ TEST_F(ProjectMigrationTest, DocumentsThatCannotBeUpgradedAreNamedByTheirFault)
     for (const auto& row : rows)
     {
         m_documents.clear();
-        const std::string good = Add("Game.zproj", Document("80"));
+        const std::string good = Add("Game.zproj", MigrationText("80"));
         const std::string bad = Add("Events/Bad.zwu", row.text);
         CStdStr<wchar_t> error;
         EXPECT_FALSE(Migrate(80, error)) << row.text;
@@ -195,27 +195,27 @@ TEST_F(ProjectMigrationTest, DocumentsThatCannotBeUpgradedAreNamedByTheirFault)
             EXPECT_NE(std::wstring(error).find(L"'Type' is required"), std::wstring::npos)
                 << za::WideToUtf8(error.c_str());
         EXPECT_TRUE(g_steps.empty());
-        EXPECT_EQ(ReadFile(good), Document("80"));
+        EXPECT_EQ(ReadFile(good), MigrationText("80"));
         EXPECT_EQ(ReadFile(bad), row.text);
     }
 }
 
 TEST_F(ProjectMigrationTest, ProjectsOlderThan56AreRefusedUntouched)
 {
-    const std::string project = Add("Game.zproj", Document("55"));
+    const std::string project = Add("Game.zproj", MigrationText("55"));
     CStdStr<wchar_t> error;
     EXPECT_FALSE(Migrate(55, error));
     EXPECT_EQ(std::wstring(error), L"Migration of pre-2013.1 projects is not supported on Linux: please migrate "
                                    L"project using Zorrin Authoring for Windows");
     EXPECT_TRUE(g_steps.empty());
-    EXPECT_EQ(ReadFile(project), Document("55"));
+    EXPECT_EQ(ReadFile(project), MigrationText("55"));
 }
 
 TEST_F(ProjectMigrationTest, AFailedSaveLeavesEachFileOldOrNew)
 {
-    const std::string first = Add("Game.zproj", Document("96"));
-    const std::string big = Add("Events/Big.zwu", Document("96"));
-    const std::string last = Add("Events/Last.zwu", Document("96"));
+    const std::string first = Add("Game.zproj", MigrationText("96"));
+    const std::string big = Add("Events/Big.zwu", MigrationText("96"));
+    const std::string last = Add("Events/Last.zwu", MigrationText("96"));
     g_grow = "Big.zwu";
 
     // Files may not grow past 64 KiB while the migration writes: the large document fails.
@@ -234,7 +234,7 @@ TEST_F(ProjectMigrationTest, AFailedSaveLeavesEachFileOldOrNew)
     const std::string text = za::WideToUtf8(error.c_str());
     EXPECT_NE(text.find(big), std::string::npos) << text;
     EXPECT_NE(text.find(m_dir.Sub("P/.backup/now")), std::string::npos) << text;
-    EXPECT_EQ(ReadFile(big), Document("96"));
+    EXPECT_EQ(ReadFile(big), MigrationText("96"));
     EXPECT_NE(ReadFile(first).find("SchemaVersion=\"97\"><Migrated/>"), std::string::npos);
     EXPECT_NE(ReadFile(last).find("SchemaVersion=\"97\"><Migrated/>"), std::string::npos);
     EXPECT_EQ(FolderEntries(m_dir.Sub("P/Events")), (std::vector<std::string>{"Big.zwu", "Last.zwu"}));
