@@ -7,6 +7,8 @@
 #include "core/repository/notify/CNotifyMgr.h"
 #include "core/repository/services/ProjectSettingReaders.h"
 #include "core/repository/undo/UndoMgr.h"
+#include "core/services/ServiceIds.h"
+#include "core/services/ServiceProvider.h"
 #include "core/services/notifications/NotifyChannels.h"
 #include "undo/UndoTestEvents.h"
 
@@ -114,6 +116,17 @@ TEST(EditingManager, OnlyTheServiceItselfIsPublished)
     // A copy going away leaves the service published.
     EXPECT_EQ(EditingManager::Get(), pService);
     pService->Destroy();
+    EXPECT_EQ(EditingManager::Get(), nullptr);
+}
+
+TEST(EditingManager, TheRegistryServesItAsService111)
+{
+    ServiceProvider provider;
+    provider.Init({ServiceId::EditingManager}, ServiceProvider::GetCoreFactoryTable());
+    ASSERT_NE(EditingManager::Get(), nullptr);
+    EXPECT_EQ(za::FindService<IEditingManager>(ServiceId::EditingManager),
+              static_cast<IEditingManager*>(EditingManager::Get()));
+    provider.Term();
     EXPECT_EQ(EditingManager::Get(), nullptr);
 }
 
