@@ -26,7 +26,8 @@ using ActionTable = std::map<ROString, CStdStr<wchar_t>, ROStringLess>;
 // Filled at the first use, so the names keep the language active then.
 const ActionTable& Table()
 {
-    static const ActionTable s_table = [] {
+    static const ActionTable s_table = []
+    {
         const std::pair<const ROString*, const wchar_t*> rows[] = {
             {&ToggleMute, L"Mute"},
             {&ToggleSolo, L"Solo"},

@@ -11,7 +11,8 @@ bool Read(const ROString& in_name, bool in_bUserSettings, za::VariantType in_typ
     const IProjectManager* pProjects = IProjectManager::m_pInstance;
     if (!pProjects)
         return false;
-    const IPropertySet* pSettings = in_bUserSettings ? pProjects->GetUserProjectSettings() : pProjects->GetProjectObject();
+    const IPropertySet* pSettings =
+        in_bUserSettings ? pProjects->GetUserProjectSettings() : pProjects->GetProjectObject();
     return pSettings && pSettings->GetValue(PropertyDescriptor(GUID{}, in_name), out_value) &&
            za::VariantChangeType(out_value, in_type);
 }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <future>
 #include <memory>
+#include <utility>
 
 #include "base/system/Thread.h"
 #include "base/system/Waitable.h"
@@ -22,21 +23,22 @@ struct Configured
     std::uint32_t uPreviousMask = 0;
 };
 
-// The nice offset of a thread priority, relative to the creator's; false for an unknown value.
+// The nice offset of each thread priority, relative to the creator's; the extremes are clamped
+// to the lowest and highest nice values.
+constexpr std::pair<std::int32_t, int> kNiceOffsets[] = {
+    {-15, 39}, {-2, 10}, {-1, 5}, {0, 0}, {1, -5}, {2, -10}, {15, -39}, {ThreadProperties::kBackgroundMode, 39},
+};
+
+// False for an unknown priority.
 bool NiceOffset(std::int32_t in_priority, int& out_offset)
 {
-    switch (in_priority)
-    {
-    case -15: out_offset = 39; return true; // clamped to the lowest priority
-    case -2: out_offset = 10; return true;
-    case -1: out_offset = 5; return true;
-    case 0: out_offset = 0; return true;
-    case 1: out_offset = -5; return true;
-    case 2: out_offset = -10; return true;
-    case 15: out_offset = -39; return true; // clamped to the highest priority
-    case ThreadProperties::kBackgroundMode: out_offset = 39; return true;
-    default: return false;
-    }
+    for (const auto& [priority, offset] : kNiceOffsets)
+        if (priority == in_priority)
+        {
+            out_offset = offset;
+            return true;
+        }
+    return false;
 }
 
 bool SetOwnPriority(std::int32_t in_priority)
@@ -98,7 +100,8 @@ std::uint32_t CreateThreadWithProperties(ThreadFunction in_pFunction, void* in_p
     std::future<Configured> configured = pConfigured->get_future();
     const ThreadProperties properties = in_properties;
     const bool bCreated = za::CreateThread(
-        [pConfigured, properties, in_pFunction, in_pParam]() -> std::uint32_t {
+        [pConfigured, properties, in_pFunction, in_pParam]() -> std::uint32_t
+        {
             const Configured result = ConfigureCurrentThread(properties);
             pConfigured->set_value(result);
             return result.bOk ? in_pFunction(in_pParam) : 0;

@@ -136,7 +136,8 @@ TEST_F(EditingFixture, UndoStepsDuringPlaybackGoToThePlaybackHistory)
     zatest::Journal journal;
     auto* pUndo = new UndoMgr();
     pUndo->Init();
-    auto undoNames = [pUndo] {
+    auto undoNames = [pUndo]
+    {
         std::vector<CStdStr<wchar_t>> names;
         pUndo->GetUndoNames(names);
         std::vector<std::string> out;

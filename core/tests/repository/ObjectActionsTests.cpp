@@ -20,9 +20,9 @@ TEST(ObjectActions, ListAppendsEveryActionOnce)
     ASSERT_EQ(actions.size(), 13u);
     EXPECT_EQ(actions[0], ROString("Kept1"));
     EXPECT_EQ(actions[1], ROString("Kept2"));
-    for (const char* pszId : {"ToggleMute", "ToggleSolo", "Inspect", "TransportPlay", "TransportPlayDirectly",
-                              "TransportPlayStop", "TransportStop", "Delete", "Rename", "PassMidiNote",
-                              "PassMidiMessage"})
+    for (const char* pszId :
+         {"ToggleMute", "ToggleSolo", "Inspect", "TransportPlay", "TransportPlayDirectly", "TransportPlayStop",
+          "TransportStop", "Delete", "Rename", "PassMidiNote", "PassMidiMessage"})
         EXPECT_EQ(std::count(actions.begin() + 2, actions.end(), ROString(pszId)), 1) << pszId;
 }
 

@@ -64,8 +64,8 @@ public:
     enum class Mode
     {
         Quick,
-        UntilCancelled,  // returns once the cancel flag is set
-        UntilReleased,   // ignores the cancel flag
+        UntilCancelled, // returns once the cancel flag is set
+        UntilReleased,  // ignores the cancel flag
     };
 
     Task(Journal& io_journal, std::string in_name, Mode in_mode = Mode::Quick, const wchar_t* in_pszStatus = L"")
@@ -135,8 +135,8 @@ public:
         std::unique_ptr<NotifyData> payload(in_pPayload);
         const auto* pStatus = dynamic_cast<const StatusNotify::StatusNotifyParam*>(payload.get());
         ASSERT_NE(pStatus, nullptr);
-        std::string entry = std::string(in_channel.c_str()) + "/" + pStatus->m_eventName.c_str() + " " +
-                            pStatus->m_statusId.c_str();
+        std::string entry =
+            std::string(in_channel.c_str()) + "/" + pStatus->m_eventName.c_str() + " " + pStatus->m_statusId.c_str();
         if (!pStatus->m_text.empty())
             entry += " " + Utf8(pStatus->m_text);
         if (in_uDelayMs != 0 || in_bReplace)
@@ -211,10 +211,12 @@ TEST(BackgroundTaskMgr, StartAfterAStopThatRanOutWaitsForTheOldWorker)
     pNext->m_pDestroyed = &done;
     mgr.AddTask(pNext);
     Event releasing;
-    std::thread releaser([&] {
-        releasing.Wait();
-        pStuck->m_release.Set();
-    });
+    std::thread releaser(
+        [&]
+        {
+            releasing.Wait();
+            pStuck->m_release.Set();
+        });
     releasing.Set();
     mgr.Start();
     releaser.join();
