@@ -121,15 +121,20 @@ bool SearchProcessorBase::CompareWithOperator(const za::Variant& in_value, const
         return false;
     switch (in_operator)
     {
-    case Equal: return toLeft == za::VARCMP_EQ;
-    case Less: return toLeft == za::VARCMP_LT;
-    case Greater: return toLeft == za::VARCMP_GT;
-    case NotEqual: return toLeft != za::VARCMP_EQ;
+    case Equal:
+        return toLeft == za::VARCMP_EQ;
+    case Less:
+        return toLeft == za::VARCMP_LT;
+    case Greater:
+        return toLeft == za::VARCMP_GT;
+    case NotEqual:
+        return toLeft != za::VARCMP_EQ;
     case Between:
     {
         const za::VariantOrd toRight = za::VariantCmp(in_value, in_right);
         return toLeft != za::VARCMP_LT && (toRight == za::VARCMP_LT || toRight == za::VARCMP_EQ);
     }
-    default: return false;
+    default:
+        return false;
     }
 }

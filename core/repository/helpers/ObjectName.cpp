@@ -104,14 +104,17 @@ std::vector<ZObjectType> Namespace(ZObjectType in_type)
     switch (in_type)
     {
     case ZObjectType_Bus:
-    case ZObjectType_AuxBus: return {ZObjectType_Bus, ZObjectType_AuxBus};
+    case ZObjectType_AuxBus:
+        return {ZObjectType_Bus, ZObjectType_AuxBus};
     case ZObjectType_GameParameter:
-    case ZObjectType_MidiParameter: return {ZObjectType_GameParameter, ZObjectType_MidiParameter};
+    case ZObjectType_MidiParameter:
+        return {ZObjectType_GameParameter, ZObjectType_MidiParameter};
     case ZObjectType_ModulatorLfo:
     case ZObjectType_ModulatorEnvelope:
     case ZObjectType_ModulatorTime:
         return {ZObjectType_ModulatorLfo, ZObjectType_ModulatorEnvelope, ZObjectType_ModulatorTime};
-    default: return {in_type};
+    default:
+        return {in_type};
     }
 }
 
@@ -125,8 +128,7 @@ void ForEachInNamespace(ZObjectType in_type, const std::function<void(IZObject*)
 }
 
 // The children of the parent that count as siblings for the language.
-template <class Fn>
-void ForEachSibling(const IZObject* in_pParent, std::uint32_t in_languageId, Fn&& in_fn)
+template <class Fn> void ForEachSibling(const IZObject* in_pParent, std::uint32_t in_languageId, Fn&& in_fn)
 {
     for (IZObject* pChild : in_pParent->GetChildList())
     {
@@ -262,9 +264,12 @@ bool IsReservedName(ZObjectType in_type, const CStdStr<wchar_t>& in_name)
     {
     case ZObjectType_Switch:
     case ZObjectType_Effect:
-    case ZObjectType_AudioDevice: return SameName(in_name, L"None");
-    case ZObjectType_SoundBank: return SameName(in_name, FileSystemNames::k_szInitBankName);
-    default: return false;
+    case ZObjectType_AudioDevice:
+        return SameName(in_name, L"None");
+    case ZObjectType_SoundBank:
+        return SameName(in_name, FileSystemNames::k_szInitBankName);
+    default:
+        return false;
     }
 }
 
@@ -287,8 +292,10 @@ bool IsIdentifierType(ZObjectType in_type)
     case ZObjectType_MidiParameter:
     case ZObjectType_Platform:
     case ZObjectType_AudioDevice:
-    case ZObjectType_AcousticTexture: return true;
-    default: return false;
+    case ZObjectType_AcousticTexture:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -314,8 +321,10 @@ bool IsTypeExclusive(ZObjectType in_type)
     case ZObjectType_AudioDevice:
     case ZObjectType_AcousticTexture:
     case ZObjectType_Language:
-    case ZObjectType_ModulatorTime: return true;
-    default: return false;
+    case ZObjectType_ModulatorTime:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -345,8 +354,10 @@ bool NeedToValidateSibling(ZObjectType in_type)
     case ZObjectType_MixingSession:
     case ZObjectType_Conversion:
     case ZObjectType_ControlSurfaceSession:
-    case ZObjectType_ControlSurfaceBinding: return true;
-    default: return false;
+    case ZObjectType_ControlSurfaceBinding:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -368,9 +379,12 @@ std::uint32_t GetMaxNameLength(ZObjectType in_type)
     switch (in_type)
     {
     case ZObjectType_Platform:
-    case ZObjectType_Language: return 64;
-    case ZObjectType_SoundBank: return 252;
-    default: return 260;
+    case ZObjectType_Language:
+        return 64;
+    case ZObjectType_SoundBank:
+        return 252;
+    default:
+        return 260;
     }
 }
 
@@ -519,13 +533,14 @@ CStdStr<wchar_t> GetInvalidNameErrorMessage(NameValidationResult in_result, ZObj
                     in_name.c_str());
         return text;
     case ReservedName:
-        text.Format(
-            StringHelp::Localize(L"This object cannot be named \"%s\". This name is reserved for internal use.").c_str(),
-            in_name.c_str());
+        text.Format(StringHelp::Localize(L"This object cannot be named \"%s\". This name is reserved for internal use.")
+                        .c_str(),
+                    in_name.c_str());
         return text;
     case Valid:
     case NoObject:
-    default: return text;
+    default:
+        return text;
     }
 }
 

@@ -39,8 +39,8 @@ public:
     // Cleans a typed name for the type; whether a blank was replaced.
     virtual bool AutoFixNameCharacters(ZObjectType, CStdStr<wchar_t>&) const { return false; }
     // Shows the error message of a validation result; true when the user answered OK.
-    virtual bool DisplayInvalidNameErrorMessage(ObjectName::NameValidationResult, ZObjectType,
-                                                const CStdStr<wchar_t>&, bool /*okCancel*/) const
+    virtual bool DisplayInvalidNameErrorMessage(ObjectName::NameValidationResult, ZObjectType, const CStdStr<wchar_t>&,
+                                                bool /*okCancel*/) const
     {
         return false;
     }

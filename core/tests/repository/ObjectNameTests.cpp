@@ -365,9 +365,10 @@ TEST_F(ObjectNames, CheckerFindsWhatTheLoaderRepairs)
     std::vector<std::pair<IZObject*, NameValidationResult>> found;
     for (const auto& finding : checker.GetFindings())
         found.emplace_back(finding.first.Get(), finding.second);
-    const std::vector<std::pair<IZObject*, NameValidationResult>> expected{
-        {empty.Get(), EmptyName}, {bad.Get(), ReservedName}, {twice.Get(), InvalidCharacters},
-        {second.Get(), NameConflict}};
+    const std::vector<std::pair<IZObject*, NameValidationResult>> expected{{empty.Get(), EmptyName},
+                                                                           {bad.Get(), ReservedName},
+                                                                           {twice.Get(), InvalidCharacters},
+                                                                           {second.Get(), NameConflict}};
     EXPECT_EQ(found, expected);
 
     ObjectNameChecker onlyDuplicates(ObjectNameChecker::Check_Duplicates);

@@ -22,18 +22,27 @@ class PropertySearch : public ktest::KernelFixture
 protected:
     PropertySearch()
     {
-        for (std::uint32_t classId : {mtest::ClassIdOf<ZObjectType_Sound>(), mtest::ClassIdOf<ZObjectType_ActorMixer>()})
+        for (std::uint32_t classId :
+             {mtest::ClassIdOf<ZObjectType_Sound>(), mtest::ClassIdOf<ZObjectType_ActorMixer>()})
         {
-            m_classes.Declare(classId, R"(<Property Name="Volume" Type="Real64" SupportLink="true" SupportModifier="true">
+            m_classes.Declare(classId,
+                              R"(<Property Name="Volume" Type="Real64" SupportLink="true" SupportModifier="true">
                 <DefaultValue>0</DefaultValue><Dependencies><OverrideDependency Name="OverrideVolume"/></Dependencies>
               </Property>)");
-            m_classes.Declare(classId, R"(<Property Name="OverrideVolume" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
-            m_classes.Declare(classId, R"(<Property Name="Pitch" Type="Real64" SupportModifier="true"><DefaultValue>0</DefaultValue></Property>)");
-            m_classes.Declare(classId, R"(<Property Name="Tag" Type="string"><DefaultValue></DefaultValue></Property>)");
-            m_classes.Declare(classId, R"(<Property Name="IsStreamed" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
+            m_classes.Declare(
+                classId,
+                R"(<Property Name="OverrideVolume" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
+            m_classes.Declare(
+                classId,
+                R"(<Property Name="Pitch" Type="Real64" SupportModifier="true"><DefaultValue>0</DefaultValue></Property>)");
+            m_classes.Declare(classId,
+                              R"(<Property Name="Tag" Type="string"><DefaultValue></DefaultValue></Property>)");
+            m_classes.Declare(
+                classId, R"(<Property Name="IsStreamed" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
         }
         const std::uint32_t modifier = mtest::ClassIdOf<ZObjectType_Modifier>();
-        m_classes.Declare(modifier, R"(<Property Name="Enabled" Type="bool"><DefaultValue>true</DefaultValue></Property>)");
+        m_classes.Declare(modifier,
+                          R"(<Property Name="Enabled" Type="bool"><DefaultValue>true</DefaultValue></Property>)");
         m_classes.Declare(modifier, R"(<Property Name="Min" Type="Real64"><DefaultValue>0</DefaultValue></Property>)");
         m_classes.Declare(modifier, R"(<Property Name="Max" Type="Real64"><DefaultValue>0</DefaultValue></Property>)");
         m_env.m_platforms = {kPlatform};
@@ -84,7 +93,8 @@ TEST_F(PropertySearch, OperationsAndComparisons)
     near.Data4[7] ^= 1;
     EXPECT_FALSE(PropertySearchProcessor::DoesSupportOperation(near));
     EXPECT_FALSE(PropertySearchProcessor::DoesSupportOperation(GUID{}));
-    Criterion({{"PropertyName", za::Variant(L"Volume")}, {"NumericOperator", za::Variant(std::int32_t(3))},
+    Criterion({{"PropertyName", za::Variant(L"Volume")},
+               {"NumericOperator", za::Variant(std::int32_t(3))},
                {"LeftValue", za::Variant(100.0)}});
     EXPECT_TRUE(Matches(PropertySearchProcessor::s_guidValue, m_sound.Get()));
     EXPECT_FALSE(Matches(near, m_sound.Get()));
@@ -98,9 +108,9 @@ TEST_F(PropertySearch, OperationsAndComparisons)
         double right;
         bool expected;
     } cases[] = {
-        {1, 4, 1, 5, true},   {3, 4, 1, 5, true},  {5, 4, 1, 5, true},   {0.5, 4, 1, 5, false},
-        {6, 4, 1, 5, false},  {3, 4, 5, 1, false}, {2, 0, 2, 0, true},   {2, 3, 2, 0, false},
-        {1, 1, 2, 0, true},   {3, 2, 2, 0, true},  {2, 7, 2, 9, false},  {2, -1, 2, 9, false},
+        {1, 4, 1, 5, true},  {3, 4, 1, 5, true},  {5, 4, 1, 5, true},  {0.5, 4, 1, 5, false},
+        {6, 4, 1, 5, false}, {3, 4, 5, 1, false}, {2, 0, 2, 0, true},  {2, 3, 2, 0, false},
+        {1, 1, 2, 0, true},  {3, 2, 2, 0, true},  {2, 7, 2, 9, false}, {2, -1, 2, 9, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SearchProcessorBase::CompareWithOperator(za::Variant(c.value), za::Variant(c.left),
@@ -113,7 +123,8 @@ TEST_F(PropertySearch, OperationsAndComparisons)
 
 TEST_F(PropertySearch, ValuesComeFromTheObjectThatSuppliesThem)
 {
-    Criterion({{"PropertyName", za::Variant(L"Volume")}, {"NumericOperator", za::Variant(std::int32_t(0))},
+    Criterion({{"PropertyName", za::Variant(L"Volume")},
+               {"NumericOperator", za::Variant(std::int32_t(0))},
                {"LeftValue", za::Variant(-6.0)}});
     // The sound's own -3 does not apply while its override flag is off.
     EXPECT_TRUE(Matches(PropertySearchProcessor::s_guidValue, m_sound.Get()));
@@ -144,7 +155,8 @@ TEST_F(PropertySearch, ValuesComeFromTheObjectThatSuppliesThem)
     // A property the object lacks never matches.
     CSmartPtr<ZTestObject> plain;
     plain.Attach(new ZTestObject());
-    Criterion({{"PropertyName", za::Variant(L"Volume")}, {"NumericOperator", za::Variant(std::int32_t(3))},
+    Criterion({{"PropertyName", za::Variant(L"Volume")},
+               {"NumericOperator", za::Variant(std::int32_t(3))},
                {"LeftValue", za::Variant(1000.0)}});
     EXPECT_FALSE(Matches(PropertySearchProcessor::s_guidValue, plain.Get()));
 }
@@ -196,7 +208,8 @@ TEST_F(PropertySearch, Randomizers)
     Criterion({{"NumericOperator", za::Variant(std::int32_t(1))}, {"LeftValue", za::Variant(-2.0)}});
     EXPECT_TRUE(Matches(PropertySearchProcessor::s_guidModifierMin, m_sound.Get()));
     EXPECT_FALSE(Matches(PropertySearchProcessor::s_guidModifierMax, m_sound.Get()));
-    Criterion({{"NumericOperator", za::Variant(std::int32_t(4))}, {"LeftValue", za::Variant(5.0)},
+    Criterion({{"NumericOperator", za::Variant(std::int32_t(4))},
+               {"LeftValue", za::Variant(5.0)},
                {"RightValue", za::Variant(10.0)}});
     EXPECT_TRUE(Matches(PropertySearchProcessor::s_guidModifierMax, m_sound.Get()));
     // No randomizer: no range to compare.
