@@ -52,6 +52,7 @@ bool PropertyReferenceValueSetter::Execute(IZObject* in_pObject, std::vector<CSt
 bool PropertyReferenceValueSetter::SetProperty(IZObject& io_object, std::vector<CStdStr<wchar_t>>& io_messages) const
 {
     const PluginProperty& property = *io_object.GetPluginProperty(m_name);
+    // Flag 0x10 also marks a property that users cannot modify.
     if (property.Flags() & PluginPropertyFlag_Hidden)
     {
         io_messages.emplace_back(za::FormatWide(L"Property '{0}'can't be modified.", WideName(m_name)));
