@@ -205,7 +205,11 @@ void PluginObjectStoreCore::CopyInnerObjectsTo(IZObject* in_pTarget) const
             CSmartPtr<IZObject> copy;
             copy.Attach(pRepository->CopyObject(object.Get(), in_pTarget->GetCreationFlags(), true, GUID{}, 0, 0,
                                                 false));
-            if (copy)
-                pTarget->InsertObjectAt(list.first, 0xFFFFFFFFu, SetOf(copy.Get()));
+            if (!copy)
+                continue;
+            if (IPluginHostPropertySet* pSet = SetOf(copy.Get()))
+                pTarget->InsertObjectAt(list.first, 0xFFFFFFFFu, pSet);
+            else
+                copy->Delete(); // no inner object a plug-in could use: not left in the repository
         }
 }
