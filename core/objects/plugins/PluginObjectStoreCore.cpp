@@ -25,6 +25,11 @@ IPluginHostPropertySet* SetOf(IZObject* in_pObject)
 }
 } // namespace
 
+bool PluginObjectStoreCore::NameOrder::operator()(const ROString& in_a, const ROString& in_b) const
+{
+    return std::strcmp(in_a.c_str(), in_b.c_str()) < 0;
+}
+
 PluginObjectStoreCore::~PluginObjectStoreCore()
 {
     const Table table = std::move(m_table);

@@ -15,7 +15,12 @@ class IPluginHostPropertySet;
 class PluginObjectStoreCore
 {
 public:
-    using Table = std::map<ROString, std::vector<CSmartPtr<IZObject>>, ROStringLess>;
+    // Lists in the order of their names' text (the plug-in sees them in that order).
+    struct NameOrder
+    {
+        bool operator()(const ROString& in_a, const ROString& in_b) const;
+    };
+    using Table = std::map<ROString, std::vector<CSmartPtr<IZObject>>, NameOrder>;
 
     explicit PluginObjectStoreCore(IZObject& io_self) : m_self(io_self) {}
     // Objects still held elsewhere survive with no owner.
