@@ -294,11 +294,15 @@ bool MusicAwareCore::HasStingerForTrigger(const std::vector<CSmartPtr<IZObject>>
     return false;
 }
 
-void MusicAwareCore::DeleteStingers(const std::vector<CSmartPtr<IZObject>>& in_list)
+void MusicAwareCore::DeleteStingers(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list)
 {
-    const std::vector<CSmartPtr<IZObject>> stingers = in_list;
+    const std::vector<CSmartPtr<IZObject>> stingers = io_list;
     for (const CSmartPtr<IZObject>& stinger : stingers)
+    {
+        // A deleted stinger does not stay in the list.
+        RemoveStinger(io_self, io_list, stinger.Get());
         stinger->Delete();
+    }
 }
 
 bool MusicAwareCore::CopyStingersTo(const std::vector<CSmartPtr<IZObject>>& in_list, IZObject* in_pTarget,
@@ -311,7 +315,11 @@ bool MusicAwareCore::CopyStingersTo(const std::vector<CSmartPtr<IZObject>>& in_l
         return true;
     std::vector<CSmartPtr<IZObject>> former;
     pTarget->GetStingers(former);
-    DeleteStingers(former);
+    for (const CSmartPtr<IZObject>& stinger : former)
+    {
+        pTarget->RemoveStinger(stinger.Get());
+        stinger->Delete();
+    }
     for (const CSmartPtr<IZObject>& stinger : std::vector<CSmartPtr<IZObject>>(in_list))
         if (const CSmartPtr<IZObject> copy = Duplicate(stinger.Get(), *in_pTarget))
             pTarget->AddStinger(copy.Get(), 0xFFFFFFFFu);

@@ -42,7 +42,8 @@ void AddStinger(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list, IZ
                 std::uint32_t in_position);
 std::uint32_t RemoveStinger(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list, IZObject* in_pStinger);
 bool HasStingerForTrigger(const std::vector<CSmartPtr<IZObject>>& in_list, const GUID& in_trigger);
-void DeleteStingers(const std::vector<CSmartPtr<IZObject>>& in_list);
+// Takes every stinger out of the list and deletes it.
+void DeleteStingers(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list);
 // With children, the target's stingers are replaced by duplicates of these; false when the
 // target has no stingers.
 bool CopyStingersTo(const std::vector<CSmartPtr<IZObject>>& in_list, IZObject* in_pTarget, bool in_bWithChildren);

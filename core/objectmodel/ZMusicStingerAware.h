@@ -38,8 +38,8 @@ public:
         return MusicAwareCore::HasStingerForTrigger(m_stingers, in_trigger);
     }
 
-    // Deletes every stinger (each leaves the list on the way).
-    virtual void DeleteStingers() { MusicAwareCore::DeleteStingers(m_stingers); }
+    // Takes every stinger out of the list and deletes it.
+    virtual void DeleteStingers() { MusicAwareCore::DeleteStingers(*this, m_stingers); }
 
     bool Delete() override
     {

@@ -526,3 +526,24 @@ TEST_F(MediaMixins, MissingGroupsAndValuesAreRepairedAndLoggedOnceReferencesReso
         statuses.push_back(entry.second.status);
     EXPECT_EQ(statuses, (std::vector<std::uint32_t>{12, 13, 0}));
 }
+
+TEST_F(MediaMixins, CopyingWithChildrenReplacesTheTargetsStingersByDuplicates)
+{
+    CSmartPtr<mtest::TestSegment> source = Make<mtest::TestSegment>(L"Source");
+    CSmartPtr<mtest::TestSegment> target = Make<mtest::TestSegment>(L"Target");
+    CSmartPtr<IZObject> mine = Create(ZObjectType_MusicStinger, L"Mine");
+    CSmartPtr<IZObject> former = Create(ZObjectType_MusicStinger, L"Former");
+    source->AddStinger(mine.Get(), 0);
+    target->AddStinger(former.Get(), 0);
+
+    ASSERT_TRUE(source->CopyTo(target.Get(), true));
+    std::vector<CSmartPtr<IZObject>> stingers;
+    target->GetStingers(stingers);
+    ASSERT_EQ(stingers.size(), 1u) << "the former stinger leaves the list it is deleted from";
+    EXPECT_NE(stingers[0], mine);
+    EXPECT_EQ(stingers[0]->GetName(), L"Mine");
+    EXPECT_EQ(stingers[0]->GetOwner(), target.Get());
+    EXPECT_TRUE(former->IsDeleted());
+    source->GetStingers(stingers);
+    EXPECT_EQ(stingers.size(), 1u);
+}
