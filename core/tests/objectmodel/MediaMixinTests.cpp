@@ -75,7 +75,7 @@ protected:
             DeclareMedia(m_classes, GetZObjectTypeInfo(type)->ClassId());
         m_env.m_platforms = {kP1, kP2};
         for (const ROString* pChannel : {&PositioningNotify::rosPositioning, &MusicNotify::rosInteractiveMusic,
-                                         &DialogueEventNotify::rosDialogueEvent})
+                                         &DialogueEventNotify::rosDialogueEvent, &SwitchNotify::rosSwitchContainer})
             m_pNotify->Register(*pChannel, NotifyHandler(this, &MediaMixins::OnTopic));
     }
     ~MediaMixins() override
@@ -546,4 +546,20 @@ TEST_F(MediaMixins, CopyingWithChildrenReplacesTheTargetsStingersByDuplicates)
     EXPECT_TRUE(former->IsDeleted());
     source->GetStingers(stingers);
     EXPECT_EQ(stingers.size(), 1u);
+}
+
+TEST_F(MediaMixins, AStateGroupMakesItsNoneStateTheDefault)
+{
+    CSmartPtr<mtest::TestSwitchContainer> container = Make<mtest::TestSwitchContainer>(L"Container");
+    CSmartPtr<IZObject> group = Create(ZObjectType_StateGroup, L"Weather");
+    CSmartPtr<IZObject> none = Create(ZObjectType_State, L"None");
+    CSmartPtr<IZObject> rain = Create(ZObjectType_State, L"Rain");
+    ASSERT_TRUE(group->AddChild(rain.Get()));
+    ASSERT_TRUE(group->AddChild(none.Get()));
+    m_topics.clear();
+
+    container->SetSwitchGroupOrStateGroup(group->GetGuid(), L"Weather");
+    EXPECT_EQ(container->GetSwitchGroupOrStateGroup(), group->GetGuid());
+    EXPECT_EQ(container->GetDefaultSwitchOrState(), none->GetGuid());
+    EXPECT_EQ(m_topics, (std::vector<std::string>{"DefaultSwitch", "SwitchGroup"}));
 }
