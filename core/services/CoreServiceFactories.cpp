@@ -5,6 +5,7 @@
 #include "core/repository/DataManager.h"
 #include "core/repository/notify/CNotifyMgr.h"
 #include "core/repository/services/LumbraLock.h"
+#include "core/repository/services/PropertyGroupService.h"
 #include "core/repository/services/UIHandlerService.h"
 #include "core/repository/undo/UndoMgr.h"
 #include "core/services/ServiceIds.h"
@@ -29,6 +30,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::SourceControlMgr] = []() -> IServiceBase* { return SourceControlMgr::Create(); };
     table[ServiceId::LumbraLock] = []() -> IServiceBase* { return LumbraLock::Create(); };
     table[ServiceId::UIHandlerService] = []() -> IServiceBase* { return UIHandlerService::Create(); };
+    table[ServiceId::PropertyGroupService] = []() -> IServiceBase* { return PropertyGroupService::Create(); };
     table[ServiceId::ValidationCache] = [] {
         static Loader s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
         return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");
