@@ -4,6 +4,7 @@
 // kept until the process ends.
 #include "core/repository/DataManager.h"
 #include "core/repository/notify/CNotifyMgr.h"
+#include "core/repository/props/GlobalPropMgr.h"
 #include "core/repository/services/LumbraLock.h"
 #include "core/repository/services/PropertyGroupService.h"
 #include "core/repository/services/UIHandlerService.h"
@@ -26,6 +27,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::DataManager] = []() -> IServiceBase* { return DataManager::Create(); };
     table[ServiceId::NotifyMgr] = []() -> IServiceBase* { return CNotifyMgr::Create(); };
     table[ServiceId::PluginMgr] = []() -> IServiceBase* { return new PluginMgr(); };
+    table[ServiceId::GlobalPropMgr] = []() -> IServiceBase* { return GlobalPropMgr::Create(); };
     table[ServiceId::UndoMgr] = []() -> IServiceBase* { return UndoMgr::Create(); };
     table[ServiceId::SourceControlMgr] = []() -> IServiceBase* { return SourceControlMgr::Create(); };
     table[ServiceId::LumbraLock] = []() -> IServiceBase* { return LumbraLock::Create(); };
