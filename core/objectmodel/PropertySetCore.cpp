@@ -8,6 +8,7 @@
 #include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/PropertyDeclarations.h"
 #include "core/repository/helpers/PropHelpers.h"
+#include "core/repository/props/CProp.h"
 #include "core/repository/undo/IUndoMgr.h"
 #include "core/services/plugins/PluginProperty.h"
 
@@ -708,6 +709,12 @@ bool PropertySetDeclarations::GetEnumerationDisplayNames(const PluginProperty* i
     if (in_pDecl && in_pDecl->GetEnumerationDisplayNames(io_names))
         return true;
     return PropHelpers::DisplayNameForValues(in_name, io_names);
+}
+
+void PropertySetDeclarations::SetUserInterfaceAttributesToProp(const PluginProperty* in_pDecl, CProp* io_pProp)
+{
+    if (in_pDecl && io_pProp)
+        in_pDecl->SetUserInterfaceAttributesToProp(*io_pProp);
 }
 
 std::uint32_t PropertySetDeclarations::GetAudioEngineID(const PluginProperty* in_pDecl)

@@ -24,6 +24,8 @@ CStdStr<wchar_t> GetDisplayName(const PluginProperty* in_pDecl, const ROString& 
 // The declaration's value names, else those PropHelpers::DisplayNameForValues gives the name.
 bool GetEnumerationDisplayNames(const PluginProperty* in_pDecl, const ROString& in_name,
                                 std::vector<IPropertySet::ValueDisplayName>& io_names);
+// The declaration's user-interface attributes onto the editing value; nothing without either.
+void SetUserInterfaceAttributesToProp(const PluginProperty* in_pDecl, CProp* io_pProp);
 // The sound engine's id of a declared property; 0xFFFFFFFF when undeclared.
 std::uint32_t GetAudioEngineID(const PluginProperty* in_pDecl);
 } // namespace PropertySetDeclarations

@@ -7,12 +7,14 @@
 
 #include "common/KernelTestDoubles.h"
 #include "core/objectmodel/PlainPropertySet.h"
+#include "core/objectmodel/ZTestObject.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/props/CPropMgr.h"
 #include "core/repository/props/CPropType.h"
 #include "core/repository/props/GlobalPropMgr.h"
 #include "core/services/constants/AttrNames.h"
 #include "core/services/globals/GlobalNames.h"
+#include "core/tests/plugins/PluginTestSupport.h"
 
 namespace
 {
@@ -320,4 +322,34 @@ TEST(GlobalProperties, IntegersReadAndWriteThroughTheReaderInterface)
     EXPECT_FALSE(pGlobals->GetInt32(ROString("NoSuchGlobal"), value));
     EXPECT_FALSE(pGlobals->GetInt32(GlobalPropNames::CurrentPlatform, value)) << "a GUID block is no integer";
     pGlobals->Destroy();
+}
+
+TEST_F(EditingValues, ObjectsGiveEditingValuesTheirDeclaredInterfaceAttributes)
+{
+    class DeclaredObject : public ZTestObject
+    {
+    public:
+        PluginProperty* GetPluginProperty(const ROString& in_name) const override
+        {
+            return in_name == m_decl->Name() ? m_decl.Get() : nullptr;
+        }
+        CSmartPtr<PluginProperty> m_decl = PluginTestSupport::ReadDefinition(
+            "<Property Name=\"Mode\" Type=\"int32\"><Restrictions><ValueRestriction><Enumeration Type=\"int32\">"
+            "<Value DisplayName=\"Off\">0</Value><Value DisplayName=\"On\">1</Value></Enumeration></ValueRestriction>"
+            "</Restrictions><UserInterface Decimals=\"2\" UIMax=\"5\" AutoUpdate=\"true\"/></Property>");
+    };
+    CSmartPtr<DeclaredObject> object;
+    object.Attach(new DeclaredObject());
+    CProp& mode = Value(ROString("Mode"), za::VT_I4);
+    object->SetUserInterfaceAttributesToProp(ROString("Mode"), &mode);
+    ASSERT_NE(mode.AttrPtr(AttrNames::Options), nullptr);
+    EXPECT_EQ(static_cast<CStdStr<wchar_t>>(*mode.AttrPtr(AttrNames::Options)), L"0:Off,1:On");
+    EXPECT_EQ(static_cast<std::uint32_t>(*mode.AttrPtr(AttrNames::Decimals)), 2u);
+    EXPECT_EQ(static_cast<double>(*mode.AttrPtr(AttrNames::UIMax)), 5.0);
+    EXPECT_TRUE(static_cast<bool>(*mode.AttrPtr(AttrNames::AutoUpdate)));
+
+    CProp& other = Value(ROString("Other"), za::VT_I4);
+    object->SetUserInterfaceAttributesToProp(ROString("Other"), &other);
+    object->SetUserInterfaceAttributesToProp(ROString("Mode"), nullptr);
+    EXPECT_EQ(other.AttrPtr(AttrNames::Options), nullptr);
 }
