@@ -7,6 +7,7 @@
 #include "core/objectmodel/ZObjectType.h"
 #include "core/project/IZProject.h"
 
+class IPropertySet;
 class IZObject;
 
 // The project service (service 101), as the core's services use it.
@@ -29,6 +30,9 @@ public:
     // The current platform (null GUID without a project) and language (0 without one).
     virtual DV::ZorrinAuthoringAPI::DvGuid CurrentPlatformGUID() const { return {}; }
     virtual std::uint32_t CurrentLanguageID() const { return 0; }
+    // The open project's project object and user project settings; null without a project.
+    virtual IPropertySet* GetProjectObject() const { return nullptr; }
+    virtual IPropertySet* GetUserProjectSettings() const { return nullptr; }
 
     // The program's project service; null when none exists.
     static inline IProjectManager* m_pInstance = nullptr;

@@ -5,6 +5,7 @@
 #include "core/repository/DataManager.h"
 #include "core/repository/notify/CNotifyMgr.h"
 #include "core/repository/props/GlobalPropMgr.h"
+#include "core/repository/services/EditingManager.h"
 #include "core/repository/services/LumbraLock.h"
 #include "core/repository/services/PropertyGroupService.h"
 #include "core/repository/services/UIHandlerService.h"
@@ -29,6 +30,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::PluginMgr] = []() -> IServiceBase* { return new PluginMgr(); };
     table[ServiceId::GlobalPropMgr] = []() -> IServiceBase* { return GlobalPropMgr::Create(); };
     table[ServiceId::UndoMgr] = []() -> IServiceBase* { return UndoMgr::Create(); };
+    table[ServiceId::EditingManager] = []() -> IServiceBase* { return EditingManager::Create(); };
     table[ServiceId::SourceControlMgr] = []() -> IServiceBase* { return SourceControlMgr::Create(); };
     table[ServiceId::LumbraLock] = []() -> IServiceBase* { return LumbraLock::Create(); };
     table[ServiceId::UIHandlerService] = []() -> IServiceBase* { return UIHandlerService::Create(); };

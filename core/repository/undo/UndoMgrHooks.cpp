@@ -4,6 +4,7 @@
 #include "core/repository/IDataManager.h"
 #include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/notify/INotifyMgr.h"
+#include "core/repository/services/EditingManager.h"
 #include "core/repository/undo/UndoMgr.h"
 #include "core/services/IUiHost.h"
 #include "core/services/globals/GlobalNames.h"
@@ -44,8 +45,10 @@ UndoMgr::Hooks UndoMgrDefaultHooks()
     hooks.showError = [](const CStdStr<wchar_t>& in_message, const CStdStr<wchar_t>& in_caption) {
         UiHostCalls::ShowMessage(in_message, in_caption);
     };
-    // Stand-in until the editing manager is part of the library: never in playback.
-    hooks.isInPlayback = [] { return false; };
+    hooks.isInPlayback = [] {
+        const EditingManager* pEditing = EditingManager::Get();
+        return pEditing && pEditing->IsInPlayback();
+    };
     hooks.registerHandlers = [](UndoMgr& io_mgr) {
         if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
         {

@@ -330,11 +330,14 @@ public:
 
 namespace StatusNotify
 {
-// "SetStatus", "ClearStatus"
+// "SetStatus", "ClearStatus": the status entry and the text it shows ("ClearStatus" carries the
+// entry only)
 class StatusNotifyParam : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    ROString m_statusId;
+    CStdStr<wchar_t> m_text;
 };
 } // namespace StatusNotify
 
