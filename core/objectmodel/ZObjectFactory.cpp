@@ -5,6 +5,7 @@
 
 #include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/ObjectTypeTable.h"
+#include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZStandInObject.h"
 #include "core/objects/modifiers/Modifier.h"
 
@@ -40,6 +41,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         in_creationFlags |= 0x2u;
     if (in_type == ZObjectType_Modifier)
         return new Modifier(in_creationFlags);
+    if (in_type == ZObjectType_MultiObject)
+        return new ZMultiObject(in_creationFlags);
     if (pInfo->flavour == 0)
         return new ZStandInObject<0>(*pInfo, in_creationFlags);
     return new ZStandInObject<1>(*pInfo, in_creationFlags);
