@@ -7,6 +7,8 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZStandInObject.h"
+#include "core/objects/gamesyncs/ZGameParameter.h"
+#include "core/objects/gamesyncs/ZMidiParameter.h"
 #include "core/objects/modifiers/Modifier.h"
 
 namespace
@@ -43,6 +45,11 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new Modifier(in_creationFlags);
     if (in_type == ZObjectType_MultiObject)
         return new ZMultiObject(in_creationFlags);
+    // Game syncs; the first MIDI parameter starts the MIDI input handler.
+    if (in_type == ZObjectType_GameParameter)
+        return new ZGameParameter(in_creationFlags);
+    if (in_type == ZObjectType_MidiParameter)
+        return new ZMidiParameter(in_creationFlags);
     if (pInfo->flavour == 0)
         return new ZStandInObject<0>(*pInfo, in_creationFlags);
     return new ZStandInObject<1>(*pInfo, in_creationFlags);

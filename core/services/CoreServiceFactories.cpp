@@ -2,6 +2,7 @@
 // service library are created through that library's creation export, loaded
 // on first use from the program's folder; each export has its own loader,
 // kept until the process ends.
+#include "core/editing/gameparams/RTPCManager.h"
 #include "core/repository/DataManager.h"
 #include "core/repository/notify/CNotifyMgr.h"
 #include "core/repository/props/GlobalPropMgr.h"
@@ -35,6 +36,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::LumbraLock] = []() -> IServiceBase* { return LumbraLock::Create(); };
     table[ServiceId::UIHandlerService] = []() -> IServiceBase* { return UIHandlerService::Create(); };
     table[ServiceId::PropertyGroupService] = []() -> IServiceBase* { return PropertyGroupService::Create(); };
+    table[ServiceId::RTPCManager] = []() -> IServiceBase* { return RTPCManager::Create(); };
     table[ServiceId::ValidationCache] = [] {
         static Loader s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
         return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");
