@@ -83,7 +83,8 @@ bool ZGameParameter::SetValue(const PropertyDescriptor& in_desc, const za::Varia
     if (in_desc.name == PropNames::InitialValue)
     {
         double value = ToReal(in_value);
-        if (IsUndoEnabled())
+        // Loaded, undone and redone values are kept as they come; loading clamps at its end.
+        if (IsUndoEnabled() && !(GetStateFlags() & IPropertySet::State_Loading) && !ControlInputCore::IsUndoReplaying())
         {
             double min = 0.0, max = 0.0;
             GetRange(min, max);
