@@ -17,6 +17,7 @@
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/repository/ZObjectContainerIterator.h"
 #include "core/repository/helpers/ClassInformationTable.h"
+#include "core/repository/helpers/ObjectName.h"
 #include "core/repository/helpers/ZObjectTypeNames.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/IUndoEvent.h"
@@ -174,6 +175,7 @@ bool DataManager::Init()
         }
     }
     m_pPreviousClassInformation = KernelSeam<IClassInformation>::Install(&ClassInformationTable::Instance());
+    m_pPreviousNameRules = KernelSeam<IObjectNameRules>::Install(&ObjectNameRules::Instance());
     m_bInitialised = true;
     return true;
 }
@@ -194,6 +196,8 @@ bool DataManager::Term()
     Clear();
     KernelSeam<IClassInformation>::Install(m_pPreviousClassInformation);
     m_pPreviousClassInformation = nullptr;
+    KernelSeam<IObjectNameRules>::Install(m_pPreviousNameRules);
+    m_pPreviousNameRules = nullptr;
     m_bInitialised = false;
     return true;
 }

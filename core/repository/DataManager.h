@@ -11,6 +11,7 @@
 #include "core/repository/IDataManager.h"
 #include "core/repository/ObjectReferenceMgr.h"
 #include "core/repository/ObjectRegistry.h"
+#include "core/repository/helpers/ObjectNameRules.h"
 
 class CNotifyItemBase;
 
@@ -89,5 +90,7 @@ private:
     bool m_bInitialised = false;
     // What the class-information slot held before the repository installed its table.
     IClassInformation* m_pPreviousClassInformation = nullptr;
+    // What the name-rules slot held before the repository installed the rules.
+    IObjectNameRules* m_pPreviousNameRules = nullptr;
     CStdStr<wchar_t> m_diagnosticsFolder;
 };

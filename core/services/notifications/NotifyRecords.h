@@ -292,11 +292,13 @@ public:
 
 namespace PositioningNotify
 {
-// "UsageChanged" on "Positioning"
+// "UsageChanged" on "Positioning": the object is the Position object; its user before and after
 class UsageChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_oldUser{};
+    DV::ZorrinAuthoringAPI::DvGuid m_newUser{};
 };
 // "PositioningTypeChanged", "OverridePositioningChanged", "EnablePositioningChanged", "EnablePann
 class ZPositioningChangedParam : public ZObjNotify::ZObjectNotifyParam
@@ -309,6 +311,9 @@ class ZAttenuationUsageChangedParam : public PositioningNotify::ZPositioningChan
 {
 public:
     using PositioningNotify::ZPositioningChangedParam::ZPositioningChangedParam;
+    // 0 released, 1 taken
+    std::int32_t m_usage = 0;
+    DV::ZorrinAuthoringAPI::DvGuid m_attenuation{};
 };
 } // namespace PositioningNotify
 
@@ -325,6 +330,7 @@ class ZConversionUsageChangedParam : public ConversionNotify::ZConversionChanged
 {
 public:
     using ConversionNotify::ZConversionChangedParam::ZConversionChangedParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_conversion{};
 };
 } // namespace ConversionNotify
 
@@ -484,6 +490,8 @@ class StingerAwareChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    IZObject* m_pStinger = nullptr;
+    std::uint32_t m_position = 0;
 };
 // "MonitorData"
 class MonitorDataNotifyParam : public ZObjNotify::ZObjectNotifyParam

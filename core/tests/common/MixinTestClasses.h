@@ -51,6 +51,15 @@ public:
     CStdStr<wchar_t> GetTypeName() const override { return L"Test"; }
 };
 
+// A music class with transitions: every one of these plays them.
+template <class Stack, ZObjectType Type>
+class TransitionTestClass : public TestClass<Stack, Type>
+{
+public:
+    using TestClass<Stack, Type>::TestClass;
+    bool UsesTransitions() const override { return true; }
+};
+
 class IZTestBus : public IZObject, public IParamControlAware, public IStateAware, public IPositionAware, public IEffectAware
 {
 };
@@ -93,10 +102,10 @@ using TestEventAction = TestClass<ZModifierAware<ZObjectBase<IZTestModifierAware
 using TestBlendTrack = TestClass<ZParamControlAware<ZObjectBase<IZTestParamControlAware, 0>>, ZObjectType_BlendTrack>;
 using TestSegment = TestClass<ZMusicStingerAware<ZMusicNode<IZTestSegment>>, ZObjectType_MusicSegment>;
 using TestPlaylist =
-    TestClass<ZMusicStingerAware<ZMusicTransitionAware<ZMusicNode<IZTestPlaylist>>>, ZObjectType_MusicPlaylistContainer>;
-using TestMusicSwitch = TestClass<ZMultiSwitchAware<ZMusicStingerAware<ZMusicTransitionAware<ZMusicNode<IZTestMusicSwitch>>>>,
+    TransitionTestClass<ZMusicStingerAware<ZMusicTransitionAware<ZMusicNode<IZTestPlaylist>>>, ZObjectType_MusicPlaylistContainer>;
+using TestMusicSwitch = TransitionTestClass<ZMultiSwitchAware<ZMusicStingerAware<ZMusicTransitionAware<ZMusicNode<IZTestMusicSwitch>>>>,
                                   ZObjectType_MusicSwitchContainer>;
-using TestTrack = TestClass<ZSwitchAware<ZMusicTransitionAware<ZMusicNode<IZTestTrack>>>, ZObjectType_MusicTrack>;
+using TestTrack = TransitionTestClass<ZSwitchAware<ZMusicTransitionAware<ZMusicNode<IZTestTrack>>>, ZObjectType_MusicTrack>;
 using TestDialogueEvent = TestClass<ZMultiSwitchAware<ZObjectBase<IZTestDialogueEvent, 1>>, ZObjectType_DialogueEvent>;
 using TestGameParameter = TestClass<ZObjectBase<IZControlInput, 0>, ZObjectType_GameParameter>;
 using TestAttenuation = TestClass<PositioningBase<IPositioningBase, 1>, ZObjectType_Attenuation>;
