@@ -257,3 +257,22 @@ TEST_F(MultiObject, CommonParentIsTheMultiObjectsParent)
     folder->RemoveChild(m_b.Get());
     EXPECT_EQ(m_multi->GetParent(), nullptr) << "recomputed on ChildRemoved";
 }
+
+TEST_F(MultiObject, PlatformsUnlinkedInEveryObjectAreUnlinkedInTheMirrorOthersAreMixed)
+{
+    const GUID p1 = ktest::MakeGuid(0xC1), p2 = ktest::MakeGuid(0xC2);
+    ktest::TestPlatforms platforms;
+    platforms.m_platforms = {p1, p2};
+    KernelSeam<IProjectPlatforms>::Scoped slot(platforms);
+    ASSERT_TRUE(m_a->SetLinked(PropertyDescriptor(p2, kVolume), false));
+    ASSERT_TRUE(m_b->SetLinked(PropertyDescriptor(p2, kVolume), false));
+    Select({m_a, m_b});
+    EXPECT_FALSE(m_multi->IsLinked(PropertyDescriptor(p2, kVolume)));
+    EXPECT_TRUE(m_multi->IsLinked(PropertyDescriptor(p1, kVolume)));
+    EXPECT_FALSE(m_multi->IsLinkMixed(PropertyDescriptor(p2, kVolume)));
+
+    m_b->SetLinked(PropertyDescriptor(p2, kVolume), true);
+    Select({m_a, m_b});
+    EXPECT_TRUE(m_multi->IsLinkMixed(PropertyDescriptor(p2, kVolume)));
+    EXPECT_TRUE(m_multi->IsLinked(PropertyDescriptor(p2, kVolume))) << "linked everywhere when they disagree";
+}

@@ -172,3 +172,33 @@ TEST_F(PropertyProxy, MultiSelectionOfOtherThanOneObjectDisablesControlsAndState
     }
     volume.SetObject(nullptr);
 }
+
+TEST_F(PropertyProxy, OverriddenPropertyFollowsTheSourceOfOverride)
+{
+    for (std::uint32_t classId : {mtest::ClassIdOf<ZObjectType_Sound>(), mtest::ClassIdOf<ZObjectType_ActorMixer>()})
+    {
+        m_classes.Declare(classId, R"(<Property Name="OverrideX" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
+        m_classes.Declare(classId, R"(<Property Name="X" Type="Real64"><DefaultValue>1</DefaultValue>
+            <Dependencies><OverrideDependency Name="OverrideX"/></Dependencies></Property>)");
+    }
+    CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
+    CSmartPtr<IZObject> child = Create(ZObjectType_Sound, L"C");
+    ASSERT_TRUE(parent->AddChild(child.Get()));
+
+    CountingProxy x(ROString("X"), kP1);
+    x.SetObject(child.Get());
+    EXPECT_EQ(x.OverridePropertyName(), ROString("OverrideX"));
+    EXPECT_EQ(x.Inspected(), child.Get());
+    EXPECT_EQ(x.PropertySet(), parent.Get()) << "the child does not override";
+    x.SetValueFromUI(za::Variant(7.0), IUIPropHandler::Absolute);
+    za::Variant value;
+    parent->GetValue(PropertyDescriptor(kP1, ROString("X")), value);
+    EXPECT_EQ(value, za::Variant(7.0));
+
+    const int before = x.m_changes;
+    child->SetValue(PropertyDescriptor(kP1, ROString("OverrideX")), za::Variant(true));
+    EXPECT_EQ(x.PropertySet(), child.Get());
+    EXPECT_EQ(x.m_changes, before + 1);
+    x.SetObject(nullptr);
+    parent->RemoveChild(child.Get());
+}
