@@ -61,8 +61,10 @@ IZObject::ShortIdMode ZMidiParameter::GetShortIdMode() const
     return static_cast<IZObject::ShortIdMode>(GetShortIdModeOfType(ZObjectType_MidiParameter, GetCreationFlags()));
 }
 
-std::uint32_t ZMidiParameter::GetShortId(bool)
+std::uint32_t ZMidiParameter::GetShortId(bool in_bAllocate)
 {
+    if (in_bAllocate && m_obj.m_shortId == 0)
+        UpdateShortId(false);
     return RTPCHelpers::MidiParamIDForGUID(GetGuid());
 }
 
