@@ -58,9 +58,11 @@ int CompareNoAsciiCase(const CStdStr<wchar_t>& in_left, const CStdStr<wchar_t>& 
     return in_left.size() == in_right.size() ? 0 : (in_left.size() < in_right.size() ? -1 : 1);
 }
 
+// A drive or a network share; a path from the project's root ("\\Events") is relative.
 bool IsAbsolute(const CStdStr<wchar_t>& in_path)
 {
-    return (!in_path.empty() && in_path[0] == L'\\') || (in_path.size() >= 2 && in_path[1] == L':');
+    return (in_path.size() >= 2 && in_path[1] == L':') ||
+           (in_path.size() >= 2 && in_path[0] == L'\\' && in_path[1] == L'\\');
 }
 
 CStdStr<wchar_t> Backslashed(CStdStr<wchar_t> in_text)
