@@ -5,6 +5,7 @@
 
 #include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/ObjectTypeTable.h"
+#include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZStandInCurve.h"
 #include "core/objectmodel/ZStandInObject.h"
 #include "core/objects/modifiers/Modifier.h"
@@ -47,6 +48,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZProject(in_creationFlags);
     case ZObjectType_Modifier:
         return new Modifier(in_creationFlags);
+    case ZObjectType_MultiObject:
+        return new ZMultiObject(in_creationFlags);
     case ZObjectType_Curve:
         return new ZStandInCurve(in_creationFlags);
     case ZObjectType_Platform:
