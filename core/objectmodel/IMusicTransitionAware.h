@@ -1,8 +1,20 @@
 #pragma once
-// The transitions between music objects (the operations come with the music layers).
-// An object that has the layer answers its accessor with it; the others with null.
+// The transitions of a music object: an owned root transition. An object that has the layer
+// answers its accessor with it; the others with null.
+#include "core/objectmodel/SmartPtr.h"
+
+class IZObject;
+
 class IMusicTransitionAware
 {
+public:
+    // Counted; null when the object has none yet.
+    virtual void GetTransitionRoot(CSmartPtr<IZObject>& out_root) const = 0;
+    // Nothing when it is the current root.
+    virtual void SetTransitionRoot(IZObject* in_pRoot) = 0;
+    // Whether the object plays its transitions (each final class answers).
+    virtual bool UsesTransitions() const = 0;
+
 protected:
     virtual ~IMusicTransitionAware() = default;
 };

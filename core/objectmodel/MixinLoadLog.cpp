@@ -63,3 +63,15 @@ void MixinLoadLog::LogOutputBusNotFound(IZObject* in_pObject, const GUID& in_pla
                                   Text(StringHelp::Localize(L"(Not Specified)")),
                                   Item<PlatformLogSubItem>(in_platform)});
 }
+
+void MixinLoadLog::LogObjectRepaired(const char* in_szId, IZObject* in_pObject)
+{
+    if (Logger())
+        Add(in_szId, {TypeOf(in_pObject), ObjectOf(in_pObject)});
+}
+
+void MixinLoadLog::LogInvalidArgumentUsed(IZObject* in_pObject, const CStdStr<wchar_t>& in_groupName)
+{
+    if (Logger())
+        Add("InvalidArgumentUsed", {TypeOf(in_pObject), ObjectOf(in_pObject), Text(in_groupName)});
+}

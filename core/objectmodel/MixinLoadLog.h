@@ -21,4 +21,9 @@ void LogDuplicateCustomStateInfo(IZObject* in_pObject, const CStdStr<wchar_t>& i
 void LogInvalidStateProperty(IZObject* in_pObject, const ROString& in_property);
 // "OutputBusNotFound": an empty output bus on the platform (null: the shared one) was repaired.
 void LogOutputBusNotFound(IZObject* in_pObject, const GUID& in_platform);
+// An entry whose sub-items are the object's type and the object, modified: "MissingPositioning",
+// "PannerStateInconsistent", "EffectUnlinkPersist", "InvalidArgumentValueUsed".
+void LogObjectRepaired(const char* in_szId, IZObject* in_pObject);
+// "InvalidArgumentUsed": the object used a switch or state group that no longer exists.
+void LogInvalidArgumentUsed(IZObject* in_pObject, const CStdStr<wchar_t>& in_groupName);
 } // namespace MixinLoadLog

@@ -1,6 +1,7 @@
 #pragma once
 // How the awareness layers hand their undo events to the undo manager and ask whether it is
 // replaying a step.
+#include "core/objectmodel/IPropertySet.h"
 #include "core/repository/undo/IUndoEvent.h"
 #include "core/repository/undo/IUndoMgr.h"
 
@@ -46,5 +47,24 @@ public:
 
 private:
     bool m_bOpen = false;
+};
+
+// The object's "setting a value" state (0x4) for the scope, with one undo group named after its
+// first event, so that what the layers record while a value is set joins one step.
+class ScopedValueSet
+{
+public:
+    ScopedValueSet(IPropertySet& io_object, IComplexUndoEvent* in_pGroup)
+        : m_object(io_object), m_group(io_object.IsUndoEnabled(), in_pGroup)
+    {
+        m_object.PushStateFlags(IPropertySet::State_SettingValue);
+    }
+    ~ScopedValueSet() { m_object.PopStateFlags(IPropertySet::State_SettingValue); }
+    ScopedValueSet(const ScopedValueSet&) = delete;
+    ScopedValueSet& operator=(const ScopedValueSet&) = delete;
+
+private:
+    IPropertySet& m_object;
+    ScopedGroup m_group;
 };
 } // namespace MixinUndo

@@ -96,3 +96,10 @@ void ObjectLoadLog::LogInvalidReference(IZObject* in_pObject, const PropertyDesc
     Add("InvalidReference", {Item<ZObjectLogSubItem>(in_pObject, true), TypeOf(in_pObject), NameText(in_key.name),
                              Item<PlatformLogSubItem>(in_key.platform), Text(in_pRef->GetTargetName())});
 }
+
+void ObjectLoadLog::LogNameConflict(IZObject* in_pObject, const CStdStr<wchar_t>& in_formerName)
+{
+    if (!Logger())
+        return;
+    Add("NameConflict", {TypeOf(in_pObject), Item<ZObjectLogSubItem>(in_pObject, true), Text(in_formerName)});
+}

@@ -3,6 +3,7 @@
 // project loaded. Each goes to the project-load logger of the service registry and is kept
 // only while the logger logs; without a logger nothing is written. The repair is made anyway.
 #include "base/data/Variant.h"
+#include "base/strings/StdStr.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 
 class IZObject;
@@ -28,4 +29,6 @@ void LogPlatformSpecifiedForNonPlatformSpecific(IZObject* in_pObject, const Prop
 void LogReferenceNotFound(IZObject* in_pObject, IObjectReference* in_pRef);
 // "InvalidReference": the object does not accept the target of the reference held under the key.
 void LogInvalidReference(IZObject* in_pObject, const PropertyDescriptor& in_key, IObjectReference* in_pRef);
+// "NameConflict": the object was renamed from the former name to a valid, unique one.
+void LogNameConflict(IZObject* in_pObject, const CStdStr<wchar_t>& in_formerName);
 } // namespace ObjectLoadLog

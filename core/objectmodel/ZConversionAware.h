@@ -1,10 +1,11 @@
 #pragma once
-// The conversion layer: the object's conversion settings (their behaviour comes with the
-// conversion operations). Stands on the class built so far (T); the class interface declares
-// IConversionAware.
+// The conversion layer: the object's conversion settings, the shared "Conversion" reference,
+// which falls back on the project's default when cleared. Stands on the class built so far (T);
+// the class interface declares IConversionAware.
 #include <cstdint>
 
 #include "core/objectmodel/IConversionAware.h"
+#include "core/objectmodel/PositionAwareCore.h"
 
 template <class T>
 class ZConversionAware : public T
@@ -14,4 +15,60 @@ public:
         : T(in_pClassId, in_creationFlags)
     {
     }
+
+    void GetConversion(CSmartPtr<IZObject>& out_conversion) const override
+    {
+        ConversionAwareCore::GetConversion(*this, out_conversion);
+    }
+    void SetConversion(const GUID& in_conversion, const CStdStr<wchar_t>& in_name) override
+    {
+        ConversionAwareCore::SetConversion(*this, in_conversion, in_name);
+    }
+
+    bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
+    {
+        return ConversionAwareCore::SetValue(*this, in_desc, in_value,
+                                             [&] { return T::SetValue(in_desc, in_value); });
+    }
+    void OnReferenceChanged(const PropertyDescriptor& in_key, const IZObject::ReferenceData& in_old,
+                            const GUID& in_new) override
+    {
+        ConversionAwareCore::OnReferenceChanged(*this, in_key, in_new);
+        T::OnReferenceChanged(in_key, in_old, in_new);
+    }
+    void ClearReference(IObjectReference* in_pRef) override
+    {
+        if (ConversionAwareCore::IsConversionReference(in_pRef))
+            ApplyDefaultConversion();
+        else
+            T::ClearReference(in_pRef);
+    }
+    void ResetToDeclaredDefaults() override
+    {
+        const ZObjectType type = this->GetType();
+        if (type != ZObjectType_AudioFileSource && type != ZObjectType_MusicTrack)
+            ApplyDefaultConversion();
+        T::ResetToDeclaredDefaults();
+    }
+    void CopyOverrides(const ROString& in_overrideName, IZObject* in_pOther) override
+    {
+        T::CopyOverrides(in_overrideName, in_pOther);
+        ConversionAwareCore::CopyOverrides(*this, in_overrideName, in_pOther);
+    }
+    bool CopyPropertiesTo(IZObject* in_pTarget) override
+    {
+        if (!T::CopyPropertiesTo(in_pTarget))
+            return false;
+        ConversionAwareCore::CopyProperties(*this, in_pTarget);
+        return true;
+    }
+    bool IsReferenceInEffect(IObjectReference* in_pRef) override
+    {
+        bool bHandled = false;
+        const bool bInEffect = ConversionAwareCore::IsReferenceInEffect(*this, in_pRef, bHandled);
+        return bHandled ? bInEffect : T::IsReferenceInEffect(in_pRef);
+    }
+
+    // The conversion of the user project settings or the project's default.
+    void ApplyDefaultConversion() { ConversionAwareCore::ApplyDefaultConversion(*this); }
 };

@@ -15,8 +15,10 @@
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/ZObjNotify.h"
+#include "core/project/ProjectPlatformAnswers.h"
 #include "core/repository/ZObjectContainerIterator.h"
 #include "core/repository/helpers/ClassInformationTable.h"
+#include "core/repository/helpers/ObjectName.h"
 #include "core/repository/helpers/ZObjectTypeNames.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/IUndoEvent.h"
@@ -174,6 +176,8 @@ bool DataManager::Init()
         }
     }
     m_pPreviousClassInformation = KernelSeam<IClassInformation>::Install(&ClassInformationTable::Instance());
+    m_pPreviousNameRules = KernelSeam<IObjectNameRules>::Install(&ObjectNameRules::Instance());
+    m_pPreviousPlatforms = KernelSeam<IProjectPlatforms>::Install(&ProjectPlatformAnswers::Instance());
     m_bInitialised = true;
     return true;
 }
@@ -194,6 +198,10 @@ bool DataManager::Term()
     Clear();
     KernelSeam<IClassInformation>::Install(m_pPreviousClassInformation);
     m_pPreviousClassInformation = nullptr;
+    KernelSeam<IObjectNameRules>::Install(m_pPreviousNameRules);
+    m_pPreviousNameRules = nullptr;
+    KernelSeam<IProjectPlatforms>::Install(m_pPreviousPlatforms);
+    m_pPreviousPlatforms = nullptr;
     m_bInitialised = false;
     return true;
 }

@@ -7,10 +7,12 @@
 
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/ClassInformation.h"
+#include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/ObjectReferenceMgr.h"
 #include "core/repository/ObjectRegistry.h"
+#include "core/repository/helpers/ObjectNameRules.h"
 
 class CNotifyItemBase;
 
@@ -89,5 +91,9 @@ private:
     bool m_bInitialised = false;
     // What the class-information slot held before the repository installed its table.
     IClassInformation* m_pPreviousClassInformation = nullptr;
+    // What the name-rules slot held before the repository installed the rules.
+    IObjectNameRules* m_pPreviousNameRules = nullptr;
+    // What the platforms slot held before the repository installed the project's answers.
+    IProjectPlatforms* m_pPreviousPlatforms = nullptr;
     CStdStr<wchar_t> m_diagnosticsFolder;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The interfaces of the media nodes (sound, containers, actor-mixer): every awareness of the
-// full media stack. The operations particular to media nodes come with their classes.
+// The interfaces of the media nodes (sound, containers, actor-mixer, music nodes): every
+// awareness of the full media stack. The operations particular to media nodes come with their
+// classes.
 #include "core/objectmodel/IConversionAware.h"
 #include "core/objectmodel/IEffectAware.h"
 #include "core/objectmodel/IModifierAware.h"
@@ -17,6 +18,10 @@ class IZBaseMediaNode : public IZObject,
                         public IParamControlAware,
                         public IConversionAware
 {
+public:
+    // Whether the object plays as a media node; a media node's duration counts only such
+    // children.
+    virtual bool IsMediaNode() const = 0;
 };
 
 class IZAudioNode : public IZBaseMediaNode

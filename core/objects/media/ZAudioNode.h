@@ -1,6 +1,7 @@
 #pragma once
 // The full media stack of interface I: routing and sends on the object base, then the media
-// mix-ins. Values may differ per platform.
+// mix-ins. Values may differ per platform. Changes of the loudness and envelope settings are
+// announced and make the object's media convert again.
 #include "core/objectmodel/ZAuxRoutable.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/objectmodel/ZRoutable.h"
@@ -14,5 +15,13 @@ class ZAudioNode : public ZBaseMediaNode<ZRoutable<ZAuxRoutable<ZObjectBase<I, 1
 public:
     ZAudioNode(const std::uint32_t* in_pClassId, std::uint32_t in_creationFlags) : Base(in_pClassId, in_creationFlags)
     {
+    }
+
+    bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
+    {
+        const bool bResult = Base::SetValue(in_desc, in_value);
+        if (bResult && (this->GetStateFlags() & IPropertySet::State_Loading) == 0)
+            MediaNodeCore::AfterAudioValueSet(*this, in_desc.name);
+        return bResult;
     }
 };

@@ -1,5 +1,7 @@
 #pragma once
-// The media mix-ins in their fixed order, over the class built so far (T).
+// The media mix-ins in their fixed order, over the class built so far (T), and the settings
+// every audio node shares: playback limits, virtual voices, priority, volume and loudness.
+#include "core/objectmodel/MusicAwareCore.h"
 #include "core/objectmodel/ZConversionAware.h"
 #include "core/objectmodel/ZEffectAware.h"
 #include "core/objectmodel/ZModifierAware.h"
@@ -18,4 +20,19 @@ public:
         : Base(in_pClassId, in_creationFlags)
     {
     }
+
+    bool IsMediaNode() const override { return true; }
+
+    void CopyOverrides(const ROString& in_overrideName, IZObject* in_pOther) override
+    {
+        Base::CopyOverrides(in_overrideName, in_pOther);
+        MediaNodeCore::CopyMediaOverrides(*this, in_overrideName, in_pOther);
+    }
+    bool CopyPropertiesTo(IZObject* in_pTarget) override
+    {
+        return Base::CopyPropertiesTo(in_pTarget) && MediaNodeCore::CopyMediaProperties(*this, in_pTarget);
+    }
+
+protected:
+    bool IsChildCounted(IZObject* in_pChild) const override { return MediaNodeCore::IsMediaNodeChild(in_pChild); }
 };

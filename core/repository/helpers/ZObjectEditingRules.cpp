@@ -96,7 +96,7 @@ IZObject* Copy(IZObject* in_pParent, IZObject* in_pSource, bool in_bFindSameName
         return nullptr;
     }
     if (!in_bFindSameName || !*out_pExisting)
-        ObjectName::GiveValidName(copy.Get(), true, false);
+        NameRules().GiveValidName(copy.Get(), true, false);
     return copy.Detach();
 }
 
@@ -112,7 +112,7 @@ IZObject* Move(IZObject* in_pParent, IZObject* in_pObject, bool in_bFindSameName
     if (!in_pParent->AddChild(in_pObject))
         return nullptr;
     if (!in_bFindSameName || !*out_pExisting)
-        ObjectName::GiveValidName(in_pObject, true, false);
+        NameRules().GiveValidName(in_pObject, true, false);
     in_pObject->AddRef();
     return in_pObject;
 }

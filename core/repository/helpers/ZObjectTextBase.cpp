@@ -249,7 +249,7 @@ bool ZObjectTextBase::DefaultZObjectTextValidator::CleanNewText(IZObject* in_pOb
     const std::size_t length = io_text.size();
     io_text.TrimLeft();
     io_text.TrimRight();
-    const bool bFixed = ObjectName::AutoFixNameCharacters(in_pObject->GetType(), io_text);
+    const bool bFixed = NameRules().AutoFixNameCharacters(in_pObject->GetType(), io_text);
     return bFixed || io_text.size() != length;
 }
 
@@ -261,9 +261,9 @@ bool ZObjectTextBase::DefaultZObjectTextValidator::ValidateNewText(IZObject* in_
         return true;
     if (!in_pObject)
         return false;
-    const std::int32_t code = ObjectName::ValidateObjectName(in_pObject, in_text);
-    if (code == 0)
+    const ObjectName::NameValidationResult result = NameRules().ValidateObjectName(in_pObject, in_text);
+    if (result == ObjectName::Valid)
         return true;
-    ObjectName::DisplayInvalidNameErrorMessage(code, in_pObject->GetType(), in_text, false);
+    NameRules().DisplayInvalidNameErrorMessage(result, in_pObject->GetType(), in_text, false);
     return false;
 }

@@ -173,11 +173,14 @@ class ScreenCaptureNotify : public NotifyData
 public:
     using NotifyData::NotifyData;
 };
-// "LanguageVolumeOffsetChanged", "LanguageAdded", "LanguageRenamed", "LanguageRemoved"
+// "LanguageVolumeOffsetChanged", "LanguageAdded", "LanguageRenamed", "LanguageRemoved": the
+// language, and the new id after a rename
 class LanguageParam : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    std::uint32_t m_firstLanguageId = 0;
+    std::uint32_t m_secondLanguageId = 0;
 };
 // "AttenuationAllCurvesChange"
 class AttenuationNotifyParam : public NotifyData
@@ -292,11 +295,13 @@ public:
 
 namespace PositioningNotify
 {
-// "UsageChanged" on "Positioning"
+// "UsageChanged" on "Positioning": the object is the Position object; its user before and after
 class UsageChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_oldUser{};
+    DV::ZorrinAuthoringAPI::DvGuid m_newUser{};
 };
 // "PositioningTypeChanged", "OverridePositioningChanged", "EnablePositioningChanged", "EnablePann
 class ZPositioningChangedParam : public ZObjNotify::ZObjectNotifyParam
@@ -309,6 +314,9 @@ class ZAttenuationUsageChangedParam : public PositioningNotify::ZPositioningChan
 {
 public:
     using PositioningNotify::ZPositioningChangedParam::ZPositioningChangedParam;
+    // 0 released, 1 taken
+    std::int32_t m_usage = 0;
+    DV::ZorrinAuthoringAPI::DvGuid m_attenuation{};
 };
 } // namespace PositioningNotify
 
@@ -325,16 +333,20 @@ class ZConversionUsageChangedParam : public ConversionNotify::ZConversionChanged
 {
 public:
     using ConversionNotify::ZConversionChangedParam::ZConversionChangedParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_conversion{};
 };
 } // namespace ConversionNotify
 
 namespace StatusNotify
 {
-// "SetStatus", "ClearStatus"
+// "SetStatus", "ClearStatus": the status entry and the text it shows ("ClearStatus" carries the
+// entry only)
 class StatusNotifyParam : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    ROString m_statusId;
+    CStdStr<wchar_t> m_text;
 };
 } // namespace StatusNotify
 
@@ -481,6 +493,8 @@ class StingerAwareChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    IZObject* m_pStinger = nullptr;
+    std::uint32_t m_position = 0;
 };
 // "MonitorData"
 class MonitorDataNotifyParam : public ZObjNotify::ZObjectNotifyParam
@@ -577,11 +591,14 @@ public:
     using RTPCNotify::ZGameParameterChangedParam::ZGameParameterChangedParam;
     double m_newDefault = 0.0;
 };
-// "SimValueChanged"
+// "SimValueChanged": the new simulation value; the user flag is 1 when it was set through the
+// property interface, 0 when it came from MIDI input
 class ZGameParameterSimValueChangedParam : public RTPCNotify::ZGameParameterChangedParam
 {
 public:
     using RTPCNotify::ZGameParameterChangedParam::ZGameParameterChangedParam;
+    double m_value = 0.0;
+    std::int32_t m_userFlag = 0;
 };
 } // namespace RTPCNotify
 
@@ -666,3 +683,21 @@ public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
 };
 } // namespace ZPlaybenchSessionNotify
+
+namespace MusicNotify
+{
+// "MidiEvent" on "MidiEvent": one short MIDI message; the status keeps its upper four bits only
+class MidiEventNotifyParam : public NotifyData
+{
+public:
+    MidiEventNotifyParam(const ROString& in_name, std::uint8_t in_status, std::uint8_t in_channel,
+                         std::uint8_t in_data1, std::uint8_t in_data2)
+        : NotifyData(in_name), m_status(in_status), m_channel(in_channel), m_data1(in_data1), m_data2(in_data2)
+    {
+    }
+    std::uint8_t m_status;
+    std::uint8_t m_channel; // 0 to 15
+    std::uint8_t m_data1;
+    std::uint8_t m_data2;
+};
+} // namespace MusicNotify

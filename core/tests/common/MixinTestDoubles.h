@@ -192,6 +192,13 @@ public:
             m_refs[in_key].Attach(new TestReference(in_key, in_target));
         return true;
     }
+    bool HasUnlinkedReference(const ROString& in_name) const override
+    {
+        for (const auto& entry : m_refs)
+            if (entry.first.name == in_name && !(entry.first.platform == GUID{}))
+                return true;
+        return false;
+    }
     // The record held under the key itself (no fallback to the linked one).
     IObjectReference* Own(const PropertyDescriptor& in_key) const
     {

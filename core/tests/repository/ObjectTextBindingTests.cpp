@@ -26,13 +26,13 @@ public:
     std::string m_shown;
 };
 
-// Names with an 'x' are invalid (code 3); replaces '?' by '_'.
+// Names with an 'x' are too long (code 3); replaces '?' by '_'.
 class StrictNames : public IObjectNameRules
 {
 public:
-    std::int32_t ValidateObjectName(const IZObject*, const CStdStr<wchar_t>& in_name) const override
+    ObjectName::NameValidationResult ValidateObjectName(const IZObject*, const CStdStr<wchar_t>& in_name) const override
     {
-        return in_name.find(L'x') == CStdStr<wchar_t>::npos ? 0 : 3;
+        return in_name.find(L'x') == CStdStr<wchar_t>::npos ? ObjectName::Valid : ObjectName::NameTooLong;
     }
     bool AutoFixNameCharacters(ZObjectType, CStdStr<wchar_t>& io_name) const override
     {
@@ -45,10 +45,11 @@ public:
             }
         return bChanged;
     }
-    void DisplayInvalidNameErrorMessage(std::int32_t in_code, ZObjectType, const CStdStr<wchar_t>& in_name,
-                                        bool) const override
+    bool DisplayInvalidNameErrorMessage(ObjectName::NameValidationResult in_code, ZObjectType,
+                                        const CStdStr<wchar_t>& in_name, bool) const override
     {
         m_errors.push_back(std::to_string(in_code) + " " + ktest::Utf8(in_name));
+        return true;
     }
     mutable std::vector<std::string> m_errors;
 };

@@ -1,0 +1,96 @@
+#include "core/objectmodel/MediaNotifications.h"
+
+#include "core/objectmodel/IZObject.h"
+#include "core/repository/notify/INotifyMgr.h"
+#include "core/services/notifications/NotifyChannels.h"
+#include "core/services/notifications/NotifyRecords.h"
+
+namespace
+{
+void Send(const ROString& in_channel, NotifyData& io_payload)
+{
+    if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
+        pNotify->Notify(in_channel, &io_payload);
+}
+} // namespace
+
+void PositioningNotify::FirePositioningChanged(const ROString& in_name, IZObject* in_pObject)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    ZPositioningChangedParam param(in_name, in_pObject);
+    Send(rosPositioning, param);
+}
+
+void PositioningNotify::FireUsageChanged(IZObject* in_pPosition, const GUID& in_oldUser, const GUID& in_newUser)
+{
+    if (!ZObjNotify::CanNotify(in_pPosition))
+        return;
+    UsageChangedParam param(rosUsageChanged, in_pPosition);
+    param.m_oldUser = in_oldUser;
+    param.m_newUser = in_newUser;
+    Send(rosPositioning, param);
+}
+
+void PositioningNotify::FireAttenuationUsageChanged(IZObject* in_pObject, std::int32_t in_usage,
+                                                    const GUID& in_attenuation)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    ZAttenuationUsageChangedParam param(rosAttenuationUsageChanged, in_pObject);
+    param.m_usage = in_usage;
+    param.m_attenuation = in_attenuation;
+    Send(rosPositioning, param);
+}
+
+void ConversionNotify::FireOverrideConversionChanged(IZObject* in_pObject)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    ZConversionChangedParam param(rosOverrideConversionChanged, in_pObject);
+    Send(rosConversion, param);
+}
+
+void ConversionNotify::FireConversionUsageChanged(IZObject* in_pObject, const GUID& in_conversion)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    ZConversionUsageChangedParam param(rosConversionUsageChanged, in_pObject);
+    param.m_conversion = in_conversion;
+    Send(rosConversion, param);
+}
+
+void MusicNotify::FireInteractiveMusic(const ROString& in_name, IZObject* in_pObject)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    ZObjNotify::ZObjectNotifyParam param(in_name, in_pObject);
+    Send(rosInteractiveMusic, param);
+}
+
+void MusicNotify::FireStingerChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pStinger,
+                                     std::uint32_t in_position)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    StingerAwareChangedNotifyParam param(in_name, in_pObject);
+    param.m_pStinger = in_pStinger;
+    param.m_position = in_position;
+    Send(rosInteractiveMusic, param);
+}
+
+void SwitchNotify::FireSwitchNotification(const ROString& in_name, IZObject* in_pObject)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    SwitchContGroupChangedNotifyParam param(in_name, in_pObject);
+    Send(rosSwitchContainer, param);
+}
+
+void NotifyHelper::FireCacheChanged(IZObject* in_pObject)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    ZObjNotify::ZObjectNotifyParam param(rosCacheChanged, in_pObject);
+    Send(rosProject, param);
+}

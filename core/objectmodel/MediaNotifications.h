@@ -1,0 +1,48 @@
+#pragma once
+// The announcers of the positioning, conversion, music and switch layers, and the project's
+// "CacheChanged". Each delivers at once and sends nothing for a temporary object or while its
+// notifications are off.
+#include <cstdint>
+
+#include "base/strings/ROString.h"
+#include "core/objectmodel/PropertyDescriptor.h"
+
+class IZObject;
+
+namespace PositioningNotify
+{
+// "PositioningTypeChanged", "OverridePositioningChanged", "EnablePositioningChanged" or
+// "EnablePannerChanged" (given by the caller) on "Positioning".
+void FirePositioningChanged(const ROString& in_name, IZObject* in_pObject);
+// "UsageChanged" on "Positioning" for a Position object with its user before and after.
+void FireUsageChanged(IZObject* in_pPosition, const GUID& in_oldUser, const GUID& in_newUser);
+// "AttenuationUsageChanged" on "Positioning": usage 0 released, 1 taken.
+void FireAttenuationUsageChanged(IZObject* in_pObject, std::int32_t in_usage, const GUID& in_attenuation);
+} // namespace PositioningNotify
+
+namespace ConversionNotify
+{
+void FireOverrideConversionChanged(IZObject* in_pObject);
+void FireConversionUsageChanged(IZObject* in_pObject, const GUID& in_conversion);
+} // namespace ConversionNotify
+
+namespace MusicNotify
+{
+// Any interactive-music notification name with only the object.
+void FireInteractiveMusic(const ROString& in_name, IZObject* in_pObject);
+// "StingerAdded" or "StingerRemoved" with the stinger and its position.
+void FireStingerChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pStinger,
+                        std::uint32_t in_position);
+} // namespace MusicNotify
+
+namespace SwitchNotify
+{
+// "SwitchGroup" or "DefaultSwitch" on "SwitchContainer".
+void FireSwitchNotification(const ROString& in_name, IZObject* in_pObject);
+} // namespace SwitchNotify
+
+namespace NotifyHelper
+{
+// "CacheChanged" on "Project" about the object's converted media.
+void FireCacheChanged(IZObject* in_pObject);
+} // namespace NotifyHelper

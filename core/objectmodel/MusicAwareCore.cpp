@@ -1,0 +1,519 @@
+#include "core/objectmodel/MusicAwareCore.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/strings/DisplayText.h"
+#include "core/objectmodel/ClassInformation.h"
+#include "core/objectmodel/IMusicStingerAware.h"
+#include "core/objectmodel/IMusicTransitionAware.h"
+#include "core/objectmodel/MediaAnswers.h"
+#include "core/objectmodel/MediaNotifications.h"
+#include "core/objectmodel/MixinLoadLog.h"
+#include "core/objectmodel/MixinUndo.h"
+#include "core/objectmodel/TopicNotify.h"
+#include "core/objectmodel/ZObjNotify.h"
+#include "core/objects/media/IZBaseMediaNode.h"
+#include "core/repository/IDataManager.h"
+#include "core/repository/undo/ComplexUndoEvent.h"
+#include "core/repository/undo/MediaMixinUndo.h"
+#include "core/services/notifications/NotifyChannels.h"
+
+namespace
+{
+bool IsLoading(const IZObject& in_object)
+{
+    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
+}
+
+CSmartPtr<IZObject> Lookup(const GUID& in_guid)
+{
+    CSmartPtr<IZObject> object;
+    if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_guid == GUID{}))
+        object.Attach(pRepository->GetObject(in_guid));
+    return object;
+}
+
+CSmartPtr<IZObject> Duplicate(IZObject* in_pSource, const IZObject& in_target)
+{
+    CSmartPtr<IZObject> copy;
+    if (IDataManager* pRepository = IDataManager::Get(); pRepository && in_pSource)
+        copy.Attach(pRepository->CopyObject(in_pSource, in_target.GetCreationFlags(), true, GUID{}, 0, 0, false));
+    return copy;
+}
+
+struct Group
+{
+    ROString flag;
+    std::vector<ROString> properties;
+};
+
+std::vector<ROString> Names(std::initializer_list<const char*> in_names)
+{
+    std::vector<ROString> names;
+    for (const char* name : in_names)
+        names.emplace_back(name);
+    return names;
+}
+
+const std::vector<Group>& MediaGroups()
+{
+    static const std::vector<Group> s_groups = {
+        {ROString("OverridePriority"), Names({"Priority", "PriorityDistanceFactor", "PriorityDistanceOffset"})},
+        {ROString("OverrideVirtualVoice"), Names({"BelowThresholdBehavior", "VirtualVoiceQueueBehavior"})},
+        {ROString("OverrideHdrEnvelope"), Names({"HdrEnableEnvelope", "HdrActiveRange"})},
+        {ROString("OverrideAnalysis"), Names({"EnableLoudnessNormalization"})},
+    };
+    return s_groups;
+}
+
+const std::vector<Group>& MidiGroups()
+{
+    static const std::vector<Group> s_groups = {
+        {ROString("OverrideMidiEventsBehavior"), Names({"MidiPlayOnNoteType", "MidiBreakOnNoteOff"})},
+        {ROString("OverrideMidiNoteTracking"), Names({"EnableMidiNoteTracking", "MidiTrackingRootNote"})},
+    };
+    return s_groups;
+}
+
+void CopyGroups(IZObject& io_self, const std::vector<Group>& in_groups, const ROString& in_overrideName,
+                IZObject* in_pOther)
+{
+    if (!in_pOther)
+        return;
+    for (const Group& group : in_groups)
+    {
+        if (!(in_overrideName.empty() || in_overrideName == group.flag))
+            continue;
+        IZObject* pSource = io_self.GetSourceOfOverride(PropertyDescriptor(GUID{}, group.flag));
+        if (!pSource || pSource == &io_self)
+            continue;
+        for (const ROString& name : group.properties)
+            pSource->CopyValueTo(name, in_pOther);
+    }
+}
+
+bool CopyList(IZObject& io_self, const std::vector<ROString>& in_names, IZObject* in_pTarget)
+{
+    for (const ROString& name : in_names)
+        if (!in_pTarget || !io_self.CopyValueTo(name, in_pTarget))
+            return false;
+    return true;
+}
+
+bool IsOneOf(const ROString& in_name, std::initializer_list<const char*> in_names)
+{
+    for (const char* name : in_names)
+        if (in_name == ROString(name))
+            return true;
+    return false;
+}
+
+// Object names compare ignoring ASCII case.
+bool IsNoneState(const CStdStr<wchar_t>& in_name)
+{
+    static const wchar_t s_none[] = L"none";
+    if (in_name.size() != 4)
+        return false;
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        wchar_t c = in_name[i];
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+        if (c != s_none[i])
+            return false;
+    }
+    return true;
+}
+
+const ROString& TriggerName()
+{
+    static const ROString s_name("Trigger");
+    return s_name;
+}
+} // namespace
+
+void MediaNodeCore::CopyMediaOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)
+{
+    CopyGroups(io_self, MediaGroups(), in_overrideName, in_pOther);
+}
+
+void MediaNodeCore::CopyMidiOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)
+{
+    CopyGroups(io_self, MidiGroups(), in_overrideName, in_pOther);
+}
+
+bool MediaNodeCore::CopyMediaProperties(IZObject& io_self, IZObject* in_pTarget)
+{
+    static const std::vector<ROString> s_names =
+        Names({"UseMaxSoundPerInstance", "MaxSoundPerInstance", "IsGlobalLimit", "MaxReachedBehavior",
+               "OverLimitBehavior", "BelowThresholdBehavior", "VirtualVoiceQueueBehavior", "Priority",
+               "PriorityDistanceFactor", "PriorityDistanceOffset", "Volume", "Pitch", "Lowpass", "Highpass",
+               "HdrActiveRange", "MakeUpGain", "EnableLoudnessNormalization", "HdrEnableEnvelope", "InitialDelay"});
+    return CopyList(io_self, s_names, in_pTarget);
+}
+
+bool MediaNodeCore::CopyMidiProperties(IZObject& io_self, IZObject* in_pTarget)
+{
+    static const std::vector<ROString> s_names =
+        Names({"MidiKeyFilterMin", "MidiKeyFilterMax", "MidiVelocityFilterMin", "MidiVelocityFilterMax",
+               "MidiChannelFilter", "MidiTransposition", "MidiVelocityOffset"});
+    return CopyList(io_self, s_names, in_pTarget);
+}
+
+void MediaNodeCore::AfterAudioValueSet(IZObject& io_self, const ROString& in_name)
+{
+    const ROString* pNotification = nullptr;
+    if (IsOneOf(in_name, {"HdrEnableEnvelope", "OverrideHdrEnvelope"}))
+        pNotification = &ZObjNotify::rosHdrEnableEnvelopeChanged;
+    else if (IsOneOf(in_name, {"HdrEnvelopeSensitivity"}))
+        pNotification = &ZObjNotify::rosHdrEnvelopeSensitivityChanged;
+    else if (IsOneOf(in_name, {"EnableLoudnessNormalization"}))
+        pNotification = &ZObjNotify::rosEnableNormalizationChanged;
+    if (!pNotification)
+        return;
+    ZObjNotify::FireObjectNotification(*pNotification, &io_self);
+    NotifyHelper::FireCacheChanged(&io_self);
+    MediaIdManager::InvalidateObjectsMediaIDs({&io_self});
+}
+
+void MediaNodeCore::AfterMusicValueSet(IZObject& io_self, const ROString& in_name)
+{
+    AfterAudioValueSet(io_self, in_name);
+    if (IsOneOf(in_name, {"OverrideClockSettings", "Tempo", "TimeSignatureUpper", "TimeSignatureLower"}))
+        MusicNotify::FireInteractiveMusic(MusicNotify::rosTempoChanged, &io_self);
+    if (IsOneOf(in_name, {"OverrideClockSettings", "Tempo", "OverrideMidiTempo", "MidiTempoSource"}))
+        MusicNotify::FireInteractiveMusic(MusicNotify::rosMidiTempoChanged, &io_self);
+    if (IsOneOf(in_name, {"OverrideMidiTarget"}))
+        MusicNotify::FireInteractiveMusic(MusicNotify::rosMidiTargetChanged, &io_self);
+}
+
+bool MediaNodeCore::IsMediaNodeChild(IZObject* in_pChild)
+{
+    const auto* pNode = dynamic_cast<const IZBaseMediaNode*>(in_pChild);
+    return pNode && pNode->IsMediaNode();
+}
+
+bool MediaNodeCore::MusicCanAddChild(const IZObject& in_self, IZObject* in_pChild)
+{
+    if (!in_pChild || in_pChild == &in_self)
+        return false;
+    if (!KernelSeam<IClassInformation>::Get().AllowsChildType(in_self.GetType(), in_pChild->GetType()))
+        return false;
+    for (const IZObject* p = in_self.GetParent(); p; p = p->GetParent())
+        if (p == in_pChild)
+            return false;
+    return !KernelSeam<IEditingQueries>::Get().ObjectLeadsToObject(in_pChild, &in_self);
+}
+
+void MusicAwareCore::SetTransitionRoot(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pRoot)
+{
+    if (io_slot.Get() == in_pRoot)
+        return;
+    const CSmartPtr<IZObject> hold(&io_self);
+    const CSmartPtr<IZObject> previous = io_slot;
+    if (previous && previous->GetOwner() == &io_self)
+        previous->SetOwner(nullptr);
+    if (io_self.IsUndoEnabled())
+        MixinUndo::Record(
+            new MusicTransitionAwareUndo_TransitionRoot(&io_self, previous ? previous->GetGuid() : GUID{}));
+    io_slot = in_pRoot;
+    if (in_pRoot)
+        in_pRoot->SetOwner(&io_self);
+    MusicNotify::FireInteractiveMusic(MusicNotify::rosTransitionRootChanged, &io_self);
+}
+
+CSmartPtr<IZObject> MusicAwareCore::MakeDefaultRoot(const IZObject& in_self)
+{
+    CSmartPtr<IZObject> root;
+    IDataManager* pRepository = IDataManager::Get();
+    if (!pRepository)
+        return root;
+    root.Attach(pRepository->CreateObject(ZObjectType_MusicTransition, 0, GUID{}, in_self.GetCreationFlags()));
+    if (!root)
+        return root;
+    root->SetValue(PropertyDescriptor(GUID{}, ROString("IsFolder")), za::Variant(true));
+    root->SetName(StringHelp::Localize(L"Root"));
+    return root;
+}
+
+void MusicAwareCore::CopyTransitionRootTo(IZObject* in_pRoot, IZObject* in_pTarget)
+{
+    auto* pTarget = dynamic_cast<IMusicTransitionAware*>(in_pTarget);
+    if (!pTarget || !in_pRoot)
+        return;
+    const CSmartPtr<IZObject> copy = Duplicate(in_pRoot, *in_pTarget);
+    if (copy)
+        pTarget->SetTransitionRoot(copy.Get());
+}
+
+void MusicAwareCore::AddStinger(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list, IZObject* in_pStinger,
+                                std::uint32_t in_position)
+{
+    if (!in_pStinger || in_pStinger->GetOwner() == &io_self)
+        return;
+    const CSmartPtr<IZObject> hold(&io_self);
+    const std::uint32_t position = std::min<std::uint32_t>(in_position, static_cast<std::uint32_t>(io_list.size()));
+    io_list.insert(io_list.begin() + position, CSmartPtr<IZObject>(in_pStinger));
+    in_pStinger->SetOwner(&io_self);
+    io_self.MarkModified();
+    if (io_self.IsUndoEnabled())
+        MixinUndo::Record(new MusicStingerAwareUndo_AddRemove(&io_self, in_pStinger->GetGuid(), position, false));
+    MusicNotify::FireStingerChanged(MusicNotify::rosStingerAdded, &io_self, in_pStinger, position);
+}
+
+std::uint32_t MusicAwareCore::RemoveStinger(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list,
+                                            IZObject* in_pStinger)
+{
+    const auto it = std::find_if(io_list.begin(), io_list.end(),
+                                 [&](const CSmartPtr<IZObject>& in_item) { return in_item.Get() == in_pStinger; });
+    if (!in_pStinger || it == io_list.end())
+        return 0xFFFFFFFFu;
+    const CSmartPtr<IZObject> hold(&io_self);
+    const CSmartPtr<IZObject> stinger(in_pStinger);
+    const auto position = static_cast<std::uint32_t>(it - io_list.begin());
+    io_list.erase(it);
+    if (stinger->GetOwner() == &io_self)
+        stinger->SetOwner(nullptr);
+    io_self.MarkModified();
+    if (io_self.IsUndoEnabled())
+        MixinUndo::Record(new MusicStingerAwareUndo_AddRemove(&io_self, stinger->GetGuid(), position, true));
+    MusicNotify::FireStingerChanged(MusicNotify::rosStingerRemoved, &io_self, stinger.Get(), position);
+    return position;
+}
+
+bool MusicAwareCore::HasStingerForTrigger(const std::vector<CSmartPtr<IZObject>>& in_list, const GUID& in_trigger)
+{
+    for (const CSmartPtr<IZObject>& stinger : in_list)
+    {
+        CSmartPtr<IObjectReference> ref;
+        stinger->GetReference(ref, PropertyDescriptor(GUID{}, TriggerName()));
+        if (ref && ref->GetTargetGuid() == in_trigger)
+            return true;
+    }
+    return false;
+}
+
+void MusicAwareCore::DeleteStingers(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list)
+{
+    const std::vector<CSmartPtr<IZObject>> stingers = io_list;
+    for (const CSmartPtr<IZObject>& stinger : stingers)
+    {
+        // A deleted stinger does not stay in the list.
+        RemoveStinger(io_self, io_list, stinger.Get());
+        stinger->Delete();
+    }
+}
+
+bool MusicAwareCore::CopyStingersTo(const std::vector<CSmartPtr<IZObject>>& in_list, IZObject* in_pTarget,
+                                    bool in_bWithChildren)
+{
+    IMusicStingerAware* pTarget = in_pTarget ? in_pTarget->GetMusicStingerAware() : nullptr;
+    if (!pTarget)
+        return false;
+    if (!in_bWithChildren)
+        return true;
+    std::vector<CSmartPtr<IZObject>> former;
+    pTarget->GetStingers(former);
+    for (const CSmartPtr<IZObject>& stinger : former)
+    {
+        pTarget->RemoveStinger(stinger.Get());
+        stinger->Delete();
+    }
+    for (const CSmartPtr<IZObject>& stinger : std::vector<CSmartPtr<IZObject>>(in_list))
+        if (const CSmartPtr<IZObject> copy = Duplicate(stinger.Get(), *in_pTarget))
+            pTarget->AddStinger(copy.Get(), 0xFFFFFFFFu);
+    return true;
+}
+
+const ROString& MusicAwareCore::GroupName()
+{
+    static const ROString s_name("SwitchGroupOrStateGroup");
+    return s_name;
+}
+
+const ROString& MusicAwareCore::DefaultName()
+{
+    static const ROString s_name("DefaultSwitchOrState");
+    return s_name;
+}
+
+GUID MusicAwareCore::ReferenceTarget(const IZObject& in_self, const ROString& in_name)
+{
+    CSmartPtr<IObjectReference> ref;
+    in_self.GetReference(ref, PropertyDescriptor(GUID{}, in_name));
+    return ref ? ref->GetTargetGuid() : GUID{};
+}
+
+CStdStr<wchar_t> MusicAwareCore::ReferenceTargetName(const IZObject& in_self, const ROString& in_name)
+{
+    CSmartPtr<IObjectReference> ref;
+    in_self.GetReference(ref, PropertyDescriptor(GUID{}, in_name));
+    return ref ? ref->GetTargetName() : CStdStr<wchar_t>();
+}
+
+void MusicAwareCore::OnSwitchReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new)
+{
+    if (in_key.name == GroupName())
+    {
+        if (MixinUndo::IsBusy() || IsLoading(io_self))
+            return;
+        const CSmartPtr<IZObject> group = Lookup(in_new);
+        if (group && group->GetType() == ZObjectType_StateGroup)
+        {
+            for (IZObject* pState : group->GetChildList())
+                if (IsNoneState(pState->GetName()))
+                {
+                    io_self.SetReference(PropertyDescriptor(GUID{}, DefaultName()), pState->GetGuid(),
+                                         CStdStr<wchar_t>());
+                    break;
+                }
+        }
+        SwitchNotify::FireSwitchNotification(SwitchNotify::rosSwitchGroup, &io_self);
+    }
+    else if (in_key.name == DefaultName())
+    {
+        SwitchNotify::FireSwitchNotification(SwitchNotify::rosDefaultSwitch, &io_self);
+    }
+}
+
+void MusicAwareCore::CopySwitchProperties(IZObject& io_self, IZObject* in_pTarget)
+{
+    if (!in_pTarget)
+        return;
+    const GUID group = ReferenceTarget(io_self, GroupName());
+    if (group == GUID{} || !Lookup(group))
+        return;
+    in_pTarget->SetReference(PropertyDescriptor(GUID{}, GroupName()), group, CStdStr<wchar_t>());
+    const GUID value = ReferenceTarget(io_self, DefaultName());
+    if (!(value == GUID{}) && Lookup(value))
+        in_pTarget->SetReference(PropertyDescriptor(GUID{}, DefaultName()), value, CStdStr<wchar_t>());
+}
+
+std::vector<GUID> MultiSwitchArguments::GetArguments() const
+{
+    std::vector<GUID> groups;
+    for (const Argument& argument : m_arguments)
+        groups.push_back(argument.group);
+    return groups;
+}
+
+void MultiSwitchArguments::GetArgumentObjects(std::vector<CSmartPtr<IZObject>>& out_groups) const
+{
+    out_groups.clear();
+    for (const Argument& argument : m_arguments)
+        if (CSmartPtr<IZObject> group = Lookup(argument.group))
+            out_groups.push_back(group);
+}
+
+bool MultiSwitchArguments::HasArgument(const GUID& in_group) const
+{
+    return std::any_of(m_arguments.begin(), m_arguments.end(),
+                       [&](const Argument& in_argument) { return in_argument.group == in_group; });
+}
+
+namespace
+{
+ComplexUndoEvent* NamedGroup(const wchar_t* in_pszName)
+{
+    auto* pGroup = new ComplexUndoEvent();
+    pGroup->SetName(StringHelp::Localize(in_pszName));
+    return pGroup;
+}
+} // namespace
+
+bool MultiSwitchArguments::AddArgument(const GUID& in_group, const std::vector<GUID>& in_extra,
+                                       std::uint32_t in_position)
+{
+    if (HasArgument(in_group))
+        return false;
+    const CSmartPtr<IZObject> hold(&m_self);
+    MixinUndo::ScopedGroup group(m_self.IsUndoEnabled(), NamedGroup(L"Add Switch/State Group"));
+    const std::uint32_t position =
+        std::min<std::uint32_t>(in_position, static_cast<std::uint32_t>(m_arguments.size()));
+    m_arguments.insert(m_arguments.begin() + position, Argument{in_group, in_extra});
+    if (!IsLoading(m_self))
+        m_tree.ExtendEntryPaths(position);
+    m_self.MarkModified();
+    if (m_self.IsUndoEnabled())
+        MixinUndo::Record(new MultiSwitchAwareUndo_AddRemoveArgument(&m_self, in_group, in_extra, position, false));
+    DialogueEventNotify::FireArgumentsChanged(DialogueEventNotify::rosArgumentAdded, &m_self, position, 0);
+    return true;
+}
+
+void MultiSwitchArguments::RemoveArgumentAt(std::uint32_t in_position)
+{
+    if (in_position >= m_arguments.size())
+        return;
+    const CSmartPtr<IZObject> hold(&m_self);
+    MixinUndo::ScopedGroup group(m_self.IsUndoEnabled(), NamedGroup(L"Remove Switch/State Group"));
+    const Argument removed = m_arguments[in_position];
+    m_arguments.erase(m_arguments.begin() + in_position);
+    if (!IsLoading(m_self))
+        m_tree.RemoveEntryPathLevel(in_position);
+    m_self.MarkModified();
+    if (m_self.IsUndoEnabled())
+        MixinUndo::Record(
+            new MultiSwitchAwareUndo_AddRemoveArgument(&m_self, removed.group, removed.extra, in_position, true));
+    DialogueEventNotify::FireArgumentsChanged(DialogueEventNotify::rosArgumentRemoved, &m_self, in_position, 0);
+}
+
+void MultiSwitchArguments::RemoveArgument(const GUID& in_group)
+{
+    const auto it = std::find_if(m_arguments.begin(), m_arguments.end(),
+                                 [&](const Argument& in_argument) { return in_argument.group == in_group; });
+    if (it != m_arguments.end())
+        RemoveArgumentAt(static_cast<std::uint32_t>(it - m_arguments.begin()));
+}
+
+void MultiSwitchArguments::MoveArgument(std::uint32_t in_from, std::uint32_t in_to)
+{
+    if (in_to == in_from || in_to == in_from + 1 || in_from >= m_arguments.size() || in_to > m_arguments.size())
+        return;
+    const CSmartPtr<IZObject> hold(&m_self);
+    const Argument moved = m_arguments[in_from];
+    m_arguments.erase(m_arguments.begin() + in_from);
+    const std::uint32_t at = in_to > in_from ? in_to - 1 : in_to;
+    m_arguments.insert(m_arguments.begin() + at, moved);
+    m_tree.MoveEntryPathLevel(in_from, in_to);
+    m_self.MarkModified();
+    if (m_self.IsUndoEnabled())
+        MixinUndo::Record(new MultiSwitchAwareUndo_MoveArgument(&m_self, in_from, in_to));
+    DialogueEventNotify::FireArgumentsChanged(DialogueEventNotify::rosArgumentMoved, &m_self, in_from, in_to);
+}
+
+std::uint32_t MultiSwitchArguments::AddPathValue(const CSmartPtr<IObjectReference>& in_ref, std::uint32_t in_second)
+{
+    const std::uint32_t key = m_nextKey++;
+    m_pathValues[key] = PathValue{in_ref, 0, in_second};
+    return key;
+}
+
+void MultiSwitchArguments::CheckPathValues()
+{
+    const CSmartPtr<IZObject> hold(&m_self);
+    std::vector<PathValue> collected;
+    for (auto& entry : m_pathValues)
+    {
+        PathValue& value = entry.second;
+        if (!value.ref || value.ref->IsResolved())
+            continue;
+        value.status = HasArgument(value.ref->GetTargetGuid()) ? kStatusMissingGroup : kStatusMissingValue;
+        collected.push_back(value);
+    }
+    for (const PathValue& value : collected)
+    {
+        const GUID target = value.ref->GetTargetGuid();
+        if (value.status == kStatusMissingGroup)
+        {
+            const CStdStr<wchar_t> name = value.ref->GetTargetName();
+            m_tree.DropGroupFromEntries(target);
+            MixinLoadLog::LogInvalidArgumentUsed(&m_self, name);
+        }
+        else
+        {
+            m_tree.RemoveEntriesUsingValue(target);
+            MixinLoadLog::LogObjectRepaired("InvalidArgumentValueUsed", &m_self);
+        }
+    }
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The algorithms of the media-node, music, switch and multi-switch layers, compiled once. The
+// layers forward to them with the object itself and the owned state they keep (the transition
+// root, the stinger list, the argument list).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "core/objectmodel/IZObject.h"
+
+namespace MediaNodeCore
+{
+// The groups of the media node ("OverridePriority", "OverrideVirtualVoice",
+// "OverrideHdrEnvelope", "OverrideAnalysis") or of the MIDI node from this object's sources of
+// override into the other object.
+void CopyMediaOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther);
+void CopyMidiOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther);
+// The 19 media-node or the 7 MIDI properties in order; false at the first the target refuses.
+bool CopyMediaProperties(IZObject& io_self, IZObject* in_pTarget);
+bool CopyMidiProperties(IZObject& io_self, IZObject* in_pTarget);
+// After a successful set: the loudness and envelope notifications of the audio node.
+void AfterAudioValueSet(IZObject& io_self, const ROString& in_name);
+// After a successful set: the clock, tempo and MIDI target notifications of the music node.
+void AfterMusicValueSet(IZObject& io_self, const ROString& in_name);
+// Whether the child is a media node (the children a media node's duration counts).
+bool IsMediaNodeChild(IZObject* in_pChild);
+// The music node's child check: the object base's rules, and no child that leads back here.
+bool MusicCanAddChild(const IZObject& in_self, IZObject* in_pChild);
+} // namespace MediaNodeCore
+
+namespace MusicAwareCore
+{
+void SetTransitionRoot(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pRoot);
+// A new transition (with the object's creation flags) named "Root" with "IsFolder" set; null
+// without a repository. Counted.
+CSmartPtr<IZObject> MakeDefaultRoot(const IZObject& in_self);
+// The root of the target becomes a duplicate of this one (nothing when either side has none).
+void CopyTransitionRootTo(IZObject* in_pRoot, IZObject* in_pTarget);
+
+void AddStinger(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list, IZObject* in_pStinger,
+                std::uint32_t in_position);
+std::uint32_t RemoveStinger(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list, IZObject* in_pStinger);
+bool HasStingerForTrigger(const std::vector<CSmartPtr<IZObject>>& in_list, const GUID& in_trigger);
+// Takes every stinger out of the list and deletes it.
+void DeleteStingers(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list);
+// With children, the target's stingers are replaced by duplicates of these; false when the
+// target has no stingers.
+bool CopyStingersTo(const std::vector<CSmartPtr<IZObject>>& in_list, IZObject* in_pTarget, bool in_bWithChildren);
+
+// The switch layer's shared references.
+GUID ReferenceTarget(const IZObject& in_self, const ROString& in_name);
+CStdStr<wchar_t> ReferenceTargetName(const IZObject& in_self, const ROString& in_name);
+const ROString& GroupName();
+const ROString& DefaultName();
+// After the group or default changed: a state group's "None" state becomes the default, and
+// the switch container hears of it.
+void OnSwitchReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new);
+// The group and then the default of this object on the target, each only when it exists.
+void CopySwitchProperties(IZObject& io_self, IZObject* in_pTarget);
+} // namespace MusicAwareCore
+
+// The arguments of a multi-switch object and the path values of its entries, with the
+// algorithms that edit them. The entry tree itself belongs to the final class, reached through
+// the hooks.
+class MultiSwitchArguments
+{
+public:
+    struct Argument
+    {
+        GUID group{};
+        std::vector<GUID> extra;
+    };
+    // A value of an entry path: a reference to a switch or state with its check status.
+    struct PathValue
+    {
+        CSmartPtr<IObjectReference> ref;
+        std::uint32_t status = 0;
+        std::uint32_t second = 0;
+    };
+    // What the entry tree does when the arguments change; neutral bodies.
+    class ITreeHooks
+    {
+    public:
+        virtual void ExtendEntryPaths(std::uint32_t) {}
+        virtual void RemoveEntryPathLevel(std::uint32_t) {}
+        virtual void MoveEntryPathLevel(std::uint32_t, std::uint32_t) {}
+        // A group that no longer exists leaves every path.
+        virtual void DropGroupFromEntries(const GUID&) {}
+        // The entries that use a switch or state that no longer exists are removed.
+        virtual void RemoveEntriesUsingValue(const GUID&) {}
+
+    protected:
+        ~ITreeHooks() = default;
+    };
+
+    static constexpr std::uint32_t kStatusMissingGroup = 12;
+    static constexpr std::uint32_t kStatusMissingValue = 13;
+
+    MultiSwitchArguments(IZObject& io_self, ITreeHooks& io_tree) : m_self(io_self), m_tree(io_tree) {}
+
+    std::vector<GUID> GetArguments() const;
+    void GetArgumentObjects(std::vector<CSmartPtr<IZObject>>& out_groups) const;
+    bool HasArgument(const GUID& in_group) const;
+    bool AddArgument(const GUID& in_group, const std::vector<GUID>& in_extra, std::uint32_t in_position);
+    void RemoveArgumentAt(std::uint32_t in_position);
+    void RemoveArgument(const GUID& in_group);
+    void MoveArgument(std::uint32_t in_from, std::uint32_t in_to);
+
+    // Adds a path value under a new key, which it returns.
+    std::uint32_t AddPathValue(const CSmartPtr<IObjectReference>& in_ref, std::uint32_t in_second);
+    const std::map<std::uint32_t, PathValue>& GetPathValues() const { return m_pathValues; }
+    // Once references are resolved: unresolved path values are marked, the tree repaired and
+    // each repair logged ("InvalidArgumentUsed", "InvalidArgumentValueUsed").
+    void CheckPathValues();
+
+private:
+    IZObject& m_self;
+    ITreeHooks& m_tree;
+    std::vector<Argument> m_arguments;
+    std::map<std::uint32_t, PathValue> m_pathValues;
+    std::uint32_t m_nextKey = 0;
+};

@@ -1,0 +1,611 @@
+#include "core/objectmodel/PositionAwareCore.h"
+
+#include <array>
+
+#include "base/strings/DisplayText.h"
+#include "core/objectmodel/BusNotifications.h"
+#include "core/objectmodel/IEffectAware.h"
+#include "core/objectmodel/IPositionAware.h"
+#include "core/objectmodel/MediaAnswers.h"
+#include "core/objectmodel/MediaNotifications.h"
+#include "core/objectmodel/MixinLoadLog.h"
+#include "core/objectmodel/MixinUndo.h"
+#include "core/objectmodel/MixinValues.h"
+#include "core/objectmodel/Platforms.h"
+#include "core/objectmodel/RoutingAnswers.h"
+#include "core/objectmodel/ZObjNotify.h"
+#include "core/objectmodel/ZObjectReferenceHelpers.h"
+#include "core/repository/IDataManager.h"
+#include "core/repository/undo/ComplexUndoEvent.h"
+#include "core/repository/undo/MediaMixinUndo.h"
+#include "core/services/notifications/NotifyChannels.h"
+
+namespace
+{
+struct Names
+{
+    ROString overridePositioning{"OverridePositioning"};
+    ROString position3D{"3DPosition"};
+    ROString listenerRelative{"ListenerRelativeRouting"};
+    ROString speakerPanning{"SpeakerPanning"};
+    ROString attenuation{"Attenuation"};
+    ROString enableDiffraction{"EnableDiffraction"};
+    std::array<ROString, 9> positioningGroup{
+        ROString("ListenerRelativeRouting"), ROString("3DPosition"), ROString("HoldEmitterPositionOrientation"),
+        ROString("SpeakerPanning"), ROString("3DSpatialization"), ROString("CenterPercentage"),
+        ROString("HoldListenerOrientation"), ROString("SpeakerPanning3DSpatializationMix"),
+        ROString("EnableAttenuation")};
+    ROString overrideEffect{"OverrideEffect"};
+    ROString bypassAll{"BypassEffect"};
+    ROString mixer{"Mixer"};
+    std::array<ROString, 4> effect{ROString("Effect0"), ROString("Effect1"), ROString("Effect2"), ROString("Effect3")};
+    std::array<ROString, 4> bypass{ROString("BypassEffect0"), ROString("BypassEffect1"), ROString("BypassEffect2"),
+                                   ROString("BypassEffect3")};
+    std::array<ROString, 4> render{ROString("RenderEffect0"), ROString("RenderEffect1"), ROString("RenderEffect2"),
+                                   ROString("RenderEffect3")};
+    ROString overrideConversion{"OverrideConversion"};
+    ROString conversion{"Conversion"};
+    ROString defaultConversion{"DefaultConversion"};
+};
+
+const Names& N()
+{
+    static const Names s_names;
+    return s_names;
+}
+
+constexpr std::uint32_t kQuiet = IPropertySet::State_UndoOff;
+
+bool IsLoading(const IZObject& in_object)
+{
+    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
+}
+
+bool IsBus(const IZObject& in_object)
+{
+    return in_object.GetType() == ZObjectType_Bus || in_object.GetType() == ZObjectType_AuxBus;
+}
+
+int SlotOf(const std::array<ROString, 4>& in_names, const ROString& in_name)
+{
+    for (int slot = 0; slot < 4; ++slot)
+        if (in_name == in_names[slot])
+            return slot;
+    return -1;
+}
+
+CSmartPtr<IZObject> Lookup(const GUID& in_guid)
+{
+    CSmartPtr<IZObject> object;
+    if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_guid == GUID{}))
+        object.Attach(pRepository->GetObject(in_guid));
+    return object;
+}
+
+// The source of override of the flag on the current platform, when it is another object.
+IZObject* OtherSource(IZObject& io_self, const ROString& in_override)
+{
+    IZObject* pSource =
+        io_self.GetSourceOfOverride(PropertyDescriptor(PositionAwareCore::CurrentPlatform(), in_override));
+    return pSource == &io_self ? nullptr : pSource;
+}
+
+bool Applies(const ROString& in_requested, const ROString& in_override, const IZObject* in_pOther)
+{
+    return in_pOther && (in_requested.empty() || in_requested == in_override) &&
+           in_pOther->IsPropertyDeclared(in_override);
+}
+
+void InvalidateMedia(IZObject* in_pObject)
+{
+    MediaIdManager::InvalidateObjectsMediaIDs({in_pObject});
+}
+
+bool GuardedInEffect(IZObject& io_self, const ROString& in_override, bool in_bNeedsDeclaration, bool& out_bHandled)
+{
+    out_bHandled = !in_bNeedsDeclaration || io_self.IsPropertyDeclared(in_override);
+    return out_bHandled &&
+           io_self.IsSourceOfOverride(PropertyDescriptor(PositionAwareCore::CurrentPlatform(), in_override));
+}
+
+CSmartPtr<IZObject> PositionOf(IZObject& in_object)
+{
+    CSmartPtr<IZObject> position;
+    if (IPositionAware* pAware = in_object.GetPositionAware())
+        pAware->GetPosition(position);
+    return position;
+}
+
+CSmartPtr<IZObject> PannerOf(IZObject& in_object)
+{
+    CSmartPtr<IZObject> panner;
+    if (IPositionAware* pAware = in_object.GetPositionAware())
+        pAware->GetPanner(panner);
+    return panner;
+}
+
+IZObject* Duplicate(IZObject* in_pSource, const IZObject& in_target)
+{
+    IDataManager* pRepository = IDataManager::Get();
+    return pRepository && in_pSource
+               ? pRepository->CopyObject(in_pSource, in_target.GetCreationFlags(), true, GUID{}, 0, 0, false)
+               : nullptr;
+}
+
+// Copies the whole positioning of the source (the nine settings, the Position object, the
+// attenuation and the Panner) into the target; the diffraction flag comes from io_self.
+void CopyPositioning(IZObject& io_self, IZObject& in_source, IZObject& io_target)
+{
+    IPositionAware* pTarget = io_target.GetPositionAware();
+    if (!pTarget)
+        return;
+    for (const ROString& name : N().positioningGroup)
+        in_source.CopyValueTo(name, &io_target);
+    PositionAwareCore::DeletePosition(io_target);
+    ZObjectHelpers::ClearReferences(&io_target, N().attenuation);
+    pTarget->SetPanner(nullptr);
+    PositionAwareCore::CopyPositionTo(PositionOf(in_source).Get(), &io_target);
+    ZObjectHelpers::CopyReferencesInto(&in_source, &io_target, N().attenuation);
+    PositionAwareCore::CopyPannerTo(PannerOf(in_source).Get(), &io_target);
+    io_self.CopyValueTo(N().enableDiffraction, &io_target);
+}
+} // namespace
+
+GUID PositionAwareCore::CurrentPlatform()
+{
+    return KernelSeam<IProjectRouting>::Get().GetCurrentPlatform();
+}
+
+bool PositionAwareCore::HasPositioningAutomation(const IZObject& in_self, const GUID& in_platform)
+{
+    std::int32_t type = 0;
+    return MixinValues::ReadInt(in_self, PropertyDescriptor(in_platform, N().position3D), type) &&
+           (type == 1 || type == 2);
+}
+
+bool PositionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
+                                 const std::function<bool()>& in_setBelow)
+{
+    (void)in_value;
+    const CSmartPtr<IZObject> hold(&io_self);
+    MixinUndo::ScopedValueSet scope(io_self, new ComplexUndoWithFirstEventName());
+    const bool bResult = in_setBelow();
+    if (!bResult || IsLoading(io_self))
+        return bResult;
+    const ROString* pNotification = nullptr;
+    if (in_desc.name == N().position3D)
+        pNotification = &PositioningNotify::rosPositioningTypeChanged;
+    else if (in_desc.name == N().overridePositioning)
+        pNotification = &PositioningNotify::rosOverridePositioningChanged;
+    else if (in_desc.name == N().listenerRelative)
+        pNotification = &PositioningNotify::rosEnablePositioningChanged;
+    else if (in_desc.name == N().speakerPanning)
+        pNotification = &PositioningNotify::rosEnablePannerChanged;
+    if (!pNotification)
+        return bResult;
+    PositioningNotify::FirePositioningChanged(*pNotification, &io_self);
+    if (!io_self.IsUndoEnabled() || io_self.IsTemporary())
+        return bResult;
+    const GUID platform = CurrentPlatform();
+    const PropertyDescriptor overrideKey(platform, N().overridePositioning);
+    bool bOverrides = false;
+    const bool bHoldsPositioning = !io_self.AncestorHasValue(overrideKey) ||
+                                   !MixinValues::ReadBool(io_self, overrideKey, bOverrides) || bOverrides;
+    if (!bHoldsPositioning)
+        return bResult;
+    std::int32_t panning = 0;
+    if (MixinValues::ReadInt(io_self, PropertyDescriptor(platform, N().speakerPanning), panning) && panning >= 1 &&
+        !PannerOf(io_self))
+        GetOrCreatePanner(io_self);
+    if (HasPositioningAutomation(io_self, platform))
+        GetOrCreatePosition(io_self);
+    return bResult;
+}
+
+void PositionAwareCore::SetPosition(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pPosition)
+{
+    if (io_slot.Get() == in_pPosition)
+        return;
+    const CSmartPtr<IZObject> hold(&io_self);
+    const CSmartPtr<IZObject> previous = io_slot;
+    io_slot = in_pPosition;
+    io_self.MarkModified();
+    if (previous)
+    {
+        if (previous->GetOwner() == &io_self)
+            previous->SetOwner(nullptr);
+        PositioningNotify::FireUsageChanged(previous.Get(), io_self.GetGuid(), GUID{});
+    }
+    if (in_pPosition)
+    {
+        in_pPosition->SetOwner(&io_self);
+        PositioningNotify::FireUsageChanged(in_pPosition, GUID{}, io_self.GetGuid());
+    }
+    if (io_self.IsUndoEnabled())
+        MixinUndo::Record(
+            new ZObjectUndoUserDefinedPositioningUsage(&io_self, previous ? previous->GetGuid() : GUID{}));
+}
+
+void PositionAwareCore::SetPanner(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pPanner)
+{
+    if (io_slot.Get() == in_pPanner)
+        return;
+    const CSmartPtr<IZObject> hold(&io_self);
+    const CSmartPtr<IZObject> previous = io_slot;
+    io_slot = in_pPanner;
+    io_self.MarkModified();
+    if (previous && previous->GetOwner() == &io_self)
+        previous->SetOwner(nullptr);
+    if (in_pPanner)
+        in_pPanner->SetOwner(&io_self);
+    if (io_self.IsUndoEnabled())
+        MixinUndo::Record(new ZPositioning_PannerUndo(&io_self, previous ? previous->GetGuid() : GUID{}));
+}
+
+namespace
+{
+IZObject* GetOrCreate(IZObject& io_self, ZObjectType in_type, bool in_bPanner)
+{
+    IPositionAware* pAware = io_self.GetPositionAware();
+    if (!pAware)
+        return nullptr;
+    CSmartPtr<IZObject> current = in_bPanner ? PannerOf(io_self) : PositionOf(io_self);
+    if (current)
+        return current.Get();
+    IDataManager* pRepository = IDataManager::Get();
+    if (!pRepository)
+        return nullptr;
+    current.Attach(pRepository->CreateObject(in_type, 0, GUID{}, io_self.GetCreationFlags()));
+    if (!current)
+        return nullptr;
+    if (in_bPanner)
+        pAware->SetPanner(current.Get());
+    else
+        pAware->SetPosition(current.Get());
+    // The owner holds it now (or refused it, and then it is gone with the last reference).
+    return in_bPanner ? PannerOf(io_self).Get() : PositionOf(io_self).Get();
+}
+} // namespace
+
+IZObject* PositionAwareCore::GetOrCreatePosition(IZObject& io_self)
+{
+    return GetOrCreate(io_self, ZObjectType_Position, false);
+}
+
+IZObject* PositionAwareCore::GetOrCreatePanner(IZObject& io_self)
+{
+    return GetOrCreate(io_self, ZObjectType_Panner, true);
+}
+
+void PositionAwareCore::CopyPositionTo(IZObject* in_pPosition, IZObject* in_pTarget)
+{
+    IPositionAware* pTarget = in_pTarget ? in_pTarget->GetPositionAware() : nullptr;
+    if (!pTarget || !in_pPosition)
+        return;
+    CSmartPtr<IZObject> copy;
+    copy.Attach(Duplicate(in_pPosition, *in_pTarget));
+    if (copy)
+        pTarget->SetPosition(copy.Get());
+}
+
+void PositionAwareCore::CopyPannerTo(IZObject* in_pPanner, IZObject* in_pTarget)
+{
+    IPositionAware* pTarget = in_pTarget ? in_pTarget->GetPositionAware() : nullptr;
+    if (!pTarget)
+        return;
+    CSmartPtr<IZObject> copy;
+    copy.Attach(Duplicate(in_pPanner, *in_pTarget));
+    pTarget->SetPanner(copy.Get());
+}
+
+void PositionAwareCore::DeletePosition(IZObject& io_self)
+{
+    IPositionAware* pAware = io_self.GetPositionAware();
+    const CSmartPtr<IZObject> position = PositionOf(io_self);
+    if (!pAware || !position)
+        return;
+    pAware->SetPosition(nullptr);
+    position->Delete();
+}
+
+void PositionAwareCore::RepairAfterLoad(IZObject& io_self)
+{
+    const GUID platform = CurrentPlatform();
+    if (!PositionOf(io_self) && HasPositioningAutomation(io_self, platform))
+    {
+        MixinLoadLog::LogObjectRepaired("MissingPositioning", &io_self);
+        io_self.PushStateFlags(kQuiet);
+        GetOrCreatePosition(io_self);
+        io_self.PopStateFlags(kQuiet);
+    }
+    const PropertyDescriptor panningKey(platform, N().speakerPanning);
+    std::int32_t panning = 0;
+    if (!PannerOf(io_self) && MixinValues::ReadInt(io_self, panningKey, panning) && panning > 0)
+    {
+        za::Variant zero;
+        io_self.GetValue(panningKey, zero);
+        const za::VariantType type = zero.m_vt;
+        zero = za::Variant(std::int32_t(0));
+        za::VariantChangeType(zero, type);
+        io_self.PushStateFlags(kQuiet);
+        io_self.SetValue(panningKey, zero);
+        io_self.PopStateFlags(kQuiet);
+        MixinLoadLog::LogObjectRepaired("PannerStateInconsistent", &io_self);
+    }
+}
+
+void PositionAwareCore::OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old,
+                                           const GUID& in_new)
+{
+    if (!(in_key.name == N().attenuation))
+        return;
+    if (!(in_old == GUID{}))
+        PositioningNotify::FireAttenuationUsageChanged(&io_self, 0, in_old);
+    if (!(in_new == GUID{}))
+        PositioningNotify::FireAttenuationUsageChanged(&io_self, 1, in_new);
+}
+
+void PositionAwareCore::CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)
+{
+    if (!Applies(in_overrideName, N().overridePositioning, in_pOther))
+        return;
+    if (IZObject* pSource = OtherSource(io_self, N().overridePositioning))
+        CopyPositioning(io_self, *pSource, *in_pOther);
+}
+
+void PositionAwareCore::CopyProperties(IZObject& io_self, IZObject* in_pTarget)
+{
+    if (in_pTarget)
+        CopyPositioning(io_self, io_self, *in_pTarget);
+}
+
+bool PositionAwareCore::IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled)
+{
+    out_bHandled = false;
+    if (!in_pRef || !(in_pRef->GetPropertyName() == N().attenuation))
+        return false;
+    return GuardedInEffect(io_self, N().overridePositioning, true, out_bHandled);
+}
+
+// ---- effects ----
+
+bool EffectAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
+                               const std::function<bool()>& in_setBelow)
+{
+    const CSmartPtr<IZObject> hold(&io_self);
+    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), new ComplexUndoWithFirstEventName());
+    const bool bResult = in_setBelow();
+    if (!bResult || IsLoading(io_self))
+        return bResult;
+    const ROString& name = in_desc.name;
+    if (name == N().overrideEffect)
+    {
+        ZObjNotify::FireObjectNotification(ZObjNotify::rosOverrideEffectChanged, &io_self);
+        NotifyHelper::FireCacheChanged(&io_self);
+        InvalidateMedia(&io_self);
+    }
+    else if (name == N().bypassAll || SlotOf(N().bypass, name) >= 0)
+    {
+        ZObjNotify::FireObjectNotification(ZObjNotify::rosEffectBypassed, &io_self);
+        NotifyHelper::FireCacheChanged(&io_self);
+        InvalidateMedia(&io_self);
+    }
+    else if (const int slot = SlotOf(N().render, name); slot >= 0)
+    {
+        // The rendered slots form a prefix: turning one on turns on the one before, turning one
+        // off turns off the one after, each through SetValue so the change runs to the end.
+        if (!MixinUndo::IsBusy())
+        {
+            const bool bOn = MixinValues::IsTrue(in_value);
+            if (bOn && slot > 0)
+                io_self.SetValue(PropertyDescriptor(in_desc.platform, N().render[slot - 1]), za::Variant(true));
+            else if (!bOn && slot < 3)
+                io_self.SetValue(PropertyDescriptor(in_desc.platform, N().render[slot + 1]), za::Variant(false));
+        }
+        NotifyHelper::FireCacheChanged(&io_self);
+        InvalidateMedia(&io_self);
+    }
+    return bResult;
+}
+
+bool EffectAwareCore::HasUnlinkedEffects(const IZObject& in_self)
+{
+    return in_self.HasUnlinkedReference(N().effect[0]);
+}
+
+bool EffectAwareCore::AreEffectsLinked(const IZObject& in_self, const GUID& in_platform)
+{
+    return in_self.IsReferenceLinked(PropertyDescriptor(in_platform, N().effect[0]));
+}
+
+void EffectAwareCore::SetEffectsLinked(IZObject& io_self, const GUID& in_platform, bool in_bLinked)
+{
+    const CSmartPtr<IZObject> hold(&io_self);
+    auto* pGroup = new ComplexUndoEvent();
+    pGroup->SetName(StringHelp::Localize(in_bLinked ? L"Link" : L"Unlink"));
+    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), pGroup);
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        io_self.SetReferenceLinked(PropertyDescriptor(in_platform, N().effect[slot]), in_bLinked);
+        io_self.SetLinked(PropertyDescriptor(in_platform, N().bypass[slot]), in_bLinked);
+        if (io_self.IsPropertyDeclared(N().render[slot]))
+            io_self.SetLinked(PropertyDescriptor(in_platform, N().render[slot]), in_bLinked);
+    }
+}
+
+void EffectAwareCore::RepairAfterLoad(IZObject& io_self)
+{
+    bool bRepaired = false;
+    for (const GUID& platform : Platforms::GetPlatformList())
+    {
+        bool bLinked = false;
+        bool bUnlinked = false;
+        const auto see = [&](bool in_bLinked) { (in_bLinked ? bLinked : bUnlinked) = true; };
+        for (int slot = 0; slot < 4 && !(bLinked && bUnlinked); ++slot)
+        {
+            see(io_self.IsReferenceLinked(PropertyDescriptor(platform, N().effect[slot])));
+            see(io_self.IsLinked(PropertyDescriptor(platform, N().bypass[slot])));
+            if (io_self.IsPropertyDeclared(N().render[slot]))
+                see(io_self.IsLinked(PropertyDescriptor(platform, N().render[slot])));
+        }
+        if (bLinked && bUnlinked)
+        {
+            io_self.PushStateFlags(kQuiet);
+            SetEffectsLinked(io_self, platform, false);
+            io_self.PopStateFlags(kQuiet);
+            bRepaired = true;
+        }
+    }
+    if (bRepaired)
+        MixinLoadLog::LogObjectRepaired("EffectUnlinkPersist", &io_self);
+}
+
+void EffectAwareCore::OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new)
+{
+    if (IsLoading(io_self))
+        return;
+    if (SlotOf(N().effect, in_key.name) >= 0)
+    {
+        const CSmartPtr<IZObject> effect = Lookup(in_new);
+        if (effect && !effect->IsReferenceable())
+            InvalidateMedia(effect.Get());
+        ZObjNotify::FireEffectChanged(&io_self, {in_new});
+        if (IsBus(io_self))
+            BusNotify::FireBusNotification(&io_self, BusNotify::rosIsMixingChanged);
+        else if (KernelSeam<IEditingQueries>::Get().IsObjectRootOfRenderedEffect(&io_self, in_key.name))
+            InvalidateMedia(&io_self);
+        NotifyHelper::FireCacheChanged(&io_self);
+    }
+    else if (in_key.name == N().mixer && IsBus(io_self))
+    {
+        BusNotify::FireBusNotification(&io_self, BusNotify::rosIsMixingChanged);
+    }
+}
+
+void EffectAwareCore::CopyEffectReferences(const IZObject& in_from, IZObject* in_pTo)
+{
+    if (!in_pTo)
+        return;
+    for (const ROString& name : N().effect)
+    {
+        ZObjectHelpers::ClearReferences(in_pTo, name);
+        ZObjectHelpers::CopyReferencesInto(&in_from, in_pTo, name);
+    }
+}
+
+void EffectAwareCore::CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)
+{
+    if (!Applies(in_overrideName, N().overrideEffect, in_pOther))
+        return;
+    if (IZObject* pSource = OtherSource(io_self, N().overrideEffect))
+        CopyEffectReferences(*pSource, in_pOther);
+}
+
+void EffectAwareCore::CopyProperties(IZObject& io_self, IZObject* in_pTarget)
+{
+    if (!in_pTarget || !in_pTarget->GetEffectAware())
+        return;
+    CopyEffectReferences(io_self, in_pTarget);
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        io_self.CopyValueTo(N().bypass[slot], in_pTarget);
+        io_self.CopyValueTo(N().render[slot], in_pTarget);
+    }
+    io_self.CopyValueTo(N().bypassAll, in_pTarget);
+}
+
+bool EffectAwareCore::IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled)
+{
+    out_bHandled = false;
+    if (!in_pRef || SlotOf(N().effect, in_pRef->GetPropertyName()) < 0)
+        return false;
+    return GuardedInEffect(io_self, N().overrideEffect, true, out_bHandled);
+}
+
+// ---- conversion ----
+
+bool ConversionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant&,
+                                   const std::function<bool()>& in_setBelow)
+{
+    const CSmartPtr<IZObject> hold(&io_self);
+    MixinUndo::ScopedValueSet scope(io_self, new ComplexUndoWithFirstEventName());
+    const bool bResult = in_setBelow();
+    if (bResult && !IsLoading(io_self) && in_desc.name == N().overrideConversion)
+    {
+        ConversionNotify::FireOverrideConversionChanged(&io_self);
+        InvalidateMedia(&io_self);
+    }
+    return bResult;
+}
+
+void ConversionAwareCore::GetConversion(const IZObject& in_self, CSmartPtr<IZObject>& out_conversion)
+{
+    out_conversion.Reset();
+    CSmartPtr<IObjectReference> ref;
+    in_self.GetReference(ref, PropertyDescriptor(GUID{}, N().conversion));
+    if (ref)
+        ref->GetTarget(out_conversion);
+}
+
+void ConversionAwareCore::SetConversion(IZObject& io_self, const GUID& in_conversion, const CStdStr<wchar_t>& in_name)
+{
+    io_self.SetReference(PropertyDescriptor(GUID{}, N().conversion), in_conversion, in_name);
+}
+
+void ConversionAwareCore::OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new)
+{
+    if (!(in_key.name == N().conversion) || IsLoading(io_self) ||
+        (io_self.GetStateFlags() & IPropertySet::State_NotificationsOff) != 0)
+        return;
+    ConversionNotify::FireConversionUsageChanged(&io_self, in_new);
+    InvalidateMedia(&io_self);
+}
+
+void ConversionAwareCore::ApplyDefaultConversion(IZObject& io_self)
+{
+    const IProjectObjects& project = KernelSeam<IProjectObjects>::Get();
+    IZObject* pSettings = project.GetUserProjectSettings();
+    bool bOverrides = false;
+    if (!pSettings || !MixinValues::ReadBool(*pSettings,
+                                             PropertyDescriptor(PositionAwareCore::CurrentPlatform(),
+                                                                N().overrideConversion),
+                                             bOverrides) ||
+        !bOverrides)
+        pSettings = project.GetProject();
+    CSmartPtr<IObjectReference> ref;
+    if (pSettings)
+        pSettings->GetReference(ref, PropertyDescriptor(GUID{}, N().defaultConversion));
+    SetConversion(io_self, ref ? ref->GetTargetGuid() : GUID{}, ref ? ref->GetTargetName() : CStdStr<wchar_t>());
+}
+
+bool ConversionAwareCore::IsConversionReference(const IObjectReference* in_pRef)
+{
+    return in_pRef && in_pRef->GetPropertyName() == N().conversion;
+}
+
+void ConversionAwareCore::CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)
+{
+    if (!Applies(in_overrideName, N().overrideConversion, in_pOther))
+        return;
+    if (IZObject* pSource = OtherSource(io_self, N().overrideConversion))
+    {
+        ZObjectHelpers::ClearReferences(in_pOther, N().conversion);
+        ZObjectHelpers::CopyReferencesInto(pSource, in_pOther, N().conversion);
+    }
+}
+
+void ConversionAwareCore::CopyProperties(IZObject& io_self, IZObject* in_pTarget)
+{
+    if (!in_pTarget)
+        return;
+    ZObjectHelpers::ClearReferences(in_pTarget, N().conversion);
+    ZObjectHelpers::CopyReferencesInto(&io_self, in_pTarget, N().conversion);
+}
+
+bool ConversionAwareCore::IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled)
+{
+    out_bHandled = false;
+    if (!IsConversionReference(in_pRef))
+        return false;
+    return GuardedInEffect(io_self, N().overrideConversion, false, out_bHandled);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The algorithms of the positioning, effect and conversion layers, compiled once. The layers
+// forward to them with the object itself; the positioning layer also hands over its two owned
+// objects (Position and Panner), the only state these layers keep outside the object's
+// properties and references.
+#include <functional>
+
+#include "core/objectmodel/IZObject.h"
+
+namespace PositionAwareCore
+{
+// The platform being edited (the null GUID without a project).
+GUID CurrentPlatform();
+
+bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
+              const std::function<bool()>& in_setBelow);
+// Stores the object in the slot (counted) with its owner and usage notifications and undo.
+void SetPosition(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pPosition);
+void SetPanner(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pPanner);
+// Creates the object through the repository when the slot is empty (and stores it through the
+// object's own setter); the slot's object either way, null when none could be made.
+IZObject* GetOrCreatePosition(IZObject& io_self);
+IZObject* GetOrCreatePanner(IZObject& io_self);
+// The target gets a duplicate (with the target's creation flags) of the object, or: for the
+// Position nothing, for the Panner none, when the object is null.
+void CopyPositionTo(IZObject* in_pPosition, IZObject* in_pTarget);
+void CopyPannerTo(IZObject* in_pPanner, IZObject* in_pTarget);
+// Removes the object's Position object and deletes it.
+void DeletePosition(IZObject& io_self);
+// Whether "3DPosition" on the platform reads 1 or 2.
+bool HasPositioningAutomation(const IZObject& in_self, const GUID& in_platform);
+// After loading: a Position object that automation needs is created, speaker panning without
+// a Panner is switched off; each repair is logged.
+void RepairAfterLoad(IZObject& io_self);
+// "AttenuationUsageChanged" for the released and the taken attenuation.
+void OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old,
+                        const GUID& in_new);
+// The positioning group of this object's source of override into the other object.
+void CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther);
+// This object's positioning group, Position, attenuation and Panner into the target.
+void CopyProperties(IZObject& io_self, IZObject* in_pTarget);
+// False with out_bHandled false for references the layer does not guard.
+bool IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled);
+} // namespace PositionAwareCore
+
+namespace EffectAwareCore
+{
+bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
+              const std::function<bool()>& in_setBelow);
+bool HasUnlinkedEffects(const IZObject& in_self);
+bool AreEffectsLinked(const IZObject& in_self, const GUID& in_platform);
+void SetEffectsLinked(IZObject& io_self, const GUID& in_platform, bool in_bLinked);
+// After loading: a platform whose slots are partly linked is unlinked whole; logged once.
+void RepairAfterLoad(IZObject& io_self);
+void OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new);
+void CopyEffectReferences(const IZObject& in_from, IZObject* in_pTo);
+void CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther);
+void CopyProperties(IZObject& io_self, IZObject* in_pTarget);
+bool IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled);
+} // namespace EffectAwareCore
+
+namespace ConversionAwareCore
+{
+bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
+              const std::function<bool()>& in_setBelow);
+void GetConversion(const IZObject& in_self, CSmartPtr<IZObject>& out_conversion);
+void SetConversion(IZObject& io_self, const GUID& in_conversion, const CStdStr<wchar_t>& in_name);
+void OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new);
+// The conversion of the user project settings when they override it on the current platform,
+// else the project's default conversion.
+void ApplyDefaultConversion(IZObject& io_self);
+// Whether the record is the conversion reference (which a clearing replaces by the default).
+bool IsConversionReference(const IObjectReference* in_pRef);
+void CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther);
+void CopyProperties(IZObject& io_self, IZObject* in_pTarget);
+bool IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled);
+} // namespace ConversionAwareCore

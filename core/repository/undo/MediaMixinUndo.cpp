@@ -1,0 +1,224 @@
+#include "core/repository/undo/MediaMixinUndo.h"
+
+#include "base/strings/DisplayText.h"
+#include "core/objectmodel/IMultiSwitchAware.h"
+#include "core/objectmodel/IMusicStingerAware.h"
+#include "core/objectmodel/IMusicTransitionAware.h"
+#include "core/objectmodel/IPositionAware.h"
+
+namespace
+{
+CSmartPtr<IZObject> Find(const GUID& in_guid)
+{
+    CSmartPtr<IZObject> object;
+    if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_guid == GUID{}))
+        object.Attach(pRepository->GetObject(in_guid));
+    return object;
+}
+
+GUID GuidOf(const CSmartPtr<IZObject>& in_object)
+{
+    return in_object ? in_object->GetGuid() : GUID{};
+}
+
+template <class I>
+I* Aware(IZObject& in_owner)
+{
+    return dynamic_cast<I*>(&in_owner);
+}
+} // namespace
+
+OwnedObjectSwapUndo::OwnedObjectSwapUndo(const IZObject* in_pOwner, const GUID& in_previous,
+                                         const wchar_t* in_pszName)
+    : SimpleAttributeUndo<IZObject, GUID>(in_pOwner, in_previous)
+{
+    m_name = StringHelp::Localize(in_pszName);
+}
+
+bool OwnedObjectSwapUndo::Swap()
+{
+    const CSmartPtr<IZObject> owner = GetObjectW();
+    GUID current{};
+    if (!owner || !GetCurrent(*owner, current))
+        return false;
+    const CSmartPtr<IZObject> kept = Find(m_otherValue);
+    if (!SetCurrent(*owner, kept.Get()))
+        return false;
+    m_otherValue = current;
+    return true;
+}
+
+ZObjectUndoUserDefinedPositioningUsage::ZObjectUndoUserDefinedPositioningUsage(const IZObject* in_pOwner,
+                                                                               const GUID& in_previous)
+    : OwnedObjectSwapUndo(in_pOwner, in_previous, L"Set Positioning")
+{
+}
+
+bool ZObjectUndoUserDefinedPositioningUsage::GetCurrent(IZObject& in_owner, GUID& out_current) const
+{
+    IPositionAware* pAware = in_owner.GetPositionAware();
+    if (!pAware)
+        return false;
+    CSmartPtr<IZObject> position;
+    pAware->GetPosition(position);
+    out_current = GuidOf(position);
+    return true;
+}
+
+bool ZObjectUndoUserDefinedPositioningUsage::SetCurrent(IZObject& io_owner, IZObject* in_pObject) const
+{
+    IPositionAware* pAware = io_owner.GetPositionAware();
+    if (pAware)
+        pAware->SetPosition(in_pObject);
+    return pAware != nullptr;
+}
+
+ZPositioning_PannerUndo::ZPositioning_PannerUndo(const IZObject* in_pOwner, const GUID& in_previous)
+    : OwnedObjectSwapUndo(in_pOwner, in_previous, L"Undo Set Panner")
+{
+}
+
+bool ZPositioning_PannerUndo::GetCurrent(IZObject& in_owner, GUID& out_current) const
+{
+    IPositionAware* pAware = in_owner.GetPositionAware();
+    if (!pAware)
+        return false;
+    CSmartPtr<IZObject> panner;
+    pAware->GetPanner(panner);
+    out_current = GuidOf(panner);
+    return true;
+}
+
+bool ZPositioning_PannerUndo::SetCurrent(IZObject& io_owner, IZObject* in_pObject) const
+{
+    IPositionAware* pAware = io_owner.GetPositionAware();
+    if (pAware)
+        pAware->SetPanner(in_pObject);
+    return pAware != nullptr;
+}
+
+MusicTransitionAwareUndo_TransitionRoot::MusicTransitionAwareUndo_TransitionRoot(const IZObject* in_pOwner,
+                                                                                 const GUID& in_previous)
+    : OwnedObjectSwapUndo(in_pOwner, in_previous, L"Set Transition Root")
+{
+}
+
+bool MusicTransitionAwareUndo_TransitionRoot::GetCurrent(IZObject& in_owner, GUID& out_current) const
+{
+    auto* pAware = Aware<IMusicTransitionAware>(in_owner);
+    if (!pAware)
+        return false;
+    CSmartPtr<IZObject> root;
+    pAware->GetTransitionRoot(root);
+    out_current = GuidOf(root);
+    return true;
+}
+
+bool MusicTransitionAwareUndo_TransitionRoot::SetCurrent(IZObject& io_owner, IZObject* in_pObject) const
+{
+    auto* pAware = Aware<IMusicTransitionAware>(io_owner);
+    if (pAware)
+        pAware->SetTransitionRoot(in_pObject);
+    return pAware != nullptr;
+}
+
+MusicStingerAwareUndo_AddRemove::MusicStingerAwareUndo_AddRemove(const IZObject* in_pOwner, const GUID& in_stinger,
+                                                                 std::uint32_t in_position, bool in_bRemoved)
+    : TypedObjectUndo<IZObject>(in_pOwner), m_stinger(in_stinger), m_position(in_position), m_bRemoved(in_bRemoved)
+{
+}
+
+bool MusicStingerAwareUndo_AddRemove::GetName(CStdStr<wchar_t>& out_name)
+{
+    out_name = StringHelp::Localize(m_bRemoved ? L"Remove Stinger" : L"Add Stinger");
+    return true;
+}
+
+bool MusicStingerAwareUndo_AddRemove::Add()
+{
+    const CSmartPtr<IZObject> owner = GetObjectW();
+    const CSmartPtr<IZObject> stinger = Find(m_stinger);
+    IMusicStingerAware* pAware = owner ? owner->GetMusicStingerAware() : nullptr;
+    if (!pAware || !stinger)
+        return false;
+    pAware->AddStinger(stinger.Get(), m_position);
+    return true;
+}
+
+bool MusicStingerAwareUndo_AddRemove::Remove()
+{
+    const CSmartPtr<IZObject> owner = GetObjectW();
+    const CSmartPtr<IZObject> stinger = Find(m_stinger);
+    IMusicStingerAware* pAware = owner ? owner->GetMusicStingerAware() : nullptr;
+    if (!pAware || !stinger)
+        return false;
+    return pAware->RemoveStinger(stinger.Get()) != 0xFFFFFFFFu;
+}
+
+MultiSwitchAwareUndo_AddRemoveArgument::MultiSwitchAwareUndo_AddRemoveArgument(const IZObject* in_pOwner,
+                                                                               const GUID& in_group,
+                                                                               std::vector<GUID> in_extra,
+                                                                               std::uint32_t in_position,
+                                                                               bool in_bRemoved)
+    : TypedObjectUndo<IZObject>(in_pOwner), m_group(in_group), m_extra(std::move(in_extra)), m_position(in_position),
+      m_bRemoved(in_bRemoved)
+{
+}
+
+bool MultiSwitchAwareUndo_AddRemoveArgument::GetName(CStdStr<wchar_t>& out_name)
+{
+    out_name = StringHelp::Localize(m_bRemoved ? L"Remove Switch/State Group" : L"Add Switch/State Group");
+    return true;
+}
+
+bool MultiSwitchAwareUndo_AddRemoveArgument::Add()
+{
+    const CSmartPtr<IZObject> owner = GetObjectW();
+    IMultiSwitchAware* pAware = owner ? owner->GetMultiSwitchAware() : nullptr;
+    return pAware && pAware->AddArgument(m_group, m_extra, m_position);
+}
+
+bool MultiSwitchAwareUndo_AddRemoveArgument::Remove()
+{
+    const CSmartPtr<IZObject> owner = GetObjectW();
+    IMultiSwitchAware* pAware = owner ? owner->GetMultiSwitchAware() : nullptr;
+    if (!pAware || !pAware->HasArgument(m_group))
+        return false;
+    pAware->RemoveArgument(m_group);
+    return true;
+}
+
+MultiSwitchAwareUndo_MoveArgument::MultiSwitchAwareUndo_MoveArgument(const IZObject* in_pOwner, std::uint32_t in_from,
+                                                                     std::uint32_t in_to)
+    : TypedObjectUndo<IZObject>(in_pOwner), m_from(in_from), m_to(in_to)
+{
+}
+
+bool MultiSwitchAwareUndo_MoveArgument::GetName(CStdStr<wchar_t>& out_name)
+{
+    out_name = StringHelp::Localize(L"Move Switch/State Group");
+    return true;
+}
+
+bool MultiSwitchAwareUndo_MoveArgument::Undo()
+{
+    const CSmartPtr<IZObject> owner = GetObjectW();
+    IMultiSwitchAware* pAware = owner ? owner->GetMultiSwitchAware() : nullptr;
+    if (!pAware)
+        return false;
+    // Where the move left the argument, and the position that puts it back before its old follower.
+    if (m_to > m_from)
+        pAware->MoveArgument(m_to - 1, m_from);
+    else
+        pAware->MoveArgument(m_to, m_from + 1);
+    return true;
+}
+
+bool MultiSwitchAwareUndo_MoveArgument::Redo()
+{
+    const CSmartPtr<IZObject> owner = GetObjectW();
+    IMultiSwitchAware* pAware = owner ? owner->GetMultiSwitchAware() : nullptr;
+    if (pAware)
+        pAware->MoveArgument(m_from, m_to);
+    return pAware != nullptr;
+}
