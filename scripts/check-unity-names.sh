@@ -47,7 +47,7 @@ find base core persist pluginloader platform -name '*.cpp' -not -path '*/modules
       n = substr(t, RSTART, RLENGTH)
       if (n !~ /\($/) return ""
       sub(/[ \t]*\($/, "", n)
-      if (n ~ /::/ || n ~ /^[A-Z0-9_]+$/) return ""
+      if (n ~ /::/ || n ~ /^[A-Z][A-Z0-9_][A-Z0-9_]+$/) return ""
       return n
     }
     anon {

@@ -7,7 +7,7 @@
 
 namespace
 {
-void Send(const ROString& in_channel, NotifyData& io_payload)
+void SendMediaNote(const ROString& in_channel, NotifyData& io_payload)
 {
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
         pNotify->Notify(in_channel, &io_payload);
@@ -19,7 +19,7 @@ void PositioningNotify::FirePositioningChanged(const ROString& in_name, IZObject
     if (!ZObjNotify::CanNotify(in_pObject))
         return;
     ZPositioningChangedParam param(in_name, in_pObject);
-    Send(rosPositioning, param);
+    SendMediaNote(rosPositioning, param);
 }
 
 void PositioningNotify::FireUsageChanged(IZObject* in_pPosition, const GUID& in_oldUser, const GUID& in_newUser)
@@ -29,7 +29,7 @@ void PositioningNotify::FireUsageChanged(IZObject* in_pPosition, const GUID& in_
     UsageChangedParam param(rosUsageChanged, in_pPosition);
     param.m_oldUser = in_oldUser;
     param.m_newUser = in_newUser;
-    Send(rosPositioning, param);
+    SendMediaNote(rosPositioning, param);
 }
 
 void PositioningNotify::FireAttenuationUsageChanged(IZObject* in_pObject, std::int32_t in_usage,
@@ -40,7 +40,7 @@ void PositioningNotify::FireAttenuationUsageChanged(IZObject* in_pObject, std::i
     ZAttenuationUsageChangedParam param(rosAttenuationUsageChanged, in_pObject);
     param.m_usage = in_usage;
     param.m_attenuation = in_attenuation;
-    Send(rosPositioning, param);
+    SendMediaNote(rosPositioning, param);
 }
 
 void ConversionNotify::FireOverrideConversionChanged(IZObject* in_pObject)
@@ -48,7 +48,7 @@ void ConversionNotify::FireOverrideConversionChanged(IZObject* in_pObject)
     if (!ZObjNotify::CanNotify(in_pObject))
         return;
     ZConversionChangedParam param(rosOverrideConversionChanged, in_pObject);
-    Send(rosConversion, param);
+    SendMediaNote(rosConversion, param);
 }
 
 void ConversionNotify::FireConversionUsageChanged(IZObject* in_pObject, const GUID& in_conversion)
@@ -57,7 +57,7 @@ void ConversionNotify::FireConversionUsageChanged(IZObject* in_pObject, const GU
         return;
     ZConversionUsageChangedParam param(rosConversionUsageChanged, in_pObject);
     param.m_conversion = in_conversion;
-    Send(rosConversion, param);
+    SendMediaNote(rosConversion, param);
 }
 
 void MusicNotify::FireInteractiveMusic(const ROString& in_name, IZObject* in_pObject)
@@ -65,7 +65,7 @@ void MusicNotify::FireInteractiveMusic(const ROString& in_name, IZObject* in_pOb
     if (!ZObjNotify::CanNotify(in_pObject))
         return;
     ZObjNotify::ZObjectNotifyParam param(in_name, in_pObject);
-    Send(rosInteractiveMusic, param);
+    SendMediaNote(rosInteractiveMusic, param);
 }
 
 void MusicNotify::FireStingerChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pStinger,
@@ -76,7 +76,7 @@ void MusicNotify::FireStingerChanged(const ROString& in_name, IZObject* in_pObje
     StingerAwareChangedNotifyParam param(in_name, in_pObject);
     param.m_pStinger = in_pStinger;
     param.m_position = in_position;
-    Send(rosInteractiveMusic, param);
+    SendMediaNote(rosInteractiveMusic, param);
 }
 
 void SwitchNotify::FireSwitchNotification(const ROString& in_name, IZObject* in_pObject)
@@ -84,7 +84,7 @@ void SwitchNotify::FireSwitchNotification(const ROString& in_name, IZObject* in_
     if (!ZObjNotify::CanNotify(in_pObject))
         return;
     SwitchContGroupChangedNotifyParam param(in_name, in_pObject);
-    Send(rosSwitchContainer, param);
+    SendMediaNote(rosSwitchContainer, param);
 }
 
 void NotifyHelper::FireCacheChanged(IZObject* in_pObject)
@@ -92,5 +92,5 @@ void NotifyHelper::FireCacheChanged(IZObject* in_pObject)
     if (!ZObjNotify::CanNotify(in_pObject))
         return;
     ZObjNotify::ZObjectNotifyParam param(rosCacheChanged, in_pObject);
-    Send(rosProject, param);
+    SendMediaNote(rosProject, param);
 }

@@ -11,6 +11,7 @@
 #include "core/objectmodel/MediaNotifications.h"
 #include "core/objectmodel/MixinLoadLog.h"
 #include "core/objectmodel/MixinUndo.h"
+#include "core/objectmodel/ObjectLoading.h"
 #include "core/objectmodel/TopicNotify.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/objects/media/IZBaseMediaNode.h"
@@ -21,11 +22,6 @@
 
 namespace
 {
-bool IsLoading(const IZObject& in_object)
-{
-    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
-}
-
 CSmartPtr<IZObject> Lookup(const GUID& in_guid)
 {
     CSmartPtr<IZObject> object;
@@ -48,7 +44,7 @@ struct Group
     std::vector<ROString> properties;
 };
 
-std::vector<ROString> Names(std::initializer_list<const char*> in_names)
+std::vector<ROString> NameList(std::initializer_list<const char*> in_names)
 {
     std::vector<ROString> names;
     for (const char* name : in_names)
@@ -59,10 +55,10 @@ std::vector<ROString> Names(std::initializer_list<const char*> in_names)
 const std::vector<Group>& MediaGroups()
 {
     static const std::vector<Group> s_groups = {
-        {ROString("OverridePriority"), Names({"Priority", "PriorityDistanceFactor", "PriorityDistanceOffset"})},
-        {ROString("OverrideVirtualVoice"), Names({"BelowThresholdBehavior", "VirtualVoiceQueueBehavior"})},
-        {ROString("OverrideHdrEnvelope"), Names({"HdrEnableEnvelope", "HdrActiveRange"})},
-        {ROString("OverrideAnalysis"), Names({"EnableLoudnessNormalization"})},
+        {ROString("OverridePriority"), NameList({"Priority", "PriorityDistanceFactor", "PriorityDistanceOffset"})},
+        {ROString("OverrideVirtualVoice"), NameList({"BelowThresholdBehavior", "VirtualVoiceQueueBehavior"})},
+        {ROString("OverrideHdrEnvelope"), NameList({"HdrEnableEnvelope", "HdrActiveRange"})},
+        {ROString("OverrideAnalysis"), NameList({"EnableLoudnessNormalization"})},
     };
     return s_groups;
 }
@@ -70,8 +66,8 @@ const std::vector<Group>& MediaGroups()
 const std::vector<Group>& MidiGroups()
 {
     static const std::vector<Group> s_groups = {
-        {ROString("OverrideMidiEventsBehavior"), Names({"MidiPlayOnNoteType", "MidiBreakOnNoteOff"})},
-        {ROString("OverrideMidiNoteTracking"), Names({"EnableMidiNoteTracking", "MidiTrackingRootNote"})},
+        {ROString("OverrideMidiEventsBehavior"), NameList({"MidiPlayOnNoteType", "MidiBreakOnNoteOff"})},
+        {ROString("OverrideMidiNoteTracking"), NameList({"EnableMidiNoteTracking", "MidiTrackingRootNote"})},
     };
     return s_groups;
 }
@@ -146,7 +142,7 @@ void MediaNodeCore::CopyMidiOverrides(IZObject& io_self, const ROString& in_over
 bool MediaNodeCore::CopyMediaProperties(IZObject& io_self, IZObject* in_pTarget)
 {
     static const std::vector<ROString> s_names =
-        Names({"UseMaxSoundPerInstance", "MaxSoundPerInstance", "IsGlobalLimit", "MaxReachedBehavior",
+        NameList({"UseMaxSoundPerInstance", "MaxSoundPerInstance", "IsGlobalLimit", "MaxReachedBehavior",
                "OverLimitBehavior", "BelowThresholdBehavior", "VirtualVoiceQueueBehavior", "Priority",
                "PriorityDistanceFactor", "PriorityDistanceOffset", "Volume", "Pitch", "Lowpass", "Highpass",
                "HdrActiveRange", "MakeUpGain", "EnableLoudnessNormalization", "HdrEnableEnvelope", "InitialDelay"});
@@ -156,7 +152,7 @@ bool MediaNodeCore::CopyMediaProperties(IZObject& io_self, IZObject* in_pTarget)
 bool MediaNodeCore::CopyMidiProperties(IZObject& io_self, IZObject* in_pTarget)
 {
     static const std::vector<ROString> s_names =
-        Names({"MidiKeyFilterMin", "MidiKeyFilterMax", "MidiVelocityFilterMin", "MidiVelocityFilterMax",
+        NameList({"MidiKeyFilterMin", "MidiKeyFilterMax", "MidiVelocityFilterMin", "MidiVelocityFilterMax",
                "MidiChannelFilter", "MidiTransposition", "MidiVelocityOffset"});
     return CopyList(io_self, s_names, in_pTarget);
 }
@@ -356,7 +352,7 @@ void MusicAwareCore::OnSwitchReferenceChanged(IZObject& io_self, const PropertyD
 {
     if (in_key.name == GroupName())
     {
-        if (MixinUndo::IsBusy() || IsLoading(io_self))
+        if (MixinUndo::IsBusy() || IsObjectLoading(io_self))
             return;
         const CSmartPtr<IZObject> group = Lookup(in_new);
         if (group && group->GetType() == ZObjectType_StateGroup)
@@ -432,7 +428,7 @@ bool MultiSwitchArguments::AddArgument(const GUID& in_group, const std::vector<G
     const std::uint32_t position =
         std::min<std::uint32_t>(in_position, static_cast<std::uint32_t>(m_arguments.size()));
     m_arguments.insert(m_arguments.begin() + position, Argument{in_group, in_extra});
-    if (!IsLoading(m_self))
+    if (!IsObjectLoading(m_self))
         m_tree.ExtendEntryPaths(position);
     m_self.MarkModified();
     if (m_self.IsUndoEnabled())
@@ -449,7 +445,7 @@ void MultiSwitchArguments::RemoveArgumentAt(std::uint32_t in_position)
     MixinUndo::ScopedGroup group(m_self.IsUndoEnabled(), NamedGroup(L"Remove Switch/State Group"));
     const Argument removed = m_arguments[in_position];
     m_arguments.erase(m_arguments.begin() + in_position);
-    if (!IsLoading(m_self))
+    if (!IsObjectLoading(m_self))
         m_tree.RemoveEntryPathLevel(in_position);
     m_self.MarkModified();
     if (m_self.IsUndoEnabled())

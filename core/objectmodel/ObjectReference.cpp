@@ -15,7 +15,7 @@ IObjectReferenceMgr* Manager()
 }
 
 // The repository's object of the GUID, with a reference; null when none (or deleted).
-CSmartPtr<IZObject> Lookup(const GUID& in_guid)
+CSmartPtr<IZObject> LookupReferenced(const GUID& in_guid)
 {
     CSmartPtr<IZObject> object;
     if (IDataManager* pRepository = IDataManager::Get())
@@ -45,7 +45,7 @@ void ObjectReferenceCore::Construct(bool in_bDeferBinding)
 {
     if (!in_bDeferBinding)
     {
-        CSmartPtr<IZObject> target = Lookup(m_targetGuid);
+        CSmartPtr<IZObject> target = LookupReferenced(m_targetGuid);
         if (target && Accepts(target.Get()))
         {
             m_pTarget = target.Get();
@@ -60,7 +60,7 @@ void ObjectReferenceCore::Resolve(bool in_bNotify)
 {
     if (m_pTarget)
         return;
-    CSmartPtr<IZObject> target = Lookup(m_targetGuid);
+    CSmartPtr<IZObject> target = LookupReferenced(m_targetGuid);
     if (!target || !Accepts(target.Get()))
         return;
     m_pTarget = target.Get();
@@ -127,7 +127,7 @@ std::uint32_t ObjectReferenceCore::GetStatus() const
         return ReferenceStatus_Bound;
     if (m_targetWorkUnitGuid == GUID{})
         return ReferenceStatus_Missing;
-    CSmartPtr<IZObject> workUnit = Lookup(m_targetWorkUnitGuid);
+    CSmartPtr<IZObject> workUnit = LookupReferenced(m_targetWorkUnitGuid);
     const auto* pWorkUnit = dynamic_cast<const IZWorkUnit*>(workUnit.Get());
     return (pWorkUnit && !pWorkUnit->IsLoaded()) ? ReferenceStatus_Unloaded : ReferenceStatus_Missing;
 }

@@ -11,6 +11,7 @@
 #include "core/objectmodel/MixinLoadLog.h"
 #include "core/objectmodel/MixinUndo.h"
 #include "core/objectmodel/MixinValues.h"
+#include "core/objectmodel/ObjectLoading.h"
 #include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/RoutingAnswers.h"
 #include "core/objectmodel/ZObjNotify.h"
@@ -22,7 +23,7 @@
 
 namespace
 {
-struct Names
+struct PositionNames
 {
     ROString overridePositioning{"OverridePositioning"};
     ROString position3D{"3DPosition"};
@@ -48,20 +49,15 @@ struct Names
     ROString defaultConversion{"DefaultConversion"};
 };
 
-const Names& N()
+const PositionNames& PN()
 {
-    static const Names s_names;
+    static const PositionNames s_names;
     return s_names;
 }
 
 constexpr std::uint32_t kQuiet = IPropertySet::State_UndoOff;
 
-bool IsLoading(const IZObject& in_object)
-{
-    return (in_object.GetStateFlags() & IPropertySet::State_Loading) != 0;
-}
-
-bool IsBus(const IZObject& in_object)
+bool IsPositionBus(const IZObject& in_object)
 {
     return in_object.GetType() == ZObjectType_Bus || in_object.GetType() == ZObjectType_AuxBus;
 }
@@ -74,7 +70,7 @@ int SlotOf(const std::array<ROString, 4>& in_names, const ROString& in_name)
     return -1;
 }
 
-CSmartPtr<IZObject> Lookup(const GUID& in_guid)
+CSmartPtr<IZObject> LookupPositioned(const GUID& in_guid)
 {
     CSmartPtr<IZObject> object;
     if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_guid == GUID{}))
@@ -83,14 +79,14 @@ CSmartPtr<IZObject> Lookup(const GUID& in_guid)
 }
 
 // The source of override of the flag on the current platform, when it is another object.
-IZObject* OtherSource(IZObject& io_self, const ROString& in_override)
+IZObject* OtherPositionSource(IZObject& io_self, const ROString& in_override)
 {
     IZObject* pSource =
         io_self.GetSourceOfOverride(PropertyDescriptor(PositionAwareCore::CurrentPlatform(), in_override));
     return pSource == &io_self ? nullptr : pSource;
 }
 
-bool Applies(const ROString& in_requested, const ROString& in_override, const IZObject* in_pOther)
+bool PositionApplies(const ROString& in_requested, const ROString& in_override, const IZObject* in_pOther)
 {
     return in_pOther && (in_requested.empty() || in_requested == in_override) &&
            in_pOther->IsPropertyDeclared(in_override);
@@ -124,7 +120,7 @@ CSmartPtr<IZObject> PannerOf(IZObject& in_object)
     return panner;
 }
 
-IZObject* Duplicate(IZObject* in_pSource, const IZObject& in_target)
+IZObject* DuplicatePositioned(IZObject* in_pSource, const IZObject& in_target)
 {
     IDataManager* pRepository = IDataManager::Get();
     return pRepository && in_pSource
@@ -139,15 +135,15 @@ void CopyPositioning(IZObject& io_self, IZObject& in_source, IZObject& io_target
     IPositionAware* pTarget = io_target.GetPositionAware();
     if (!pTarget)
         return;
-    for (const ROString& name : N().positioningGroup)
+    for (const ROString& name : PN().positioningGroup)
         in_source.CopyValueTo(name, &io_target);
     PositionAwareCore::DeletePosition(io_target);
-    ZObjectHelpers::ClearReferences(&io_target, N().attenuation);
+    ZObjectHelpers::ClearReferences(&io_target, PN().attenuation);
     pTarget->SetPanner(nullptr);
     PositionAwareCore::CopyPositionTo(PositionOf(in_source).Get(), &io_target);
-    ZObjectHelpers::CopyReferencesInto(&in_source, &io_target, N().attenuation);
+    ZObjectHelpers::CopyReferencesInto(&in_source, &io_target, PN().attenuation);
     PositionAwareCore::CopyPannerTo(PannerOf(in_source).Get(), &io_target);
-    io_self.CopyValueTo(N().enableDiffraction, &io_target);
+    io_self.CopyValueTo(PN().enableDiffraction, &io_target);
 }
 } // namespace
 
@@ -159,7 +155,7 @@ GUID PositionAwareCore::CurrentPlatform()
 bool PositionAwareCore::HasPositioningAutomation(const IZObject& in_self, const GUID& in_platform)
 {
     std::int32_t type = 0;
-    return MixinValues::ReadInt(in_self, PropertyDescriptor(in_platform, N().position3D), type) &&
+    return MixinValues::ReadInt(in_self, PropertyDescriptor(in_platform, PN().position3D), type) &&
            (type == 1 || type == 2);
 }
 
@@ -170,16 +166,16 @@ bool PositionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in
     const CSmartPtr<IZObject> hold(&io_self);
     MixinUndo::ScopedValueSet scope(io_self, new ComplexUndoWithFirstEventName());
     const bool bResult = in_setBelow();
-    if (!bResult || IsLoading(io_self))
+    if (!bResult || IsObjectLoading(io_self))
         return bResult;
     const ROString* pNotification = nullptr;
-    if (in_desc.name == N().position3D)
+    if (in_desc.name == PN().position3D)
         pNotification = &PositioningNotify::rosPositioningTypeChanged;
-    else if (in_desc.name == N().overridePositioning)
+    else if (in_desc.name == PN().overridePositioning)
         pNotification = &PositioningNotify::rosOverridePositioningChanged;
-    else if (in_desc.name == N().listenerRelative)
+    else if (in_desc.name == PN().listenerRelative)
         pNotification = &PositioningNotify::rosEnablePositioningChanged;
-    else if (in_desc.name == N().speakerPanning)
+    else if (in_desc.name == PN().speakerPanning)
         pNotification = &PositioningNotify::rosEnablePannerChanged;
     if (!pNotification)
         return bResult;
@@ -187,14 +183,14 @@ bool PositionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in
     if (!io_self.IsUndoEnabled() || io_self.IsTemporary())
         return bResult;
     const GUID platform = CurrentPlatform();
-    const PropertyDescriptor overrideKey(platform, N().overridePositioning);
+    const PropertyDescriptor overrideKey(platform, PN().overridePositioning);
     bool bOverrides = false;
     const bool bHoldsPositioning = !io_self.AncestorHasValue(overrideKey) ||
                                    !MixinValues::ReadBool(io_self, overrideKey, bOverrides) || bOverrides;
     if (!bHoldsPositioning)
         return bResult;
     std::int32_t panning = 0;
-    if (MixinValues::ReadInt(io_self, PropertyDescriptor(platform, N().speakerPanning), panning) && panning >= 1 &&
+    if (MixinValues::ReadInt(io_self, PropertyDescriptor(platform, PN().speakerPanning), panning) && panning >= 1 &&
         !PannerOf(io_self))
         GetOrCreatePanner(io_self);
     if (HasPositioningAutomation(io_self, platform))
@@ -283,7 +279,7 @@ void PositionAwareCore::CopyPositionTo(IZObject* in_pPosition, IZObject* in_pTar
     if (!pTarget || !in_pPosition)
         return;
     CSmartPtr<IZObject> copy;
-    copy.Attach(Duplicate(in_pPosition, *in_pTarget));
+    copy.Attach(DuplicatePositioned(in_pPosition, *in_pTarget));
     if (copy)
         pTarget->SetPosition(copy.Get());
 }
@@ -294,7 +290,7 @@ void PositionAwareCore::CopyPannerTo(IZObject* in_pPanner, IZObject* in_pTarget)
     if (!pTarget)
         return;
     CSmartPtr<IZObject> copy;
-    copy.Attach(Duplicate(in_pPanner, *in_pTarget));
+    copy.Attach(DuplicatePositioned(in_pPanner, *in_pTarget));
     pTarget->SetPanner(copy.Get());
 }
 
@@ -318,7 +314,7 @@ void PositionAwareCore::RepairAfterLoad(IZObject& io_self)
         GetOrCreatePosition(io_self);
         io_self.PopStateFlags(kQuiet);
     }
-    const PropertyDescriptor panningKey(platform, N().speakerPanning);
+    const PropertyDescriptor panningKey(platform, PN().speakerPanning);
     std::int32_t panning = 0;
     if (!PannerOf(io_self) && MixinValues::ReadInt(io_self, panningKey, panning) && panning > 0)
     {
@@ -337,7 +333,7 @@ void PositionAwareCore::RepairAfterLoad(IZObject& io_self)
 void PositionAwareCore::OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old,
                                            const GUID& in_new)
 {
-    if (!(in_key.name == N().attenuation))
+    if (!(in_key.name == PN().attenuation))
         return;
     if (!(in_old == GUID{}))
         PositioningNotify::FireAttenuationUsageChanged(&io_self, 0, in_old);
@@ -347,9 +343,9 @@ void PositionAwareCore::OnReferenceChanged(IZObject& io_self, const PropertyDesc
 
 void PositionAwareCore::CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)
 {
-    if (!Applies(in_overrideName, N().overridePositioning, in_pOther))
+    if (!PositionApplies(in_overrideName, PN().overridePositioning, in_pOther))
         return;
-    if (IZObject* pSource = OtherSource(io_self, N().overridePositioning))
+    if (IZObject* pSource = OtherPositionSource(io_self, PN().overridePositioning))
         CopyPositioning(io_self, *pSource, *in_pOther);
 }
 
@@ -362,9 +358,9 @@ void PositionAwareCore::CopyProperties(IZObject& io_self, IZObject* in_pTarget)
 bool PositionAwareCore::IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled)
 {
     out_bHandled = false;
-    if (!in_pRef || !(in_pRef->GetPropertyName() == N().attenuation))
+    if (!in_pRef || !(in_pRef->GetPropertyName() == PN().attenuation))
         return false;
-    return GuardedInEffect(io_self, N().overridePositioning, true, out_bHandled);
+    return GuardedInEffect(io_self, PN().overridePositioning, true, out_bHandled);
 }
 
 // ---- effects ----
@@ -375,22 +371,22 @@ bool EffectAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_d
     const CSmartPtr<IZObject> hold(&io_self);
     MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), new ComplexUndoWithFirstEventName());
     const bool bResult = in_setBelow();
-    if (!bResult || IsLoading(io_self))
+    if (!bResult || IsObjectLoading(io_self))
         return bResult;
     const ROString& name = in_desc.name;
-    if (name == N().overrideEffect)
+    if (name == PN().overrideEffect)
     {
         ZObjNotify::FireObjectNotification(ZObjNotify::rosOverrideEffectChanged, &io_self);
         NotifyHelper::FireCacheChanged(&io_self);
         InvalidateMedia(&io_self);
     }
-    else if (name == N().bypassAll || SlotOf(N().bypass, name) >= 0)
+    else if (name == PN().bypassAll || SlotOf(PN().bypass, name) >= 0)
     {
         ZObjNotify::FireObjectNotification(ZObjNotify::rosEffectBypassed, &io_self);
         NotifyHelper::FireCacheChanged(&io_self);
         InvalidateMedia(&io_self);
     }
-    else if (const int slot = SlotOf(N().render, name); slot >= 0)
+    else if (const int slot = SlotOf(PN().render, name); slot >= 0)
     {
         // The rendered slots form a prefix: turning one on turns on the one before, turning one
         // off turns off the one after, each through SetValue so the change runs to the end.
@@ -398,9 +394,9 @@ bool EffectAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_d
         {
             const bool bOn = MixinValues::IsTrue(in_value);
             if (bOn && slot > 0)
-                io_self.SetValue(PropertyDescriptor(in_desc.platform, N().render[slot - 1]), za::Variant(true));
+                io_self.SetValue(PropertyDescriptor(in_desc.platform, PN().render[slot - 1]), za::Variant(true));
             else if (!bOn && slot < 3)
-                io_self.SetValue(PropertyDescriptor(in_desc.platform, N().render[slot + 1]), za::Variant(false));
+                io_self.SetValue(PropertyDescriptor(in_desc.platform, PN().render[slot + 1]), za::Variant(false));
         }
         NotifyHelper::FireCacheChanged(&io_self);
         InvalidateMedia(&io_self);
@@ -410,12 +406,12 @@ bool EffectAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_d
 
 bool EffectAwareCore::HasUnlinkedEffects(const IZObject& in_self)
 {
-    return in_self.HasUnlinkedReference(N().effect[0]);
+    return in_self.HasUnlinkedReference(PN().effect[0]);
 }
 
 bool EffectAwareCore::AreEffectsLinked(const IZObject& in_self, const GUID& in_platform)
 {
-    return in_self.IsReferenceLinked(PropertyDescriptor(in_platform, N().effect[0]));
+    return in_self.IsReferenceLinked(PropertyDescriptor(in_platform, PN().effect[0]));
 }
 
 void EffectAwareCore::SetEffectsLinked(IZObject& io_self, const GUID& in_platform, bool in_bLinked)
@@ -426,10 +422,10 @@ void EffectAwareCore::SetEffectsLinked(IZObject& io_self, const GUID& in_platfor
     MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), pGroup);
     for (int slot = 0; slot < 4; ++slot)
     {
-        io_self.SetReferenceLinked(PropertyDescriptor(in_platform, N().effect[slot]), in_bLinked);
-        io_self.SetLinked(PropertyDescriptor(in_platform, N().bypass[slot]), in_bLinked);
-        if (io_self.IsPropertyDeclared(N().render[slot]))
-            io_self.SetLinked(PropertyDescriptor(in_platform, N().render[slot]), in_bLinked);
+        io_self.SetReferenceLinked(PropertyDescriptor(in_platform, PN().effect[slot]), in_bLinked);
+        io_self.SetLinked(PropertyDescriptor(in_platform, PN().bypass[slot]), in_bLinked);
+        if (io_self.IsPropertyDeclared(PN().render[slot]))
+            io_self.SetLinked(PropertyDescriptor(in_platform, PN().render[slot]), in_bLinked);
     }
 }
 
@@ -443,10 +439,10 @@ void EffectAwareCore::RepairAfterLoad(IZObject& io_self)
         const auto see = [&](bool in_bLinked) { (in_bLinked ? bLinked : bUnlinked) = true; };
         for (int slot = 0; slot < 4 && !(bLinked && bUnlinked); ++slot)
         {
-            see(io_self.IsReferenceLinked(PropertyDescriptor(platform, N().effect[slot])));
-            see(io_self.IsLinked(PropertyDescriptor(platform, N().bypass[slot])));
-            if (io_self.IsPropertyDeclared(N().render[slot]))
-                see(io_self.IsLinked(PropertyDescriptor(platform, N().render[slot])));
+            see(io_self.IsReferenceLinked(PropertyDescriptor(platform, PN().effect[slot])));
+            see(io_self.IsLinked(PropertyDescriptor(platform, PN().bypass[slot])));
+            if (io_self.IsPropertyDeclared(PN().render[slot]))
+                see(io_self.IsLinked(PropertyDescriptor(platform, PN().render[slot])));
         }
         if (bLinked && bUnlinked)
         {
@@ -462,21 +458,21 @@ void EffectAwareCore::RepairAfterLoad(IZObject& io_self)
 
 void EffectAwareCore::OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new)
 {
-    if (IsLoading(io_self))
+    if (IsObjectLoading(io_self))
         return;
-    if (SlotOf(N().effect, in_key.name) >= 0)
+    if (SlotOf(PN().effect, in_key.name) >= 0)
     {
-        const CSmartPtr<IZObject> effect = Lookup(in_new);
+        const CSmartPtr<IZObject> effect = LookupPositioned(in_new);
         if (effect && !effect->IsReferenceable())
             InvalidateMedia(effect.Get());
         ZObjNotify::FireEffectChanged(&io_self, {in_new});
-        if (IsBus(io_self))
+        if (IsPositionBus(io_self))
             BusNotify::FireBusNotification(&io_self, BusNotify::rosIsMixingChanged);
         else if (KernelSeam<IEditingQueries>::Get().IsObjectRootOfRenderedEffect(&io_self, in_key.name))
             InvalidateMedia(&io_self);
         NotifyHelper::FireCacheChanged(&io_self);
     }
-    else if (in_key.name == N().mixer && IsBus(io_self))
+    else if (in_key.name == PN().mixer && IsPositionBus(io_self))
     {
         BusNotify::FireBusNotification(&io_self, BusNotify::rosIsMixingChanged);
     }
@@ -486,7 +482,7 @@ void EffectAwareCore::CopyEffectReferences(const IZObject& in_from, IZObject* in
 {
     if (!in_pTo)
         return;
-    for (const ROString& name : N().effect)
+    for (const ROString& name : PN().effect)
     {
         ZObjectHelpers::ClearReferences(in_pTo, name);
         ZObjectHelpers::CopyReferencesInto(&in_from, in_pTo, name);
@@ -495,9 +491,9 @@ void EffectAwareCore::CopyEffectReferences(const IZObject& in_from, IZObject* in
 
 void EffectAwareCore::CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)
 {
-    if (!Applies(in_overrideName, N().overrideEffect, in_pOther))
+    if (!PositionApplies(in_overrideName, PN().overrideEffect, in_pOther))
         return;
-    if (IZObject* pSource = OtherSource(io_self, N().overrideEffect))
+    if (IZObject* pSource = OtherPositionSource(io_self, PN().overrideEffect))
         CopyEffectReferences(*pSource, in_pOther);
 }
 
@@ -508,18 +504,18 @@ void EffectAwareCore::CopyProperties(IZObject& io_self, IZObject* in_pTarget)
     CopyEffectReferences(io_self, in_pTarget);
     for (int slot = 0; slot < 4; ++slot)
     {
-        io_self.CopyValueTo(N().bypass[slot], in_pTarget);
-        io_self.CopyValueTo(N().render[slot], in_pTarget);
+        io_self.CopyValueTo(PN().bypass[slot], in_pTarget);
+        io_self.CopyValueTo(PN().render[slot], in_pTarget);
     }
-    io_self.CopyValueTo(N().bypassAll, in_pTarget);
+    io_self.CopyValueTo(PN().bypassAll, in_pTarget);
 }
 
 bool EffectAwareCore::IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled)
 {
     out_bHandled = false;
-    if (!in_pRef || SlotOf(N().effect, in_pRef->GetPropertyName()) < 0)
+    if (!in_pRef || SlotOf(PN().effect, in_pRef->GetPropertyName()) < 0)
         return false;
-    return GuardedInEffect(io_self, N().overrideEffect, true, out_bHandled);
+    return GuardedInEffect(io_self, PN().overrideEffect, true, out_bHandled);
 }
 
 // ---- conversion ----
@@ -530,7 +526,7 @@ bool ConversionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& 
     const CSmartPtr<IZObject> hold(&io_self);
     MixinUndo::ScopedValueSet scope(io_self, new ComplexUndoWithFirstEventName());
     const bool bResult = in_setBelow();
-    if (bResult && !IsLoading(io_self) && in_desc.name == N().overrideConversion)
+    if (bResult && !IsObjectLoading(io_self) && in_desc.name == PN().overrideConversion)
     {
         ConversionNotify::FireOverrideConversionChanged(&io_self);
         InvalidateMedia(&io_self);
@@ -542,19 +538,19 @@ void ConversionAwareCore::GetConversion(const IZObject& in_self, CSmartPtr<IZObj
 {
     out_conversion.Reset();
     CSmartPtr<IObjectReference> ref;
-    in_self.GetReference(ref, PropertyDescriptor(GUID{}, N().conversion));
+    in_self.GetReference(ref, PropertyDescriptor(GUID{}, PN().conversion));
     if (ref)
         ref->GetTarget(out_conversion);
 }
 
 void ConversionAwareCore::SetConversion(IZObject& io_self, const GUID& in_conversion, const CStdStr<wchar_t>& in_name)
 {
-    io_self.SetReference(PropertyDescriptor(GUID{}, N().conversion), in_conversion, in_name);
+    io_self.SetReference(PropertyDescriptor(GUID{}, PN().conversion), in_conversion, in_name);
 }
 
 void ConversionAwareCore::OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new)
 {
-    if (!(in_key.name == N().conversion) || IsLoading(io_self) ||
+    if (!(in_key.name == PN().conversion) || IsObjectLoading(io_self) ||
         (io_self.GetStateFlags() & IPropertySet::State_NotificationsOff) != 0)
         return;
     ConversionNotify::FireConversionUsageChanged(&io_self, in_new);
@@ -568,29 +564,29 @@ void ConversionAwareCore::ApplyDefaultConversion(IZObject& io_self)
     bool bOverrides = false;
     if (!pSettings || !MixinValues::ReadBool(*pSettings,
                                              PropertyDescriptor(PositionAwareCore::CurrentPlatform(),
-                                                                N().overrideConversion),
+                                                                PN().overrideConversion),
                                              bOverrides) ||
         !bOverrides)
         pSettings = project.GetProject();
     CSmartPtr<IObjectReference> ref;
     if (pSettings)
-        pSettings->GetReference(ref, PropertyDescriptor(GUID{}, N().defaultConversion));
+        pSettings->GetReference(ref, PropertyDescriptor(GUID{}, PN().defaultConversion));
     SetConversion(io_self, ref ? ref->GetTargetGuid() : GUID{}, ref ? ref->GetTargetName() : CStdStr<wchar_t>());
 }
 
 bool ConversionAwareCore::IsConversionReference(const IObjectReference* in_pRef)
 {
-    return in_pRef && in_pRef->GetPropertyName() == N().conversion;
+    return in_pRef && in_pRef->GetPropertyName() == PN().conversion;
 }
 
 void ConversionAwareCore::CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)
 {
-    if (!Applies(in_overrideName, N().overrideConversion, in_pOther))
+    if (!PositionApplies(in_overrideName, PN().overrideConversion, in_pOther))
         return;
-    if (IZObject* pSource = OtherSource(io_self, N().overrideConversion))
+    if (IZObject* pSource = OtherPositionSource(io_self, PN().overrideConversion))
     {
-        ZObjectHelpers::ClearReferences(in_pOther, N().conversion);
-        ZObjectHelpers::CopyReferencesInto(pSource, in_pOther, N().conversion);
+        ZObjectHelpers::ClearReferences(in_pOther, PN().conversion);
+        ZObjectHelpers::CopyReferencesInto(pSource, in_pOther, PN().conversion);
     }
 }
 
@@ -598,8 +594,8 @@ void ConversionAwareCore::CopyProperties(IZObject& io_self, IZObject* in_pTarget
 {
     if (!in_pTarget)
         return;
-    ZObjectHelpers::ClearReferences(in_pTarget, N().conversion);
-    ZObjectHelpers::CopyReferencesInto(&io_self, in_pTarget, N().conversion);
+    ZObjectHelpers::ClearReferences(in_pTarget, PN().conversion);
+    ZObjectHelpers::CopyReferencesInto(&io_self, in_pTarget, PN().conversion);
 }
 
 bool ConversionAwareCore::IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled)
@@ -607,5 +603,5 @@ bool ConversionAwareCore::IsReferenceInEffect(IZObject& io_self, IObjectReferenc
     out_bHandled = false;
     if (!IsConversionReference(in_pRef))
         return false;
-    return GuardedInEffect(io_self, N().overrideConversion, false, out_bHandled);
+    return GuardedInEffect(io_self, PN().overrideConversion, false, out_bHandled);
 }

@@ -20,7 +20,7 @@
 
 namespace
 {
-const std::uint32_t& ClassId()
+const std::uint32_t& ProjectClassId()
 {
     static const std::uint32_t s_classId = GetZObjectTypeInfo(ZObjectType_Project)->ClassId();
     return s_classId;
@@ -92,7 +92,7 @@ bool ZProject::NoCaseLess::operator()(const CStdStr<wchar_t>& in_left, const CSt
     return CompareNoAsciiCase(in_left, in_right) < 0;
 }
 
-ZProject::ZProject(std::uint32_t in_creationFlags) : Base(&ClassId(), in_creationFlags)
+ZProject::ZProject(std::uint32_t in_creationFlags) : Base(&ProjectClassId(), in_creationFlags)
 {
     for (PlatformCurveMap& map : m_curves)
         map[GUID{}] = PlatformCurveInfo{};

@@ -11,7 +11,7 @@
 
 namespace
 {
-const std::uint32_t& ClassId()
+const std::uint32_t& MidiParameterClassId()
 {
     static const std::uint32_t s_classId = GetZObjectTypeInfo(ZObjectType_MidiParameter)->ClassId();
     return s_classId;
@@ -35,7 +35,7 @@ MidiInput& Input()
 }
 } // namespace
 
-ZMidiParameter::ZMidiParameter(std::uint32_t in_creationFlags) : Base(&ClassId(), in_creationFlags)
+ZMidiParameter::ZMidiParameter(std::uint32_t in_creationFlags) : Base(&MidiParameterClassId(), in_creationFlags)
 {
     MidiInput& input = Input();
     if (input.instances.fetch_add(1) == 0 && INotifyMgr::m_pInstance)

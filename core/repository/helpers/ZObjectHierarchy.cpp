@@ -17,7 +17,7 @@
 
 namespace
 {
-bool SameName(const CStdStr<wchar_t>& in_a, const CStdStr<wchar_t>& in_b)
+bool SameChildName(const CStdStr<wchar_t>& in_a, const CStdStr<wchar_t>& in_b)
 {
     return za::EqualsNoAsciiCase(std::wstring_view(in_a.c_str(), in_a.size()),
                                  std::wstring_view(in_b.c_str(), in_b.size()));
@@ -288,7 +288,7 @@ IZObject* ZObjectHelpers::GetObjectFromPath(const za::InternalPath& in_path)
     const auto& categories = ZObjectCategories::GetActiveCategories();
     const auto found = std::find_if(categories.begin(), categories.end(),
                                     [&](ZObjectCategories::Category in_c)
-                                    { return SameName(TopWorkUnits::GetTopWorkUnitName(in_c), components.front()); });
+                                    { return SameChildName(TopWorkUnits::GetTopWorkUnitName(in_c), components.front()); });
     if (found == categories.end())
         return nullptr;
     CSmartPtr<IZObject> current;
@@ -318,7 +318,7 @@ ZObjectSmartPtr ZObjectHelpers::FindChildByNameAndLanguage(const IZObject* in_pP
     {
         if (in_languageId != 0 && GetLanguage(pChild) != in_languageId)
             continue;
-        if (SameName(pChild->GetName(), in_name))
+        if (SameChildName(pChild->GetName(), in_name))
             return ZObjectSmartPtr(pChild);
     }
     return {};

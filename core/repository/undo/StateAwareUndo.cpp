@@ -4,7 +4,7 @@
 
 namespace
 {
-CSmartPtr<IZObject> Find(const GUID& in_guid)
+CSmartPtr<IZObject> FindStateObject(const GUID& in_guid)
 {
     CSmartPtr<IZObject> object;
     if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_guid == GUID{}))
@@ -36,7 +36,7 @@ bool StateAwareUndo_SetCustomState::Apply(const GUID& in_customState)
     IStateAware* pAware = GetStateAware(hold);
     if (!pAware)
         return false;
-    const CSmartPtr<IZObject> customState = Find(in_customState);
+    const CSmartPtr<IZObject> customState = FindStateObject(in_customState);
     pAware->SetCustomState(m_state, CStdStr<wchar_t>(), customState.Get());
     return true;
 }
@@ -53,7 +53,7 @@ bool StateAwareUndo_AddRemoveStateGroup::Add()
 {
     CSmartPtr<IZObject> hold;
     IStateAware* pAware = GetStateAware(hold);
-    const CSmartPtr<IZObject> group = Find(m_entry.group);
+    const CSmartPtr<IZObject> group = FindStateObject(m_entry.group);
     if (!pAware || !group)
         return false;
     pAware->AddStateGroup(m_entry.group, group->GetName(), m_position, m_entry.syncType);

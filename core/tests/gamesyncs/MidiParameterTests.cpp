@@ -12,7 +12,7 @@ using gstest::Real;
 
 namespace
 {
-const ROString kSim("SimulationValue");
+const ROString kMidiSim("SimulationValue");
 
 class MidiParameters : public gstest::GameSyncFixture
 {
@@ -28,7 +28,7 @@ protected:
     double Sim(IZObject* in_pObject)
     {
         za::Variant value;
-        in_pObject->GetValue(PropertyDescriptor(GUID{}, kSim), value);
+        in_pObject->GetValue(PropertyDescriptor(GUID{}, kMidiSim), value);
         return Real(value);
     }
 
@@ -62,13 +62,13 @@ TEST_F(MidiParameters, TheGuidGivesTheControlItsRangeAndShortId)
     EXPECT_EQ(Sim(bend.Get()), 64.0) << "the pitch bend rests in the middle";
     EXPECT_EQ(Sim(volume.Get()), 0.0);
     za::Variant defaultValue;
-    ASSERT_TRUE(bend->GetDeclaredDefaultValue(PropertyDescriptor(GUID{}, kSim), defaultValue));
+    ASSERT_TRUE(bend->GetDeclaredDefaultValue(PropertyDescriptor(GUID{}, kMidiSim), defaultValue));
     EXPECT_EQ(defaultValue.m_vt, za::VT_R4);
 
     // The range is fixed.
     EXPECT_FALSE(volume->SetValue(PropertyDescriptor(GUID{}, ROString("Min")), za::Variant(5.0)));
     EXPECT_FALSE(volume->SetValue(PropertyDescriptor(GUID{}, ROString("Max")), za::Variant(5.0)));
-    EXPECT_TRUE(volume->SetValue(PropertyDescriptor(GUID{}, kSim), za::Variant(12.0)));
+    EXPECT_TRUE(volume->SetValue(PropertyDescriptor(GUID{}, kMidiSim), za::Variant(12.0)));
     EXPECT_EQ(Sim(volume.Get()), 12.0);
 }
 

@@ -13,8 +13,8 @@
 
 namespace
 {
-const GUID kP1 = ktest::MakeGuid(0x1001);
-const GUID kP2 = ktest::MakeGuid(0x1002);
+const GUID kMediaP1 = ktest::MakeGuid(0x1001);
+const GUID kMediaP2 = ktest::MakeGuid(0x1002);
 
 PropertyDescriptor Key(const char* in_szName, const GUID& in_platform = GUID{})
 {
@@ -46,7 +46,7 @@ void DeclareMedia(mtest::TestClasses& io_classes, std::uint32_t in_classId)
 class Neighbours : public IProjectRouting, public IProjectObjects, public IEditingQueries
 {
 public:
-    GUID GetCurrentPlatform() const override { return kP1; }
+    GUID GetCurrentPlatform() const override { return kMediaP1; }
     IZObject* GetProject() const override { return m_pProject; }
     IZObject* GetUserProjectSettings() const override { return m_pSettings; }
     bool ObjectLeadsToObject(const IZObject* in_pFirst, const IZObject* in_pSecond) const override
@@ -73,7 +73,7 @@ protected:
         for (ZObjectType type : {ZObjectType_Sound, ZObjectType_ActorMixer, ZObjectType_MusicSegment,
                                  ZObjectType_MusicSwitchContainer})
             DeclareMedia(m_classes, GetZObjectTypeInfo(type)->ClassId());
-        m_env.m_platforms = {kP1, kP2};
+        m_env.m_platforms = {kMediaP1, kMediaP2};
         for (const ROString* pChannel : {&PositioningNotify::rosPositioning, &MusicNotify::rosInteractiveMusic,
                                          &DialogueEventNotify::rosDialogueEvent, &SwitchNotify::rosSwitchContainer})
             m_pNotify->Register(*pChannel, NotifyHandler(this, &MediaMixins::OnTopic));
@@ -210,42 +210,42 @@ TEST_F(MediaMixins, EffectSlotsLinkAndUnlinkTogetherAsOneUndoStep)
 {
     StartUndo();
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
-    ASSERT_TRUE(sound->AreEffectsLinked(kP1));
+    ASSERT_TRUE(sound->AreEffectsLinked(kMediaP1));
     const std::size_t steps = UndoNames().size();
 
-    sound->SetEffectsLinked(kP1, false);
+    sound->SetEffectsLinked(kMediaP1, false);
     for (int slot = 0; slot < 4; ++slot)
     {
         const std::string n = std::to_string(slot);
-        EXPECT_FALSE(sound->IsReferenceLinked(Key(("Effect" + n).c_str(), kP1))) << slot;
-        EXPECT_FALSE(sound->IsLinked(Key(("BypassEffect" + n).c_str(), kP1))) << slot;
-        EXPECT_FALSE(sound->IsLinked(Key(("RenderEffect" + n).c_str(), kP1))) << slot;
+        EXPECT_FALSE(sound->IsReferenceLinked(Key(("Effect" + n).c_str(), kMediaP1))) << slot;
+        EXPECT_FALSE(sound->IsLinked(Key(("BypassEffect" + n).c_str(), kMediaP1))) << slot;
+        EXPECT_FALSE(sound->IsLinked(Key(("RenderEffect" + n).c_str(), kMediaP1))) << slot;
     }
-    EXPECT_TRUE(sound->AreEffectsLinked(kP2));
+    EXPECT_TRUE(sound->AreEffectsLinked(kMediaP2));
     ASSERT_EQ(UndoNames().size(), steps + 1);
     EXPECT_EQ(UndoNames().front(), "Unlink");
 
     ASSERT_TRUE(m_pUndo->Undo(1));
     for (int slot = 0; slot < 4; ++slot)
-        EXPECT_TRUE(sound->IsLinked(Key(("BypassEffect" + std::to_string(slot)).c_str(), kP1))) << slot;
+        EXPECT_TRUE(sound->IsLinked(Key(("BypassEffect" + std::to_string(slot)).c_str(), kMediaP1))) << slot;
 }
 
 TEST_F(MediaMixins, SlotZeroAloneAnswersWhetherEffectsAreUnlinked)
 {
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
-    sound->AsObject()->SetReferenceLinked(Key("Effect1", kP1), false);
+    sound->AsObject()->SetReferenceLinked(Key("Effect1", kMediaP1), false);
     EXPECT_FALSE(sound->HasUnlinkedEffects());
-    sound->AsObject()->SetReferenceLinked(Key("Effect0", kP1), false);
+    sound->AsObject()->SetReferenceLinked(Key("Effect0", kMediaP1), false);
     EXPECT_TRUE(sound->HasUnlinkedEffects());
 }
 
 TEST_F(MediaMixins, PartlyUnlinkedEffectSlotsAreUnlinkedWholeAtLoadAndLoggedOnce)
 {
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
-    sound->SetLinked(Key("BypassEffect2", kP1), false);
-    sound->SetLinked(Key("BypassEffect1", kP2), false);
+    sound->SetLinked(Key("BypassEffect2", kMediaP1), false);
+    sound->SetLinked(Key("BypassEffect1", kMediaP2), false);
     Load(sound.Get());
-    for (const GUID& platform : {kP1, kP2})
+    for (const GUID& platform : {kMediaP1, kMediaP2})
         for (int slot = 0; slot < 4; ++slot)
             EXPECT_FALSE(sound->IsLinked(Key(("BypassEffect" + std::to_string(slot)).c_str(), platform))) << slot;
     EXPECT_EQ(Logged("incomplete Effect unlink properties"), 1);
@@ -259,13 +259,13 @@ TEST_F(MediaMixins, PositioningAutomationAndSpeakerPanningCreateTheOwnedObjects)
 {
     StartUndo();
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
-    ASSERT_TRUE(sound->SetValue(Key("3DPosition", kP1), za::Variant(std::int16_t(2))));
+    ASSERT_TRUE(sound->SetValue(Key("3DPosition", kMediaP1), za::Variant(std::int16_t(2))));
     CSmartPtr<IZObject> position, panner;
     sound->GetPosition(position);
     ASSERT_NE(position, nullptr);
     EXPECT_EQ(position->GetType(), ZObjectType_Position);
     EXPECT_EQ(position->GetOwner(), sound.Get());
-    ASSERT_TRUE(sound->SetValue(Key("SpeakerPanning", kP1), za::Variant(std::int16_t(1))));
+    ASSERT_TRUE(sound->SetValue(Key("SpeakerPanning", kMediaP1), za::Variant(std::int16_t(1))));
     sound->GetPanner(panner);
     ASSERT_NE(panner, nullptr);
     EXPECT_EQ(panner->GetOwner(), sound.Get());
@@ -280,15 +280,15 @@ TEST_F(MediaMixins, LoadRepairsMissingPositionAndPanningWithoutPanner)
 {
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
     sound->PushStateFlags(IPropertySet::State_Loading);
-    sound->SetValue(Key("3DPosition", kP1), za::Variant(std::int16_t(1)));
-    sound->SetValue(Key("SpeakerPanning", kP1), za::Variant(std::int16_t(1)));
+    sound->SetValue(Key("3DPosition", kMediaP1), za::Variant(std::int16_t(1)));
+    sound->SetValue(Key("SpeakerPanning", kMediaP1), za::Variant(std::int16_t(1)));
     sound->PopStateFlags(IPropertySet::State_Loading);
 
     CSmartPtr<IZObject> position;
     sound->GetPosition(position);
     EXPECT_NE(position, nullptr);
     za::Variant panning;
-    sound->GetValue(Key("SpeakerPanning", kP1), panning);
+    sound->GetValue(Key("SpeakerPanning", kMediaP1), panning);
     EXPECT_EQ(panning, za::Variant(std::int16_t(0)));
     EXPECT_EQ(Logged("was missing positioning information"), 1);
     EXPECT_EQ(Logged("has no 2D Panner"), 1);
@@ -347,7 +347,7 @@ TEST_F(MediaMixins, DurationCountsOnlyIncludedMediaNodeChildren)
     CSmartPtr<mtest::TestActorMixer> parent = Make<mtest::TestActorMixer>(L"Parent");
     std::int32_t kind = -1;
     float low = -1.0f, high = -1.0f;
-    parent->GetDuration(kP1, 0, kind, low, high);
+    parent->GetDuration(kMediaP1, 0, kind, low, high);
     EXPECT_EQ(low, 0.0f);
     EXPECT_EQ(high, 0.0f);
 
@@ -356,7 +356,7 @@ TEST_F(MediaMixins, DurationCountsOnlyIncludedMediaNodeChildren)
     plain.Attach(new TimedPlain());
     ASSERT_TRUE(parent->AddChild(sound.Get()));
     ASSERT_TRUE(parent->AddChild(plain.Get()));
-    parent->GetDuration(kP1, 0, kind, low, high);
+    parent->GetDuration(kMediaP1, 0, kind, low, high);
     EXPECT_EQ(kind, 0);
     EXPECT_EQ(low, 2.0f);
     EXPECT_EQ(high, 5.0f) << "a child that is no media node does not count";

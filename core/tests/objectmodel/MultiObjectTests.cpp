@@ -20,8 +20,8 @@
 
 namespace
 {
-const ROString kVolume("Volume");
-const ROString kPitch("Pitch");
+const ROString kMultiVolume("Volume");
+const ROString kMultiPitch("Pitch");
 const ROString kBusOnly("BusOnly");
 
 std::uint32_t ClassIdOf(ZObjectType in_type)
@@ -157,38 +157,38 @@ TEST_F(MultiObject, FactoryBuildsTheMultiSelectionObjectForType70)
     EXPECT_EQ(m_multi->GetBaseType(), ZObjectType_MultiObject);
     EXPECT_EQ(m_multi->GetDescription(), L"Multi-Object: Represents one or more objects in a selection.");
     EXPECT_EQ(m_multi->GetSelectionCount(), 0u);
-    EXPECT_EQ(m_multi->GetPropertyClassId(kVolume), ZMultiObject::kNoClassId);
+    EXPECT_EQ(m_multi->GetPropertyClassId(kMultiVolume), ZMultiObject::kNoClassId);
     EXPECT_EQ(m_multi->GetEffectiveObject(), nullptr);
-    EXPECT_FALSE(m_multi->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(1.0)));
-    EXPECT_TRUE(m_multi->SetLinked(PropertyDescriptor(GUID{}, kVolume), false));
+    EXPECT_FALSE(m_multi->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(1.0)));
+    EXPECT_TRUE(m_multi->SetLinked(PropertyDescriptor(GUID{}, kMultiVolume), false));
 }
 
 TEST_F(MultiObject, MixedValuesShowEmptyAndOneWriteSetsAllInOneUndoStep)
 {
-    m_a->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(1.0));
-    m_b->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(2.0));
+    m_a->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(1.0));
+    m_b->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(2.0));
     Select({m_a, nullptr, m_b});
     EXPECT_EQ(m_multi->GetSelectionCount(), 2u) << "the null entry is dropped";
     std::vector<ROString> names;
     ASSERT_TRUE(m_multi->GetPropertyNames(names));
     EXPECT_EQ(names.size(), 2u);
-    EXPECT_EQ(Value(m_multi.Get(), kVolume).m_vt, za::VT_EMPTY) << "mixed";
-    EXPECT_EQ(Value(m_multi.Get(), kPitch), za::Variant(std::int32_t(0))) << "common";
+    EXPECT_EQ(Value(m_multi.Get(), kMultiVolume).m_vt, za::VT_EMPTY) << "mixed";
+    EXPECT_EQ(Value(m_multi.Get(), kMultiPitch), za::Variant(std::int32_t(0))) << "common";
 
     std::vector<CStdStr<wchar_t>> before;
     m_pUndo->GetUndoNames(before);
-    ASSERT_TRUE(m_multi->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(3.0)));
-    EXPECT_EQ(Value(m_a.Get(), kVolume), za::Variant(3.0));
-    EXPECT_EQ(Value(m_b.Get(), kVolume), za::Variant(3.0));
-    EXPECT_EQ(Value(m_multi.Get(), kVolume), za::Variant(3.0)) << "the mirror follows";
+    ASSERT_TRUE(m_multi->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(3.0)));
+    EXPECT_EQ(Value(m_a.Get(), kMultiVolume), za::Variant(3.0));
+    EXPECT_EQ(Value(m_b.Get(), kMultiVolume), za::Variant(3.0));
+    EXPECT_EQ(Value(m_multi.Get(), kMultiVolume), za::Variant(3.0)) << "the mirror follows";
     std::vector<CStdStr<wchar_t>> after;
     m_pUndo->GetUndoNames(after);
     EXPECT_EQ(after.size(), before.size() + 1) << "one undo step";
 
     ASSERT_TRUE(m_pUndo->Undo(1));
-    EXPECT_EQ(Value(m_a.Get(), kVolume), za::Variant(1.0));
-    EXPECT_EQ(Value(m_b.Get(), kVolume), za::Variant(2.0));
-    EXPECT_EQ(Value(m_multi.Get(), kVolume).m_vt, za::VT_EMPTY);
+    EXPECT_EQ(Value(m_a.Get(), kMultiVolume), za::Variant(1.0));
+    EXPECT_EQ(Value(m_b.Get(), kMultiVolume), za::Variant(2.0));
+    EXPECT_EQ(Value(m_multi.Get(), kMultiVolume).m_vt, za::VT_EMPTY);
 }
 
 TEST_F(MultiObject, PropertyOfSomeObjectsIsWrittenOnlyToThem)
@@ -207,12 +207,12 @@ TEST_F(MultiObject, RangesAreIntersectedInTheDeclaredType)
 {
     Select({m_a, m_bus});
     za::Variant min, max;
-    ASSERT_TRUE(m_multi->GetPropertyRange(kVolume, min, max));
+    ASSERT_TRUE(m_multi->GetPropertyRange(kMultiVolume, min, max));
     EXPECT_EQ(min, za::Variant(5.0));
     EXPECT_EQ(max, za::Variant(10.0));
 
     m_multi->SetSelection({});
-    EXPECT_FALSE(m_multi->GetPropertyRange(kVolume, min, max)) << "nothing selected, no declaration";
+    EXPECT_FALSE(m_multi->GetPropertyRange(kMultiVolume, min, max)) << "nothing selected, no declaration";
 }
 
 TEST_F(MultiObject, ChangesWhileLockUIUpdateIsRaisedRefreshOncePerPropertyAtTheEnd)
@@ -222,14 +222,14 @@ TEST_F(MultiObject, ChangesWhileLockUIUpdateIsRaisedRefreshOncePerPropertyAtTheE
     m_multi->AddPropertySink(PropertyDescriptor(GUID{}, ROString()), recorder.Sink(), false);
 
     GlobalProps::AddToInt32(GlobalPropNames::LockUIUpdate, 1);
-    m_a->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(4.0));
-    m_a->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(6.0));
-    m_b->SetValue(PropertyDescriptor(GUID{}, kPitch), za::Variant(std::int32_t(2)));
+    m_a->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(4.0));
+    m_a->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(6.0));
+    m_b->SetValue(PropertyDescriptor(GUID{}, kMultiPitch), za::Variant(std::int32_t(2)));
     EXPECT_TRUE(recorder.m_counts.empty()) << "deferred";
-    EXPECT_EQ(Value(m_multi.Get(), kVolume), za::Variant(0.0));
+    EXPECT_EQ(Value(m_multi.Get(), kMultiVolume), za::Variant(0.0));
     GlobalProps::AddToInt32(GlobalPropNames::LockUIUpdate, -1);
-    EXPECT_EQ(Value(m_multi.Get(), kVolume).m_vt, za::VT_EMPTY);
-    EXPECT_EQ(Value(m_multi.Get(), kPitch).m_vt, za::VT_EMPTY);
+    EXPECT_EQ(Value(m_multi.Get(), kMultiVolume).m_vt, za::VT_EMPTY);
+    EXPECT_EQ(Value(m_multi.Get(), kMultiPitch).m_vt, za::VT_EMPTY);
     EXPECT_EQ(recorder.m_counts["Volume"], 1);
     EXPECT_EQ(recorder.m_counts["Pitch"], 1);
     m_multi->RemovePropertySink(PropertyDescriptor(GUID{}, ROString()), recorder.Sink());
@@ -239,8 +239,8 @@ TEST_F(MultiObject, OneSelectedObjectIsTheEffectiveObjectAndNeverMixed)
 {
     Select({m_a});
     EXPECT_EQ(m_multi->GetEffectiveObject(), m_a.Get());
-    EXPECT_FALSE(m_multi->IsParamControlMixed(kVolume));
-    EXPECT_FALSE(m_multi->IsStateMixed(kVolume));
+    EXPECT_FALSE(m_multi->IsParamControlMixed(kMultiVolume));
+    EXPECT_FALSE(m_multi->IsStateMixed(kMultiVolume));
     EXPECT_EQ(m_multi->GetParamControlAware(), static_cast<IParamControlAware*>(m_multi.Get()));
     Select({m_a, m_b});
     EXPECT_EQ(m_multi->GetEffectiveObject(), nullptr);
@@ -264,15 +264,15 @@ TEST_F(MultiObject, PlatformsUnlinkedInEveryObjectAreUnlinkedInTheMirrorOthersAr
     ktest::TestPlatforms platforms;
     platforms.m_platforms = {p1, p2};
     KernelSeam<IProjectPlatforms>::Scoped slot(platforms);
-    ASSERT_TRUE(m_a->SetLinked(PropertyDescriptor(p2, kVolume), false));
-    ASSERT_TRUE(m_b->SetLinked(PropertyDescriptor(p2, kVolume), false));
+    ASSERT_TRUE(m_a->SetLinked(PropertyDescriptor(p2, kMultiVolume), false));
+    ASSERT_TRUE(m_b->SetLinked(PropertyDescriptor(p2, kMultiVolume), false));
     Select({m_a, m_b});
-    EXPECT_FALSE(m_multi->IsLinked(PropertyDescriptor(p2, kVolume)));
-    EXPECT_TRUE(m_multi->IsLinked(PropertyDescriptor(p1, kVolume)));
-    EXPECT_FALSE(m_multi->IsLinkMixed(PropertyDescriptor(p2, kVolume)));
+    EXPECT_FALSE(m_multi->IsLinked(PropertyDescriptor(p2, kMultiVolume)));
+    EXPECT_TRUE(m_multi->IsLinked(PropertyDescriptor(p1, kMultiVolume)));
+    EXPECT_FALSE(m_multi->IsLinkMixed(PropertyDescriptor(p2, kMultiVolume)));
 
-    m_b->SetLinked(PropertyDescriptor(p2, kVolume), true);
+    m_b->SetLinked(PropertyDescriptor(p2, kMultiVolume), true);
     Select({m_a, m_b});
-    EXPECT_TRUE(m_multi->IsLinkMixed(PropertyDescriptor(p2, kVolume)));
-    EXPECT_TRUE(m_multi->IsLinked(PropertyDescriptor(p2, kVolume))) << "linked everywhere when they disagree";
+    EXPECT_TRUE(m_multi->IsLinkMixed(PropertyDescriptor(p2, kMultiVolume)));
+    EXPECT_TRUE(m_multi->IsLinked(PropertyDescriptor(p2, kMultiVolume))) << "linked everywhere when they disagree";
 }

@@ -102,7 +102,7 @@ private:
     IProjectManager* m_pPrevious;
 };
 
-class SinkRecorder
+class RefSinkRecorder
 {
 public:
     void OnChange(const IZObject::ReferenceChangeInfo* in_pInfo)
@@ -112,7 +112,7 @@ public:
                           std::to_string(in_pInfo->oldTarget.Data1 != 0) + "->" +
                           std::to_string(in_pInfo->newTarget.Data1 != 0));
     }
-    IZObject::ReferenceSink Sink() { return IZObject::ReferenceSink(this, &SinkRecorder::OnChange); }
+    IZObject::ReferenceSink Sink() { return IZObject::ReferenceSink(this, &RefSinkRecorder::OnChange); }
     std::vector<std::string> m_calls;
 };
 
@@ -266,7 +266,7 @@ TEST_F(References, SinksHearEachProjectPlatformAndEveryDeclaredName)
 {
     CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"B");
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
-    SinkRecorder perPlatform, linkedOnly, all;
+    RefSinkRecorder perPlatform, linkedOnly, all;
     sound->AddReferenceSink({kRefP1, kOutputBus}, perPlatform.Sink(), false);
     sound->AddReferenceSink({kRefP1, kOutputBus}, perPlatform.Sink(), false); // once per key
     sound->AddReferenceSink({GUID{}, kOutputBus}, linkedOnly.Sink(), false);

@@ -14,7 +14,7 @@ const GUID kRoutingP1 = ktest::MakeGuid(0x1001);
 const GUID kRoutingP2 = ktest::MakeGuid(0x1002);
 const ROString kOutputBusName("OutputBus");
 
-PropertyDescriptor Key(const char* in_szName, const GUID& in_platform = GUID{})
+PropertyDescriptor RoutingKey(const char* in_szName, const GUID& in_platform = GUID{})
 {
     return PropertyDescriptor(in_platform, ROString(in_szName));
 }
@@ -94,7 +94,7 @@ protected:
     }
     bool Set(IZObject* in_pObject, const char* in_szName, bool in_bValue)
     {
-        return in_pObject->SetValue(Key(in_szName), za::Variant(in_bValue));
+        return in_pObject->SetValue(RoutingKey(in_szName), za::Variant(in_bValue));
     }
     void Refer(IZObject* in_pObject, const PropertyDescriptor& in_key, const GUID& in_target)
     {
@@ -111,8 +111,8 @@ protected:
 
 TEST_F(Routing, SendOverrideChangesPostEachSlotWithItsPreviousBus)
 {
-    Refer(m_parent.Get(), Key("UserAuxSend0"), ktest::MakeGuid(10));
-    Refer(m_parent.Get(), Key("UserAuxSend2"), ktest::MakeGuid(12));
+    Refer(m_parent.Get(), RoutingKey("UserAuxSend0"), ktest::MakeGuid(10));
+    Refer(m_parent.Get(), RoutingKey("UserAuxSend2"), ktest::MakeGuid(12));
     m_bus.clear();
 
     EXPECT_FALSE(Set(m_sound.Get(), "OverrideUserAuxSends", false));
@@ -122,12 +122,12 @@ TEST_F(Routing, SendOverrideChangesPostEachSlotWithItsPreviousBus)
                                                "AuxBusSendChanged Door 2 12", "AuxBusSendChanged Door 3 0"}));
 
     m_bus.clear();
-    Refer(m_sound.Get(), Key("UserAuxSend2"), ktest::MakeGuid(22));
-    Refer(m_sound.Get(), Key("UserAuxSend2"), ktest::MakeGuid(23));
+    Refer(m_sound.Get(), RoutingKey("UserAuxSend2"), ktest::MakeGuid(22));
+    Refer(m_sound.Get(), RoutingKey("UserAuxSend2"), ktest::MakeGuid(23));
     EXPECT_EQ(m_bus, (std::vector<std::string>{"AuxBusSendChanged Door 2 0", "AuxBusSendChanged Door 2 22"}));
 
     m_bus.clear();
-    Refer(m_parent.Get(), Key("ReflectionsAuxSend"), ktest::MakeGuid(30));
+    Refer(m_parent.Get(), RoutingKey("ReflectionsAuxSend"), ktest::MakeGuid(30));
     ASSERT_TRUE(Set(m_sound.Get(), "OverrideEarlyReflections", true));
     EXPECT_EQ(m_bus, (std::vector<std::string>{"ReflectionsAuxBusChanged Parent 0 0",
                                                "ReflectionsAuxBusChanged Door 0 30"}));
@@ -135,8 +135,8 @@ TEST_F(Routing, SendOverrideChangesPostEachSlotWithItsPreviousBus)
 
 TEST_F(Routing, OutputChangesPostTheBusInEffectBeforeAndNothingWhileLoading)
 {
-    Refer(m_parent.Get(), Key("OutputBus"), ktest::MakeGuid(40));
-    Refer(m_sound.Get(), Key("OutputBus"), ktest::MakeGuid(41));
+    Refer(m_parent.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(40));
+    Refer(m_sound.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(41));
     m_bus.clear();
     ASSERT_TRUE(Set(m_sound.Get(), "OverrideOutput", true));
     EXPECT_EQ(m_bus, std::vector<std::string>{"ObjectRoutingChanged Door 40"});
@@ -144,7 +144,7 @@ TEST_F(Routing, OutputChangesPostTheBusInEffectBeforeAndNothingWhileLoading)
     m_bus.clear();
     m_sound->PushStateFlags(IPropertySet::State_Loading);
     Set(m_sound.Get(), "OverrideOutput", false);
-    Refer(m_sound.Get(), Key("OutputBus"), ktest::MakeGuid(42));
+    Refer(m_sound.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(42));
     m_sound->PopStateFlags(IPropertySet::State_Loading);
     EXPECT_TRUE(m_bus.empty());
 }
@@ -158,47 +158,47 @@ TEST_F(Routing, RemovedOutputBusRoutesToItsParentBusElseToTheMasterBus)
     master->AddChild(music.Get());
     folder->AddChild(loose.Get());
 
-    Refer(m_sound.Get(), Key("OutputBus", kRoutingP1), music->GetGuid());
-    m_sound->ClearReference(m_sound->Own(Key("OutputBus", kRoutingP1)));
-    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus", kRoutingP1)), master->GetGuid());
+    Refer(m_sound.Get(), RoutingKey("OutputBus", kRoutingP1), music->GetGuid());
+    m_sound->ClearReference(m_sound->Own(RoutingKey("OutputBus", kRoutingP1)));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("OutputBus", kRoutingP1)), master->GetGuid());
 
-    Refer(m_sound.Get(), Key("OutputBus"), loose->GetGuid());
-    m_sound->ClearReference(m_sound->Own(Key("OutputBus")));
-    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus")), RoutingCore::DefaultMasterAudioBus());
+    Refer(m_sound.Get(), RoutingKey("OutputBus"), loose->GetGuid());
+    m_sound->ClearReference(m_sound->Own(RoutingKey("OutputBus")));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("OutputBus")), RoutingCore::DefaultMasterAudioBus());
 
     // Any other reference is cleared.
-    Refer(m_sound.Get(), Key("UserAuxSend1"), music->GetGuid());
-    m_sound->ClearReference(m_sound->Own(Key("UserAuxSend1")));
-    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("UserAuxSend1")), GUID{});
+    Refer(m_sound.Get(), RoutingKey("UserAuxSend1"), music->GetGuid());
+    m_sound->ClearReference(m_sound->Own(RoutingKey("UserAuxSend1")));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("UserAuxSend1")), GUID{});
 }
 
 TEST_F(Routing, UnresolvedOutputBusGoesToTheDefaultBusWithoutLogAndOthersAreLoggedAndCleared)
 {
-    Refer(m_sound.Get(), Key("OutputBus"), ktest::MakeGuid(50));
-    m_sound->OnReferenceNotFound(m_sound->Own(Key("OutputBus")));
-    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus")), m_project.m_defaultBus);
+    Refer(m_sound.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(50));
+    m_sound->OnReferenceNotFound(m_sound->Own(RoutingKey("OutputBus")));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("OutputBus")), m_project.m_defaultBus);
     EXPECT_TRUE(m_env.m_log.empty());
 
-    Refer(m_sound.Get(), Key("UserAuxSend3"), ktest::MakeGuid(51));
-    m_sound->OnReferenceNotFound(m_sound->Own(Key("UserAuxSend3")));
-    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("UserAuxSend3")), GUID{});
+    Refer(m_sound.Get(), RoutingKey("UserAuxSend3"), ktest::MakeGuid(51));
+    m_sound->OnReferenceNotFound(m_sound->Own(RoutingKey("UserAuxSend3")));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("UserAuxSend3")), GUID{});
     EXPECT_EQ(m_env.m_log.size(), 1u);
 }
 
 TEST_F(Routing, NewObjectRoutesToTheDefaultBusAndLoadingRepairsEmptyOutputBusses)
 {
     m_sound->FireCreated();
-    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus")), m_project.m_defaultBus);
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("OutputBus")), m_project.m_defaultBus);
     EXPECT_TRUE(m_bus.empty()) << "set quietly";
 
     // Loaded with an empty shared bus and a platform unlinked to no bus.
     m_sound->m_refs.clear();
-    m_sound->SetReferenceLinked(Key("OutputBus", kRoutingP2), false, GUID{}, CStdStr<wchar_t>());
+    m_sound->SetReferenceLinked(RoutingKey("OutputBus", kRoutingP2), false, GUID{}, CStdStr<wchar_t>());
     m_sound->PushStateFlags(IPropertySet::State_Loading);
     m_sound->PopStateFlags(IPropertySet::State_Loading);
-    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus")), m_project.m_defaultBus);
-    EXPECT_TRUE(m_sound->IsReferenceLinked(Key("OutputBus", kRoutingP2))) << "linked back, so it uses the shared bus";
-    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), Key("OutputBus", kRoutingP2)), m_project.m_defaultBus);
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("OutputBus")), m_project.m_defaultBus);
+    EXPECT_TRUE(m_sound->IsReferenceLinked(RoutingKey("OutputBus", kRoutingP2))) << "linked back, so it uses the shared bus";
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("OutputBus", kRoutingP2)), m_project.m_defaultBus);
     ASSERT_EQ(m_env.m_log.size(), 2u);
     EXPECT_NE(m_env.m_log[0].find("(Not Specified)"), std::string::npos) << m_env.m_log[0];
 }
@@ -206,41 +206,41 @@ TEST_F(Routing, NewObjectRoutesToTheDefaultBusAndLoadingRepairsEmptyOutputBusses
 TEST_F(Routing, CopyingPropertiesReplacesEveryUserSendOfTheTarget)
 {
     CSmartPtr<Sound> target = Make<Sound>(L"Bell");
-    Refer(m_sound.Get(), Key("UserAuxSend1"), ktest::MakeGuid(61));
-    Refer(m_sound.Get(), Key("OutputBus"), ktest::MakeGuid(62));
+    Refer(m_sound.Get(), RoutingKey("UserAuxSend1"), ktest::MakeGuid(61));
+    Refer(m_sound.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(62));
     for (const char* send : {"UserAuxSend0", "UserAuxSend1", "UserAuxSend2", "UserAuxSend3"})
-        Refer(target.Get(), Key(send), ktest::MakeGuid(70));
-    m_sound->SetValue(Key("UserAuxSendVolume1"), za::Variant(-6.0));
+        Refer(target.Get(), RoutingKey(send), ktest::MakeGuid(70));
+    m_sound->SetValue(RoutingKey("UserAuxSendVolume1"), za::Variant(-6.0));
 
     ASSERT_TRUE(m_sound->CopyPropertiesTo(target.Get()));
-    EXPECT_EQ(RoutingCore::ReferenceTarget(target.Get(), Key("UserAuxSend0")), GUID{});
-    EXPECT_EQ(RoutingCore::ReferenceTarget(target.Get(), Key("UserAuxSend1")), ktest::MakeGuid(61));
-    EXPECT_EQ(RoutingCore::ReferenceTarget(target.Get(), Key("UserAuxSend3")), GUID{});
-    EXPECT_EQ(RoutingCore::ReferenceTarget(target.Get(), Key("OutputBus")), ktest::MakeGuid(62));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(target.Get(), RoutingKey("UserAuxSend0")), GUID{});
+    EXPECT_EQ(RoutingCore::ReferenceTarget(target.Get(), RoutingKey("UserAuxSend1")), ktest::MakeGuid(61));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(target.Get(), RoutingKey("UserAuxSend3")), GUID{});
+    EXPECT_EQ(RoutingCore::ReferenceTarget(target.Get(), RoutingKey("OutputBus")), ktest::MakeGuid(62));
     za::Variant volume;
-    target->GetValue(Key("UserAuxSendVolume1"), volume);
+    target->GetValue(RoutingKey("UserAuxSendVolume1"), volume);
     EXPECT_EQ(volume, za::Variant(-6.0));
 
     // The settings a child takes from its parent go to the other object.
     CSmartPtr<Sound> other = Make<Sound>(L"Other");
-    Refer(m_parent.Get(), Key("OutputBus"), ktest::MakeGuid(80));
+    Refer(m_parent.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(80));
     m_sound->CopyOverrides(ROString(), other.Get());
-    EXPECT_EQ(RoutingCore::ReferenceTarget(other.Get(), Key("OutputBus")), ktest::MakeGuid(80));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(other.Get(), RoutingKey("OutputBus")), ktest::MakeGuid(80));
 }
 
 TEST_F(Routing, ReferencesAreInEffectWhereTheObjectIsItsOwnSourceAndMixerInputReadsOnlyWithAMixer)
 {
-    Refer(m_sound.Get(), Key("OutputBus"), ktest::MakeGuid(90));
-    IObjectReference* pOutput = m_sound->Own(Key("OutputBus"));
+    Refer(m_sound.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(90));
+    IObjectReference* pOutput = m_sound->Own(RoutingKey("OutputBus"));
     EXPECT_FALSE(m_sound->IsReferenceInEffect(pOutput)) << "the parent decides";
     Set(m_sound.Get(), "OverrideOutput", true);
     EXPECT_TRUE(m_sound->IsReferenceInEffect(pOutput));
 
     BusMixing mixing;
     CSmartPtr<mtest::TestBus> bus = Make<mtest::TestBus>(L"Bus");
-    Refer(m_sound.Get(), Key("OutputBus"), bus->GetGuid());
+    Refer(m_sound.Get(), RoutingKey("OutputBus"), bus->GetGuid());
     za::Variant value;
-    EXPECT_FALSE(m_sound->GetValue(Key("OverrideAttachableMixerInput"), value));
+    EXPECT_FALSE(m_sound->GetValue(RoutingKey("OverrideAttachableMixerInput"), value));
     mixing.m_pMixerBus = bus.Get();
-    EXPECT_TRUE(m_sound->GetValue(Key("OverrideAttachableMixerInput"), value));
+    EXPECT_TRUE(m_sound->GetValue(RoutingKey("OverrideAttachableMixerInput"), value));
 }

@@ -55,7 +55,7 @@ public:
     std::vector<bool> m_refreshes;
 };
 
-std::vector<std::string> Names(const PMTreeNode& in_parent)
+std::vector<std::string> ChildNames(const PMTreeNode& in_parent)
 {
     std::vector<std::string> names;
     for (const PMTreeNode* pChild : in_parent.ChildrenList())
@@ -81,7 +81,7 @@ TEST_F(TreeNodes, SiblingsSortByKindWeightThenNaturalName)
     root.Add(PMTreeNode::NodeType_Bus, L"Bus");
     root.Add(PMTreeNode::NodeType_SoundSFX, L"Item1");
     root.SortChildrenList();
-    EXPECT_EQ(Names(root), (Strings{"Item1", "item2", "Item10", "Bus", "Aux", "Device"}));
+    EXPECT_EQ(ChildNames(root), (Strings{"Item1", "item2", "Item10", "Bus", "Aux", "Device"}));
     EXPECT_EQ(PMTreeNode::GetTypeCompWeight(PMTreeNode::NodeType_Bus), 58);
     EXPECT_EQ(PMTreeNode::GetTypeCompWeight(PMTreeNode::NodeType_AuxBus), 57);
     EXPECT_EQ(PMTreeNode::GetTypeCompWeight(PMTreeNode::NodeType_AudioDevice), 9);
@@ -146,7 +146,7 @@ TEST_F(TreeNodes, WorkUnitsPutPhysicalFoldersThenTheDefaultWorkUnitFirst)
     root.Add(PMTreeNode::NodeType_WorkUnit, L"Zeta", folder->GetGuid());
     root.Add(PMTreeNode::NodeType_PhysicalFolder, L"Yonder");
     root.SortChildrenList();
-    EXPECT_EQ(Names(root), (Strings{"Yonder", "Zeta", "Default Work Unit", "Alpha", "beta"}));
+    EXPECT_EQ(ChildNames(root), (Strings{"Yonder", "Zeta", "Default Work Unit", "Alpha", "beta"}));
 }
 
 TEST_F(TreeNodes, ExpansionAndSelectionState)
@@ -210,13 +210,13 @@ TEST_F(TreeNodes, CopiesTakeEveryLevel)
         EXPECT_EQ(pCopyB->ID(), ktest::MakeGuid(3));
         EXPECT_TRUE(pCopyB->IsSelected());
         EXPECT_EQ(pCopyB->GetExpandedChildren(), PMTreeNode::GuidSet{ktest::MakeGuid(7)});
-        ASSERT_EQ(Names(*pCopyB), (Strings{"c", "d"}));
+        ASSERT_EQ(ChildNames(*pCopyB), (Strings{"c", "d"}));
         EXPECT_EQ(pCopyB->ChildrenList()[1]->ID(), ktest::MakeGuid(5));
         EXPECT_EQ(pCopyB->ChildrenList()[1]->Parent(), pCopyB);
 
         // A copy into the node itself appends one copy of each child, once.
         pB->CopyInto(*pB);
-        EXPECT_EQ(Names(*pB), (Strings{"c", "d", "c", "d"}));
+        EXPECT_EQ(ChildNames(*pB), (Strings{"c", "d", "c", "d"}));
         copy.reset();
         EXPECT_EQ(deaths, 4);
     }

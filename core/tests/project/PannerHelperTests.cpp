@@ -63,19 +63,19 @@ protected:
     UndoMgr* m_pUndo = nullptr;
     CSmartPtr<ZTestObject> m_object;
 };
-using Names = std::vector<std::string>;
+using NameList = std::vector<std::string>;
 } // namespace
 
 TEST_F(Panner, WritesAreClampedAndOneStepEach)
 {
     PannerHelper::SetPos(m_object.Get(), 250.0, -300.0);
     EXPECT_EQ(Pos(), std::make_pair(100.0, -100.0));
-    EXPECT_EQ(Steps(), Names{"Pan"});
+    EXPECT_EQ(Steps(), NameList{"Pan"});
 
     // The current position, also reached by clamping, adds nothing.
     PannerHelper::SetPos(m_object.Get(), 100.0, -100.0);
     PannerHelper::SetPos(m_object.Get(), 101.0, -1e9);
-    EXPECT_EQ(Steps(), Names{"Pan"});
+    EXPECT_EQ(Steps(), NameList{"Pan"});
 
     // Only the coordinate that changes is written; a NaN keeps the current one.
     PannerHelper::SetPos(m_object.Get(), std::numeric_limits<double>::quiet_NaN(), 20.0);
@@ -83,7 +83,7 @@ TEST_F(Panner, WritesAreClampedAndOneStepEach)
     PannerHelper::SetPos(m_object.Get(), std::numeric_limits<double>::quiet_NaN(),
                          std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(Pos(), std::make_pair(100.0, 20.0));
-    EXPECT_EQ(Steps(), (Names{"Pan", "Pan"}));
+    EXPECT_EQ(Steps(), (NameList{"Pan", "Pan"}));
 }
 
 TEST_F(Panner, MovesStartFromTheCurrentPosition)
@@ -110,16 +110,16 @@ TEST_F(Panner, NestedBracesMakeOneStep)
         PannerHelper::Move(m_object.Get(), 10.0, -5.0);
     PannerHelper::SetPos(m_object.Get(), -20.0, 30.0);
     PannerHelper::CloseInteractiveMoveBrace(m_object.Get());
-    EXPECT_EQ(Steps(), Names{}); // still open
+    EXPECT_EQ(Steps(), NameList{}); // still open
     PannerHelper::Move(m_object.Get(), 1.0, 0.0);
     PannerHelper::CloseInteractiveMoveBrace(m_object.Get());
-    EXPECT_EQ(Steps(), Names{"Pan"});
+    EXPECT_EQ(Steps(), NameList{"Pan"});
     EXPECT_EQ(Pos(), std::make_pair(-19.0, 30.0));
     EXPECT_EQ(m_object->GetStateFlags() & IPropertySet::State_SettingValue, 0u);
 
     // After the drag each write is its own step again.
     PannerHelper::Move(m_object.Get(), 1.0, 0.0);
-    EXPECT_EQ(Steps(), (Names{"Pan", "Pan"}));
+    EXPECT_EQ(Steps(), (NameList{"Pan", "Pan"}));
 }
 
 TEST_F(Panner, ObjectsWithoutUndoStillMove)
@@ -130,7 +130,7 @@ TEST_F(Panner, ObjectsWithoutUndoStillMove)
     PannerHelper::CloseInteractiveMoveBrace(m_object.Get());
     PannerHelper::SetPos(m_object.Get(), -5.0, 5.0);
     EXPECT_EQ(Pos(), std::make_pair(-5.0, 5.0));
-    EXPECT_EQ(Steps(), Names{});
+    EXPECT_EQ(Steps(), NameList{});
     m_object->PopStateFlags(IPropertySet::State_UndoOff);
 
     PannerHelper::SetPos(nullptr, 1.0, 1.0);

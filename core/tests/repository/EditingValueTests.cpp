@@ -18,7 +18,7 @@
 
 namespace
 {
-const ROString kVolume("Volume");
+const ROString kEditedVolume("Volume");
 const ROString kName("Label");
 
 // Counts the firings of the values it is registered on and remembers the last changed value.
@@ -71,7 +71,7 @@ protected:
     {
         m_set.Attach(new PlainPropertySet<1>());
         m_set->PushStateFlags(IPropertySet::State_CreateOnDemand);
-        m_set->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(4.0));
+        m_set->SetValue(PropertyDescriptor(GUID{}, kEditedVolume), za::Variant(4.0));
     }
     ~BoundValues() override
     {
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(EditingValues, AssignmentClampsToMinAndMaxInTheValuesType)
 {
-    CProp& value = Value(kVolume, za::VT_R8);
+    CProp& value = Value(kEditedVolume, za::VT_R8);
     value.Attr(AttrNames::Min, za::VT_I4, 0) = std::int32_t(0);
     value.Attr(AttrNames::Max, za::VT_I4, 0) = std::int32_t(100);
     value = 150.0;
@@ -113,7 +113,7 @@ TEST_F(EditingValues, UntypedValueTakesTheAssignedTypeAndRefusedConversionsChang
     EXPECT_EQ(static_cast<CStdStr<wchar_t>>(label), L"Door");
 
     Listener listener;
-    CProp& volume = Value(kVolume, za::VT_I4);
+    CProp& volume = Value(kEditedVolume, za::VT_I4);
     volume = std::int32_t(7);
     volume.Register(listener.Callback(), false);
     volume = CStdStr<wchar_t>(L"loud");
@@ -128,7 +128,7 @@ TEST_F(EditingValues, UntypedValueTakesTheAssignedTypeAndRefusedConversionsChang
 TEST_F(EditingValues, SameValueFiresOnlyWhenMixed)
 {
     Listener listener;
-    CProp& volume = Value(kVolume, za::VT_R8);
+    CProp& volume = Value(kEditedVolume, za::VT_R8);
     volume = 3.0;
     volume.Register(listener.Callback(), false);
     volume = 3.0;
@@ -145,7 +145,7 @@ TEST_F(EditingValues, ChangesBubbleToNodesAndAttributesToTheirOwner)
 {
     Listener rootListener, ownerListener;
     m_pMgr->Base().Register(rootListener.Callback(), false);
-    CProp& volume = Value(kVolume, za::VT_R8);
+    CProp& volume = Value(kEditedVolume, za::VT_R8);
     volume.Register(ownerListener.Callback(), false);
     volume = 1.0;
     EXPECT_EQ(rootListener.m_count, 1);
@@ -168,7 +168,7 @@ TEST_F(EditingValues, ChangesBubbleToNodesAndAttributesToTheirOwner)
 TEST_F(EditingValues, BlocksOnANodeNestAndReachTheChildren)
 {
     CProp& group = m_pMgr->Base()[ROString("Group")];
-    CProp& child = group.NewProp(kVolume, za::VT_R8, 1);
+    CProp& child = group.NewProp(kEditedVolume, za::VT_R8, 1);
     group.BeginBlock();
     group.BeginBlock();
     EXPECT_TRUE(child.IsBlocked());
@@ -181,7 +181,7 @@ TEST_F(EditingValues, BlocksOnANodeNestAndReachTheChildren)
 
 TEST_F(EditingValues, CallbackUnregisteredWhileFiringIsNotCalledAgainAndIsRemovedAfterwards)
 {
-    CProp& volume = Value(kVolume, za::VT_R8);
+    CProp& volume = Value(kEditedVolume, za::VT_R8);
     Listener first, second;
     first.m_pUnregisterFrom = &volume;
     volume.Register(first.Callback(), false);
@@ -246,7 +246,7 @@ TEST_F(EditingValues, CustomBlocksCheckTheirTypeAndCopyAtMostTheGivenSize)
 TEST_F(BoundValues, BoundValueReadsWritesThroughAndHearsOtherWriters)
 {
     m_pMgr = new CPropMgr(m_set.Get(), ktest::MakeGuid(1));
-    CProp& volume = m_pMgr->Base()[kVolume];
+    CProp& volume = m_pMgr->Base()[kEditedVolume];
     EXPECT_TRUE(volume.IsPSet());
     EXPECT_TRUE(volume.IsType(za::VT_R8)) << "an untyped child takes the type read from the set";
     EXPECT_EQ(static_cast<double>(volume), 4.0);
@@ -256,20 +256,20 @@ TEST_F(BoundValues, BoundValueReadsWritesThroughAndHearsOtherWriters)
     volume.Register(listener.Callback(), false);
     volume = 12.0;
     za::Variant stored;
-    ASSERT_TRUE(m_set->GetValue(PropertyDescriptor(GUID{}, kVolume), stored));
+    ASSERT_TRUE(m_set->GetValue(PropertyDescriptor(GUID{}, kEditedVolume), stored));
     EXPECT_EQ(stored, za::Variant(10.0)) << "clamped, then written through";
     EXPECT_EQ(listener.m_count, 1) << "the set's notification fires the value";
 
-    m_set->SetValue(PropertyDescriptor(ktest::MakeGuid(1), kVolume), za::Variant(2.0));
+    m_set->SetValue(PropertyDescriptor(ktest::MakeGuid(1), kEditedVolume), za::Variant(2.0));
     EXPECT_EQ(listener.m_count, 2);
     EXPECT_EQ(static_cast<double>(volume), 2.0);
 
     volume = CStdStr<wchar_t>(L"not a number");
-    ASSERT_TRUE(m_set->GetValue(PropertyDescriptor(GUID{}, kVolume), stored));
+    ASSERT_TRUE(m_set->GetValue(PropertyDescriptor(GUID{}, kEditedVolume), stored));
     EXPECT_EQ(stored, za::Variant(2.0)) << "a refused conversion writes nothing to the object";
 
     m_pMgr->PSet(nullptr);
-    m_set->SetValue(PropertyDescriptor(ktest::MakeGuid(1), kVolume), za::Variant(3.0));
+    m_set->SetValue(PropertyDescriptor(ktest::MakeGuid(1), kEditedVolume), za::Variant(3.0));
     EXPECT_EQ(listener.m_count, 2) << "unbound: no sink left";
 }
 
@@ -280,15 +280,15 @@ TEST_F(BoundValues, ManagerFollowingThePlatformRereadsAndFiresEvenBlockedValues)
     ktest::TestPlatforms platforms;
     platforms.m_platforms = {first, second};
     KernelSeam<IProjectPlatforms>::Scoped slot(platforms);
-    m_set->SetLinked(PropertyDescriptor(second, kVolume), false);
-    m_set->SetValue(PropertyDescriptor(second, kVolume), za::Variant(9.0));
+    m_set->SetLinked(PropertyDescriptor(second, kEditedVolume), false);
+    m_set->SetValue(PropertyDescriptor(second, kEditedVolume), za::Variant(9.0));
     project.m_platform = first;
     GlobalPropMgr* pGlobals = GlobalPropMgr::Create();
     EXPECT_EQ(IGlobalPropMgr::m_pInstance, pGlobals);
 
     m_pMgr = new CPropMgr(m_set.Get(), GUID{});
     EXPECT_EQ(m_pMgr->CurPlat(), first);
-    CProp& volume = m_pMgr->Base()[kVolume];
+    CProp& volume = m_pMgr->Base()[kEditedVolume];
     EXPECT_EQ(static_cast<double>(volume), 4.0);
     Listener listener;
     volume.Register(listener.Callback(), false);

@@ -26,16 +26,16 @@ public:
 };
 
 // Handlers that record "<tag>:<channel>/<name>".
-struct Listener
+struct NotifyListener
 {
-    Listener(std::vector<std::string>& io_journal, std::string in_tag) : m_journal(io_journal), m_tag(std::move(in_tag)) {}
+    NotifyListener(std::vector<std::string>& io_journal, std::string in_tag) : m_journal(io_journal), m_tag(std::move(in_tag)) {}
     void On(CNotifyItemBase* in_pItem)
     {
         m_journal.push_back(m_tag + ":" + in_pItem->GetChannel().c_str() + "/" + in_pItem->GetName().c_str());
         if (m_then)
             m_then();
     }
-    NotifyHandler Handler() { return NotifyHandler(this, &Listener::On); }
+    NotifyHandler Handler() { return NotifyHandler(this, &NotifyListener::On); }
     std::vector<std::string>& m_journal;
     std::string m_tag;
     std::function<void()> m_then;
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(Notifications, HandlersRemovedOrAddedDuringADispatch)
 {
-    Listener first(m_journal, "1"), second(m_journal, "2"), late(m_journal, "late");
+    NotifyListener first(m_journal, "1"), second(m_journal, "2"), late(m_journal, "late");
     first.m_then = [&] {
         if (m_journal.size() == 1)
         {
@@ -118,7 +118,7 @@ TEST_F(Notifications, HandlersRemovedOrAddedDuringADispatch)
 
 TEST_F(Notifications, SuspendedManagerDropsAllButAlways)
 {
-    Listener listener(m_journal, "h");
+    NotifyListener listener(m_journal, "h");
     m_pMgr->Register(kA, listener.Handler());
     m_pMgr->SetSuspended(true);
     int deleted = 0;
@@ -134,7 +134,7 @@ TEST_F(Notifications, SuspendedManagerDropsAllButAlways)
 
 TEST_F(Notifications, DelayedPostsWaitReplaceAndCancel)
 {
-    Listener listener(m_journal, "h");
+    NotifyListener listener(m_journal, "h");
     m_pMgr->Register(kA, listener.Handler());
     m_pMgr->Register(kB, listener.Handler());
     int deleted = 0;
@@ -160,7 +160,7 @@ TEST_F(Notifications, DelayedPostsWaitReplaceAndCancel)
 
 TEST_F(Notifications, DelayedPostsSurviveTheTickWrap)
 {
-    Listener listener(m_journal, "h");
+    NotifyListener listener(m_journal, "h");
     m_pMgr->Register(kA, listener.Handler());
     m_now = 0xFFFFFFC0u;
     m_pMgr->SetTickSource([this] { return m_now; });
@@ -175,7 +175,7 @@ TEST_F(Notifications, DelayedPostsSurviveTheTickWrap)
 
 TEST_F(Notifications, QueuedPostsAreDeliveredOnALaterTurnAndCanBeCancelled)
 {
-    Listener listener(m_journal, "h");
+    NotifyListener listener(m_journal, "h");
     m_pMgr->Register(kA, listener.Handler());
     int deleted = 0;
     m_pMgr->PostDeferred(kA, new Payload("Keep", &deleted), 0, false);
@@ -194,7 +194,7 @@ TEST_F(Notifications, QueuedPostsAreDeliveredOnALaterTurnAndCanBeCancelled)
 
 TEST_F(Notifications, AWorkerWaitsUntilTheMainThreadDelivered)
 {
-    Listener listener(m_journal, "h");
+    NotifyListener listener(m_journal, "h");
     m_pMgr->Register(kA, listener.Handler());
     std::atomic<bool> bReturned{false};
     std::thread worker([&] {

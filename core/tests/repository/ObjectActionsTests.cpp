@@ -8,7 +8,7 @@
 
 namespace
 {
-std::string Utf8(const CStdStr<wchar_t>& in_text)
+std::string ActionText(const CStdStr<wchar_t>& in_text)
 {
     return za::WideToUtf8(in_text.c_str(), in_text.size());
 }
@@ -38,11 +38,11 @@ TEST(ObjectActions, DisplayNames)
     {
         CStdStr<wchar_t> name;
         ObjectActions::GetDisplayName(*pAction, name);
-        EXPECT_EQ(Utf8(name), pszName);
+        EXPECT_EQ(ActionText(name), pszName);
     }
     CStdStr<wchar_t> kept(L"unchanged");
     ObjectActions::GetDisplayName(ROString("NoSuchAction"), kept);
     ObjectActions::GetDisplayName(ROString(), kept);
-    EXPECT_EQ(Utf8(kept), "unchanged");
+    EXPECT_EQ(ActionText(kept), "unchanged");
 }
 } // namespace

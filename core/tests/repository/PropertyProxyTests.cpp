@@ -16,11 +16,11 @@ namespace
 const GUID kP1 = ktest::MakeGuid(0xB1);
 const GUID kP2 = ktest::MakeGuid(0xB2);
 
-class TestProject : public IProjectManager
+class ProxyTestProject : public IProjectManager
 {
 public:
-    TestProject() : m_pPrevious(m_pInstance) { m_pInstance = this; }
-    ~TestProject() override { m_pInstance = m_pPrevious; }
+    ProxyTestProject() : m_pPrevious(m_pInstance) { m_pInstance = this; }
+    ~ProxyTestProject() override { m_pInstance = m_pPrevious; }
     IZProject* GetProject() const override { return nullptr; }
     CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid&) const override { return {}; }
     DV::ZorrinAuthoringAPI::DvGuid CurrentPlatformGUID() const override { return m_platform; }
@@ -72,7 +72,7 @@ protected:
     }
 
     GlobalPropMgr* m_pGlobals = GlobalPropMgr::Create();
-    TestProject m_project;
+    ProxyTestProject m_project;
     ktest::TestEnvironment m_env;
     KernelSeam<IClassInformation>::Scoped m_classInfo{ClassInformationTable::Instance()};
     mtest::TestClasses m_classes;

@@ -10,12 +10,12 @@
 
 namespace
 {
-const ROString kVolume("Volume");
+const ROString kSearchVolume("Volume");
 const ROString kOverride("OverrideVolume");
-const ROString kPitch("Pitch");
+const ROString kSearchPitch("Pitch");
 const ROString kTag("Tag");
 const ROString kStreamed("IsStreamed");
-const GUID kPlatform = ktest::MakeGuid(0x9A7F);
+const GUID kSearchPlatform = ktest::MakeGuid(0x9A7F);
 
 class PropertySearch : public ktest::KernelFixture
 {
@@ -45,7 +45,7 @@ protected:
                           R"(<Property Name="Enabled" Type="bool"><DefaultValue>true</DefaultValue></Property>)");
         m_classes.Declare(modifier, R"(<Property Name="Min" Type="Real64"><DefaultValue>0</DefaultValue></Property>)");
         m_classes.Declare(modifier, R"(<Property Name="Max" Type="Real64"><DefaultValue>0</DefaultValue></Property>)");
-        m_env.m_platforms = {kPlatform};
+        m_env.m_platforms = {kSearchPlatform};
 
         m_mixer.Attach(new mtest::TestActorMixer());
         m_sound.Attach(new mtest::TestSound());
@@ -55,8 +55,8 @@ protected:
             m_pRepository->RegisterObject(pObject);
         }
         EXPECT_TRUE(m_mixer->AddChild(m_sound.Get()));
-        m_mixer->SetValue({GUID{}, kVolume}, za::Variant(-6.0));
-        m_sound->SetValue({GUID{}, kVolume}, za::Variant(-3.0));
+        m_mixer->SetValue({GUID{}, kSearchVolume}, za::Variant(-6.0));
+        m_sound->SetValue({GUID{}, kSearchVolume}, za::Variant(-3.0));
         m_criterion.Attach(new PlainPropertySet<1>());
     }
 
@@ -134,7 +134,7 @@ TEST_F(PropertySearch, ValuesComeFromTheObjectThatSuppliesThem)
     EXPECT_TRUE(Matches(PropertySearchProcessor::s_guidValue, m_sound.Get()));
 
     // A property without an override rule is read on the object itself.
-    m_sound->SetValue({GUID{}, kPitch}, za::Variant(2.0));
+    m_sound->SetValue({GUID{}, kSearchPitch}, za::Variant(2.0));
     Criterion({{"PropertyName", za::Variant(L"Pitch")}, {"LeftValue", za::Variant(2.0)}});
     EXPECT_TRUE(Matches(PropertySearchProcessor::s_guidValue, m_sound.Get()));
     EXPECT_FALSE(Matches(PropertySearchProcessor::s_guidValue, m_mixer.Get()));
@@ -180,17 +180,17 @@ TEST_F(PropertySearch, SourceOfOverrideAndLinks)
 
     // Links are asked of the supplying object, on the searched platform.
     m_sound->SetValue({GUID{}, kOverride}, za::Variant(true));
-    ASSERT_TRUE(m_sound->SetLinked({kPlatform, kVolume}, false));
+    ASSERT_TRUE(m_sound->SetLinked({kSearchPlatform, kSearchVolume}, false));
     Criterion({{"PropertyName", za::Variant(L"Volume")}, {"IsLinked", za::Variant(false)}});
-    EXPECT_TRUE(Matches(PropertySearchProcessor::s_guidLink, m_sound.Get(), kPlatform));
-    EXPECT_FALSE(Matches(PropertySearchProcessor::s_guidLink, m_mixer.Get(), kPlatform));
+    EXPECT_TRUE(Matches(PropertySearchProcessor::s_guidLink, m_sound.Get(), kSearchPlatform));
+    EXPECT_FALSE(Matches(PropertySearchProcessor::s_guidLink, m_mixer.Get(), kSearchPlatform));
     m_sound->SetValue({GUID{}, kOverride}, za::Variant(false));
-    EXPECT_FALSE(Matches(PropertySearchProcessor::s_guidLink, m_sound.Get(), kPlatform));
+    EXPECT_FALSE(Matches(PropertySearchProcessor::s_guidLink, m_sound.Get(), kSearchPlatform));
 }
 
 TEST_F(PropertySearch, Randomizers)
 {
-    const PropertyDescriptor pitch(GUID{}, kPitch);
+    const PropertyDescriptor pitch(GUID{}, kSearchPitch);
     Criterion({{"PropertyName", za::Variant(L"Pitch")}, {"IsUsed", za::Variant(false)}});
     EXPECT_TRUE(Matches(PropertySearchProcessor::s_guidModifierUsage, m_sound.Get()));
     IZModifier* pModifier = m_sound->GetOrCreateModifier(pitch);

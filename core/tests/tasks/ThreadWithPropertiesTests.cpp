@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr std::uint32_t kHangGuardMs = 60000;
+constexpr std::uint32_t kThreadHangGuardMs = 60000;
 
 struct Probe
 {
@@ -44,7 +44,7 @@ std::uint32_t OwnMask()
 // Runs the thread to its end; its exit code.
 std::uint32_t Finish(void*& io_hThread)
 {
-    EXPECT_EQ(za::WaitForThread(io_hThread, kHangGuardMs), za::kWaitObject0);
+    EXPECT_EQ(za::WaitForThread(io_hThread, kThreadHangGuardMs), za::kWaitObject0);
     std::uint32_t exitCode = 0;
     EXPECT_TRUE(za::GetExitCodeThread(io_hThread, exitCode));
     za::CloseHandle(io_hThread);
