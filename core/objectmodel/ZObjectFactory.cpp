@@ -7,6 +7,8 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZStandInObject.h"
 #include "core/objects/modifiers/Modifier.h"
+#include "core/objects/project/ZVirtualFolder.h"
+#include "core/objects/project/ZWorkUnit.h"
 
 namespace
 {
@@ -40,6 +42,10 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         in_creationFlags |= 0x2u;
     if (in_type == ZObjectType_Modifier)
         return new Modifier(in_creationFlags);
+    if (in_type == ZObjectType_WorkUnit)
+        return new ZWorkUnit(in_creationFlags);
+    if (in_type == ZObjectType_Folder)
+        return new ZVirtualFolder(in_creationFlags);
     if (pInfo->flavour == 0)
         return new ZStandInObject<0>(*pInfo, in_creationFlags);
     return new ZStandInObject<1>(*pInfo, in_creationFlags);
