@@ -1,5 +1,6 @@
 #include "core/objects/project/ZWorkUnit.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/strings/AsciiCase.h"
@@ -252,6 +253,8 @@ void ZWorkUnit::SetName(const CStdStr<wchar_t>& in_name)
 {
     if (!HasState(*this, IPropertySet::State_Loading))
     {
+        if (std::any_of(in_name.begin(), in_name.end(), [](wchar_t in_ch) { return in_ch < 0x20 || in_ch == 0x7F; }))
+            return;
         switch (NameRules().ValidateObjectName(this, in_name))
         {
         case ObjectName::EmptyName:
