@@ -13,6 +13,7 @@
 #include "core/objectmodel/IRefCount.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 
+class CProp;
 class IZObject;
 class IParamControlAware;
 class IStateAware;
@@ -89,10 +90,14 @@ public:
     virtual bool GetPropertyRange(const ROString& in_name, za::Variant& out_min, za::Variant& out_max) const = 0;
     // Whether the declaration gives a lower and an upper user-interface bound, with their values.
     virtual std::pair<bool, bool> GetUIRange(const ROString& in_name, double& out_min, double& out_max) const = 0;
-    // The declared display name when it is not empty, else the property name.
+    // The declared display name when it is not empty, else PropHelpers::DisplayNameForProp
+    // (empty when no description names it).
     virtual CStdStr<wchar_t> GetDisplayName(const ROString& in_name) const = 0;
-    // Appends the declared values with their display names; false when the declaration has none.
+    // Appends the declared values with their display names, else those PropHelpers gives the name.
     virtual bool GetEnumerationDisplayNames(const ROString& in_name, std::vector<ValueDisplayName>& io_names) const = 0;
+    // Gives the editing value the declaration's user-interface attributes; nothing when the name
+    // is not declared or the value is null.
+    virtual void SetUserInterfaceAttributesToProp(const ROString& in_name, CProp* io_pProp) const = 0;
 
     // Sinks: a sink for one name is only registered when the name has a value or default;
     // the same delegate is never registered twice under one key.

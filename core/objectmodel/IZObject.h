@@ -267,13 +267,3 @@ protected:
     ~IZObjectSettingAssoc() = default;
 };
 
-// The object that stands for several objects edited together.
-class IZMultiObject
-{
-public:
-    // Borrowed, in their order.
-    virtual std::vector<IZObject*> GetObjects() const = 0;
-
-protected:
-    ~IZMultiObject() = default;
-};

@@ -7,6 +7,8 @@
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/PropertyDeclarations.h"
+#include "core/repository/helpers/PropHelpers.h"
+#include "core/repository/props/CProp.h"
 #include "core/repository/undo/IUndoMgr.h"
 #include "core/services/plugins/PluginProperty.h"
 
@@ -698,13 +700,21 @@ CStdStr<wchar_t> PropertySetDeclarations::GetDisplayName(const PluginProperty* i
     CStdStr<wchar_t> name;
     if (in_pDecl && in_pDecl->GetDisplayName(name) && !name.empty())
         return name;
-    return CStdStr<wchar_t>(za::Utf8ToWide(in_name.c_str()).c_str());
+    return PropHelpers::DisplayNameForProp(in_name);
 }
 
-bool PropertySetDeclarations::GetEnumerationDisplayNames(const PluginProperty* in_pDecl,
+bool PropertySetDeclarations::GetEnumerationDisplayNames(const PluginProperty* in_pDecl, const ROString& in_name,
                                                          std::vector<IPropertySet::ValueDisplayName>& io_names)
 {
-    return in_pDecl && in_pDecl->GetEnumerationDisplayNames(io_names);
+    if (in_pDecl && in_pDecl->GetEnumerationDisplayNames(io_names))
+        return true;
+    return PropHelpers::DisplayNameForValues(in_name, io_names);
+}
+
+void PropertySetDeclarations::SetUserInterfaceAttributesToProp(const PluginProperty* in_pDecl, CProp* io_pProp)
+{
+    if (in_pDecl && io_pProp)
+        in_pDecl->SetUserInterfaceAttributesToProp(*io_pProp);
 }
 
 std::uint32_t PropertySetDeclarations::GetAudioEngineID(const PluginProperty* in_pDecl)

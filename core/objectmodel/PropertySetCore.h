@@ -18,9 +18,14 @@ bool GetFlags(const PluginProperty* in_pDecl, std::uint32_t in_classId, const RO
               std::uint32_t& out_flags);
 bool GetRange(const PluginProperty* in_pDecl, za::Variant& out_min, za::Variant& out_max);
 std::pair<bool, bool> GetUIRange(const PluginProperty* in_pDecl, double& out_min, double& out_max);
+// The declaration's display name when not empty, else PropHelpers::DisplayNameForProp (which
+// may be empty).
 CStdStr<wchar_t> GetDisplayName(const PluginProperty* in_pDecl, const ROString& in_name);
-bool GetEnumerationDisplayNames(const PluginProperty* in_pDecl,
+// The declaration's value names, else those PropHelpers::DisplayNameForValues gives the name.
+bool GetEnumerationDisplayNames(const PluginProperty* in_pDecl, const ROString& in_name,
                                 std::vector<IPropertySet::ValueDisplayName>& io_names);
+// The declaration's user-interface attributes onto the editing value; nothing without either.
+void SetUserInterfaceAttributesToProp(const PluginProperty* in_pDecl, CProp* io_pProp);
 // The sound engine's id of a declared property; 0xFFFFFFFF when undeclared.
 std::uint32_t GetAudioEngineID(const PluginProperty* in_pDecl);
 } // namespace PropertySetDeclarations

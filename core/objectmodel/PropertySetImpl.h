@@ -49,7 +49,11 @@ public:
     bool GetEnumerationDisplayNames(const ROString& in_name,
                                     std::vector<IPropertySet::ValueDisplayName>& io_names) const override
     {
-        return PropertySetDeclarations::GetEnumerationDisplayNames(this->GetPluginProperty(in_name), io_names);
+        return PropertySetDeclarations::GetEnumerationDisplayNames(this->GetPluginProperty(in_name), in_name, io_names);
+    }
+    void SetUserInterfaceAttributesToProp(const ROString& in_name, CProp* io_pProp) const override
+    {
+        PropertySetDeclarations::SetUserInterfaceAttributesToProp(this->GetPluginProperty(in_name), io_pProp);
     }
     void AddPropertySink(const PropertyDescriptor& in_desc, const IPropertySet::PropertySink& in_sink,
                          bool in_bNotifyNow) override

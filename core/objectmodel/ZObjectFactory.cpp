@@ -5,7 +5,10 @@
 
 #include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/ObjectTypeTable.h"
+#include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZStandInObject.h"
+#include "core/objects/gamesyncs/ZGameParameter.h"
+#include "core/objects/gamesyncs/ZMidiParameter.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZVirtualFolder.h"
 #include "core/objects/project/ZWorkUnit.h"
@@ -46,6 +49,13 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZWorkUnit(in_creationFlags);
     if (in_type == ZObjectType_Folder)
         return new ZVirtualFolder(in_creationFlags);
+    if (in_type == ZObjectType_MultiObject)
+        return new ZMultiObject(in_creationFlags);
+    // Game syncs; the first MIDI parameter starts the MIDI input handler.
+    if (in_type == ZObjectType_GameParameter)
+        return new ZGameParameter(in_creationFlags);
+    if (in_type == ZObjectType_MidiParameter)
+        return new ZMidiParameter(in_creationFlags);
     if (pInfo->flavour == 0)
         return new ZStandInObject<0>(*pInfo, in_creationFlags);
     return new ZStandInObject<1>(*pInfo, in_creationFlags);

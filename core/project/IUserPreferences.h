@@ -12,6 +12,9 @@ public:
     // Stores the text and announces the change to the preference listeners.
     virtual void SetString(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key,
                            const CStdStr<wchar_t>& in_value) = 0;
+    // Removes every key of the section that starts with the prefix (all of them for the empty
+    // prefix); nothing in a store that keeps no such keys.
+    virtual void RemoveKeysWithPrefix(const CStdStr<wchar_t>& /*in_section*/, const CStdStr<wchar_t>& /*in_prefix*/) {}
 
     // The program's user preferences; null while the service does not exist.
     static IUserPreferences* Get() { return m_pInstance; }

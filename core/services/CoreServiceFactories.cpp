@@ -2,10 +2,13 @@
 // service library are created through that library's creation export, loaded
 // on first use from the program's folder; each export has its own loader,
 // kept until the process ends.
+#include "core/editing/gameparams/RTPCManager.h"
 #include "core/repository/DataManager.h"
 #include "core/repository/notify/CNotifyMgr.h"
+#include "core/repository/props/GlobalPropMgr.h"
 #include "core/repository/services/EditingManager.h"
 #include "core/repository/services/LumbraLock.h"
+#include "core/repository/services/PropertyGroupService.h"
 #include "core/repository/services/UIHandlerService.h"
 #include "core/repository/undo/UndoMgr.h"
 #include "core/services/ServiceIds.h"
@@ -26,11 +29,14 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::DataManager] = []() -> IServiceBase* { return DataManager::Create(); };
     table[ServiceId::NotifyMgr] = []() -> IServiceBase* { return CNotifyMgr::Create(); };
     table[ServiceId::PluginMgr] = []() -> IServiceBase* { return new PluginMgr(); };
+    table[ServiceId::GlobalPropMgr] = []() -> IServiceBase* { return GlobalPropMgr::Create(); };
     table[ServiceId::UndoMgr] = []() -> IServiceBase* { return UndoMgr::Create(); };
     table[ServiceId::EditingManager] = []() -> IServiceBase* { return EditingManager::Create(); };
     table[ServiceId::SourceControlMgr] = []() -> IServiceBase* { return SourceControlMgr::Create(); };
     table[ServiceId::LumbraLock] = []() -> IServiceBase* { return LumbraLock::Create(); };
     table[ServiceId::UIHandlerService] = []() -> IServiceBase* { return UIHandlerService::Create(); };
+    table[ServiceId::PropertyGroupService] = []() -> IServiceBase* { return PropertyGroupService::Create(); };
+    table[ServiceId::RTPCManager] = []() -> IServiceBase* { return RTPCManager::Create(); };
     table[ServiceId::ValidationCache] = [] {
         static Loader s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
         return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");

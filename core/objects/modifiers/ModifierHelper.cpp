@@ -1,6 +1,7 @@
 #include "core/objects/modifiers/ModifierHelper.h"
 
 #include "core/objectmodel/IModifierAware.h"
+#include "core/objectmodel/IZMultiObject.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 
 namespace

@@ -2,6 +2,7 @@
 
 #include "base/strings/DisplayText.h"
 #include "core/objectmodel/IZObject.h"
+#include "core/repository/helpers/PropHelpers.h"
 
 PropertySetUndo::PropertySetUndo(IPropertySetGetter* in_pGetter, const PropertyDescriptor& in_desc)
     : m_getter(in_pGetter), m_desc(in_desc)
@@ -37,12 +38,7 @@ bool PropertySetUndo::GetDebugString(const CStdStr<wchar_t>& in_indent, CStdStr<
 
 CStdStr<wchar_t> PropertySetUndo::DisplayNameOf(IPropertySet* in_pSet, const ROString& in_name)
 {
-    // Stand-in until property display names are part of the library: the
-    // property's own name.
-    (void)in_pSet;
-    CStdStr<wchar_t> text;
-    text.AssignUtf8(in_name.c_str());
-    return text;
+    return in_pSet ? in_pSet->GetDisplayName(in_name) : CStdStr<wchar_t>();
 }
 
 PropertySetUndo_SetValue::PropertySetUndo_SetValue(IPropertySetGetter* in_pGetter, const PropertyDescriptor& in_desc,
@@ -122,10 +118,7 @@ bool PropertySetUndo_SetLink::Redo()
 
 bool PropertySetUndo_SetLink::GetName(CStdStr<wchar_t>& out_name)
 {
-    CSmartPtr<IPropertySet> set;
-    if (m_getter)
-        m_getter->GetPropertySet(set);
-    const CStdStr<wchar_t> displayName = DisplayNameOf(set.Get(), m_desc.name);
+    const CStdStr<wchar_t> displayName = PropHelpers::DisplayNameForProp(m_desc.name);
     out_name.Format(StringHelp::Localize(m_bPreviousLinked ? L"Unlink %s" : L"Link %s").c_str(), displayName.c_str());
     return true;
 }

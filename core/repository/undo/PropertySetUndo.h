@@ -33,7 +33,7 @@ public:
     const PropertyDescriptor& GetDescriptor() const { return m_desc; }
 
 protected:
-    // The property's display name in the set; its name when the set offers none.
+    // The property's display name in the set; empty without a set.
     static CStdStr<wchar_t> DisplayNameOf(IPropertySet* in_pSet, const ROString& in_name);
 
     CSmartPtr<IPropertySetGetter> m_getter;

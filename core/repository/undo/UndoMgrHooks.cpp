@@ -2,10 +2,12 @@
 #include "base/system/Sync.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/repository/IDataManager.h"
+#include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/services/EditingManager.h"
 #include "core/repository/undo/UndoMgr.h"
 #include "core/services/IUiHost.h"
+#include "core/services/globals/GlobalNames.h"
 #include "core/services/notifications/NotifyChannels.h"
 
 namespace
@@ -39,9 +41,7 @@ UndoMgr::Hooks UndoMgrDefaultHooks()
     hooks.tickCount = [] { return za::GetTickCount(); };
     hooks.findWorkUnit = FindWorkUnit;
     hooks.objectGuid = [](const IZObject* in_pObject) { return in_pObject->GetGuid(); };
-    // Stand-in until the global properties can be written: the "LockUIUpdate"
-    // counter is not raised.
-    hooks.adjustUiUpdateLock = [](int) {};
+    hooks.adjustUiUpdateLock = [](int in_iDelta) { GlobalProps::AddToInt32(GlobalPropNames::LockUIUpdate, in_iDelta); };
     hooks.showError = [](const CStdStr<wchar_t>& in_message, const CStdStr<wchar_t>& in_caption) {
         UiHostCalls::ShowMessage(in_message, in_caption);
     };

@@ -588,11 +588,14 @@ public:
     using RTPCNotify::ZGameParameterChangedParam::ZGameParameterChangedParam;
     double m_newDefault = 0.0;
 };
-// "SimValueChanged"
+// "SimValueChanged": the new simulation value; the user flag is 1 when it was set through the
+// property interface, 0 when it came from MIDI input
 class ZGameParameterSimValueChangedParam : public RTPCNotify::ZGameParameterChangedParam
 {
 public:
     using RTPCNotify::ZGameParameterChangedParam::ZGameParameterChangedParam;
+    double m_value = 0.0;
+    std::int32_t m_userFlag = 0;
 };
 } // namespace RTPCNotify
 
@@ -677,3 +680,21 @@ public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
 };
 } // namespace ZPlaybenchSessionNotify
+
+namespace MusicNotify
+{
+// "MidiEvent" on "MidiEvent": one short MIDI message; the status keeps its upper four bits only
+class MidiEventNotifyParam : public NotifyData
+{
+public:
+    MidiEventNotifyParam(const ROString& in_name, std::uint8_t in_status, std::uint8_t in_channel,
+                         std::uint8_t in_data1, std::uint8_t in_data2)
+        : NotifyData(in_name), m_status(in_status), m_channel(in_channel), m_data1(in_data1), m_data2(in_data2)
+    {
+    }
+    std::uint8_t m_status;
+    std::uint8_t m_channel; // 0 to 15
+    std::uint8_t m_data1;
+    std::uint8_t m_data2;
+};
+} // namespace MusicNotify

@@ -1,6 +1,6 @@
 #include "core/services/plugins/PluginDependencyHelpers.h"
 
-#include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/IZMultiObject.h"
 #include "core/services/plugins/PluginDependencyKinds.h"
 #include "core/services/plugins/PluginProperty.h"
 

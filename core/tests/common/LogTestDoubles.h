@@ -170,6 +170,12 @@ public:
     {
         values[in_section + L"|" + in_key] = in_value;
     }
+    void RemoveKeysWithPrefix(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_prefix) override
+    {
+        const std::wstring start = in_section + L"|" + in_prefix;
+        for (auto it = values.lower_bound(start); it != values.end() && it->first.compare(0, start.size(), start) == 0;)
+            it = values.erase(it);
+    }
 
     std::map<std::wstring, CStdStr<wchar_t>> values; // "section|key"
 };

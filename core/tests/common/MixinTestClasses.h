@@ -93,6 +93,22 @@ class IZTestDialogueEvent : public IMultiSwitchAware, public IZObject
 {
 };
 
+// Neutral control-input answers for the stacks of the control-input types.
+template <class Stack>
+class ControlInputStub : public Stack
+{
+public:
+    using Stack::Stack;
+    void GetRange(double& out_min, double& out_max) const override
+    {
+        out_min = 0.0;
+        out_max = 1.0;
+    }
+    int GetControlInputKind() const override { return 0; }
+    bool HasParamControls() const override { return false; }
+    bool SupportsFreeCurve() const override { return true; }
+};
+
 using TestSound = TestClass<ZMidiNode<IZAudioNode>, ZObjectType_Sound>;
 using TestActorMixer = TestClass<ZAudioNode<IZAudioNode>, ZObjectType_ActorMixer>;
 using TestSwitchContainer = TestClass<ZSwitchAware<ZMidiNode<IZTestSwitchContainer>>, ZObjectType_SwitchContainer>;
@@ -107,11 +123,12 @@ using TestMusicSwitch = TransitionTestClass<ZMultiSwitchAware<ZMusicStingerAware
                                   ZObjectType_MusicSwitchContainer>;
 using TestTrack = TransitionTestClass<ZSwitchAware<ZMusicTransitionAware<ZMusicNode<IZTestTrack>>>, ZObjectType_MusicTrack>;
 using TestDialogueEvent = TestClass<ZMultiSwitchAware<ZObjectBase<IZTestDialogueEvent, 1>>, ZObjectType_DialogueEvent>;
-using TestGameParameter = TestClass<ZObjectBase<IZControlInput, 0>, ZObjectType_GameParameter>;
+using TestGameParameter = TestClass<ControlInputStub<ZObjectBase<IZControlInput, 0>>, ZObjectType_GameParameter>;
 using TestAttenuation = TestClass<PositioningBase<IPositioningBase, 1>, ZObjectType_Attenuation>;
 using TestPosition = TestClass<ZModifierAware<PositioningBase<IZTestPosition, 1>>, ZObjectType_Position>;
-using TestModulator = TestClass<ZModulatorBase<IZModulatorBase>, ZObjectType_ModulatorLfo>;
-using TestAcousticTexture = TestClass<ZVirtualAcousticsBase<IZVirtualAcousticsBase>, ZObjectType_AcousticTexture>;
+using TestModulator = TestClass<ControlInputStub<ZModulatorBase<IZModulatorBase>>, ZObjectType_ModulatorLfo>;
+using TestAcousticTexture = TestClass<ControlInputStub<ZVirtualAcousticsBase<IZVirtualAcousticsBase>>,
+                                      ZObjectType_AcousticTexture>;
 using TestAudioSource = TestClass<ZAudioSourceBase<IAudioSourceBase>, ZObjectType_ExternalSource>;
 using TestMusicClip = TestClass<ZMusicClipBase<IZMusicClipBase>, ZObjectType_MusicClip>;
 using TestSettingAssoc = TestClass<ZObjectSettingAssocBase<IZTestModifierAware>, ZObjectType_ObjectSettingAssoc>;

@@ -131,7 +131,8 @@ TEST(ObjectComposition, EveryTypeBuildsItsClassWithClassIdFlavourAndAwarenesses)
         CSmartPtr<IZObject> object;
         object.Attach(ZObjectFactory::CreateObject(static_cast<ZObjectType>(row.type), 0));
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(object->GetClassId(), (row.classNumber << 16) | 0x10u);
+        // The multi-selection object is built with the bare class id 70.
+        EXPECT_EQ(object->GetClassId(), row.type == ZObjectType_MultiObject ? 70u : (row.classNumber << 16) | 0x10u);
         EXPECT_EQ(object->SupportsPlatformLinking(), row.flavour == 1);
         EXPECT_EQ(object->GetBaseType(), static_cast<ZObjectType>(row.baseType));
         EXPECT_EQ(int(object->GetShortIdMode()),

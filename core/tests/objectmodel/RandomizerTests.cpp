@@ -4,6 +4,7 @@
 
 #include "base/system/CreateGuid.h"
 #include "common/MixinTestClasses.h"
+#include "core/objectmodel/ZMultiObject.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/modifiers/ModifierHelper.h"
 #include "core/repository/undo/ModifierUndo.h"
@@ -21,15 +22,6 @@ double Number(za::Variant in_value)
     za::VariantChangeType(in_value, za::VT_R8);
     return in_value.m_value.r8;
 }
-
-// A multi-selection of objects.
-class MultiObject : public ZTestObject, public IZMultiObject
-{
-public:
-    MultiObject() : ZTestObject(ZObjectType_MultiObject) {}
-    std::vector<IZObject*> GetObjects() const override { return m_objects; }
-    std::vector<IZObject*> m_objects;
-};
 
 class Randomizer : public ktest::KernelFixture
 {
@@ -149,9 +141,9 @@ TEST_F(Randomizer, SettingAValueMakesTheRandomizerInOneUndoStep)
 TEST_F(Randomizer, UseOfAMultiSelectionIsMixedWhenItsMembersDiffer)
 {
     CSmartPtr<mtest::TestSound> other = Sound(L"Bell");
-    CSmartPtr<MultiObject> selection;
-    selection.Attach(new MultiObject());
-    selection->m_objects = {m_sound.Get(), other.Get()};
+    CSmartPtr<ZMultiObject> selection;
+    selection.Attach(new ZMultiObject(0));
+    selection->SetSelection({CSmartPtr<IZObject>(m_sound.Get()), CSmartPtr<IZObject>(other.Get())});
     za::Variant used;
     ModifierHelper::GetModifierUsed(selection.Get(), kShared, used);
     EXPECT_EQ(used, za::Variant(false));

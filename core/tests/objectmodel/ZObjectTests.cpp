@@ -396,7 +396,7 @@ TEST_F(Objects, DeclarationsAnswerForTheirPropertiesOnly)
     EXPECT_EQ(high.m_value.r4, 12.0f);
     EXPECT_FALSE(sound->GetPropertyRange(ROString("Pitch"), low, high));
     EXPECT_EQ(ktest::Utf8(sound->GetDisplayName(ROString("Volume"))), "Voice Volume");
-    EXPECT_EQ(ktest::Utf8(sound->GetDisplayName(ROString("Pitch"))), "Pitch");
+    EXPECT_TRUE(sound->GetDisplayName(ROString("Pitch")).empty()) << "no declaration and no description names it";
     EXPECT_EQ(sound->GetAudioEngineID(ROString("Volume")), 7u);
     EXPECT_EQ(sound->GetAudioEngineID(ROString("Pitch")), 0xFFFFFFFFu);
     EXPECT_TRUE(sound->IsPropertyDeclared(ROString("Volume")));

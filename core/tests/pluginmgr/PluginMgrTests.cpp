@@ -280,6 +280,15 @@ TEST_F(RegistryTest, ShippedObjectTypesReadCleanly)
     EXPECT_EQ(pSound->Property(ROString("OverrideUserAuxSends"))->Dependents().size(), 16u);
     EXPECT_EQ(pSound->Property(ROString("OverrideOutput"))->Dependents().size(), 4u);
 
+    // The game parameter's range and default; the MIDI parameter declares only the common base.
+    PluginInfo* pGameParameter = mgr.GetPluginInfo((23u << 16) | 0x10u);
+    ASSERT_NE(pGameParameter, nullptr);
+    for (const char* name : {"Min", "Max", "InitialValue", "BindToBuiltInParam", "RTPCRamping", "SlewRateUp",
+                             "SlewRateDown", "FilterTimeUp", "FilterTimeDown"})
+        EXPECT_NE(pGameParameter->Property(ROString(name)), nullptr) << name;
+    EXPECT_EQ(pGameParameter->Property(ROString("SimulationValue")), nullptr) << "never stored";
+    ASSERT_NE(mgr.GetPluginInfo((63u << 16) | 0x10u), nullptr);
+
     for (const auto& entry : mgr.GetPluginTable())
         for (const auto& definition : entry.second->Properties())
             EXPECT_NE(definition.second->Type(), za::VT_EMPTY) << definition.first.c_str();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/objectmodel/ZMultiObject.h"
+
 #include "core/repository/DataManager.h"
 #include "core/services/plugins/PluginDependencyHelpers.h"
 #include "core/services/plugins/PluginDependencyKinds.h"
@@ -69,14 +71,6 @@ public:
     SettingAssoc() : PluginTestObject(ZObjectType_ObjectSettingAssoc) {}
     GUID m_associated{};
     GUID GetAssociatedGuid() const override { return m_associated; }
-};
-
-class MultiObject : public PluginTestObject, public IZMultiObject
-{
-public:
-    MultiObject() : PluginTestObject(ZObjectType_MultiObject) {}
-    std::vector<IZObject*> m_objects;
-    std::vector<IZObject*> GetObjects() const override { return m_objects; }
 };
 
 class PluginDependencyTests : public ::testing::Test
@@ -317,14 +311,15 @@ TEST_F(PluginDependencyTests, MultiObjectIsEnabledWhenAnyObjectIs)
         pObject->Define(pDefinition.Get());
         pObject->m_values[ROString("A")] = za::Variant(std::int32_t(0));
     }
-    auto multi = MakeTestObject<MultiObject>();
-    multi->Define(pDefinition.Get());
-    multi->m_objects = {first.Get(), second.Get()};
-    EXPECT_FALSE(Enabled(*multi, "B"));
+    CSmartPtr<ZMultiObject> multi;
+    multi.Attach(new ZMultiObject(0));
+    multi->SetSelection({CSmartPtr<IZObject>(first.Get()), CSmartPtr<IZObject>(second.Get())});
+    const PropertyDescriptor b{ROString("B")};
+    EXPECT_FALSE(PluginDependencyHelpers::IsPropertyEnabled(multi.Get(), b));
     second->m_values[ROString("A")] = za::Variant(std::int32_t(1));
-    EXPECT_TRUE(Enabled(*multi, "B"));
-    multi->m_objects.clear();
-    EXPECT_FALSE(Enabled(*multi, "B"));
+    EXPECT_TRUE(PluginDependencyHelpers::IsPropertyEnabled(multi.Get(), b));
+    multi->SetSelection({});
+    EXPECT_FALSE(PluginDependencyHelpers::IsPropertyEnabled(multi.Get(), b));
 }
 
 TEST_F(PluginDependencyTests, JsonForms)

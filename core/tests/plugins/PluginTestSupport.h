@@ -32,6 +32,7 @@ public:
     {
         m_groups.emplace_back(in_group, in_name.c_str());
     }
+    bool GetGroupForProp(const ROString&, CStdStr<wchar_t>&, unsigned&) const override { return false; }
     std::vector<std::pair<std::string, std::string>> m_groups;
 
 private:

@@ -66,7 +66,10 @@ TEST_F(Repository, EveryTypeIsCreatedAndFoundByGuidTypeAndShortId)
         EXPECT_NE(std::find(ofType.begin(), ofType.end(), object.Get()), ofType.end());
 
         const std::uint32_t id = object->GetShortId(true);
-        switch (object->GetShortIdMode())
+        // A MIDI parameter's short id is the control id of its GUID; none for this new GUID.
+        const IZObject::ShortIdMode mode =
+            type == ZObjectType_MidiParameter ? IZObject::ShortId_None : object->GetShortIdMode();
+        switch (mode)
         {
         case IZObject::ShortId_None: EXPECT_EQ(id, 0u); break;
         case IZObject::ShortId_Generated: EXPECT_EQ(m_pRepository->GetObjectByShortID(id), object.Get()); break;

@@ -1,0 +1,119 @@
+#include "core/editing/gameparams/RTPCHelpers.h"
+
+#include <cstring>
+
+#include "base/strings/DisplayText.h"
+#include "core/objectmodel/IZObject.h"
+
+namespace
+{
+constexpr std::uint32_t kMidiGuidBase = 0xB618CBBCu;
+constexpr std::uint8_t kMidiGuidTail[8] = {0xA3, 0x6B, 0x37, 0xB8, 0xA1, 0xF2, 0xB6, 0x42};
+
+// The names of controllers 0 to 127; null where a controller has none.
+const wchar_t* ControllerName(std::uint32_t in_controller)
+{
+    static const wchar_t* const s_named[] = {
+        L"Bank Select", L"Modulation", L"Breath Controller", nullptr, L"Foot Controller", L"Portamento Time",
+        L"Data Entry (MSB)", L"Volume", L"Balance", nullptr, L"Pan", L"Expression", L"Effect Controller 1",
+        L"Effect Controller 2"};
+    static const wchar_t* const s_lsb[32] = {
+        L"Controller 0 (LSB)",  L"Controller 1 (LSB)",  L"Controller 2 (LSB)",  L"Controller 3 (LSB)",
+        L"Controller 4 (LSB)",  L"Controller 5 (LSB)",  L"Controller 6 (LSB)",  L"Controller 7 (LSB)",
+        L"Controller 8 (LSB)",  L"Controller 9 (LSB)",  L"Controller 10 (LSB)", L"Controller 11 (LSB)",
+        L"Controller 12 (LSB)", L"Controller 13 (LSB)", L"Controller 14 (LSB)", L"Controller 15 (LSB)",
+        L"Controller 16 (LSB)", L"Controller 17 (LSB)", L"Controller 18 (LSB)", L"Controller 19 (LSB)",
+        L"Controller 20 (LSB)", L"Controller 21 (LSB)", L"Controller 22 (LSB)", L"Controller 23 (LSB)",
+        L"Controller 24 (LSB)", L"Controller 25 (LSB)", L"Controller 26 (LSB)", L"Controller 27 (LSB)",
+        L"Controller 28 (LSB)", L"Controller 29 (LSB)", L"Controller 30 (LSB)", L"Controller 31 (LSB)"};
+    static const wchar_t* const s_pedals[] = {
+        L"Damper/Sustain Pedal", L"Portamento On/Off Switch", L"Sostenuto On/Off Switch", L"Soft Pedal On/Off Switch",
+        L"Legato Foot Switch",   L"Hold 2",                   L"Sound Controller 1",      L"Sound Controller 2",
+        L"Sound Controller 3",   L"Sound Controller 4",       L"Sound Controller 5",      L"Sound Controller 6",
+        L"Sound Controller 7",   L"Sound Controller 8",       L"Sound Controller 9",      L"Sound Controller 10",
+        L"General Purpose Controller 5", L"General Purpose Controller 6", L"General Purpose Controller 7",
+        L"General Purpose Controller 8", L"Portamento Control"};
+    static const wchar_t* const s_effects[] = {
+        L"Effect 1 Depth", L"Effect 2 Depth", L"Effect 3 Depth", L"Effect 4 Depth", L"Effect 5 Depth",
+        L"Data Increment", L"Data Decrement", L"Non-Registered Parameter Number (LSB)",
+        L"Non-Registered Parameter Number (MSB)", L"Registered Parameter Number (LSB)",
+        L"Registered Parameter Number (MSB)"};
+    static const wchar_t* const s_modes[] = {L"All Sound Off", L"Reset All Controllers", L"Local On/Off Switch",
+                                             L"All Notes Off", L"Omni Mode Off",         L"Omni Mode On",
+                                             L"Mono Mode",     L"Poly Mode"};
+    static const wchar_t* const s_generalPurpose[] = {L"General Purpose Controller 1", L"General Purpose Controller 2",
+                                                      L"General Purpose Controller 3", L"General Purpose Controller 4"};
+    if (in_controller <= 13)
+        return s_named[in_controller];
+    if (in_controller >= 16 && in_controller <= 19)
+        return s_generalPurpose[in_controller - 16];
+    if (in_controller >= 32 && in_controller <= 63)
+        return s_lsb[in_controller - 32];
+    if (in_controller >= 64 && in_controller <= 84)
+        return s_pedals[in_controller - 64];
+    if (in_controller >= 91 && in_controller <= 101)
+        return s_effects[in_controller - 91];
+    if (in_controller >= 120 && in_controller <= 127)
+        return s_modes[in_controller - 120];
+    return nullptr;
+}
+} // namespace
+
+DV::ZorrinAuthoringAPI::DvGuid RTPCHelpers::GUIDForMidiParamID(std::uint32_t in_id)
+{
+    DV::ZorrinAuthoringAPI::DvGuid guid{};
+    guid.Data1 = kMidiGuidBase + in_id;
+    guid.Data2 = 0x04FA;
+    guid.Data3 = 0x4149;
+    std::memcpy(guid.Data4, kMidiGuidTail, sizeof(kMidiGuidTail));
+    return guid;
+}
+
+DvAssignableMidiControl RTPCHelpers::MidiParamIDForGUID(const DV::ZorrinAuthoringAPI::DvGuid& in_guid)
+{
+    if (in_guid.Data2 != 0x04FA || in_guid.Data3 != 0x4149 ||
+        std::memcmp(in_guid.Data4, kMidiGuidTail, sizeof(kMidiGuidTail)) != 0)
+        return MidiControl_None;
+    const std::uint32_t id = in_guid.Data1 - kMidiGuidBase;
+    if (id < MidiControl_FirstController || id > MidiControl_NoteNumber)
+        return MidiControl_None;
+    return static_cast<DvAssignableMidiControl>(id);
+}
+
+DvAssignableMidiControl RTPCHelpers::GetMidiParameterID(const IZObject* in_pObject)
+{
+    if (!in_pObject || in_pObject->GetType() != ZObjectType_MidiParameter)
+        return MidiControl_None;
+    return MidiParamIDForGUID(in_pObject->GetGuid());
+}
+
+bool RTPCHelpers::GetMidiRTPCName(std::uint32_t in_id, CStdStr<wchar_t>& out_name)
+{
+    static const wchar_t* const s_noteControls[] = {L"MIDI note velocity", L"MIDI note aftertouch", L"MIDI pitch bend",
+                                                    L"MIDI note frequency", L"MIDI note number"};
+    if (in_id >= MidiControl_NoteVelocity && in_id <= MidiControl_NoteNumber)
+    {
+        out_name = StringHelp::Localize(s_noteControls[in_id - MidiControl_NoteVelocity]);
+        return true;
+    }
+    if (in_id < MidiControl_FirstController || in_id > MidiControl_LastController)
+        return false;
+    out_name.Format(L"CC #%i", static_cast<int>(in_id - 1));
+    if (const wchar_t* pszName = ControllerName(in_id - 1))
+        out_name += L": " + StringHelp::Localize(pszName);
+    return true;
+}
+
+const DV::ZorrinAuthoringAPI::DvGuid& RTPCHelpers::GetMidiParamFolderGUID()
+{
+    static const DV::ZorrinAuthoringAPI::DvGuid s_folder{
+        0xA2C88C0D, 0xFBA6, 0x495D, {0xB0, 0x2E, 0xA7, 0x98, 0x11, 0xA2, 0xC4, 0x26}};
+    return s_folder;
+}
+
+bool RTPCHelpers::IsControlInputType(ZObjectType in_type)
+{
+    return in_type == ZObjectType_GameParameter || in_type == ZObjectType_MidiParameter ||
+           in_type == ZObjectType_ModulatorLfo || in_type == ZObjectType_ModulatorEnvelope ||
+           in_type == ZObjectType_ModulatorTime;
+}

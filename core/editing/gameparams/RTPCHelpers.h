@@ -1,0 +1,41 @@
+#pragma once
+// The fixed identities of the MIDI parameters: the GUID of each control id, the names of the
+// controls and the folder that holds them; and which object types are control inputs.
+#include <cstdint>
+
+#include "base/strings/DvGuid.h"
+#include "base/strings/StdStr.h"
+#include "core/objectmodel/ZObjectType.h"
+
+class IZObject;
+
+// 1 to 128: controller id - 1; 129 to 133: note velocity, note aftertouch, pitch bend, note
+// frequency, note number. 0 means none.
+enum DvAssignableMidiControl : std::uint32_t
+{
+    MidiControl_None = 0,
+    MidiControl_FirstController = 1,
+    MidiControl_LastController = 128,
+    MidiControl_NoteVelocity = 129,
+    MidiControl_NoteAftertouch = 130,
+    MidiControl_PitchBend = 131,
+    MidiControl_NoteFrequency = 132,
+    MidiControl_NoteNumber = 133,
+};
+
+namespace RTPCHelpers
+{
+// The GUID of the MIDI parameter of the id; no range check.
+DV::ZorrinAuthoringAPI::DvGuid GUIDForMidiParamID(std::uint32_t in_id);
+// The id a GUID of the family encodes; 0 for any other GUID.
+DvAssignableMidiControl MidiParamIDForGUID(const DV::ZorrinAuthoringAPI::DvGuid& in_guid);
+// 0 for null and for objects that are not MIDI parameters.
+DvAssignableMidiControl GetMidiParameterID(const IZObject* in_pObject);
+// "CC #n" with ": " and the controller's name when it has one, or the note control's name;
+// false, the text untouched, for an id outside 1 to 133.
+bool GetMidiRTPCName(std::uint32_t in_id, CStdStr<wchar_t>& out_name);
+// The folder "MIDI" that holds the MIDI parameters.
+const DV::ZorrinAuthoringAPI::DvGuid& GetMidiParamFolderGUID();
+// Game parameter, MIDI parameter and the three modulators.
+bool IsControlInputType(ZObjectType in_type);
+} // namespace RTPCHelpers

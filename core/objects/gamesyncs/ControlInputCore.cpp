@@ -1,0 +1,64 @@
+#include "core/objects/gamesyncs/ControlInputCore.h"
+
+#include <cmath>
+
+#include "core/project/IProjectManager.h"
+#include "core/repository/notify/INotifyMgr.h"
+#include "core/repository/undo/IUndoMgr.h"
+#include "core/services/notifications/NotifyChannels.h"
+#include "core/services/notifications/NotifyRecords.h"
+
+double ControlInputCore::ToReal(const za::Variant& in_value)
+{
+    za::Variant value(in_value);
+    if (!za::VariantChangeType(value, za::VT_R8))
+        return 0.0;
+    return value.m_value.r8;
+}
+
+double ControlInputCore::Clamp(double in_value, double in_min, double in_max)
+{
+    if (in_value > in_max)
+        return in_max;
+    if (in_value < in_min)
+        return in_min;
+    return in_value;
+}
+
+GUID ControlInputCore::CurrentPlatform()
+{
+    return IProjectManager::m_pInstance ? IProjectManager::m_pInstance->CurrentPlatformGUID() : GUID{};
+}
+
+bool ControlInputCore::IsUndoReplaying()
+{
+    IUndoMgr* pUndo = IUndoMgr::m_instance;
+    return pUndo && (pUndo->GetState() & (IUndoMgr::State_Undoing | IUndoMgr::State_Redoing)) != 0;
+}
+
+void ControlInputCore::FireChanged(const ROString& in_event, IZObject* in_pObject)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    RTPCNotify::ZGameParameterChangedParam param(in_event, in_pObject);
+    INotifyMgr::m_pInstance->Notify(RTPCNotify::rosGameParameterNotif, &param);
+}
+
+void ControlInputCore::FireSimValueChanged(IZObject* in_pObject, double in_value, std::int32_t in_userFlag)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    RTPCNotify::ZGameParameterSimValueChangedParam param(RTPCNotify::rosSimValueChanged, in_pObject);
+    param.m_value = in_value;
+    param.m_userFlag = in_userFlag;
+    INotifyMgr::m_pInstance->Notify(RTPCNotify::rosGameParameterNotif, &param);
+}
+
+void ControlInputCore::FireDefaultChanged(IZObject* in_pObject, double in_value)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    RTPCNotify::ZGameParameterDefaultChangedParam param(RTPCNotify::rosDefaultChanged, in_pObject);
+    param.m_newDefault = in_value;
+    INotifyMgr::m_pInstance->Notify(RTPCNotify::rosGameParameterNotif, &param);
+}

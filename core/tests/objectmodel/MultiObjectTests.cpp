@@ -1,0 +1,278 @@
+// The multi-selection object: the mirror of values the selected objects agree on, writes
+// forwarded in one undo step, refreshes deferred while "LockUIUpdate" is raised, ranges and
+// the answers taken from the selection.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "base/fs/NativePath.h"
+#include "common/MixinTestDoubles.h"
+#include "core/objectmodel/ObjectTypeTable.h"
+#include "core/objectmodel/ZMultiObject.h"
+#include "core/objectmodel/ZObjectFactory.h"
+#include "core/repository/helpers/ClassInformationTable.h"
+#include "core/repository/props/GlobalPropMgr.h"
+#include "core/repository/undo/UndoMgr.h"
+#include "core/services/globals/GlobalNames.h"
+#include "core/services/plugins/PluginMgr.h"
+
+namespace
+{
+const ROString kVolume("Volume");
+const ROString kPitch("Pitch");
+const ROString kBusOnly("BusOnly");
+
+std::uint32_t ClassIdOf(ZObjectType in_type)
+{
+    return GetZObjectTypeInfo(in_type)->ClassId();
+}
+
+// The declarations of a class as a description element and as property elements.
+struct ClassDeclarations
+{
+    ZObjectType type;
+    const char* name;
+    std::vector<std::string> properties;
+};
+
+const std::vector<ClassDeclarations>& Declarations()
+{
+    static const std::vector<ClassDeclarations> s_classes = {
+        {ZObjectType_Sound, "Sound",
+         {R"(<Property Name="Volume" Type="Real64"><DefaultValue>0</DefaultValue><Restrictions><ValueRestriction>
+               <Range Type="Real64"><Min>0</Min><Max>10</Max></Range></ValueRestriction></Restrictions></Property>)",
+          R"(<Property Name="Pitch" Type="int32"><DefaultValue>0</DefaultValue></Property>)"}},
+        {ZObjectType_Bus, "Bus",
+         {R"(<Property Name="Volume" Type="Real64"><DefaultValue>5</DefaultValue><Restrictions><ValueRestriction>
+               <Range Type="Real64"><Min>5</Min><Max>20</Max></Range></ValueRestriction></Restrictions></Property>)",
+          R"(<Property Name="BusOnly" Type="bool"><DefaultValue>false</DefaultValue></Property>)"}},
+    };
+    return s_classes;
+}
+
+// The registry (for the union of declared properties) and the declarations and defaults the
+// objects answer from, both from the same elements.
+class DeclaredClasses
+{
+public:
+    DeclaredClasses()
+    {
+        std::random_device random;
+        m_root = std::filesystem::temp_directory_path() / ("multiobject-" + std::to_string(random()));
+        std::filesystem::create_directories(m_root / "Plugins");
+        std::string doc = "<Z>";
+        for (const ClassDeclarations& entry : Declarations())
+        {
+            const std::uint32_t classId = ClassIdOf(entry.type);
+            doc += "<ZorrinObject Name=\"" + std::string(entry.name) + "\" CompanyID=\"" +
+                   std::to_string((classId >> 4) & 0xFFF) + "\" PluginID=\"" + std::to_string(classId >> 16) +
+                   "\"><Properties>";
+            for (const std::string& property : entry.properties)
+                doc += property;
+            doc += "</Properties></ZorrinObject>";
+        }
+        doc += "</Z>";
+        std::ofstream(m_root / "ZObjects.xml", std::ios::binary) << doc;
+        PluginMgr::Environment env;
+        env.pluginsFolder = za::NativePath::FromNative((m_root / "Plugins").string());
+        env.objectTypesPath = za::NativePath::FromNative((m_root / "ZObjects.xml").string());
+        env.schemaPath = za::NativePath::FromNative(
+            (std::filesystem::path(ZORRIN_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "data" /
+             "Plugin.xsd")
+                .string());
+        env.log = [](const LogCentralMessages::Definition&, const CStdStr<wchar_t>&) {};
+        m_pRegistry = new PluginMgr(std::move(env));
+        m_pRegistry->Init();
+        // Installed after the registry: the objects answer from these.
+        m_pClasses = std::make_unique<mtest::TestClasses>();
+        for (const ClassDeclarations& entry : Declarations())
+            for (const std::string& property : entry.properties)
+                m_pClasses->Declare(ClassIdOf(entry.type), property);
+    }
+    ~DeclaredClasses()
+    {
+        m_pClasses.reset();
+        m_pRegistry->Destroy();
+        std::filesystem::remove_all(m_root);
+    }
+
+private:
+    std::filesystem::path m_root;
+    PluginMgr* m_pRegistry = nullptr;
+    std::unique_ptr<mtest::TestClasses> m_pClasses;
+};
+
+// Counts the changes the multi-selection object reports to its own sinks, per name.
+struct SinkRecorder
+{
+    void OnChange(const IPropertySet::PropertyChangeInfo* in_pInfo) { ++m_counts[in_pInfo->descriptor.name.c_str()]; }
+    IPropertySet::PropertySink Sink() { return IPropertySet::PropertySink(this, &SinkRecorder::OnChange); }
+    std::map<std::string, int> m_counts;
+};
+
+class MultiObject : public ktest::KernelFixture
+{
+protected:
+    MultiObject()
+    {
+        UndoMgr::Hooks hooks;
+        hooks.tickCount = [this] { return m_uNow += 1000; };
+        m_pUndo = new UndoMgr(hooks);
+        m_a = Create(ZObjectType_Sound, L"A");
+        m_b = Create(ZObjectType_Sound, L"B");
+        m_bus = Create(ZObjectType_Bus, L"Bus");
+        m_multi.Attach(static_cast<ZMultiObject*>(ZObjectFactory::CreateObject(ZObjectType_MultiObject, 0)));
+    }
+    ~MultiObject() override
+    {
+        m_multi.Reset();
+        m_pUndo->Destroy();
+        m_pGlobals->Destroy();
+    }
+
+    za::Variant Value(IPropertySet* in_pSet, const ROString& in_name)
+    {
+        za::Variant value;
+        in_pSet->GetValue(PropertyDescriptor(GUID{}, in_name), value);
+        return value;
+    }
+    void Select(std::vector<CSmartPtr<IZObject>> in_objects) { m_multi->SetSelection(in_objects); }
+
+    GlobalPropMgr* m_pGlobals = GlobalPropMgr::Create();
+    KernelSeam<IClassInformation>::Scoped m_classInfo{ClassInformationTable::Instance()};
+    DeclaredClasses m_classes;
+    std::uint32_t m_uNow = 5000;
+    UndoMgr* m_pUndo = nullptr;
+    CSmartPtr<IZObject> m_a, m_b, m_bus;
+    CSmartPtr<ZMultiObject> m_multi;
+};
+} // namespace
+
+TEST_F(MultiObject, FactoryBuildsTheMultiSelectionObjectForType70)
+{
+    ASSERT_NE(m_multi, nullptr);
+    EXPECT_EQ(m_multi->GetType(), ZObjectType_MultiObject);
+    EXPECT_EQ(m_multi->GetBaseType(), ZObjectType_MultiObject);
+    EXPECT_EQ(m_multi->GetDescription(), L"Multi-Object: Represents one or more objects in a selection.");
+    EXPECT_EQ(m_multi->GetSelectionCount(), 0u);
+    EXPECT_EQ(m_multi->GetPropertyClassId(kVolume), ZMultiObject::kNoClassId);
+    EXPECT_EQ(m_multi->GetEffectiveObject(), nullptr);
+    EXPECT_FALSE(m_multi->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(1.0)));
+    EXPECT_TRUE(m_multi->SetLinked(PropertyDescriptor(GUID{}, kVolume), false));
+}
+
+TEST_F(MultiObject, MixedValuesShowEmptyAndOneWriteSetsAllInOneUndoStep)
+{
+    m_a->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(1.0));
+    m_b->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(2.0));
+    Select({m_a, nullptr, m_b});
+    EXPECT_EQ(m_multi->GetSelectionCount(), 2u) << "the null entry is dropped";
+    std::vector<ROString> names;
+    ASSERT_TRUE(m_multi->GetPropertyNames(names));
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_EQ(Value(m_multi.Get(), kVolume).m_vt, za::VT_EMPTY) << "mixed";
+    EXPECT_EQ(Value(m_multi.Get(), kPitch), za::Variant(std::int32_t(0))) << "common";
+
+    std::vector<CStdStr<wchar_t>> before;
+    m_pUndo->GetUndoNames(before);
+    ASSERT_TRUE(m_multi->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(3.0)));
+    EXPECT_EQ(Value(m_a.Get(), kVolume), za::Variant(3.0));
+    EXPECT_EQ(Value(m_b.Get(), kVolume), za::Variant(3.0));
+    EXPECT_EQ(Value(m_multi.Get(), kVolume), za::Variant(3.0)) << "the mirror follows";
+    std::vector<CStdStr<wchar_t>> after;
+    m_pUndo->GetUndoNames(after);
+    EXPECT_EQ(after.size(), before.size() + 1) << "one undo step";
+
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_EQ(Value(m_a.Get(), kVolume), za::Variant(1.0));
+    EXPECT_EQ(Value(m_b.Get(), kVolume), za::Variant(2.0));
+    EXPECT_EQ(Value(m_multi.Get(), kVolume).m_vt, za::VT_EMPTY);
+}
+
+TEST_F(MultiObject, PropertyOfSomeObjectsIsWrittenOnlyToThem)
+{
+    Select({m_a, m_bus});
+    std::vector<ROString> names;
+    m_multi->GetPropertyNames(names);
+    EXPECT_EQ(names.size(), 3u) << "Volume, Pitch and BusOnly";
+    ASSERT_TRUE(m_multi->SetValue(PropertyDescriptor(GUID{}, kBusOnly), za::Variant(true)));
+    EXPECT_EQ(Value(m_bus.Get(), kBusOnly), za::Variant(true));
+    EXPECT_FALSE(m_a->HasProperty(kBusOnly));
+    EXPECT_EQ(m_multi->GetPropertyClassId(kBusOnly), ClassIdOf(ZObjectType_Bus));
+}
+
+TEST_F(MultiObject, RangesAreIntersectedInTheDeclaredType)
+{
+    Select({m_a, m_bus});
+    za::Variant min, max;
+    ASSERT_TRUE(m_multi->GetPropertyRange(kVolume, min, max));
+    EXPECT_EQ(min, za::Variant(5.0));
+    EXPECT_EQ(max, za::Variant(10.0));
+
+    m_multi->SetSelection({});
+    EXPECT_FALSE(m_multi->GetPropertyRange(kVolume, min, max)) << "nothing selected, no declaration";
+}
+
+TEST_F(MultiObject, ChangesWhileLockUIUpdateIsRaisedRefreshOncePerPropertyAtTheEnd)
+{
+    Select({m_a, m_b});
+    SinkRecorder recorder;
+    m_multi->AddPropertySink(PropertyDescriptor(GUID{}, ROString()), recorder.Sink(), false);
+
+    GlobalProps::AddToInt32(GlobalPropNames::LockUIUpdate, 1);
+    m_a->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(4.0));
+    m_a->SetValue(PropertyDescriptor(GUID{}, kVolume), za::Variant(6.0));
+    m_b->SetValue(PropertyDescriptor(GUID{}, kPitch), za::Variant(std::int32_t(2)));
+    EXPECT_TRUE(recorder.m_counts.empty()) << "deferred";
+    EXPECT_EQ(Value(m_multi.Get(), kVolume), za::Variant(0.0));
+    GlobalProps::AddToInt32(GlobalPropNames::LockUIUpdate, -1);
+    EXPECT_EQ(Value(m_multi.Get(), kVolume).m_vt, za::VT_EMPTY);
+    EXPECT_EQ(Value(m_multi.Get(), kPitch).m_vt, za::VT_EMPTY);
+    EXPECT_EQ(recorder.m_counts["Volume"], 1);
+    EXPECT_EQ(recorder.m_counts["Pitch"], 1);
+    m_multi->RemovePropertySink(PropertyDescriptor(GUID{}, ROString()), recorder.Sink());
+}
+
+TEST_F(MultiObject, OneSelectedObjectIsTheEffectiveObjectAndNeverMixed)
+{
+    Select({m_a});
+    EXPECT_EQ(m_multi->GetEffectiveObject(), m_a.Get());
+    EXPECT_FALSE(m_multi->IsParamControlMixed(kVolume));
+    EXPECT_FALSE(m_multi->IsStateMixed(kVolume));
+    EXPECT_EQ(m_multi->GetParamControlAware(), static_cast<IParamControlAware*>(m_multi.Get()));
+    Select({m_a, m_b});
+    EXPECT_EQ(m_multi->GetEffectiveObject(), nullptr);
+    EXPECT_EQ(m_multi->GetChildList().size(), 0u);
+}
+
+TEST_F(MultiObject, CommonParentIsTheMultiObjectsParent)
+{
+    CSmartPtr<IZObject> folder = Create(ZObjectType_Folder, L"F");
+    folder->AddChild(m_a.Get());
+    folder->AddChild(m_b.Get());
+    Select({m_a, m_b});
+    EXPECT_EQ(m_multi->GetParent(), folder.Get());
+    folder->RemoveChild(m_b.Get());
+    EXPECT_EQ(m_multi->GetParent(), nullptr) << "recomputed on ChildRemoved";
+}
+
+TEST_F(MultiObject, PlatformsUnlinkedInEveryObjectAreUnlinkedInTheMirrorOthersAreMixed)
+{
+    const GUID p1 = ktest::MakeGuid(0xC1), p2 = ktest::MakeGuid(0xC2);
+    ktest::TestPlatforms platforms;
+    platforms.m_platforms = {p1, p2};
+    KernelSeam<IProjectPlatforms>::Scoped slot(platforms);
+    ASSERT_TRUE(m_a->SetLinked(PropertyDescriptor(p2, kVolume), false));
+    ASSERT_TRUE(m_b->SetLinked(PropertyDescriptor(p2, kVolume), false));
+    Select({m_a, m_b});
+    EXPECT_FALSE(m_multi->IsLinked(PropertyDescriptor(p2, kVolume)));
+    EXPECT_TRUE(m_multi->IsLinked(PropertyDescriptor(p1, kVolume)));
+    EXPECT_FALSE(m_multi->IsLinkMixed(PropertyDescriptor(p2, kVolume)));
+
+    m_b->SetLinked(PropertyDescriptor(p2, kVolume), true);
+    Select({m_a, m_b});
+    EXPECT_TRUE(m_multi->IsLinkMixed(PropertyDescriptor(p2, kVolume)));
+    EXPECT_TRUE(m_multi->IsLinked(PropertyDescriptor(p2, kVolume))) << "linked everywhere when they disagree";
+}
