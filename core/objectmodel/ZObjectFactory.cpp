@@ -6,12 +6,15 @@
 #include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZMultiObject.h"
+#include "core/objectmodel/ZStandInCurve.h"
 #include "core/objectmodel/ZStandInObject.h"
 #include "core/objects/gamesyncs/ZGameParameter.h"
 #include "core/objects/gamesyncs/ZMidiParameter.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZVirtualFolder.h"
 #include "core/objects/project/ZWorkUnit.h"
+#include "core/project/ZPlatform.h"
+#include "core/project/ZProject.h"
 
 namespace
 {
@@ -43,19 +46,29 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return nullptr;
     if (in_type == ZObjectType_SourcePlugin || in_type == ZObjectType_Panner)
         in_creationFlags |= 0x2u;
-    if (in_type == ZObjectType_Modifier)
+    switch (in_type)
+    {
+    case ZObjectType_Project:
+        return new ZProject(in_creationFlags);
+    case ZObjectType_Modifier:
         return new Modifier(in_creationFlags);
-    if (in_type == ZObjectType_WorkUnit)
+    case ZObjectType_WorkUnit:
         return new ZWorkUnit(in_creationFlags);
-    if (in_type == ZObjectType_Folder)
+    case ZObjectType_Folder:
         return new ZVirtualFolder(in_creationFlags);
-    if (in_type == ZObjectType_MultiObject)
+    case ZObjectType_MultiObject:
         return new ZMultiObject(in_creationFlags);
-    // Game syncs; the first MIDI parameter starts the MIDI input handler.
-    if (in_type == ZObjectType_GameParameter)
+    case ZObjectType_GameParameter:
         return new ZGameParameter(in_creationFlags);
-    if (in_type == ZObjectType_MidiParameter)
+    case ZObjectType_MidiParameter:
         return new ZMidiParameter(in_creationFlags);
+    case ZObjectType_Curve:
+        return new ZStandInCurve(in_creationFlags);
+    case ZObjectType_Platform:
+        return new ZPlatform(in_creationFlags);
+    default:
+        break;
+    }
     if (pInfo->flavour == 0)
         return new ZStandInObject<0>(*pInfo, in_creationFlags);
     return new ZStandInObject<1>(*pInfo, in_creationFlags);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "base/strings/DvGuid.h"
 #include "base/strings/StdStr.h"
@@ -7,6 +8,7 @@
 #include "core/objectmodel/ZObjectType.h"
 #include "core/project/IZProject.h"
 
+class IDefaultValuesManager;
 class IPropertySet;
 class IZObject;
 
@@ -30,6 +32,19 @@ public:
     // The current platform (null GUID without a project) and language (0 without one).
     virtual DV::ZorrinAuthoringAPI::DvGuid CurrentPlatformGUID() const { return {}; }
     virtual std::uint32_t CurrentLanguageID() const { return 0; }
+    // Makes the platform current (notifying the change); nothing without a project.
+    virtual void SetCurrentPlatformGUID(const DV::ZorrinAuthoringAPI::DvGuid&) {}
+    // The program's fixed list of base platforms and the one auditioning plays on.
+    virtual const std::vector<Platforms::PlatformInfo>& GetBasePlatformList() const
+    {
+        static const std::vector<Platforms::PlatformInfo> s_none;
+        return s_none;
+    }
+    virtual Platforms::BasePlatformID GetDefaultNativeAuthoringPlaybackPlatform() const { return {}; }
+    // Gives the object's sound-bank settings their defaults; whether it changed something.
+    virtual bool EnsureHasDefaultSoundBankSettings(bool /*reset*/, IZObject*) { return false; }
+    // Null without a project manager's defaults.
+    virtual IDefaultValuesManager* GetDefaultValuesManager() const { return nullptr; }
     // The open project's project object and user project settings; null without a project.
     virtual IPropertySet* GetProjectObject() const { return nullptr; }
     virtual IPropertySet* GetUserProjectSettings() const { return nullptr; }

@@ -7,6 +7,7 @@
 
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/ClassInformation.h"
+#include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/ObjectReferenceMgr.h"
@@ -92,5 +93,7 @@ private:
     IClassInformation* m_pPreviousClassInformation = nullptr;
     // What the name-rules slot held before the repository installed the rules.
     IObjectNameRules* m_pPreviousNameRules = nullptr;
+    // What the platforms slot held before the repository installed the project's answers.
+    IProjectPlatforms* m_pPreviousPlatforms = nullptr;
     CStdStr<wchar_t> m_diagnosticsFolder;
 };

@@ -3,6 +3,7 @@
 // the source's language, "SFX" until one is set.
 #include <cstdint>
 
+#include "core/objectmodel/ZObjNotify.h"
 #include "core/objectmodel/ZObjectBase.h"
 
 template <class I>
@@ -19,6 +20,15 @@ public:
 
     std::uint32_t GetLanguageId() const override { return m_languageId; }
     CStdStr<wchar_t> GetLanguageName() const override { return m_languageName; }
+    bool RenameLanguage(std::uint32_t in_languageId, const CStdStr<wchar_t>& in_languageName) override
+    {
+        const std::uint32_t previous = m_languageId;
+        m_languageId = in_languageId;
+        m_languageName = in_languageName;
+        this->MarkModified();
+        ZObjNotify::FireSourceLanguageRenamed(this->GetParent(), this->GetGuid(), previous, in_languageId);
+        return true;
+    }
 
 protected:
     std::uint32_t m_languageId = kSfxLanguageId;

@@ -173,11 +173,14 @@ class ScreenCaptureNotify : public NotifyData
 public:
     using NotifyData::NotifyData;
 };
-// "LanguageVolumeOffsetChanged", "LanguageAdded", "LanguageRenamed", "LanguageRemoved"
+// "LanguageVolumeOffsetChanged", "LanguageAdded", "LanguageRenamed", "LanguageRemoved": the
+// language, and the new id after a rename
 class LanguageParam : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    std::uint32_t m_firstLanguageId = 0;
+    std::uint32_t m_secondLanguageId = 0;
 };
 // "AttenuationAllCurvesChange"
 class AttenuationNotifyParam : public NotifyData

@@ -10,6 +10,7 @@
 
 #include "core/project/IProjectManager.h"
 #include "core/project/IUserPreferences.h"
+#include "core/project/ZProject.h"
 #include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/services/log/ILogCentral.h"
@@ -110,9 +111,11 @@ private:
     std::int32_t m_iRunningMode;
 };
 
-class FakeProject : public IZProject
+// The real project object with its log settings held by the test.
+class FakeProject : public ZProject
 {
 public:
+    FakeProject() : ZProject(0) {}
     void GetLogCentralIgnoreItems(IgnoreSet& out_ids) const override { out_ids = ignored; }
     bool IsLogCentralItemIgnored(const ROString& in_id) const override { return ignored.count(in_id) != 0; }
     void SetLogCentralIgnoreItems(const IgnoreSet& in_ids) override
