@@ -11,6 +11,8 @@
 #include "core/objects/gamesyncs/ZGameParameter.h"
 #include "core/objects/gamesyncs/ZMidiParameter.h"
 #include "core/objects/modifiers/Modifier.h"
+#include "core/objects/project/ZVirtualFolder.h"
+#include "core/objects/project/ZWorkUnit.h"
 #include "core/project/ZPlatform.h"
 #include "core/project/ZProject.h"
 
@@ -50,6 +52,10 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZProject(in_creationFlags);
     case ZObjectType_Modifier:
         return new Modifier(in_creationFlags);
+    case ZObjectType_WorkUnit:
+        return new ZWorkUnit(in_creationFlags);
+    case ZObjectType_Folder:
+        return new ZVirtualFolder(in_creationFlags);
     case ZObjectType_MultiObject:
         return new ZMultiObject(in_creationFlags);
     case ZObjectType_GameParameter:

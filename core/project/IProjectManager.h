@@ -48,6 +48,12 @@ public:
     // The open project's project object and user project settings; null without a project.
     virtual IPropertySet* GetProjectObject() const { return nullptr; }
     virtual IPropertySet* GetUserProjectSettings() const { return nullptr; }
+    // The full path of the project document and the folder that holds it (Windows form); empty
+    // without a project.
+    virtual CStdStr<wchar_t> GetProjectFilePath() const { return {}; }
+    virtual CStdStr<wchar_t> GetProjectFolder() const { return {}; }
+    // The category of the work units being read; 0 when none is.
+    virtual ZObjectCategories::Category CurrentlyLoadingCategory() const { return ZObjectCategories::None; }
 
     // The program's project service; null when none exists.
     static inline IProjectManager* m_pInstance = nullptr;

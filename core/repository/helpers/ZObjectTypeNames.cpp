@@ -6,6 +6,9 @@
 
 #include "base/strings/DisplayText.h"
 #include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/IZWorkUnit.h"
+#include "core/repository/helpers/ZObjectPropertyAccess.h"
+#include "core/services/constants/PropNames.h"
 
 namespace
 {
@@ -188,6 +191,47 @@ CStdStr<wchar_t> GetObjectTypeName(ZObjectType in_type, bool in_bPlural)
 {
     CStdStr<wchar_t> name;
     GetObjectTypeName(in_type, in_bPlural, name);
+    return name;
+}
+
+void GetObjectTypeName(const IZObject* in_pObject, CStdStr<wchar_t>& out_name)
+{
+    if (!in_pObject)
+        return;
+    switch (in_pObject->GetType())
+    {
+    case ZObjectType_WorkUnit:
+        if (const auto* pWorkUnit = dynamic_cast<const IZWorkUnit*>(in_pObject); pWorkUnit && pWorkUnit->IsPhysicalFolder())
+        {
+            out_name = StringHelp::Localize(L"Physical Folder");
+            return;
+        }
+        break;
+    case ZObjectType_RandomSequenceContainer:
+    {
+        // Sequence mode is the value 0 on the current platform.
+        std::int32_t mode = 1;
+        GetINT32(in_pObject, PropNames::RandomOrSequence, mode);
+        out_name = StringHelp::Localize(mode == 0 ? L"Sequence Container" : L"Random Container");
+        return;
+    }
+    case ZObjectType_Sound:
+    {
+        bool bVoice = false;
+        GetBool(in_pObject, PropNames::IsVoice, bVoice);
+        out_name = StringHelp::Localize(bVoice ? L"Sound Voice" : L"Sound SFX");
+        return;
+    }
+    default:
+        break;
+    }
+    GetObjectTypeName(in_pObject->GetType(), false, out_name);
+}
+
+CStdStr<wchar_t> GetObjectTypeName(const IZObject* in_pObject)
+{
+    CStdStr<wchar_t> name;
+    GetObjectTypeName(in_pObject, name);
     return name;
 }
 

@@ -19,6 +19,13 @@ bool GetObjectTypeName(ZObjectType in_type, bool in_bPlural, CStdStr<wchar_t>& o
 // The same text, without the result.
 CStdStr<wchar_t> GetObjectTypeName(ZObjectType in_type, bool in_bPlural);
 
+// The name of the object's kind: "Physical Folder" for a physical-folder work unit, "Sequence
+// Container" or "Random Container" by the container's mode, "Sound Voice" or "Sound SFX" for a
+// sound, else the singular type name. A null object leaves the text unchanged (the second form
+// starts from an empty text).
+void GetObjectTypeName(const IZObject* in_pObject, CStdStr<wchar_t>& out_name);
+CStdStr<wchar_t> GetObjectTypeName(const IZObject* in_pObject);
+
 // The type text of a whole list: the common type's name (0, "Object", when
 // two types differ), plural for more than one object. False for an empty list
 // (text unchanged). Null entries count as type 0.

@@ -2,6 +2,7 @@
 
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ZObjectFactory.h"
+#include "core/project/WorkUnitHelpers.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/IPropertyGroupService.h"
 #include "core/repository/helpers/ClassInformationTable.h"
@@ -9,7 +10,6 @@
 #include "core/repository/undo/IUndoMgr.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
-#include "core/services/globals/TopWorkUnits.h"
 #include "core/services/plugins/PluginMgr.h"
 
 CStdStr<wchar_t> IPluginObjectNames::GetPluginName(const IZObject* in_pObject) const
@@ -45,15 +45,12 @@ void PluginObjectModelQueries::TypesOfCategory(std::int32_t in_category, std::se
 
 std::int32_t PluginObjectModelQueries::CategoryOfDocSection(const CStdStr<wchar_t>& in_section)
 {
-    for (const auto& [category, entry] : TopWorkUnits::GetTable())
-        if (entry.docSectionName == in_section)
-            return category;
-    return 0;
+    return WorkUnitHelpers::StringToCategory(in_section);
 }
 
 CStdStr<wchar_t> PluginObjectModelQueries::TopWorkUnitName(std::int32_t in_category)
 {
-    return TopWorkUnits::GetTopWorkUnitName(static_cast<ZObjectCategories::Category>(in_category));
+    return WorkUnitHelpers::GetTopWorkUnitName(static_cast<ZObjectCategories::Category>(in_category));
 }
 
 bool PluginObjectModelQueries::Reference(const IZObject* in_pObject, const PropertyDescriptor& in_key, GUID& out_target,

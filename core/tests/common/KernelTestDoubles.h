@@ -13,6 +13,7 @@
 
 #include "base/strings/Utf8.h"
 #include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/IZWorkUnit.h"
 #include "core/objectmodel/KernelSeam.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/Platforms.h"
@@ -351,6 +352,16 @@ protected:
         if (object && in_pszName)
             object->SetName(in_pszName);
         return object;
+    }
+
+    // A work unit of the category, which decides what it may hold.
+    CSmartPtr<IZObject> CreateWorkUnit(const wchar_t* in_pszName,
+                                       ZObjectCategories::Category in_category = ZObjectCategories::ActorMixerHierarchy)
+    {
+        CSmartPtr<IZObject> workUnit = Create(ZObjectType_WorkUnit, in_pszName);
+        if (auto* pWorkUnit = dynamic_cast<IZWorkUnit*>(workUnit.Get()))
+            pWorkUnit->SetCategory(in_category);
+        return workUnit;
     }
 
     TestEnvironment m_env;

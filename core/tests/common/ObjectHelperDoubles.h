@@ -36,6 +36,16 @@ public:
                GetParent() && !GetParent()->GetParent();
     }
     bool CanRename() const override { return GetParent() && !IsDefaultWorkUnit() && m_bLoaded; }
+    void SetCategory(ZObjectCategories::Category in_category) override { m_category = in_category; }
+    void SetPhysicalFolder() override { m_bPhysicalFolder = true; }
+    bool IsDirty() const override { return false; }
+    void ClearDirty() override {}
+    void InheritLoadingCategory() override {}
+    void SetLinkedID(const GUID&) override {}
+    GUID GetLinkedID() const override { return {}; }
+    void SetPersistMode(std::uint32_t) override {}
+    std::uint32_t GetPersistMode() const override { return 0; }
+
     // A work unit's record depends on its category; the test gives what it needs.
     const ZObjectClassInfo& GetClassInfo() const override { return m_classInfo; }
 
@@ -52,7 +62,9 @@ public:
         : ZTestObject(ZObjectType_Folder), m_category(in_category)
     {
     }
+    void SetCategory(ZObjectCategories::Category in_category) override { m_category = in_category; }
     ZObjectCategories::Category GetCategory() const override { return m_category; }
+    void InheritLoadingCategory() override {}
     ZObjectCategories::Category m_category;
 };
 

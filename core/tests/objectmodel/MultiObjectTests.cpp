@@ -9,6 +9,7 @@
 
 #include "base/fs/NativePath.h"
 #include "common/MixinTestDoubles.h"
+#include "core/objectmodel/IZVirtualFolder.h"
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZObjectFactory.h"
@@ -250,6 +251,7 @@ TEST_F(MultiObject, OneSelectedObjectIsTheEffectiveObjectAndNeverMixed)
 TEST_F(MultiObject, CommonParentIsTheMultiObjectsParent)
 {
     CSmartPtr<IZObject> folder = Create(ZObjectType_Folder, L"F");
+    dynamic_cast<IZVirtualFolder*>(folder.Get())->SetCategory(ZObjectCategories::GetZObjectCategory(m_a.Get()));
     folder->AddChild(m_a.Get());
     folder->AddChild(m_b.Get());
     Select({m_a, m_b});

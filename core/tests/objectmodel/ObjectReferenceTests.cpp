@@ -87,6 +87,15 @@ public:
     ZObjectCategories::Category GetCategory() const override { return ZObjectCategories::None; }
     bool IsPhysicalFolder() const override { return false; }
     bool IsDefaultWorkUnit() const override { return false; }
+    void SetCategory(ZObjectCategories::Category) override {}
+    void SetPhysicalFolder() override {}
+    bool IsDirty() const override { return false; }
+    void ClearDirty() override {}
+    void InheritLoadingCategory() override {}
+    void SetLinkedID(const GUID&) override {}
+    GUID GetLinkedID() const override { return {}; }
+    void SetPersistMode(std::uint32_t) override {}
+    std::uint32_t GetPersistMode() const override { return 0; }
     bool m_bLoaded = true;
 };
 

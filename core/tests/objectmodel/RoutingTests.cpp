@@ -154,7 +154,7 @@ TEST_F(Routing, RemovedOutputBusRoutesToItsParentBusElseToTheMasterBus)
     CSmartPtr<mtest::TestBus> master = Make<mtest::TestBus>(L"Master");
     CSmartPtr<mtest::TestBus> music = Make<mtest::TestBus>(L"Music");
     CSmartPtr<mtest::TestBus> loose = Make<mtest::TestBus>(L"Loose");
-    CSmartPtr<IZObject> folder = Create(ZObjectType_WorkUnit, L"Busses");
+    CSmartPtr<IZObject> folder = CreateWorkUnit(L"Busses", ZObjectCategories::MasterMixerHierarchy);
     master->AddChild(music.Get());
     folder->AddChild(loose.Get());
 

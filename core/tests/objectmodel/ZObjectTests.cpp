@@ -120,7 +120,7 @@ TEST_F(Objects, MovingChildren)
 
 TEST_F(Objects, DeletingTakesTheChildrenLastFirstThenDetaches)
 {
-    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    CSmartPtr<IZObject> root = CreateWorkUnit(L"W");
     CSmartPtr<IZObject> parent = Create(ZObjectType_ActorMixer, L"P");
     root->AddChild(parent.Get());
     for (const wchar_t* name : {L"a", L"b"})
@@ -147,7 +147,7 @@ TEST_F(Objects, DeletingTakesTheChildrenLastFirstThenDetaches)
 
 TEST_F(Objects, AChildThatDeletesItsParentWhileBeingDeletedIsDeletedOnce)
 {
-    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    CSmartPtr<IZObject> root = CreateWorkUnit(L"W");
     IZObject* pParent = nullptr;
     IZObject* pChild = nullptr;
     {

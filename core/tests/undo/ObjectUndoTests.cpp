@@ -183,7 +183,7 @@ TEST_F(ObjectUndo, CreationUndoesAndRedoesUnderTheSameIdentity)
 
 TEST_F(ObjectUndo, DeletionRestoresTheSubtreeAsItWas)
 {
-    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    CSmartPtr<IZObject> root = CreateWorkUnit(L"W");
     CSmartPtr<IZObject> mixer = Create(ZObjectType_ActorMixer, L"Mixer");
     root->AddChild(mixer.Get());
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
@@ -233,7 +233,7 @@ TEST_F(ObjectUndo, DeletionRestoresTheSubtreeAsItWas)
 TEST_F(ObjectUndo, ADeletionThatDeletesTheParentUndoesAsOneStep)
 {
     // The sound deletes its parent from its own "PreDestroy": one deletion each, one step.
-    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    CSmartPtr<IZObject> root = CreateWorkUnit(L"W");
     IZObject* pMixer = nullptr;
     IZObject* pSound = nullptr;
     {
@@ -373,8 +373,8 @@ TEST_F(ObjectUndo, ChangeParentSwapsBetweenTheTwoParents)
 TEST_F(ObjectUndo, StepsAreMarkedPerWorkUnitAndClearedByProjectChanges)
 {
     m_pUndo->Init(); // listens to the notification manager
-    CSmartPtr<IZObject> unitA = Create(ZObjectType_WorkUnit, L"A");
-    CSmartPtr<IZObject> unitB = Create(ZObjectType_WorkUnit, L"B");
+    CSmartPtr<IZObject> unitA = CreateWorkUnit(L"A");
+    CSmartPtr<IZObject> unitB = CreateWorkUnit(L"B");
     CSmartPtr<IZObject> mixer = Create(ZObjectType_ActorMixer, L"M");
     unitA->AddChild(mixer.Get());
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
@@ -418,7 +418,7 @@ TEST_F(ObjectUndo, UndoingADeletionBindsTheReferencesToTheObjectAgain)
     } declarations;
     KernelSeam<IPropertyDeclarations>::Scoped installed(declarations);
 
-    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    CSmartPtr<IZObject> root = CreateWorkUnit(L"W");
     CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"Master");
     root->AddChild(bus.Get());
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
@@ -463,7 +463,7 @@ TEST_F(ObjectUndo, UndoingTheDeletionOfAHolderGivesItsReferencesBack)
     } declarations;
     KernelSeam<IPropertyDeclarations>::Scoped installed(declarations);
 
-    CSmartPtr<IZObject> root = Create(ZObjectType_WorkUnit, L"W");
+    CSmartPtr<IZObject> root = CreateWorkUnit(L"W");
     CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"Master");
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
     root->AddChild(sound.Get());
