@@ -77,9 +77,17 @@ function(zorrin_unity_batches target)
 endfunction()
 
 # The test programs' optimisation: test code runs once per build, so it is
-# built for debugging (-Og) in every configuration but Debug; the libraries it
-# tests keep the configuration's optimisation.
-set(ZORRIN_TEST_OPTIMIZATION "$<$<NOT:$<CONFIG:Debug>>:-Og>")
+# not optimised (-O0, which also compiles fastest) in any configuration; the
+# libraries it tests keep the configuration's optimisation.
+set(ZORRIN_TEST_OPTIMIZATION "$<$<NOT:$<CONFIG:Debug>>:-O0>")
+
+# lld links the many test programs several times faster than the default
+# linker; without it the default one is used.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" ZORRIN_HAVE_LLD)
+if(ZORRIN_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 
 # The one precompiled header of all test programs (GoogleTest and the common
 # headers), reused by each of them. Built by an object library compiled like a

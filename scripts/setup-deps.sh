@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkgconf ccache git
+  # the faster linker the build uses when present
+  lld
   libxml2-dev rapidjson-dev libfmt-dev libkissfft-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # audio tools the tests use to cross-check written files

@@ -15,14 +15,14 @@ using ZObjectCategories::Category;
 
 namespace
 {
-std::wstring_view View(const CStdStr<wchar_t>& in_text)
+std::wstring_view TextView(const CStdStr<wchar_t>& in_text)
 {
     return std::wstring_view(in_text.c_str(), in_text.size());
 }
 
-bool SameName(const CStdStr<wchar_t>& in_left, const CStdStr<wchar_t>& in_right)
+bool SameWorkUnitName(const CStdStr<wchar_t>& in_left, const CStdStr<wchar_t>& in_right)
 {
-    return za::EqualsNoAsciiCase(View(in_left), View(in_right));
+    return za::EqualsNoAsciiCase(TextView(in_left), TextView(in_right));
 }
 
 const IZWorkUnit* AsWorkUnit(const IZObject* in_pObject)
@@ -78,7 +78,7 @@ CSmartPtr<IZObject> TopWorkUnitOfFirstToken(const std::vector<CStdStr<wchar_t>>&
         return top;
     for (Category category : ZObjectCategories::GetActiveCategories())
     {
-        if (!SameName(TopWorkUnits::GetTopWorkUnitName(category), in_tokens.front()))
+        if (!SameWorkUnitName(TopWorkUnits::GetTopWorkUnitName(category), in_tokens.front()))
             continue;
         if (IProjectManager* pProjects = IProjectManager::m_pInstance)
             pProjects->GetTopWorkUnit(category, top);
@@ -196,7 +196,7 @@ bool WorkUnitHelpers::IsPathInsideFolder(const CStdStr<wchar_t>& in_folder, cons
     const CStdStr<wchar_t> path = Canonical(in_path);
     if (folder.empty() || folder.back() != L'\\')
         folder += L'\\';
-    return path.size() > folder.size() && SameName(path.substr(0, folder.size()), folder);
+    return path.size() > folder.size() && SameWorkUnitName(path.substr(0, folder.size()), folder);
 }
 
 IZObject* WorkUnitHelpers::GetParentWorkUnit(const IZObject* in_pObject)
@@ -295,7 +295,7 @@ GUID WorkUnitHelpers::GetWorkUnitFromPath(const za::InternalPath& in_path)
     if (tokens.size() < 2)
         return top->GetGuid();
     for (const IZObject* pChild : top->GetChildList())
-        if (SameName(pChild->GetName(), tokens[1]))
+        if (SameWorkUnitName(pChild->GetName(), tokens[1]))
             return pChild->GetGuid();
     return GUID{};
 }

@@ -30,7 +30,7 @@ bool IsPhysicalFolder(const IZObject* in_pObject)
     return pWorkUnit && pWorkUnit->IsPhysicalFolder();
 }
 
-void AddChildTypes(Category in_category, std::set<ZObjectType>& io_types)
+void AddWorkUnitChildTypes(Category in_category, std::set<ZObjectType>& io_types)
 {
     switch (in_category)
     {
@@ -228,7 +228,7 @@ const IZObject::ClassInfo& ZWorkUnit::GetClassInfo() const
     if (m_bPhysicalFolder)
         m_classInfo.childTypes.insert(ZObjectType_WorkUnit);
     else
-        AddChildTypes(m_category, m_classInfo.childTypes);
+        AddWorkUnitChildTypes(m_category, m_classInfo.childTypes);
     m_classInfo.parentTypes = {ZObjectType_WorkUnit, ZObjectType_ActorMixer, ZObjectType_Folder, ZObjectType_Bus};
     return m_classInfo;
 }
