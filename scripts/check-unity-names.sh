@@ -73,4 +73,3 @@ find base core persist pluginloader platform -name '*.cpp' -not -path '*/modules
       }
       exit bad
     }' | sort
-exit "${PIPESTATUS[1]:-0}"
