@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures (once) and builds everything into build/ with Ninja.
-# BUILD_DIR and BUILD_TYPE may be set to build elsewhere or in another configuration.
+# BUILD_DIR and BUILD_TYPE may be set to build elsewhere or in another configuration,
+# JOBS to limit the parallel jobs, TARGETS (space-separated) to build only those.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-"$top/build"}
@@ -15,4 +16,6 @@ fi
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$top" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "$@"
 fi
-cmake --build "$build_dir" -j "$(nproc)"
+targets=()
+for t in ${TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" "${targets[@]}"
