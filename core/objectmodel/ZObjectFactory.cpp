@@ -11,6 +11,9 @@
 #include "core/objects/gamesyncs/ZGameParameter.h"
 #include "core/objects/gamesyncs/ZMidiParameter.h"
 #include "core/objects/modifiers/Modifier.h"
+#include "core/objects/project/ZSoundBank.h"
+#include "core/objects/project/ZUserPreferences.h"
+#include "core/objects/project/ZUserProjectSettings.h"
 #include "core/objects/project/ZVirtualFolder.h"
 #include "core/objects/project/ZWorkUnit.h"
 #include "core/project/ZPlatform.h"
@@ -66,6 +69,12 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZStandInCurve(in_creationFlags);
     case ZObjectType_Platform:
         return new ZPlatform(in_creationFlags);
+    case ZObjectType_SoundBank:
+        return new ZSoundBank(in_creationFlags);
+    case ZObjectType_UserProjectSettings:
+        return new ZUserProjectSettings(in_creationFlags);
+    case ZObjectType_UserPreferences:
+        return new ZUserPreferences(in_creationFlags);
     default:
         break;
     }

@@ -127,17 +127,29 @@ public:
 
 namespace ZObjNotify
 {
-// "SoundBankInclusionChanged"
+// "SoundBankInclusionChanged": the included object whose origin or filter changed
 class ZSoundBankInclusionParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    ZSoundBankInclusionParam(IZObject* in_pBank, const GUID& in_object)
+        : ZObjectNotifyParam(ROString("SoundBankInclusionChanged"), in_pBank), m_objectId(in_object)
+    {
+    }
+    GUID m_objectId{};
 };
-// "SoundBankMemoryStatsChanged"
+// "SoundBankMemoryStatsChanged": the platform and language of the statistics (0: every language)
 class ZSoundBankMemoryStatsParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    ZSoundBankMemoryStatsParam(IZObject* in_pBank, const GUID& in_platform, std::uint32_t in_language)
+        : ZObjectNotifyParam(ROString("SoundBankMemoryStatsChanged"), in_pBank), m_platform(in_platform),
+          m_languageId(in_language)
+    {
+    }
+    GUID m_platform{};
+    std::uint32_t m_languageId = 0;
 };
 // "RelationAdded", "RelationRemoved"
 class ZObjRelationChanged : public ZObjNotify::ZObjectNotifyParam
