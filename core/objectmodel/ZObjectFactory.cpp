@@ -11,6 +11,7 @@
 #include "core/objects/gamesyncs/ZGameParameter.h"
 #include "core/objects/gamesyncs/ZMidiParameter.h"
 #include "core/objects/modifiers/Modifier.h"
+#include "core/objects/project/ZPlaybenchSession.h"
 #include "core/objects/project/ZSoundBank.h"
 #include "core/objects/project/ZUserPreferences.h"
 #include "core/objects/project/ZUserProjectSettings.h"
@@ -71,6 +72,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZPlatform(in_creationFlags);
     case ZObjectType_SoundBank:
         return new ZSoundBank(in_creationFlags);
+    case ZObjectType_PlaybenchSession:
+        return new ZPlaybenchSession(in_creationFlags);
     case ZObjectType_UserProjectSettings:
         return new ZUserProjectSettings(in_creationFlags);
     case ZObjectType_UserPreferences:

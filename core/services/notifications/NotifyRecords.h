@@ -9,6 +9,7 @@
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 #include "core/objectmodel/ZObjNotify.h"
+#include "core/objects/project/PlaybenchModule.h"
 #include "core/repository/notify/NotifyData.h"
 
 namespace ZObjNotify
@@ -688,11 +689,21 @@ public:
 
 namespace ZPlaybenchSessionNotify
 {
-// the four events of "PlaybenchSession"
+// the four events of "PlaybenchSession": the module's object (null while it is missing), the
+// session, the module's position and the module (valid during the dispatch only)
 class PlaybenchSessionParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    PlaybenchSessionParam(const ROString& in_name, IZObject* in_pObject, IZObject* in_pSession,
+                          const ModulePosition& in_position, const PlaybenchModule* in_pModule)
+        : ZObjectNotifyParam(in_name, in_pObject), m_pSession(in_pSession), m_position(in_position),
+          m_pModule(in_pModule)
+    {
+    }
+    IZObject* m_pSession = nullptr;
+    ModulePosition m_position;
+    const PlaybenchModule* m_pModule = nullptr;
 };
 } // namespace ZPlaybenchSessionNotify
 
