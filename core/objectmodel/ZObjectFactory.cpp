@@ -12,6 +12,8 @@
 #include "core/objects/gamesyncs/ZMidiParameter.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZPlaybenchSession.h"
+#include "core/objects/project/ZQuery.h"
+#include "core/objects/project/ZSearchCriteria.h"
 #include "core/objects/project/ZSoundBank.h"
 #include "core/objects/project/ZUserPreferences.h"
 #include "core/objects/project/ZUserProjectSettings.h"
@@ -74,6 +76,10 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZSoundBank(in_creationFlags);
     case ZObjectType_PlaybenchSession:
         return new ZPlaybenchSession(in_creationFlags);
+    case ZObjectType_Query:
+        return new ZQuery(in_creationFlags);
+    case ZObjectType_SearchCriteria:
+        return new ZSearchCriteria(in_creationFlags);
     case ZObjectType_UserProjectSettings:
         return new ZUserProjectSettings(in_creationFlags);
     case ZObjectType_UserPreferences:
