@@ -275,3 +275,17 @@ TEST_F(PlaybenchSessionTest, CaptureKeepsGroupsTheTransportDoesNotAnswerFor)
     EXPECT_EQ(values[0].value, simulation.m_value.r8);
     EXPECT_EQ(Utf8(values[0].name), "Speed");
 }
+
+TEST_F(PlaybenchSessionTest, ReferencesStillMissingAfterLoadingAreDroppedWithAWarning)
+{
+    ASSERT_NE(m_pSession->AddModule({0, 0}, ktest::MakeGuid(600), L"Lost", GUID{}), nullptr);
+    m_pSession->SetGameParameterValue(ktest::MakeGuid(601), L"Speed", 1.0);
+    m_pSession->GetModule({0, 0})->reference->NotifyIfUnresolved();
+    EXPECT_TRUE(m_pSession->GetModules().empty());
+    EXPECT_EQ(UndoNames().front(), "Remove Playbench Module");
+    ASSERT_EQ(m_env.m_log.size(), 1u);
+    EXPECT_NE(m_env.m_log[0].find("refers to a Playbench Module 'Lost' that does not exist.  The Playbench Module has "
+                                  "been removed."),
+              std::string::npos)
+        << m_env.m_log[0];
+}
