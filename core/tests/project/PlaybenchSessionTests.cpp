@@ -289,3 +289,25 @@ TEST_F(PlaybenchSessionTest, ReferencesStillMissingAfterLoadingAreDroppedWithAWa
               std::string::npos)
         << m_env.m_log[0];
 }
+
+TEST_F(PlaybenchSessionTest, CopiesTakeModulesAndSnapshotWhetherResolvedOrNot)
+{
+    CSmartPtr<IZObject> group = Create(ZObjectType_SwitchGroup, L"Surface");
+    CSmartPtr<IZObject> grass = Create(ZObjectType_Switch, L"Grass");
+    Add(0, 0, L"a");
+    Add(2, 1, L"b");
+    m_pSession->SelectSwitch(group->GetGuid(), grass->GetGuid());
+    m_pSession->SetGameParameterValue(ktest::MakeGuid(700), L"", 2.5);
+    CSmartPtr<IZObject> target = Create(ZObjectType_PlaybenchSession, L"Copy");
+    auto* pTarget = dynamic_cast<ZPlaybenchSession*>(target.Get());
+    ASSERT_NE(pTarget, nullptr);
+    ASSERT_NE(pTarget->AddModule({5, 5}, ktest::MakeGuid(800), L"old", GUID{}), nullptr);
+    ASSERT_TRUE(m_pSession->CopyTo(target.Get(), false));
+    EXPECT_EQ(pTarget->GetModules().size(), 2u);
+    EXPECT_NE(pTarget->GetModule({2, 1}), nullptr);
+    std::vector<IZPlaybenchSession::GameSyncSelectionEntry> switches;
+    pTarget->GetSelectedSwitches(switches);
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].id, grass->GetGuid());
+    EXPECT_FALSE(m_pSession->CopyTo(Create(ZObjectType_Sound).Get(), false));
+}

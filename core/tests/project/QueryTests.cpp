@@ -14,6 +14,7 @@
 #include "core/query/ISearchServices.h"
 #include "core/repository/search/ReflectionSendSearchProcessor.h"
 #include "core/repository/undo/UndoMgr.h"
+#include "core/services/IPresetManager.h"
 
 namespace
 {
@@ -199,10 +200,25 @@ TEST_F(QueryTest, QueriesRunPlatformMajorBelowTheStartObject)
     EXPECT_FALSE(m_query->RunQuery(results));
 }
 
-TEST_F(QueryTest, CodeTwoHundredSearchesOnlyTheActorMixerHierarchy)
+// Presets are the objects it holds.
+class QueryTestPresets : public IPresetManager
+{
+public:
+    QueryTestPresets() { m_pInstance = this; }
+    ~QueryTestPresets() { m_pInstance = nullptr; }
+    void InsertPresetObject(IZObject* in_pObject) override { m_presets.insert(in_pObject); }
+    void ErasePresetObject(IZObject* in_pObject) override { m_presets.erase(in_pObject); }
+    bool IsPresetObject(const IZObject* in_pObject) const override { return m_presets.count(in_pObject) != 0; }
+    std::set<const IZObject*> m_presets;
+};
+
+TEST_F(QueryTest, CodeTwoHundredSearchesOnlyTheActorMixerHierarchyAndPresetsNeverMatch)
 {
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Step");
     CSmartPtr<IZObject> event = Create(ZObjectType_Event, L"Play");
+    CSmartPtr<IZObject> preset = Create(ZObjectType_Sound, L"Preset");
+    QueryTestPresets presets;
+    presets.InsertPresetObject(preset.Get());
     m_query->SetPlatforms({ktest::MakeGuid(1)});
     SetInt(m_query.Get(), "ObjectType", 200);
     EXPECT_EQ(Run(m_query.Get()), std::vector<std::string>{"Step@1"});
