@@ -47,7 +47,7 @@ std::vector<PlatformInfo>& Table()
     return s_table;
 }
 
-bool SameName(const CStdStr<wchar_t>& in_left, const wchar_t* in_pszRight)
+bool SamePlatformName(const CStdStr<wchar_t>& in_left, const wchar_t* in_pszRight)
 {
     return in_pszRight && za::EqualsNoAsciiCase(std::wstring_view(in_left.c_str(), in_left.size()),
                                                 std::wstring_view(in_pszRight));
@@ -126,7 +126,7 @@ const std::vector<PlatformInfo>& Platforms::GetBasePlatformList()
 const PlatformInfo* Platforms::FindInfo(const wchar_t* in_pszName)
 {
     for (const PlatformInfo& info : GetBasePlatformList())
-        if (SameName(info.name, in_pszName))
+        if (SamePlatformName(info.name, in_pszName))
             return &info;
     return nullptr;
 }
@@ -224,10 +224,10 @@ CStdStr<wchar_t> Platforms::GetPlatformName(const GUID& in_platform)
 GUID Platforms::GetPlatformID(const wchar_t* in_pszName)
 {
     for (const auto& platform : GetPlatformObjectList())
-        if (SameName(platform->GetName(), in_pszName))
+        if (SamePlatformName(platform->GetName(), in_pszName))
             return platform->GetGuid();
     const TypedZObjectSmartPtr<IZPlatform> playback = GetAuthoringPlaybackPlatformObject();
-    if (playback && SameName(playback->GetName(), in_pszName))
+    if (playback && SamePlatformName(playback->GetName(), in_pszName))
         return playback->GetGuid();
     return {};
 }
@@ -236,10 +236,10 @@ std::vector<GUID> Platforms::GetPlatformsIDFromReferencePlatform(const wchar_t* 
 {
     std::vector<GUID> platforms;
     for (const auto& platform : GetPlatformObjectList())
-        if (SameName(platform->GetBasePlatformName(), in_pszName))
+        if (SamePlatformName(platform->GetBasePlatformName(), in_pszName))
             platforms.push_back(platform->GetGuid());
     const TypedZObjectSmartPtr<IZPlatform> playback = GetAuthoringPlaybackPlatformObject();
-    if (playback && SameName(playback->GetName(), in_pszName))
+    if (playback && SamePlatformName(playback->GetName(), in_pszName))
         platforms.push_back(playback->GetGuid());
     return platforms;
 }
