@@ -125,13 +125,13 @@ bool ProjectManager::Init()
 
     if (!IsConsoleProgram() && !m_statusTimer)
     {
-        {
-            std::lock_guard<std::mutex> lock(m_timerLock);
-            m_bTimerStopped = false;
-        }
+        auto pState = std::make_shared<StatusTimerState>();
         void* hTimer = nullptr;
-        if (m_env.createTimer(hTimer, [this] { OnStatusTimer(); }, kStatusPeriodMs, kStatusPeriodMs))
+        if (m_env.createTimer(hTimer, [pState] { OnStatusTimer(*pState); }, kStatusPeriodMs, kStatusPeriodMs))
+        {
             m_statusTimer = hTimer;
+            m_statusTimerState = std::move(pState);
+        }
     }
 
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance; pNotify && !m_bSourceControlRegistered)
@@ -181,14 +181,18 @@ void ProjectManager::StopStatusTimer()
     }
     // The queue does not wait for a callback that is running: wait here, and make sure one that
     // starts late does nothing.
-    std::lock_guard<std::mutex> lock(m_timerLock);
-    m_bTimerStopped = true;
+    if (m_statusTimerState)
+    {
+        std::lock_guard<std::mutex> lock(m_statusTimerState->lock);
+        m_statusTimerState->bStopped = true;
+    }
+    m_statusTimerState.reset();
 }
 
-void ProjectManager::OnStatusTimer()
+void ProjectManager::OnStatusTimer(StatusTimerState& io_state)
 {
-    std::lock_guard<std::mutex> lock(m_timerLock);
-    if (m_bTimerStopped)
+    std::lock_guard<std::mutex> lock(io_state.lock);
+    if (io_state.bStopped)
         return;
     if (s_statusRefreshWaiting.exchange(true))
         return;

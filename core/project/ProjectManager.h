@@ -181,16 +181,21 @@ public:
     SimpleBoolLock m_loadLock;
 
 private:
+    // Shared with the timer's callback, which may still be starting when the manager has gone.
+    struct StatusTimerState
+    {
+        std::mutex lock; // held by a running callback, so that stopping can wait for it
+        bool bStopped = false;
+    };
+
     // On a thread of the timer queue.
-    void OnStatusTimer();
+    static void OnStatusTimer(StatusTimerState& io_state);
     // On the main thread.
     static void RefreshStatus();
     void StopStatusTimer();
 
     Environment m_env;
-    // Held by a running timer callback, so that stopping the timer can wait for it.
-    std::mutex m_timerLock;
-    bool m_bTimerStopped = true;
+    std::shared_ptr<StatusTimerState> m_statusTimerState;
     bool m_bSourceControlRegistered = false;
     bool m_bKernelAnswersInstalled = false;
     IProjectPlatforms* m_pPreviousPlatforms = nullptr;

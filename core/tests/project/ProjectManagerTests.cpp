@@ -3,6 +3,7 @@
 #include "common/KernelTestDoubles.h"
 #include "core/objectmodel/DefaultValueSets.h"
 #include "core/project/ProjectManager.h"
+#include "core/project/ProjectPlatformAnswers.h"
 #include "core/repository/props/GlobalPropMgr.h"
 #include "core/repository/props/CPropType.h"
 #include "core/services/notifications/NotifyChannels.h"
@@ -136,13 +137,15 @@ TEST_F(ProjectManagerTest, StartsEmptyAndEndsHarmlesslyTwice)
     EXPECT_EQ(manager.m_directoryWatchers.begin()->first, 0);
     EXPECT_EQ(manager.m_directoryWatchers.rbegin()->first, 21);
     EXPECT_FALSE(manager.m_directoryWatchers.at(1)->IsAlive());
-    // The kernel's default values come from the manager while it runs.
+    // The kernel's default values and platforms come from the manager while it runs.
     EXPECT_EQ(&KernelSeam<IDefaultValueSets>::Get(), static_cast<IDefaultValueSets*>(&manager.m_defaultValues));
+    EXPECT_EQ(&KernelSeam<IProjectPlatforms>::Get(), static_cast<IProjectPlatforms*>(&ProjectPlatformAnswers::Instance()));
 
     EXPECT_TRUE(manager.Term());
     EXPECT_TRUE(manager.m_directoryWatchers.empty());
     EXPECT_EQ(m_clock.m_kills, 1);
     EXPECT_NE(&KernelSeam<IDefaultValueSets>::Get(), static_cast<IDefaultValueSets*>(&manager.m_defaultValues));
+    EXPECT_NE(&KernelSeam<IProjectPlatforms>::Get(), static_cast<IProjectPlatforms*>(&ProjectPlatformAnswers::Instance()));
     EXPECT_TRUE(manager.Term());
     EXPECT_EQ(m_clock.m_kills, 1) << "no timer is left to kill";
     EXPECT_TRUE(m_events.empty());
@@ -233,9 +236,13 @@ TEST_F(ProjectManagerTest, RefusedOrLateStatusRefreshesDoNotBlockOrOutliveTheTim
     m_clock.Advance(ProjectManager::kStatusPeriodMs);
     EXPECT_EQ(RunMainThread(), 1u);
 
-    // A callback that the queue runs after the timer was killed does nothing.
+    // A callback that the queue runs after the timer was killed does nothing, also once the
+    // manager is gone.
     const std::function<void()> callback = m_clock.m_timers.front()->callback;
     manager.Term();
+    callback();
+    m_pManager->Destroy();
+    m_pManager = nullptr;
     callback();
     EXPECT_TRUE(m_host.m_deferred.empty());
 }
