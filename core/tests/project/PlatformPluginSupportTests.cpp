@@ -1,7 +1,9 @@
 // Which plug-ins a project platform supports, answered from the plug-in registry's descriptions
 // read with the real base-platform table.
 #include "common/ProjectTestDoubles.h"
+#include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
+#include "core/services/ServiceProvider.h"
 #include "pluginmgr/PluginMgrTestSupport.h"
 
 namespace
@@ -72,5 +74,24 @@ TEST_F(PlatformPluginSupportTest, DescriptionLimitedToANamedPlatformIsSupportedO
     EXPECT_FALSE(Platforms::GetPlatformRestrictions(mac)->IsPluginSupported(key | 0x7));
     EXPECT_FALSE(Platforms::GetPlatformRestrictions(GUID{})->IsPluginSupported(key))
         << "the unknown platform supports only what names Any";
+}
+} // namespace
+
+namespace
+{
+TEST(PlatformPluginSupport, TheProgramsRegistryKnowsTheBasePlatformsBeforeItReadsDescriptions)
+{
+    const ServiceFactoryTable& factories = ServiceProvider::GetCoreFactoryTable();
+    IServiceBase* pService = factories.at(ServiceId::PluginMgr)();
+    auto* pRegistry = dynamic_cast<PluginMgr*>(pService);
+    ASSERT_NE(pRegistry, nullptr);
+    EXPECT_EQ(pRegistry->GetPlatforms(), &Platforms::GetPluginPlatforms());
+    pService->Destroy();
+
+    pService = factories.at(ServiceId::ProjectManager)();
+    EXPECT_NE(dynamic_cast<ProjectManager*>(pService), nullptr);
+    EXPECT_EQ(IProjectManager::m_pInstance, dynamic_cast<IProjectManager*>(pService));
+    pService->Destroy();
+    EXPECT_EQ(IProjectManager::m_pInstance, nullptr);
 }
 } // namespace
