@@ -38,4 +38,8 @@ bool GetMidiRTPCName(std::uint32_t in_id, CStdStr<wchar_t>& out_name);
 const DV::ZorrinAuthoringAPI::DvGuid& GetMidiParamFolderGUID();
 // Game parameter, MIDI parameter and the three modulators.
 bool IsControlInputType(ZObjectType in_type);
+// The values an action may set on the game parameter its "Target" names: the parameter's range,
+// or, when the action's "AbsoluteOrRelative" is 1, minus to plus the range's width. False,
+// outputs untouched, for a null action or a target that is absent or not a game parameter.
+bool GameParameterToActionRange(const IZObject* in_pAction, double& out_min, double& out_max);
 } // namespace RTPCHelpers
