@@ -240,3 +240,34 @@ TEST_F(EventActions, FollowsTheRangeOfItsGameParameter)
         }
     }
 }
+
+TEST_F(EventActions, AddingActionsAndExceptionsIsOneNamedUndoStepEach)
+{
+    CSmartPtr<IZObject> sound = Target(ZObjectType_Sound, L"Rain");
+    m_lock.m_history.clear();
+    ZObjectSmartPtr stopAll = EventHelpers::AddAction(m_event.Get(), 3);
+    ASSERT_NE(stopAll.Get(), nullptr);
+    EXPECT_EQ(stopAll->GetParent(), m_event.Get());
+    EXPECT_EQ(m_lock.m_history, (std::vector<std::int32_t>{1, 0}));
+    CStdStr<wchar_t> name;
+    m_pUndo->GetUndoName(name);
+    EXPECT_EQ(Text(name), "Add Action Stop All - 0 exception(s)");
+
+    m_notes.clear();
+    ZObjectSmartPtr except = EventHelpers::AddException(stopAll.Get(), sound.Get());
+    m_pUndo->GetUndoName(name);
+    EXPECT_EQ(Text(name), "Add Exception Except Rain");
+    EXPECT_EQ(NotesAbout("ElementAdded "), 1u) << "announced for the action, which has no name";
+
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_EQ(stopAll->GetChildCount(), 0u);
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_EQ(m_event->GetChildCount(), 0u);
+    ASSERT_TRUE(m_pUndo->Redo(1));
+    ASSERT_EQ(m_event->GetChildCount(), 1u);
+    EXPECT_EQ(Stored(m_event->GetChildList()[0]), 3);
+
+    ZObjectSmartPtr muteAll = EventHelpers::AddAction(m_event.Get(), ZEventActionEnum::Mute, ZEventActionEnum::Scope_All);
+    EXPECT_EQ(Stored(muteAll.Get()), 0) << "Mute has no scope All";
+    EXPECT_EQ(EventHelpers::AddAction(nullptr, 1).Get(), nullptr);
+}
