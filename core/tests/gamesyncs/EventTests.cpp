@@ -139,3 +139,27 @@ TEST_F(EventObjects, InclusionIsNotShown)
     EXPECT_EQ(untouched, 0xABu);
     EXPECT_EQ(Text(event->GetTypeName()), "Event");
 }
+
+TEST_F(EventObjects, ReachFollowsActionsNotContainment)
+{
+    CSmartPtr<IZObject> mixer = Target(ZObjectType_ActorMixer, L"Mixer");
+    CSmartPtr<IZObject> sound = Target(ZObjectType_Sound, L"Rain");
+    mixer->AddChild(sound.Get());
+    CSmartPtr<ZEvent> event = Event(L"Stop");
+    CSmartPtr<ZEventAction> stop = Action(event.Get(), 2, sound.Get());
+    CSmartPtr<ZEvent> poster = Event(L"Poster");
+    CSmartPtr<ZEventAction> post = Action(poster.Get(), 41, event.Get());
+
+    EXPECT_TRUE(EventHelpers::ObjectLeadsToObject(sound.Get(), sound.Get()));
+    EXPECT_FALSE(EventHelpers::ObjectLeadsToObject(mixer.Get(), sound.Get()));
+    EXPECT_TRUE(EventHelpers::ActionLeadsToObject(stop.Get(), sound.Get()));
+    EXPECT_FALSE(EventHelpers::ActionLeadsToEvent(stop.Get(), event.Get())) << "only Post Event actions count";
+    EXPECT_TRUE(EventHelpers::EventLeadsToObject(poster.Get(), sound.Get()));
+    EXPECT_TRUE(EventHelpers::ActionLeadsToEvent(post.Get(), event.Get()));
+    EXPECT_FALSE(EventHelpers::ObjectLeadsToObject(nullptr, sound.Get()));
+    // A Post Event action in Stop may not post Poster, which posts Stop.
+    CSmartPtr<IZObject> back = Create(ZObjectType_Action);
+    back->SetValue(evtest::Shared(evtest::kActionType), za::Variant(std::int16_t(41)));
+    event->AddChild(back.Get());
+    EXPECT_FALSE(Aim(back.Get(), poster->GetGuid())) << "Poster posts Stop";
+}
