@@ -63,6 +63,18 @@ ZObjectSmartPtr AddAction(IZObject* in_pEvent, ZEventActionType in_type, ZEventA
 // "Add Exception" and the exception's display text. Null, nothing done, when either is null.
 ZObjectSmartPtr AddException(IZObject* in_pAction, IZObject* in_pTarget);
 
+// Appends the action's resolved target, then the resolved target of each exception in order;
+// nothing for null or a non-action, and nothing for a reference that does not resolve.
+void GetActionObjects(const IZObject* in_pAction, std::vector<IZObject*>& io_objects);
+// GetActionObjects of each action of the event, in order; with a filter other than None only the
+// actions of that type. Nothing for null or a non-event.
+void GetEventObjects(const IZObject* in_pEvent, std::vector<IZObject*>& io_objects, ZEventActionType in_filter);
+// Appends the action's "Target" record (resolved or not), then each exception's that has one.
+void GetActionReferences(const IZObject* in_pAction, std::vector<CSmartPtr<IObjectReference>>& io_refs);
+// Appends, once each, every live event with an action or an exception whose "Target" names the
+// object; events being loaded or deleted are left out.
+void GetEventsReferencingTarget(const IZObject* in_pObject, std::vector<IZObject*>& io_events);
+
 // Whether posting the action can post the event: a Post Event action whose target is the
 // event or an event with such an action, however deep. Cycles among other events end the walk.
 // False for null arguments.

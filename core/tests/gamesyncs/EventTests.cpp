@@ -163,3 +163,40 @@ TEST_F(EventObjects, ReachFollowsActionsNotContainment)
     event->AddChild(back.Get());
     EXPECT_FALSE(Aim(back.Get(), poster->GetGuid())) << "Poster posts Stop";
 }
+
+TEST_F(EventObjects, QueriesListWhatEventsActOn)
+{
+    CSmartPtr<IZObject> a = Target(ZObjectType_Sound, L"A");
+    CSmartPtr<IZObject> b = Target(ZObjectType_Sound, L"B");
+    CSmartPtr<IZObject> c = Target(ZObjectType_Sound, L"C");
+    CSmartPtr<ZEvent> event = Event(L"Mix");
+    CSmartPtr<ZEventAction> play = Action(event.Get(), 1, a.Get());
+    CSmartPtr<ZEventAction> stopAll = Action(event.Get(), 3);
+    EventHelpers::AddException(stopAll.Get(), b.Get());
+    EventHelpers::AddException(stopAll.Get(), c.Get());
+    Action(event.Get(), 2, a.Get());
+
+    std::vector<IZObject*> objects;
+    EventHelpers::GetEventObjects(event.Get(), objects, ZEventActionEnum::Stop);
+    EXPECT_EQ(objects, (std::vector<IZObject*>{b.Get(), c.Get(), a.Get()}));
+    objects.clear();
+    EventHelpers::GetEventObjects(event.Get(), objects, ZEventActionEnum::None);
+    EXPECT_EQ(objects.size(), 4u);
+
+    std::vector<IZObject*> events;
+    EventHelpers::GetEventsReferencingTarget(a.Get(), events);
+    EXPECT_EQ(events, std::vector<IZObject*>{event.Get()}) << "once, though two actions name it";
+    events.clear();
+    EventHelpers::GetEventsReferencingTarget(c.Get(), events);
+    EXPECT_EQ(events, std::vector<IZObject*>{event.Get()}) << "through an exception";
+
+    // A deleted target keeps its record but is no longer an object.
+    ASSERT_TRUE(a->Delete());
+    std::vector<CSmartPtr<IObjectReference>> refs;
+    EventHelpers::GetActionReferences(play.Get(), refs);
+    ASSERT_EQ(refs.size(), 1u);
+    EXPECT_EQ(refs[0]->GetTargetGuid(), a->GetGuid());
+    objects.clear();
+    EventHelpers::GetActionObjects(play.Get(), objects);
+    EXPECT_TRUE(objects.empty());
+}
