@@ -147,3 +147,30 @@ bool RTPCHelpers::GameParameterToActionRange(const IZObject* in_pAction, double&
     out_max = high;
     return true;
 }
+
+bool RTPCHelpers::ClampGameParameterActionValues(double in_min, double in_max, double in_span, double& io_value,
+                                                 double& io_low, double& io_high)
+{
+    bool bChanged = false;
+    if (io_value > in_max)
+    {
+        io_value = in_max;
+        bChanged = true;
+    }
+    if (io_value < in_min)
+    {
+        io_value = in_min;
+        bChanged = true;
+    }
+    if (io_low < -in_span)
+    {
+        io_low = -in_span;
+        bChanged = true;
+    }
+    if (io_high > in_span)
+    {
+        io_high = in_span;
+        bChanged = true;
+    }
+    return bChanged;
+}

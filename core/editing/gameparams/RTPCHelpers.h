@@ -42,4 +42,8 @@ bool IsControlInputType(ZObjectType in_type);
 // or, when the action's "AbsoluteOrRelative" is 1, minus to plus the range's width. False,
 // outputs untouched, for a null action or a target that is absent or not a game parameter.
 bool GameParameterToActionRange(const IZObject* in_pAction, double& out_min, double& out_max);
+// Brings a set value into [min, max] and its randomizer offsets into [-span, span]; true when
+// any of the three changed.
+bool ClampGameParameterActionValues(double in_min, double in_max, double in_span, double& io_value, double& io_low,
+                                    double& io_high);
 } // namespace RTPCHelpers

@@ -491,24 +491,12 @@ void ZEventAction::OnControlInputRangeChanged(const double* in_pOldMin, const do
     }
     else
     {
-        bool bChanged = false;
-        if (value > newHigh || value < newLow)
-        {
-            value = ControlInputCore::Clamp(value, newLow, newHigh);
-            bChanged = true;
-        }
-        if (offsetMin < -width)
-        {
-            offsetMin = static_cast<float>(-width);
-            bChanged = true;
-        }
-        if (offsetMax > width)
-        {
-            offsetMax = static_cast<float>(width);
-            bChanged = true;
-        }
-        if (!bChanged)
+        double low = offsetMin;
+        double high = offsetMax;
+        if (!RTPCHelpers::ClampGameParameterActionValues(newLow, newHigh, width, value, low, high))
             return;
+        offsetMin = static_cast<float>(low);
+        offsetMax = static_cast<float>(high);
     }
     SetValue(key, za::Variant(value));
     ZObjectHelpers::SetModifier(this, key, offsetMin, offsetMax);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "EventTestSupport.h"
+#include "core/editing/gameparams/RTPCHelpers.h"
 #include "core/objects/gamesyncs/ZGameParameter.h"
 #include "core/repository/helpers/ZObjectPropertyAccess.h"
 
@@ -211,6 +213,11 @@ TEST_F(EventActions, ScopeAndLinksReadAsTheTypeSays)
 
 TEST_F(EventActions, FollowsTheRangeOfItsGameParameter)
 {
+    double setValue = 150.0, low = -150.0, high = 20.0;
+    EXPECT_TRUE(RTPCHelpers::ClampGameParameterActionValues(0.0, 100.0, 100.0, setValue, low, high));
+    EXPECT_EQ(std::make_tuple(setValue, low, high), std::make_tuple(100.0, -100.0, 20.0));
+    EXPECT_FALSE(RTPCHelpers::ClampGameParameterActionValues(0.0, 100.0, 100.0, setValue, low, high));
+
     const PropertyDescriptor value = evtest::Shared(ROString("GameParameterValue"));
     for (int mode : {1, 0})
     {
