@@ -6,6 +6,7 @@
 
 #include "base/data/IReadWriteBytes.h"
 #include "core/editing/curves/CurveHelpers.h"
+#include "core/objectmodel/ICurvesOwner.h"
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objects/spatial/CBaseDataCurveImpl.h"
 #include "core/repository/helpers/Geometry.h"
@@ -101,6 +102,15 @@ void ZDataCurve::InitNewObject()
     Base::InitNewObject();
     ChangeCurveStyle(0, kStyleXOrder);
     PopStateFlags(quiet);
+}
+
+void ZDataCurve::MarkModified()
+{
+    const std::uint32_t quiet = IPropertySet::State_ModificationTrackingOff | IPropertySet::State_Loading;
+    if (!IsTemporary() && (GetStateFlags() & quiet) == 0)
+        if (auto* pOwner = dynamic_cast<ICurvesOwner*>(GetOwner()))
+            pOwner->OnCurveModified(this);
+    Base::MarkModified();
 }
 
 bool ZDataCurve::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)

@@ -35,6 +35,9 @@ public:
 
     // Sets the style flag 0x1 without undo or notification; the owner adds the end points.
     void InitNewObject() override;
+    // Also tells an owner that holds curves, unless the curve is temporary, being loaded or
+    // not tracking modifications.
+    void MarkModified() override;
     // Also copies the colour; false when the target is not a data curve.
     bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override;
     // Limits dx so that no listed point passes an unlisted neighbour less the gap; an integer

@@ -4,6 +4,7 @@
 
 #include "common/CurveTestDoubles.h"
 #include "core/editing/curves/CurveUndo.h"
+#include "core/repository/undo/TypedObjectUndo.h"
 
 namespace
 {
@@ -255,5 +256,22 @@ TEST_F(CurveTemplate, PointUndoEventsRestoreAndAnnounce)
     CStdStr<wchar_t> text;
     EXPECT_TRUE(move.GetDebugString(L"> ", text));
     EXPECT_EQ(ktest::Utf8(text), "> Move Point(s) (Index: 9, x: 1.00, y: 2.00)");
+}
+
+TEST_F(CurveTemplate, DeletingRemovesThePointsInTheSameStep)
+{
+    const CSmartPtr<ZDataCurve> curve = NewCurve();
+    curve->InitDefault(0, 0, 100, 1);
+    curve->AddPoint(50, 0.5, nullptr);
+    const GUID id = curve->GetGuid();
+    m_pUndo->Clear();
+
+    ASSERT_TRUE(curve->Delete());
+    EXPECT_EQ(curve->GetPointCount(), 0u);
+    EXPECT_EQ(UndoNames().size(), 1u);
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    const CSmartPtr<IBaseCurve> restored = FindUndoObject<IBaseCurve>(id);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(Points(restored.Get()), (CurvePoints{{0, 0}, {50, 0.5}, {100, 1}}));
 }
 } // namespace
