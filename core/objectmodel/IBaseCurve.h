@@ -53,7 +53,7 @@ public:
     // Records no undo and sends no notification.
     virtual bool SetPointFlags(std::size_t in_index, std::uint32_t in_flags) = 0;
     virtual bool GetPointFlags(std::size_t in_index, std::uint32_t& out_flags) const = 0;
-    // Begin and End calls pair up; a move batch gathers the first position of each moved point
+    // Begin and End calls pair up (ScopedCurveMoveBatch and its siblings below); a move batch gathers the first position of each moved point
     // into one undo step at its end, a notification batch gathers "PointMoved".
     virtual void BeginMoveBatch() = 0;
     virtual void EndMoveBatch() = 0;
@@ -68,6 +68,31 @@ public:
     virtual void ChangeCurveStyle(std::uint32_t in_clearMask, std::uint32_t in_setFlags) = 0;
     virtual std::uint32_t GetCurveFlags() const = 0;
 };
+
+// Scoped pairs of the curve's Begin and End calls; a null curve does nothing.
+template <void (IBaseCurve::*Begin)(), void (IBaseCurve::*End)()>
+class ScopedCurveBracket
+{
+public:
+    explicit ScopedCurveBracket(IBaseCurve* in_pCurve) : m_pCurve(in_pCurve)
+    {
+        if (m_pCurve)
+            (m_pCurve->*Begin)();
+    }
+    ~ScopedCurveBracket()
+    {
+        if (m_pCurve)
+            (m_pCurve->*End)();
+    }
+    ScopedCurveBracket(const ScopedCurveBracket&) = delete;
+    ScopedCurveBracket& operator=(const ScopedCurveBracket&) = delete;
+
+private:
+    IBaseCurve* m_pCurve;
+};
+using ScopedCurveMoveBatch = ScopedCurveBracket<&IBaseCurve::BeginMoveBatch, &IBaseCurve::EndMoveBatch>;
+using ScopedCurveNotifyBatch = ScopedCurveBracket<&IBaseCurve::BeginNotifyBatch, &IBaseCurve::EndNotifyBatch>;
+using ScopedCurveLoad = ScopedCurveBracket<&IBaseCurve::BeginLoad, &IBaseCurve::EndLoad>;
 
 class IBaseCurvePrivate
 {

@@ -212,14 +212,13 @@ bool CBaseDataCurve<T>::MovePointsBy(const std::vector<std::size_t>& in_indices,
     if (io_dx == 0.0 && io_dy == 0.0 && io_dz == 0.0)
         return true;
     bool bMoved = false;
-    BeginNotifyBatch();
+    const ScopedCurveNotifyBatch batch(this);
     for (std::size_t index : indices)
     {
         double x = 0.0, y = 0.0, z = 0.0;
         if (GetPoint(index, x, y, z) && MovePoint(index, x + io_dx, y + io_dy, z + io_dz, false))
             bMoved = true;
     }
-    EndNotifyBatch();
     return bMoved;
 }
 

@@ -80,10 +80,11 @@ protected:
         EXPECT_NE(curve.Get(), nullptr);
         curve->PushStateFlags(IPropertySet::State_UndoOff);
         curve->ChangeCurveStyle(0xFFFFFFFF, in_style);
-        curve->BeginLoad();
-        for (const auto& [x, y] : in_points)
-            curve->AddPoint(x, y, nullptr);
-        curve->EndLoad();
+        {
+            const ScopedCurveLoad load(curve.Get());
+            for (const auto& [x, y] : in_points)
+                curve->AddPoint(x, y, nullptr);
+        }
         curve->PopStateFlags(IPropertySet::State_UndoOff);
         m_curveNotes.clear();
         m_pUndo->Clear();

@@ -19,10 +19,11 @@ protected:
         curve.Attach(dynamic_cast<ZDataCurve*>(m_pRepository->CreateObject(ZObjectType_Curve, 0, GUID{}, 0)));
         curve->ChangeCurveStyle(0xFFFFFFFF, in_flags);
         // Read as from a document, so points are taken as they come.
-        curve->BeginLoad();
-        for (const auto& [x, y] : in_points)
-            curve->AddPoint(x, y, nullptr);
-        curve->EndLoad();
+        {
+            const ScopedCurveLoad load(curve.Get());
+            for (const auto& [x, y] : in_points)
+                curve->AddPoint(x, y, nullptr);
+        }
         return curve;
     }
     static std::vector<std::pair<double, double>> Points(const IZCurve* in_pCurve)
