@@ -66,7 +66,8 @@ PersistResult ObjectPersistHandler::LoadAttributes(IPersistable* in_pObject, IZo
                        : GUID{});
 
     bool bPresets = false;
-    if (object.GetType() == ZObjectType_WorkUnit)
+    const bool bWorkUnit = object.GetType() == ZObjectType_WorkUnit;
+    if (bWorkUnit)
     {
         if (IZWorkUnit* pWorkUnit = dynamic_cast<IZWorkUnit*>(&object))
             pWorkUnit->InheritLoadingCategory();
@@ -74,7 +75,8 @@ PersistResult ObjectPersistHandler::LoadAttributes(IPersistable* in_pObject, IZo
     else
         bPresets = IsLoadingPresets();
 
-    if (HasShortId(object) && !bPresets)
+    // Work units have no short id, whatever their element holds.
+    if (HasShortId(object) && !bWorkUnit && !bPresets)
     {
         szValue = nullptr;
         if (reader.GetAttributeUtf8(PersistNames::kAttrShortID, szValue) && szValue && *szValue)
