@@ -151,7 +151,7 @@ private:
     std::vector<std::wstring> m_childNames;
 };
 
-// Makes Things under any element name; a name in m_refused makes nothing.
+// Makes Things under any element name.
 class ThingFactory : public IPersistableFactory
 {
 public:
@@ -189,7 +189,11 @@ public:
         m_handlers.RegisterHandler(in_pHandler);
         return *in_pHandler;
     }
-    void AddFactory(const wchar_t* in_szTypeName) { m_factories.RegisterFactory(in_szTypeName, &m_factory); }
+    // Things are made for the name, unless another factory is given.
+    void AddFactory(const wchar_t* in_szTypeName, IPersistableFactory* in_pFactory = nullptr)
+    {
+        m_factories.RegisterFactory(in_szTypeName, in_pFactory ? in_pFactory : &m_factory);
+    }
     PersistHandlerRegistry& Registry() { return m_handlers; }
 
 private:
