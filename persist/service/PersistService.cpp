@@ -5,6 +5,7 @@
 #include "base/data/Timestamp.h"
 #include "base/fs/Path.h"
 #include "core/services/ServiceLibraries.h"
+#include "persist/handlers/CurvePersistHandler.h"
 #include "persist/document/PersistFileReader.h"
 #include "persist/document/PersistFileWriter.h"
 #include "persist/document/SchemaFiles.h"
@@ -45,6 +46,8 @@ void PersistService::CreateHandlers()
     // MusicStingerList, Language, MusicCue, MusicClip, MusicClipMidi, MusicClipEvent,
     // MusicTrackSequence, WorkUnit, ModulatorLfo, ModulatorEnvelope, ModulatorTime,
     // AcousticTexture (each the class of that name with the suffix PersistHandler).
+    m_ownedHandlers.push_back(new CurvePersistHandler("Path2D"));
+    m_ownedHandlers.push_back(new CurvePersistHandler("Curve"));
 }
 
 bool PersistService::Init()

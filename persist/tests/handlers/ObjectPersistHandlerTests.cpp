@@ -279,3 +279,49 @@ TEST(ObjectPersistHandler, AnObjectSurvivesADocumentRoundTripAndPassesTheSchema)
     ptest::WriteFile(dir.Sub("broken.zwu"), broken);
     EXPECT_FALSE(za::ValidateXmlFile(ptest::WinText(dir.Sub("broken.zwu")), ptest::WinText(schema), error)) << broken;
 }
+
+TEST(PersistXml, ObjectReferencesKeepTheirWorkUnitAndExtraAttributes)
+{
+    const GUID target = StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{ABCDEF00-1111-2222-3333-444455556666}"));
+    const GUID workUnit = StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{00000000-1111-2222-3333-444455556666}"));
+    const PersistXml::ReferenceAttributes extra = {{"Platform", "Linked"}, {"CompanyID", "0"}};
+    htest::MemoryWriter writer;
+    za::IXmlWriter& xml = *writer.GetXmlWriter();
+    xml.WriteStartElement("Refs", za::XmlElementType_Members);
+    PersistXml::WriteObjectReference(L"ObjectRef", L"Bus", target, workUnit, &extra, xml);
+    PersistXml::WriteObjectReference(L"ObjectRef", L"Unfiled", target, GUID{}, nullptr, xml);
+    xml.WriteStartElement("Own", za::XmlElementType_Members);
+    PersistXml::WriteObjectReference(L"", L"Inline", target, GUID{}, nullptr, xml);
+    xml.WriteEndElement();
+    xml.WriteEndElement();
+    EXPECT_EQ("<Refs>\n"
+              "\t<ObjectRef Name=\"Bus\" ID=\"{ABCDEF00-1111-2222-3333-444455556666}\" "
+              "WorkUnitID=\"{00000000-1111-2222-3333-444455556666}\" CompanyID=\"0\" Platform=\"Linked\"/>\n"
+              "\t<ObjectRef Name=\"Unfiled\" ID=\"{ABCDEF00-1111-2222-3333-444455556666}\"/>\n"
+              "\t<Own Name=\"Inline\" ID=\"{ABCDEF00-1111-2222-3333-444455556666}\"/>\n"
+              "</Refs>\n",
+              writer.Text());
+
+    htest::MemoryDocument doc(writer.Text());
+    doc.Reader().Read();
+    CStdStr<wchar_t> name;
+    GUID guid{};
+    GUID inWorkUnit{};
+    PersistXml::ReferenceAttributes read = {{"Platform", "x"}, {"Missing", "x"}};
+    ASSERT_EQ(PersistResult::Ok, PersistXml::ReadObjectReference(name, guid, inWorkUnit, &read, doc.Reader()));
+    EXPECT_EQ(L"Bus", name);
+    EXPECT_EQ(target, guid);
+    EXPECT_EQ(workUnit, inWorkUnit);
+    EXPECT_EQ((PersistXml::ReferenceAttributes{{"Missing", ""}, {"Platform", "Linked"}}), read);
+    // Without a work unit of its own, the reference keeps the caller's.
+    ASSERT_EQ(PersistResult::Ok, PersistXml::ReadObjectReference(name, guid, inWorkUnit, nullptr, doc.Reader()));
+    EXPECT_EQ(L"Unfiled", name);
+    EXPECT_EQ(workUnit, inWorkUnit);
+
+    htest::MemoryDocument odd("<R><ObjectRef ID=\"not a guid\" WorkUnitID=\"\"/></R>");
+    odd.Reader().Read();
+    ASSERT_EQ(PersistResult::Ok, PersistXml::ReadObjectReference(name, guid, inWorkUnit, nullptr, odd.Reader()));
+    EXPECT_EQ(L"", name);
+    EXPECT_EQ(GUID{}, guid);
+    EXPECT_EQ(workUnit, inWorkUnit);
+}
