@@ -29,14 +29,6 @@ bool HasShortId(IZObject& in_object)
 }
 } // namespace
 
-IZObject& ObjectPersistHandler::ObjectOf(IPersistable* in_pObject)
-{
-    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
-    if (pObject == nullptr)
-        throw PersistResult::InvalidObject;
-    return *pObject;
-}
-
 bool ObjectPersistHandler::CreatesObject() const
 {
     return true;
@@ -56,7 +48,10 @@ PersistResult ObjectPersistHandler::CreateObject(IPersistable*& out_pObject, IZo
 
 PersistResult ObjectPersistHandler::LoadAttributes(IPersistable* in_pObject, IZorrinDocumentReader* in_pReader)
 {
-    IZObject& object = ObjectOf(in_pObject);
+    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
+    if (pObject == nullptr)
+        return PersistResult::InvalidObject;
+    IZObject& object = *pObject;
     za::XmlReader& reader = *in_pReader->GetXmlReader();
     object.PushStateFlags(IPropertySet::State_Loading);
 
@@ -104,7 +99,9 @@ PersistResult ObjectPersistHandler::LoadChildElement(IPersistable* in_pObject, I
     if (std::strcmp(reader.GetLocalNameUtf8(), PersistNames::kElemComment) != 0)
         return PersistResult::Continue;
 
-    IZObject& object = ObjectOf(in_pObject);
+    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
+    if (pObject == nullptr)
+        return PersistResult::InvalidObject;
     CStdStr<wchar_t> notes;
     if (reader.IsEmptyElement())
         reader.Read();
@@ -132,13 +129,16 @@ PersistResult ObjectPersistHandler::LoadChildElement(IPersistable* in_pObject, I
         reader.Read();
         notes = PersistXml::WideFromXml(text.c_str());
     }
-    object.SetNotes(notes);
+    pObject->SetNotes(notes);
     return PersistResult::Consumed;
 }
 
 PersistResult ObjectPersistHandler::SaveAttributes(IPersistable* in_pObject, IZorrinDocumentWriter* in_pWriter)
 {
-    IZObject& object = ObjectOf(in_pObject);
+    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
+    if (pObject == nullptr)
+        return PersistResult::InvalidObject;
+    IZObject& object = *pObject;
     za::IXmlWriter& writer = *in_pWriter->GetXmlWriter();
     writer.WriteStartElement(GetElementName(), GetXmlElementType());
     writer.WriteAttributeString(PersistNames::kAttrName, object.GetName());
@@ -161,7 +161,10 @@ PersistResult ObjectPersistHandler::SaveChildElement(const CStdStr<wchar_t>& in_
 {
     if (in_childName != PersistNames::kComment)
         return PersistResult::Continue;
-    const CStdStr<wchar_t> notes = ObjectOf(in_pObject).GetNotes();
+    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
+    if (pObject == nullptr)
+        return PersistResult::InvalidObject;
+    const CStdStr<wchar_t> notes = pObject->GetNotes();
     if (!notes.empty())
     {
         za::IXmlWriter& writer = *in_pWriter->GetXmlWriter();

@@ -4,8 +4,6 @@
 // "Name", "ID" and "ShortID" and an optional "Comment" child holding the notes.
 #include "persist/handlers/ElementPersistHandler.h"
 
-class IZObject;
-
 class ObjectPersistHandler : public ElementPersistHandler
 {
 public:
@@ -22,18 +20,17 @@ public:
     PersistResult LoadAttributes(IPersistable* in_pObject, IZorrinDocumentReader* in_pReader) override;
     // Leaves the loading state; Ok.
     PersistResult EndLoad(IPersistable* in_pObject) override;
-    // Reads "Comment" into the notes (Consumed); Continue for another element; XmlError, with the
-    // position and an empty message, for text or other non-element content.
+    // Reads "Comment" into the notes (Consumed; InvalidObject for no data-model object); Continue
+    // for another element; XmlError, with the position and an empty message, for text or other
+    // non-element content.
     PersistResult LoadChildElement(IPersistable* in_pObject, IZorrinDocumentReader* in_pReader) override;
     // Starts the element and writes "Name", "ID" and, when the object has one, "ShortID".
     // Continue; InvalidObject when the object is no data-model object.
     PersistResult SaveAttributes(IPersistable* in_pObject, IZorrinDocumentWriter* in_pWriter) override;
-    // "Comment": writes the notes when there are any (Consumed either way); Continue otherwise.
+    // "Comment": writes the notes when there are any (Consumed either way; InvalidObject for no
+    // data-model object); Continue otherwise.
     PersistResult SaveChildElement(const CStdStr<wchar_t>& in_childName, IPersistable* in_pObject,
                                    IZorrinDocumentWriter* in_pWriter) override;
-
-    // The object behind the pointer; throws InvalidObject when there is none.
-    static IZObject& ObjectOf(IPersistable* in_pObject);
 
 protected:
     ~ObjectPersistHandler() override = default;

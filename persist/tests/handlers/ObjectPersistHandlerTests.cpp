@@ -33,10 +33,24 @@ public:
         auto* pChild = dynamic_cast<htest::Thing*>(in_pChild);
         if (pParent == nullptr || pChild == nullptr)
             return PersistResult::InvalidObject;
+        if (pChild == pParent)
+            return PersistResult::Ok;
         m_attached.emplace_back(pChild);
         return PersistResult::Ok;
     }
     std::vector<CSmartPtr<htest::Thing>> m_attached;
+};
+
+// Reads its start tag only, though the element is not empty.
+class StopsShortPersistHandlerForObjects : public ElementPersistHandler
+{
+public:
+    const char* GetElementName() const override { return "Short"; }
+    PersistResult LoadAttributes(IPersistable*, IZorrinDocumentReader* in_pReader) override
+    {
+        in_pReader->GetXmlReader()->Read();
+        return PersistResult::Ok;
+    }
 };
 } // namespace
 
@@ -155,6 +169,16 @@ TEST(ObjectPersistHandler, LoadFailuresCarryTheirCodes)
         EXPECT_EQ(2, doc.m_error.line);
         EXPECT_GT(doc.m_error.column, 0);
         EXPECT_TRUE(doc.m_error.message.empty());
+    }
+    {
+        // A child handler that stops on its own end tag would misplace every later element.
+        scope.Add(new StopsShortPersistHandlerForObjects());
+        scope.AddFactory(L"Thing");
+        auto& kids = scope.Add(new KidsPersistHandlerForObjects());
+        htest::MemoryDocument doc("<Kids><Short></Short><Thing Name=\"A\" ID=\"\"/></Kids>");
+        auto thing = htest::MakeThing();
+        EXPECT_EQ(PersistResult::XmlError, kids.Load(thing.Get(), &doc));
+        EXPECT_TRUE(kids.m_attached.empty());
     }
     {
         // A data-model handler given something that is no data-model object.
