@@ -217,8 +217,7 @@ PersistResult ElementPersistHandler::SaveChildElement(const CStdStr<wchar_t>&, I
     return PersistResult::Continue;
 }
 
-PersistResult ElementPersistHandler::OnChildElementSaved(const CStdStr<wchar_t>&, IPersistable*,
-                                                         IZorrinDocumentWriter*)
+PersistResult ElementPersistHandler::OnChildElementSaved(const CStdStr<wchar_t>&, IPersistable*, IZorrinDocumentWriter*)
 {
     return PersistResult::Ok;
 }

@@ -74,8 +74,8 @@ void LogDroppedMember(const char* in_szListName, const char* in_szElement, int i
 {
     CStdStr<wchar_t> line;
     line.Format(L"%d", in_line);
-    LoadLogEntries::Add("UnloadedListElement", {LoadLogEntries::Text(PersistXml::WideFromXml(in_szListName)),
-                                                LoadLogEntries::Text(PersistXml::WideFromXml(in_szElement)),
-                                                LoadLogEntries::Text(line)});
+    LoadLogEntries::Add("UnloadedListElement",
+                        {LoadLogEntries::Text(PersistXml::WideFromXml(in_szListName)),
+                         LoadLogEntries::Text(PersistXml::WideFromXml(in_szElement)), LoadLogEntries::Text(line)});
 }
 } // namespace ListMemberLoading

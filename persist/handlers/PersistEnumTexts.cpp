@@ -7,8 +7,8 @@ namespace PersistEnumTexts
 {
 namespace
 {
-constexpr const char* kFadeCurveTexts[] = {"FadeLog3",   "FadeLog2",   "FadeLog1", "FadeInvSCurve", "FadeLinear",
-                                           "FadeSCurve", "FadeExp1",   "FadeExp2", "FadeExp3"};
+constexpr const char* kFadeCurveTexts[] = {"FadeLog3",   "FadeLog2", "FadeLog1", "FadeInvSCurve", "FadeLinear",
+                                           "FadeSCurve", "FadeExp1", "FadeExp2", "FadeExp3"};
 constexpr std::uint32_t kFadeCurveCount = sizeof(kFadeCurveTexts) / sizeof(kFadeCurveTexts[0]);
 } // namespace
 

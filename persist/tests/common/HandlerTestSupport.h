@@ -40,7 +40,8 @@ inline std::string Narrow(const CStdStr<wchar_t>& in_text)
 class MemoryDocument : public IZorrinDocumentReader
 {
 public:
-    explicit MemoryDocument(const std::string& in_xml) : m_xml(in_xml), m_reader(m_xml.c_str(), za::XmlReader::XmlSource_Text)
+    explicit MemoryDocument(const std::string& in_xml)
+        : m_xml(in_xml), m_reader(m_xml.c_str(), za::XmlReader::XmlSource_Text)
     {
         m_reader.MoveToContent();
     }
@@ -130,8 +131,8 @@ public:
         auto* pThing = dynamic_cast<Thing*>(in_pObject);
         if (pThing == nullptr)
             return PersistResult::InvalidObject;
-        const PersistResult read =
-            PersistXml::ReadObjectReference(pThing->m_refName, pThing->m_refGuid, pThing->m_refWorkUnit, nullptr, reader);
+        const PersistResult read = PersistXml::ReadObjectReference(pThing->m_refName, pThing->m_refGuid,
+                                                                   pThing->m_refWorkUnit, nullptr, reader);
         return IsPersistFailure(read) ? read : PersistResult::Consumed;
     }
     PersistResult SaveChildElement(const CStdStr<wchar_t>& in_childName, IPersistable* in_pObject,
@@ -182,8 +183,7 @@ public:
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
 
-    template <class H>
-    H& Add(H* in_pHandler)
+    template <class H> H& Add(H* in_pHandler)
     {
         m_owned.push_back(in_pHandler);
         m_handlers.RegisterHandler(in_pHandler);
@@ -273,7 +273,10 @@ private:
 };
 
 // The load log (served as service 133 for its lifetime) and the project manager's load records.
-class LoadRecords : public IServiceBase, public IProjectLoadLogger, public IPersistLoadRecords, public za::IServiceProvider
+class LoadRecords : public IServiceBase,
+                    public IProjectLoadLogger,
+                    public IPersistLoadRecords,
+                    public za::IServiceProvider
 {
 public:
     LoadRecords() : m_scope(*this)
@@ -302,7 +305,8 @@ public:
         return true;
     }
     void AddUnknownPlatform(const CStdStr<wchar_t>& in_name) override { m_unknown.push_back(Narrow(in_name)); }
-    void AddBasePlatformUsedForUnknownPlatform(const CStdStr<wchar_t>& in_base, const CStdStr<wchar_t>& in_name) override
+    void AddBasePlatformUsedForUnknownPlatform(const CStdStr<wchar_t>& in_base,
+                                               const CStdStr<wchar_t>& in_name) override
     {
         m_baseUsed.push_back(Narrow(in_base) + "<-" + Narrow(in_name));
     }

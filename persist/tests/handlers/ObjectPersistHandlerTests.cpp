@@ -13,7 +13,8 @@
 
 namespace
 {
-const GUID kThingGuidForObjects = StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{11111111-2222-3333-4444-555555555555}"));
+const GUID kThingGuidForObjects =
+    StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{11111111-2222-3333-4444-555555555555}"));
 
 // Loads the element the document starts with into the object.
 PersistResult LoadThingForObjects(IPersistHandler& in_handler, IPersistable* in_pObject, htest::MemoryDocument& io_doc)
@@ -123,7 +124,8 @@ TEST(ObjectPersistHandler, CommentSetsTheNotesAndEmptyNotesAreNotWritten)
     for (const Case& c : cases)
     {
         htest::MemoryDocument doc(std::string("<Thing Name=\"N\" ID=\"{11111111-2222-3333-4444-555555555555}\">") +
-                                  c.comment + "<Ref Name=\"R\" ID=\"{11111111-2222-3333-4444-555555555556}\"/></Thing>");
+                                  c.comment +
+                                  "<Ref Name=\"R\" ID=\"{11111111-2222-3333-4444-555555555556}\"/></Thing>");
         auto thing = htest::MakeThing();
         thing->SetNotes(L"old");
         ASSERT_EQ(PersistResult::Ok, LoadThingForObjects(handler, thing.Get(), doc)) << c.comment;
@@ -209,9 +211,10 @@ TEST(ObjectPersistHandler, ChildObjectsAreCreatedAttachedAndReleasedByTheWalk)
     scope.AddFactory(L"Thing");
     auto& handler = scope.Add(new htest::ThingPersistHandler("Thing", {L"Comment", L"Kids"}));
     auto& kids = scope.Add(new KidsPersistHandlerForObjects());
-    htest::MemoryDocument doc("<Root><Thing Name=\"Parent\" ID=\"{11111111-2222-3333-4444-555555555555}\">"
-                              "<Kids><Thing Name=\"A\" ID=\"\"/><Thing Name=\"B\" ID=\"\"><Comment>b</Comment></Thing></Kids>"
-                              "<Comment>p</Comment></Thing><After/></Root>");
+    htest::MemoryDocument doc(
+        "<Root><Thing Name=\"Parent\" ID=\"{11111111-2222-3333-4444-555555555555}\">"
+        "<Kids><Thing Name=\"A\" ID=\"\"/><Thing Name=\"B\" ID=\"\"><Comment>b</Comment></Thing></Kids>"
+        "<Comment>p</Comment></Thing><After/></Root>");
     doc.Reader().Read();
     auto parent = htest::MakeThing();
     ASSERT_EQ(PersistResult::Ok, LoadThingForObjects(handler, parent.Get(), doc));
@@ -245,13 +248,16 @@ TEST(ObjectPersistHandler, AnObjectSurvivesADocumentRoundTripAndPassesTheSchema)
     thing->SetShortId(12345);
     thing->SetNotes(L"line one\nline two <b>");
     thing->m_refName = L"Bus 1";
-    thing->m_refGuid = StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{ABCDEF00-1111-2222-3333-444455556666}"));
-    thing->m_refWorkUnit = StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{00000000-1111-2222-3333-444455556666}"));
+    thing->m_refGuid =
+        StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{ABCDEF00-1111-2222-3333-444455556666}"));
+    thing->m_refWorkUnit =
+        StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{00000000-1111-2222-3333-444455556666}"));
 
     DocumentInfo info;
     info.Type = Persist::DocumentType_WorkUnit;
     info.ID = thing->m_refWorkUnit;
-    auto write = [&](const std::string& in_native, const CSmartPtr<IPersistable>& in_object) {
+    auto write = [&](const std::string& in_native, const CSmartPtr<IPersistable>& in_object)
+    {
         CSmartPtr<IPersistFileWriter> writer;
         writer.Attach(new PersistFileWriter(ptest::WinText(in_native)));
         ASSERT_EQ(PersistResult::Ok, writer->Open(info, false));
@@ -284,16 +290,20 @@ TEST(ObjectPersistHandler, AnObjectSurvivesADocumentRoundTripAndPassesTheSchema)
 
     // The shipped schema with the test's element declared by the shared object types.
     const std::string schema = dir.Sub("ThingSchema.xsd");
-    ptest::WriteFile(schema, "<?xml version=\"1.0\"?>\n"
-                             "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\">\n"
-                             "<xs:include schemaLocation=\"file://" + ptest::ShippedSchemaNative() + "\"/>\n"
-                             "<xs:element name=\"Things\"><xs:complexType><xs:sequence>"
-                             "<xs:element ref=\"Thing\" maxOccurs=\"unbounded\"/></xs:sequence></xs:complexType></xs:element>\n"
-                             "<xs:element name=\"Thing\"><xs:complexType><xs:complexContent><xs:restriction base=\"ObjectElement\">"
-                             "<xs:sequence><xs:element ref=\"Comment\" minOccurs=\"0\"/>"
-                             "<xs:element name=\"Ref\" type=\"ObjectReference\" minOccurs=\"0\"/></xs:sequence>"
-                             "</xs:restriction></xs:complexContent></xs:complexType></xs:element>\n"
-                             "</xs:schema>\n");
+    ptest::WriteFile(
+        schema,
+        "<?xml version=\"1.0\"?>\n"
+        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\">\n"
+        "<xs:include schemaLocation=\"file://" +
+            ptest::ShippedSchemaNative() +
+            "\"/>\n"
+            "<xs:element name=\"Things\"><xs:complexType><xs:sequence>"
+            "<xs:element ref=\"Thing\" maxOccurs=\"unbounded\"/></xs:sequence></xs:complexType></xs:element>\n"
+            "<xs:element name=\"Thing\"><xs:complexType><xs:complexContent><xs:restriction base=\"ObjectElement\">"
+            "<xs:sequence><xs:element ref=\"Comment\" minOccurs=\"0\"/>"
+            "<xs:element name=\"Ref\" type=\"ObjectReference\" minOccurs=\"0\"/></xs:sequence>"
+            "</xs:restriction></xs:complexContent></xs:complexType></xs:element>\n"
+            "</xs:schema>\n");
     za::XmlValidationErrorInfo error;
     EXPECT_TRUE(za::ValidateXmlFile(ptest::WinText(dir.Sub("first.zwu")), ptest::WinText(schema), error))
         << htest::Narrow(error.message);
@@ -306,8 +316,10 @@ TEST(ObjectPersistHandler, AnObjectSurvivesADocumentRoundTripAndPassesTheSchema)
 
 TEST(PersistXml, ObjectReferencesKeepTheirWorkUnitAndExtraAttributes)
 {
-    const GUID target = StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{ABCDEF00-1111-2222-3333-444455556666}"));
-    const GUID workUnit = StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{00000000-1111-2222-3333-444455556666}"));
+    const GUID target =
+        StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{ABCDEF00-1111-2222-3333-444455556666}"));
+    const GUID workUnit =
+        StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{00000000-1111-2222-3333-444455556666}"));
     const PersistXml::ReferenceAttributes extra = {{"Platform", "Linked"}, {"CompanyID", "0"}};
     htest::MemoryWriter writer;
     za::IXmlWriter& xml = *writer.GetXmlWriter();

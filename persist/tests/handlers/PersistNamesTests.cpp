@@ -12,11 +12,21 @@ TEST(PersistNames, ActionTypesByScopeAndAction)
         const char* action;
         int type; // -1: not in the table
     };
-    const Case cases[] = {{"None", "None", 0},         {"One", "Play", 1},          {"All", "UnMute", 6},
-                          {"AllExcept", "UnMute", 6},  {"All", "Mute", -1},         {"All", "SetState", 22},
-                          {"One", "SetState", 22},     {"AllExcept", "SetState", -1}, {"One", "ChangeBusVolume", 11},
-                          {"One", "ChangeVolume", 12}, {"All", "ResetBusVolume", 15}, {"AllExcept", "ResetVolume", 17},
-                          {"One", "ResetPlaylist", 42}, {"one", "Play", -1},        {"None", "Play", -1}};
+    const Case cases[] = {{"None", "None", 0},
+                          {"One", "Play", 1},
+                          {"All", "UnMute", 6},
+                          {"AllExcept", "UnMute", 6},
+                          {"All", "Mute", -1},
+                          {"All", "SetState", 22},
+                          {"One", "SetState", 22},
+                          {"AllExcept", "SetState", -1},
+                          {"One", "ChangeBusVolume", 11},
+                          {"One", "ChangeVolume", 12},
+                          {"All", "ResetBusVolume", 15},
+                          {"AllExcept", "ResetVolume", 17},
+                          {"One", "ResetPlaylist", 42},
+                          {"one", "Play", -1},
+                          {"None", "Play", -1}};
     for (const Case& c : cases)
     {
         const auto found = actions.find({c.scope, c.action});

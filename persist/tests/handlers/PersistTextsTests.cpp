@@ -30,7 +30,7 @@ htest::TestPlatformAnswers::Entry kPlatformsForTexts[] = {{L"Windows", kWindowsF
 
 TEST(PersistEnumTexts, FadeCurvesAndDuckingTargetsHaveTheirTexts)
 {
-    const char* shapes[] = {"FadeLog3", "FadeLog2", "FadeLog1", "FadeInvSCurve", "FadeLinear",
+    const char* shapes[] = {"FadeLog3",   "FadeLog2", "FadeLog1", "FadeInvSCurve", "FadeLinear",
                             "FadeSCurve", "FadeExp1", "FadeExp2", "FadeExp3"};
     for (std::uint32_t shape = 0; shape < 9; ++shape)
     {
@@ -62,7 +62,8 @@ TEST(PersistXml, NumbersAreWrittenAndReadWithoutLocale)
         const char* text;
         double value;
     };
-    const Case good[] = {{"0.5", 0.5}, {"-6abc", -6.0}, {"1E-05", 0.00001}, {".25", 0.25}, {"7.", 7.0}, {"2e3x", 2000.0}};
+    const Case good[] = {{"0.5", 0.5},  {"-6abc", -6.0}, {"1E-05", 0.00001},
+                         {".25", 0.25}, {"7.", 7.0},     {"2e3x", 2000.0}};
     for (const Case& c : good)
     {
         double value = 0.0;

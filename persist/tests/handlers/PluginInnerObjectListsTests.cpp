@@ -12,8 +12,7 @@
 namespace
 {
 // The plug-in property-set side of a data-model object.
-template <class Base>
-class WithHostSetForLists : public Base
+template <class Base> class WithHostSetForLists : public Base
 {
 public:
     using Base::Base;
@@ -103,7 +102,8 @@ protected:
 
     PersistResult Load(StoreForLists& io_store, const std::string& in_lists)
     {
-        htest::MemoryDocument doc("<Effect Name=\"Delay\" ID=\"\">\n" + in_lists + "\n<Comment>after</Comment>\n</Effect>");
+        htest::MemoryDocument doc("<Effect Name=\"Delay\" ID=\"\">\n" + in_lists +
+                                  "\n<Comment>after</Comment>\n</Effect>");
         return m_pStoreHandler->Load(&io_store, &doc);
     }
 
@@ -169,8 +169,9 @@ TEST_F(PluginInnerObjectListsTest, AFailingInnerObjectIsLoggedAndDroppedWhileThe
 TEST_F(PluginInnerObjectListsTest, EmptyListsLoadNothingAndAreNotWritten)
 {
     m_scope.Add(new htest::ThingPersistHandler("PluginInnerObject", {L"Comment"}));
-    for (const char* lists : {"<PluginInnerObjectList/>", "<PluginInnerObjectList><List Name=\"A\"/></PluginInnerObjectList>",
-                              "<PluginInnerObjectList><List Name=\"A\"></List></PluginInnerObjectList>"})
+    for (const char* lists :
+         {"<PluginInnerObjectList/>", "<PluginInnerObjectList><List Name=\"A\"/></PluginInnerObjectList>",
+          "<PluginInnerObjectList><List Name=\"A\"></List></PluginInnerObjectList>"})
     {
         StoreForLists store;
         ASSERT_EQ(PersistResult::Ok, Load(store, lists)) << lists;
@@ -182,7 +183,8 @@ TEST_F(PluginInnerObjectListsTest, EmptyListsLoadNothingAndAreNotWritten)
     auto thing = htest::MakeThing(L"Effect");
     htest::MemoryDocument empty("<Effect Name=\"\" ID=\"\"><PluginInnerObjectList/></Effect>");
     EXPECT_EQ(PersistResult::Ok, m_pStoreHandler->Load(thing.Get(), &empty));
-    htest::MemoryDocument full("<Effect Name=\"\" ID=\"\"><PluginInnerObjectList><List Name=\"A\"/></PluginInnerObjectList></Effect>");
+    htest::MemoryDocument full(
+        "<Effect Name=\"\" ID=\"\"><PluginInnerObjectList><List Name=\"A\"/></PluginInnerObjectList></Effect>");
     EXPECT_EQ(PersistResult::InvalidObject, m_pStoreHandler->Load(htest::MakeThing(L"Effect").Get(), &full));
     htest::MemoryWriter writer;
     EXPECT_EQ(PersistResult::InvalidObject, m_pStoreHandler->Save(thing.Get(), &writer));
