@@ -143,6 +143,15 @@ TEST_F(PluginInnerObjectListsTest, AFailingInnerObjectIsLoggedAndDroppedWhileThe
     ASSERT_EQ(1u, m_log.m_entries.size());
     EXPECT_EQ(0u, m_log.m_entries[0].rfind("UnloadedListElement|Bands|PluginInnerObject|", 0)) << m_log.m_entries[0];
 
+    // Called on its own, the list reader answers Consumed whatever an inner object gave.
+    StoreForLists direct;
+    htest::MemoryDocument lists("<PluginInnerObjectList><List Name=\"L\"><PluginInnerObject Name=\"x\" ID=\"\">"
+                                "<Bad/></PluginInnerObject></List></PluginInnerObjectList>");
+    EXPECT_EQ(PersistResult::Consumed, PluginInnerObjectLists::LoadPluginInnerObjectLists(
+                                           &direct, &lists, PersistRegistries::GetHandlerRegistry()));
+    EXPECT_EQ(0u, direct.CountObjects(ROString("L")));
+    EXPECT_TRUE(lists.Reader().IsEof());
+
     // Saved by list name, and read back to the same text.
     const std::string saved = Save(store);
     EXPECT_EQ("<Effect Name=\"Delay\" ID=\"{00000000-0000-0000-0000-000000000000}\">\n"
