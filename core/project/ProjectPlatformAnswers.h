@@ -8,7 +8,4 @@ public:
     static ProjectPlatformAnswers& Instance();
     // The open project's platforms in project order; none without a project.
     std::vector<GUID> GetPlatformList() const override;
-    GUID GetPlatformID(const CStdStr<wchar_t>& in_name) const override;
-    std::vector<GUID> GetPlatformsIDFromReferencePlatform(const CStdStr<wchar_t>& in_baseName) const override;
-    CStdStr<wchar_t> GetPlatformName(const GUID& in_platform) const override;
 };

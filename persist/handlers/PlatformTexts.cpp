@@ -4,7 +4,7 @@
 
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/KernelSeam.h"
-#include "core/objectmodel/Platforms.h"
+#include "core/project/ProjectPlatforms.h"
 #include "core/services/loadlog/LoadLogEntries.h"
 #include "persist/handlers/IPersistLoadRecords.h"
 #include "persist/handlers/PersistXmlHelpers.h"
@@ -17,7 +17,7 @@ GUID ParsePlatformText(const char* in_szUtf8, bool& out_bKnown)
     if (in_szUtf8 == nullptr || *in_szUtf8 == '\0' || std::strcmp(in_szUtf8, "NotApplicable") == 0 ||
         std::strcmp(in_szUtf8, "Linked") == 0)
         return GUID{};
-    const GUID platform = Platforms::GetPlatformID(PersistXml::WideFromXml(in_szUtf8));
+    const GUID platform = Platforms::GetPlatformID(PersistXml::WideFromXml(in_szUtf8).c_str());
     out_bKnown = !(platform == GUID{});
     return platform;
 }
@@ -28,7 +28,7 @@ std::vector<GUID> ExpandReferencePlatformText(const char* in_szUtf8, bool& out_b
     if (in_szUtf8 != nullptr && std::strcmp(in_szUtf8, "Linked") == 0)
         return {};
     const CStdStr<wchar_t> name = PersistXml::WideFromXml(in_szUtf8);
-    std::vector<GUID> platforms = Platforms::GetPlatformsIDFromReferencePlatform(name);
+    std::vector<GUID> platforms = Platforms::GetPlatformsIDFromReferencePlatform(name.c_str());
     out_bKnown = !platforms.empty() || name.empty();
     return platforms;
 }

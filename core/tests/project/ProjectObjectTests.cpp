@@ -72,25 +72,6 @@ TEST_F(ProjectObjectTest, TheKernelSeesTheOpenProjectsPlatformsInOrder)
     EXPECT_TRUE(Platforms::GetPlatformList().empty());
 }
 
-TEST_F(ProjectObjectTest, PlatformsAreFoundByNameAndByBasePlatform)
-{
-    Platforms::PlatformInfo console;
-    console.name = L"Console";
-    const GUID left = m_project->AddPlatform(L"Left", &console, GUID{});
-    const GUID windows = m_project->AddPlatform(L"Windows", nullptr, GUID{});
-    const GUID right = m_project->AddPlatform(L"Right", &console, GUID{});
-    KernelSeam<IProjectPlatforms>::Scoped answers(ProjectPlatformAnswers::Instance());
-    EXPECT_EQ(Platforms::GetPlatformID(L"wINDOWS"), windows);
-    EXPECT_EQ(Platforms::GetPlatformID(L"Console"), GUID{});
-    EXPECT_EQ(Platforms::GetPlatformsIDFromReferencePlatform(L"console"), (std::vector<GUID>{left, right}));
-    EXPECT_TRUE(Platforms::GetPlatformsIDFromReferencePlatform(L"Windows").empty());
-    EXPECT_EQ(Platforms::GetPlatformName(right), L"Right");
-    EXPECT_EQ(Platforms::GetPlatformName(GUID{}), L"");
-    m_projects.m_pProject = nullptr;
-    EXPECT_EQ(Platforms::GetPlatformID(L"Windows"), GUID{});
-    EXPECT_EQ(Platforms::GetPlatformName(right), L"");
-}
-
 TEST_F(ProjectObjectTest, SwitchCommandShortcutsByIndex)
 {
     const struct

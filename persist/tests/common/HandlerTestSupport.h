@@ -13,10 +13,11 @@
 #include "base/data/XmlTextWriterLite.h"
 #include "base/strings/Utf8.h"
 #include "core/objectmodel/KernelSeam.h"
-#include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/objectmodel/ZTestObject.h"
 #include "core/project/IProjectManager.h"
+#include "core/project/ProjectPlatforms.h"
+#include "core/repository/DataManager.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
 #include "core/services/loadlog/IProjectLoadLogger.h"
@@ -224,52 +225,44 @@ private:
     IProjectManager* m_pPrevious = nullptr;
 };
 
-// The project's platforms: name -> (GUID, base platform name); name look-ups ignore ASCII case.
-class TestPlatformAnswers : public IProjectPlatforms
+// An open project (made by a running repository) whose platforms a test adds, installed as the
+// project manager's for its lifetime.
+class ProjectScope : public IProjectManager
 {
 public:
-    struct Entry
+    ProjectScope() : m_pRepository(DataManager::Create())
     {
-        std::wstring name;
-        GUID guid;
-        std::wstring baseName;
-    };
-    explicit TestPlatformAnswers(std::vector<Entry> in_entries) : m_entries(std::move(in_entries)), m_scope(*this) {}
+        m_pRepository->Init();
+        m_project.Attach(dynamic_cast<IZProject*>(m_pRepository->CreateObject(ZObjectType_Project, 0, GUID{}, 0)));
+        m_pPrevious = IProjectManager::m_pInstance;
+        IProjectManager::m_pInstance = this;
+    }
+    ~ProjectScope() override
+    {
+        IProjectManager::m_pInstance = m_pPrevious;
+        m_project = nullptr;
+        m_pRepository->Term();
+        m_pRepository->Destroy();
+    }
+    ProjectScope(const ProjectScope&) = delete;
+    ProjectScope& operator=(const ProjectScope&) = delete;
 
-    GUID GetPlatformID(const CStdStr<wchar_t>& in_name) const override
+    IZProject* GetProject() const override { return m_project.Get(); }
+    CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid& in_platform) const override
     {
-        for (const Entry& entry : m_entries)
-            if (Folded(entry.name) == Folded(in_name))
-                return entry.guid;
-        return {};
+        return Platforms::GetPlatformName(in_platform);
     }
-    std::vector<GUID> GetPlatformsIDFromReferencePlatform(const CStdStr<wchar_t>& in_baseName) const override
+    // A platform of the project built on the base platform of that name (one of the table's).
+    GUID AddPlatform(const wchar_t* in_szName, const wchar_t* in_szBase)
     {
-        std::vector<GUID> platforms;
-        for (const Entry& entry : m_entries)
-            if (Folded(entry.baseName) == Folded(in_baseName))
-                platforms.push_back(entry.guid);
-        return platforms;
+        return m_project->AddPlatform(in_szName, Platforms::FindInfo(in_szBase), GUID{});
     }
-    CStdStr<wchar_t> GetPlatformName(const GUID& in_platform) const override
-    {
-        for (const Entry& entry : m_entries)
-            if (entry.guid == in_platform)
-                return entry.name.c_str();
-        return {};
-    }
+    void RemovePlatform(const GUID& in_platform) { m_project->RemovePlatform(in_platform); }
 
 private:
-    static std::wstring Folded(std::wstring in_text)
-    {
-        for (wchar_t& unit : in_text)
-            if (unit >= L'A' && unit <= L'Z')
-                unit = unit - L'A' + L'a';
-        return in_text;
-    }
-
-    std::vector<Entry> m_entries;
-    KernelSeam<IProjectPlatforms>::Scoped m_scope;
+    IDataManager* m_pRepository;
+    CSmartPtr<IZProject> m_project;
+    IProjectManager* m_pPrevious = nullptr;
 };
 
 // The load log (served as service 133 for its lifetime) and the project manager's load records.

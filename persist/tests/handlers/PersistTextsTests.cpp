@@ -16,16 +16,22 @@ GUID GuidForTexts(const wchar_t* in_szText)
     return StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(in_szText));
 }
 
-const GUID kWindowsForTexts = GuidForTexts(L"{00000001-0000-0000-0000-000000000000}");
-const GUID kLeftForTexts = GuidForTexts(L"{00000002-0000-0000-0000-000000000000}");
-const GUID kRightForTexts = GuidForTexts(L"{00000003-0000-0000-0000-000000000000}");
-const GUID kNamedLinkedForTexts = GuidForTexts(L"{00000004-0000-0000-0000-000000000000}");
+// Windows; two platforms built on PS5; one platform a user named "linked".
+class PlatformTextsTest : public ::testing::Test
+{
+protected:
+    PlatformTextsTest()
+        : m_windows(m_project.AddPlatform(L"Windows", L"Windows")), m_left(m_project.AddPlatform(L"Left", L"PS5")),
+          m_right(m_project.AddPlatform(L"Right", L"PS5")), m_namedLinked(m_project.AddPlatform(L"linked", L"Mac"))
+    {
+    }
 
-// Windows; two platforms built on "Console"; one platform a user named "linked".
-htest::TestPlatformAnswers::Entry kPlatformsForTexts[] = {{L"Windows", kWindowsForTexts, L"Windows"},
-                                                          {L"Left", kLeftForTexts, L"Console"},
-                                                          {L"Right", kRightForTexts, L"Console"},
-                                                          {L"linked", kNamedLinkedForTexts, L"Mac"}};
+    htest::ProjectScope m_project;
+    const GUID m_windows;
+    const GUID m_left;
+    const GUID m_right;
+    const GUID m_namedLinked;
+};
 } // namespace
 
 TEST(PersistEnumTexts, FadeCurvesAndDuckingTargetsHaveTheirTexts)
@@ -84,21 +90,17 @@ TEST(PersistXml, NumbersAreWrittenAndReadWithoutLocale)
     EXPECT_EQ(PersistResult::Failed, PersistXml::NumberFromText(nullptr, value));
 }
 
-TEST(PlatformTexts, ReservedTextsStandForTheSharedValueAndNamesAreLookedUp)
+TEST_F(PlatformTextsTest, ReservedTextsStandForTheSharedValueAndNamesAreLookedUp)
 {
-    htest::TestPlatformAnswers platforms({std::begin(kPlatformsForTexts), std::end(kPlatformsForTexts)});
+    ASSERT_NE(GUID{}, m_left);
     struct Case
     {
         const char* text;
         GUID platform;
         bool known;
     };
-    const Case cases[] = {{"Linked", GUID{}, true},
-                          {"NotApplicable", GUID{}, true},
-                          {"", GUID{}, true},
-                          {"linked", kNamedLinkedForTexts, true},
-                          {"WINDOWS", kWindowsForTexts, true},
-                          {"Console", GUID{}, false}};
+    const Case cases[] = {{"Linked", GUID{}, true},        {"NotApplicable", GUID{}, true}, {"", GUID{}, true},
+                          {"linked", m_namedLinked, true}, {"WINDOWS", m_windows, true},    {"PS5", GUID{}, false}};
     for (const Case& c : cases)
     {
         bool bKnown = !c.known;
@@ -108,33 +110,31 @@ TEST(PlatformTexts, ReservedTextsStandForTheSharedValueAndNamesAreLookedUp)
     bool bKnown = false;
     EXPECT_TRUE(PlatformTexts::ExpandReferencePlatformText("Linked", bKnown).empty());
     EXPECT_TRUE(bKnown);
-    EXPECT_EQ((std::vector<GUID>{kLeftForTexts, kRightForTexts}),
-              PlatformTexts::ExpandReferencePlatformText("console", bKnown));
+    EXPECT_EQ((std::vector<GUID>{m_left, m_right}), PlatformTexts::ExpandReferencePlatformText("ps5", bKnown));
     EXPECT_TRUE(bKnown);
     EXPECT_TRUE(PlatformTexts::ExpandReferencePlatformText("Nowhere", bKnown).empty());
     EXPECT_FALSE(bKnown);
 
     EXPECT_EQ(L"Linked", PlatformTexts::PlatformToText(GUID{}, true));
     EXPECT_EQ(L"NotApplicable", PlatformTexts::PlatformToText(GUID{}, false));
-    EXPECT_EQ(L"Right", PlatformTexts::PlatformToText(kRightForTexts, true));
+    EXPECT_EQ(L"Right", PlatformTexts::PlatformToText(m_right, true));
     // A platform the project no longer has gives no text: its value is not written.
-    EXPECT_EQ(L"", PlatformTexts::PlatformToText(GuidForTexts(L"{00000009-0000-0000-0000-000000000000}"), true));
+    m_project.RemovePlatform(m_right);
+    EXPECT_EQ(L"", PlatformTexts::PlatformToText(m_right, true));
 }
 
-TEST(PlatformTexts, UnknownNamesGoToTheirBasePlatformOrAreDroppedAndReported)
+TEST_F(PlatformTextsTest, UnknownNamesGoToTheirBasePlatformOrAreDroppedAndReported)
 {
-    htest::TestPlatformAnswers platforms({std::begin(kPlatformsForTexts), std::end(kPlatformsForTexts)});
     htest::LoadRecords records;
     auto object = htest::MakeThing();
     object->SetGuid(GuidForTexts(L"{0000000A-0000-0000-0000-000000000000}"));
 
     EXPECT_EQ((std::vector<GUID>{GUID{}}), PlatformTexts::ResolvePlatformText(object.Get(), "Linked"));
-    EXPECT_EQ((std::vector<GUID>{kLeftForTexts}), PlatformTexts::ResolvePlatformText(object.Get(), "left"));
+    EXPECT_EQ((std::vector<GUID>{m_left}), PlatformTexts::ResolvePlatformText(object.Get(), "left"));
     EXPECT_TRUE(records.m_baseUsed.empty() && records.m_unknown.empty());
 
-    EXPECT_EQ((std::vector<GUID>{kLeftForTexts, kRightForTexts}),
-              PlatformTexts::ResolvePlatformText(object.Get(), "Console"));
-    EXPECT_EQ((std::vector<std::string>{"Left<-Console", "Right<-Console"}), records.m_baseUsed);
+    EXPECT_EQ((std::vector<GUID>{m_left, m_right}), PlatformTexts::ResolvePlatformText(object.Get(), "PS5"));
+    EXPECT_EQ((std::vector<std::string>{"Left<-PS5", "Right<-PS5"}), records.m_baseUsed);
     EXPECT_EQ((std::vector<GUID>{object->GetGuid(), object->GetGuid()}), records.m_baseUsedObjects);
 
     EXPECT_TRUE(PlatformTexts::ResolvePlatformText(object.Get(), "Nowhere").empty());
