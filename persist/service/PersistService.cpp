@@ -9,6 +9,7 @@
 #include "persist/document/PersistFileReader.h"
 #include "persist/document/PersistFileWriter.h"
 #include "persist/document/SchemaFiles.h"
+#include "persist/handlers/CurvePersistHandler.h"
 #include "persist/service/IPersistHandler.h"
 #include "persist/service/MigrationStepTable.h"
 #include "persist/service/PersistRegistries.h"
@@ -46,6 +47,8 @@ void PersistService::CreateHandlers()
     // MusicStingerList, Language, MusicCue, MusicClip, MusicClipMidi, MusicClipEvent,
     // MusicTrackSequence, WorkUnit, ModulatorLfo, ModulatorEnvelope, ModulatorTime,
     // AcousticTexture (each the class of that name with the suffix PersistHandler).
+    m_ownedHandlers.push_back(new CurvePersistHandler("Path2D"));
+    m_ownedHandlers.push_back(new CurvePersistHandler("Curve"));
 }
 
 bool PersistService::Init()

@@ -34,6 +34,11 @@ public:
     // Keeps the message with a copy of its sub-items while logging; false (nothing kept) when
     // not logging or when the id has no definition.
     virtual bool AddEntry(const ROString&, const SubItems&) { return false; }
+    // Records a platform name that matched no platform of the project; each name is kept once.
+    virtual void AddUnknownPlatform(const CStdStr<wchar_t>&) {}
+    // Records that values stored for an unknown platform name went to the platforms built on the
+    // base platform of that name (the base platform's name, then the unknown name).
+    virtual void AddBasePlatformUsedForUnknownPlatform(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&) {}
     // A new text sub-item, with one reference for the caller.
     virtual ILogSubItem* CreateStringSubItem(const CStdStr<wchar_t>& in_text);
 };

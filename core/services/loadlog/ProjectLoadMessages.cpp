@@ -538,6 +538,9 @@ PROJECT_LOAD_DEFINITION_INIT const Definition MediaIdMoveError(ROString("MediaId
 PROJECT_LOAD_DEFINITION_INIT const Definition MediaIdUpdateError(ROString("MediaIdUpdateError"), ILogCentral::Error,
                       L"An error occured while updating media IDs file.",
                       ILogCentral::ProjectLoad, false);
+PROJECT_LOAD_DEFINITION_INIT const Definition UnloadedListElement(ROString("UnloadedListElement"), ILogCentral::Warning,
+                      L"The element '{1}' of the list '{0}' at line {2} could not be loaded. It has been discarded.",
+                      ILogCentral::ProjectLoad, false);
 
 const std::vector<const Definition*>& GetAll()
 {
@@ -717,6 +720,7 @@ const std::vector<const Definition*>& GetAll()
         &CantAccessConvertedFileID,
         &MediaIdMoveError,
         &MediaIdUpdateError,
+        &UnloadedListElement,
 };
     return s_all;
 }

@@ -184,6 +184,7 @@ extern const Definition InvalidMultiSwitchPath;
 extern const Definition CantAccessConvertedFileID;
 extern const Definition MediaIdMoveError;
 extern const Definition MediaIdUpdateError;
+extern const Definition UnloadedListElement;
 
 // Every project-load definition, in registration order.
 const std::vector<const Definition*>& GetAll();

@@ -37,7 +37,7 @@ TEST(ProjectLoadMessages, CatalogueHoldsEveryIdOnceOnTheLoadChannel)
     const auto& all = ProjectLoadMessages::GetAll();
     ASSERT_EQ(175u, all.size());
     EXPECT_STREQ("ProjectDefaultAudioBusNotFound", all.front()->m_id.c_str());
-    EXPECT_STREQ("MediaIdUpdateError", all.back()->m_id.c_str());
+    EXPECT_STREQ("UnloadedListElement", all.back()->m_id.c_str());
     std::set<std::string> ids;
     int messages = 0;
     int errors = 0;

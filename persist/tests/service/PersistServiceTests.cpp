@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "common/PersistTestDoubles.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/repository/DataManager.h"
@@ -49,9 +51,9 @@ TEST(PersistService, InitPublishesTheRegistriesAndTermClearsThem)
     EXPECT_EQ(PersistRegistries::GetFactoryRegistry(), service->GetPersistableFactoryRegistry());
 
     // A plug-in's handler registered through the service is found by the documents.
-    TestHandler curve("Curve");
-    service->GetPersistHandlerRegistry()->RegisterHandler(&curve);
-    EXPECT_EQ(PersistRegistries::GetHandlerRegistry()->FindHandler(ROString("Curve")), &curve);
+    TestHandler pluginData("PluginData");
+    service->GetPersistHandlerRegistry()->RegisterHandler(&pluginData);
+    EXPECT_EQ(PersistRegistries::GetHandlerRegistry()->FindHandler(ROString("PluginData")), &pluginData);
     NullFactory factory;
     EXPECT_TRUE(service->GetPersistableFactoryRegistry()->RegisterFactory(L"Sound", &factory));
 
@@ -63,7 +65,7 @@ TEST(PersistService, InitPublishesTheRegistriesAndTermClearsThem)
 
     // Term empties the handler registry; the factories are the data manager's to unregister.
     EXPECT_TRUE(service->Init());
-    EXPECT_EQ(service->GetPersistHandlerRegistry()->FindHandler(ROString("Curve")), nullptr);
+    EXPECT_EQ(service->GetPersistHandlerRegistry()->FindHandler(ROString("PluginData")), nullptr);
     EXPECT_FALSE(service->GetPersistableFactoryRegistry()->RegisterFactory(L"Sound", &factory));
     service->GetPersistableFactoryRegistry()->UnregisterFactory(L"Sound");
     EXPECT_TRUE(service->Term());
@@ -132,4 +134,20 @@ TEST(PersistService, HandsOutReadersAndWritersWithOneReference)
     EXPECT_EQ(pReader->GetDocumentInfo()->Type, Persist::DocumentType_WorkUnit);
     EXPECT_EQ(pReader->Release(), 0u);
     service->Term();
+}
+
+TEST(PersistService, CurvesAndPathsHaveTwoInstancesOfOneHandlerClass)
+{
+    ServicePtr service(CreateThroughTheLibrary());
+    ASSERT_TRUE(service && service->Init());
+    IPersistHandler* pCurve = service->GetPersistHandlerRegistry()->FindHandler(ROString("Curve"));
+    IPersistHandler* pPath = service->GetPersistHandlerRegistry()->FindHandler(ROString("Path2D"));
+    ASSERT_TRUE(pCurve && pPath);
+    EXPECT_NE(pCurve, pPath);
+    EXPECT_EQ(typeid(*pCurve), typeid(*pPath));
+    EXPECT_STREQ("Curve", pCurve->GetElementName());
+    EXPECT_STREQ("Path2D", pPath->GetElementName());
+    EXPECT_TRUE(pCurve->CreatesObject());
+    EXPECT_EQ(nullptr, service->GetPersistHandlerRegistry()->FindHandler(ROString("curve")));
+    EXPECT_TRUE(service->Term());
 }

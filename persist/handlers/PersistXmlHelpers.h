@@ -1,0 +1,63 @@
+#pragma once
+// Routines the element handlers share: XML errors with their position, object references,
+// number texts and the text forms of the reader.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "base/strings/DvGuid.h"
+#include "base/strings/StdStr.h"
+#include "persist/service/PersistResult.h"
+
+namespace za
+{
+class IXmlWriter;
+class XmlReader;
+} // namespace za
+class IZorrinDocumentReader;
+
+namespace PersistXml
+{
+// Extra attributes of an object reference: attribute name -> value, both UTF-8, written in byte
+// order of the names.
+using ReferenceAttributes = std::map<std::string, std::string>;
+
+// A text of the reader (UTF-8) as wide text; null gives the empty text and every ill-formed
+// sequence one U+FFFD.
+CStdStr<wchar_t> WideFromXml(const char* in_szUtf8);
+
+// The attribute's value as wide text; empty when absent.
+CStdStr<wchar_t> WideAttribute(za::XmlReader& in_reader, const char* in_szName);
+
+// Keeps {XmlError, current line, current column, message} as the document's load error and
+// returns XmlError.
+PersistResult ReportXmlError(const CStdStr<wchar_t>& in_message, IZorrinDocumentReader* in_pReader);
+
+// Reads "Name", "ID" (the null GUID when missing or unparsable), "WorkUnitID" (only when present
+// and not empty; otherwise io_workUnit keeps its value) and each attribute named by a key of
+// io_pExtra (empty when missing) from the current element, then reads once, past a reference
+// written as an empty element. XmlError when that read fails, else Ok.
+PersistResult ReadObjectReference(CStdStr<wchar_t>& out_name, DV::ZorrinAuthoringAPI::DvGuid& out_guid,
+                                  DV::ZorrinAuthoringAPI::DvGuid& io_workUnit, ReferenceAttributes* io_pExtra,
+                                  za::XmlReader& in_reader);
+
+// Writes "Name", "ID", "WorkUnitID" (only when not null) and the extra attributes, inside an
+// empty element of that name, or on the element the caller started when the name is empty. Ok.
+PersistResult WriteObjectReference(const CStdStr<wchar_t>& in_elementName, const CStdStr<wchar_t>& in_name,
+                                   const DV::ZorrinAuthoringAPI::DvGuid& in_guid,
+                                   const DV::ZorrinAuthoringAPI::DvGuid& in_workUnit,
+                                   const ReferenceAttributes* in_pExtra, za::IXmlWriter& in_writer);
+
+// The stored text of a number: "%.15G" with "." whatever the locale (-6, 0.5, 1E-05).
+CStdStr<wchar_t> NumberToText(double in_value);
+
+// The number at the start of the text, in the general floating-point notation (an optional "-",
+// digits with an optional decimal point and exponent, or inf, infinity, nan, nan(...) in any
+// case), whatever the locale; what follows it is ignored. Failed for null, empty text, text that
+// starts otherwise (blanks and "+" included) or a value beyond the range of a double.
+PersistResult NumberFromText(const char* in_szUtf8, double& out_value);
+
+// The leading decimal digits as an unsigned 32-bit number; 0 without a digit or beyond
+// 4294967295. The rest of the text is ignored.
+std::uint32_t LeadingUInt32(const char* in_szUtf8);
+} // namespace PersistXml
