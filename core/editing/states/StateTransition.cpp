@@ -138,14 +138,6 @@ void StateTransition::OnReferenceTargetRenamed(IObjectReference*)
         m_pGroup->MarkModified();
 }
 
-void StateTransition::OnReferenceTargetRemoved(IObjectReference* in_pRef)
-{
-    if (in_pRef && in_pRef == m_start.Get())
-        m_start = nullptr;
-    else if (in_pRef && in_pRef == m_end.Get())
-        m_end = nullptr;
-}
-
 void StateTransition::Announce(const ROString& in_event, const GUID& in_previous)
 {
     if (!ZObjNotify::CanNotify(m_pGroup) || (m_pGroup->GetStateFlags() & IPropertySet::State_Loading) != 0)

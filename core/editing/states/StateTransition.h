@@ -33,8 +33,10 @@ public:
     void ValidateReference(IObjectReference*, std::set<IZObject*>&) override {}
     void OnReferenceTargetRenamed(IObjectReference* in_pRef) override;
     void OnReferenceResolved(IObjectReference*) override {}
-    // The state went away: the slot is cleared and reads as the null GUID.
-    void OnReferenceTargetRemoved(IObjectReference* in_pRef) override;
+    // The record keeps the GUID of a state that goes: the group takes the transitions of a
+    // state it loses away itself (with their undo events), which it could no longer find if the
+    // record forgot the state first.
+    void OnReferenceTargetRemoved(IObjectReference*) override {}
     void OnReferenceUnresolved(IObjectReference*) override {}
     void OnReferenceTargetDetaching(IObjectReference*) override {}
     void OnReferenceTargetAttached(IObjectReference*) override {}
