@@ -8,6 +8,7 @@
 #include "core/repository/props/CProp.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
 #include "core/services/constants/AttrNames.h"
+#include "core/services/plugins/PluginProperty.h"
 
 namespace
 {
@@ -101,7 +102,7 @@ bool ZCustomState::GetDeclaredDefaultValue(const PropertyDescriptor& in_desc, za
     else if (flags & kFlagBoolean)
         out_value = za::Variant(false);
     else
-        return pOwner->GetDeclaredDefaultValue(PropertyDescriptor(GUID{}, in_desc.name), out_value);
+        out_value = pOwner->GetPluginProperty(in_desc.name)->DefaultValue();
     return true;
 }
 
@@ -219,10 +220,8 @@ void ZCustomState::SetPropertiesToDefault(const Names& in_names)
         return;
     for (const ROString& name : in_names)
     {
-        za::Variant value;
-        if (pOwner->GetPluginProperty(name) &&
-            pOwner->GetDeclaredDefaultValue(PropertyDescriptor(GUID{}, name), value))
-            SetValue(PropertyDescriptor(GUID{}, name), value);
+        if (const PluginProperty* pDescription = pOwner->GetPluginProperty(name))
+            SetValue(PropertyDescriptor(GUID{}, name), pDescription->DefaultValue());
     }
 }
 
