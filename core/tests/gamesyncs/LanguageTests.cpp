@@ -19,6 +19,10 @@ protected:
         m_classes.Declare(language, R"(<Property Name="Color" Type="int16"><DefaultValue>0</DefaultValue></Property>)");
         m_pNotify->Register(NotifyHelper::rosProjectSettings, NotifyHandler(this, &Languages::OnSettings));
     }
+    ~Languages() override
+    {
+        m_pNotify->Unregister(NotifyHelper::rosProjectSettings, NotifyHandler(this, &Languages::OnSettings));
+    }
     void OnSettings(CNotifyItemBase* in_pItem)
     {
         const auto* pParam = dynamic_cast<const NotifyHelper::LanguageParam*>(in_pItem->GetPayload());

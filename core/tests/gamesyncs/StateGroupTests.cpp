@@ -35,6 +35,7 @@ protected:
     }
     ~StateGroups() override
     {
+        m_pNotify->Unregister(StateNotify::rosStateTrans, NotifyHandler(this, &StateGroups::OnStateTrans));
         m_group = nullptr;
         m_pUndo->Destroy();
     }
