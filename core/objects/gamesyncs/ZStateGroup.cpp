@@ -123,26 +123,24 @@ void ZStateGroup::SetName(const CStdStr<wchar_t>& in_name)
 void ZStateGroup::FireCreated()
 {
     Base::FireCreated();
-    const CSmartPtr<IZObject> hold(CreateNoneState());
+    CreateNoneState();
 }
 
-IZObject* ZStateGroup::CreateNoneState()
+CSmartPtr<IZObject> ZStateGroup::CreateNoneState()
 {
     IDataManager* pRepository = IDataManager::Get();
-    if (!pRepository)
-        return nullptr;
     CSmartPtr<IZObject> state;
+    if (!pRepository)
+        return state;
     if (IsTemporary())
         state.Attach(pRepository->CreateObjectNoUndo(ZObjectType_State, 0, GUID{}));
     else
         state.Attach(pRepository->CreateObject(ZObjectType_State, 0, GUID{}, 0));
     auto* pState = dynamic_cast<IZState*>(state.Get());
     if (!pState)
-        return nullptr;
+        return CSmartPtr<IZObject>();
     pState->SetAsNoneState();
-    if (!AddChild(pState))
-        return nullptr;
-    return state.Detach();
+    return AddChild(pState) ? state : CSmartPtr<IZObject>();
 }
 
 void ZStateGroup::OnLoaded()
@@ -157,10 +155,9 @@ void ZStateGroup::OnLoaded()
     bool bCreated = false;
     if (index == children.size())
     {
-        const CSmartPtr<IZObject> created(CreateNoneState());
+        const CSmartPtr<IZObject> created = CreateNoneState();
         if (created)
         {
-            created->Release();
             bCreated = true;
             index = GetChildIndex(created.Get());
             LogStateGroupEntry("StateGroupMissingNoneState", this);

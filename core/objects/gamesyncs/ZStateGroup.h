@@ -61,7 +61,7 @@ protected:
 
 private:
     // A new None state through the repository, appended; null when it could not be made.
-    IZObject* CreateNoneState();
+    CSmartPtr<IZObject> CreateNoneState();
     void EraseTransition(std::size_t in_index);
     // Erases the transitions whose start or end names no existing state; true when any went.
     bool EraseInvalidTransitions();
