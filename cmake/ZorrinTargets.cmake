@@ -71,6 +71,9 @@ function(zorrin_unity_batches target)
     endforeach()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A batch includes its sources, so the compiler takes each for a header and
+  # warns about every test fixture kept in an anonymous namespace.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   if(ARGC GREATER 1)
     set(${ARGV1} ${total} PARENT_SCOPE)
   endif()

@@ -24,12 +24,6 @@ bool HasState(const IZObject& in_object, std::uint32_t in_bits)
     return (in_object.GetStateFlags() & in_bits) != 0;
 }
 
-bool IsPhysicalFolder(const IZObject* in_pObject)
-{
-    const auto* pWorkUnit = dynamic_cast<const IZWorkUnit*>(in_pObject);
-    return pWorkUnit && pWorkUnit->IsPhysicalFolder();
-}
-
 void AddWorkUnitChildTypes(Category in_category, std::set<ZObjectType>& io_types)
 {
     switch (in_category)

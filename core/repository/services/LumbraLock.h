@@ -8,7 +8,7 @@
 #include "base/strings/StdStr.h"
 #include "core/services/IServiceBase.h"
 
-class LumbraLock : public IServiceBase
+class LumbraLock final : public IServiceBase
 {
 public:
     // An empty registry; the service registry's factory.
