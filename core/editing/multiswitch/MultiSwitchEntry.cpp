@@ -221,6 +221,37 @@ bool MultiSwitchEntry::IsUndoEnabled() const
     return OwnerRecords() && Base::IsUndoEnabled();
 }
 
+std::pair<bool, bool> MultiSwitchEntry::GetUIRange(const ROString& in_name, double& out_min, double& out_max) const
+{
+    if (!GetPluginProperty(in_name))
+        return {false, false};
+    za::VariantType type = za::VT_EMPTY;
+    GetValueType(in_name, type);
+    if (type == za::VT_BOOL)
+    {
+        out_min = 0.0;
+        out_max = 1.0;
+        return {true, true};
+    }
+    if (type == za::VT_BSTR)
+        return {true, true};
+    za::Variant min, max;
+    if (GetPropertyRange(in_name, min, max) && za::VariantChangeType(min, za::VT_R8) &&
+        za::VariantChangeType(max, za::VT_R8))
+    {
+        out_min = min.m_value.r8;
+        out_max = max.m_value.r8;
+        return {true, true};
+    }
+    za::Variant value;
+    double current = 0.0;
+    if (GetValue(PropertyDescriptor(GUID{}, in_name), value) && za::VariantChangeType(value, za::VT_R8))
+        current = value.m_value.r8;
+    out_min = current - 100000.0;
+    out_max = current + 100000.0;
+    return {false, false};
+}
+
 PluginProperty* MultiSwitchEntry::GetPluginProperty(const ROString& in_name) const
 {
     return KernelSeam<IPropertyDeclarations>::Get().GetPluginProperty(GetClassId(), in_name);

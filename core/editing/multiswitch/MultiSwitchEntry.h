@@ -51,6 +51,10 @@ public:
     // Marks the owner modified.
     void MarkModified() override;
     bool IsUndoEnabled() const override;
+    // Undeclared: neither bound, outputs untouched. Boolean: 0 and 1; text: both bounds, outputs
+    // untouched; a declared range: its bounds. Otherwise the current value (0 without one) plus
+    // and minus 100000, reported as no bounds.
+    std::pair<bool, bool> GetUIRange(const ROString& in_name, double& out_min, double& out_max) const override;
     PluginProperty* GetPluginProperty(const ROString& in_name) const override;
     void GetPropertySetGetter(CSmartPtr<IPropertySetGetter>& out_getter) override;
 

@@ -24,7 +24,12 @@ protected:
     MultiSwitch()
     {
         m_classes.Declare(MultiSwitchEntry::kClassId,
-                          R"(<Property Name="Probability" Type="Real64"><DefaultValue>100</DefaultValue></Property>)");
+                          R"(<Property Name="Probability" Type="Real64"><DefaultValue>100</DefaultValue>
+            <Restrictions><ValueRestriction><Range Type="Real64"><Min>0</Min><Max>100</Max></Range></ValueRestriction></Restrictions></Property>)");
+        m_classes.Declare(MultiSwitchEntry::kClassId,
+                          R"(<Property Name="Weight" Type="Real64"><DefaultValue>50</DefaultValue></Property>)");
+        m_classes.Declare(MultiSwitchEntry::kClassId,
+                          R"(<Property Name="Enabled" Type="bool"><DefaultValue>true</DefaultValue></Property>)");
         m_env.m_platforms = {kMultiP1};
         UndoMgr::Hooks hooks;
         hooks.tickCount = [this] { return m_uNow += 1000; };
@@ -433,6 +438,22 @@ TEST_F(MultiSwitch, EntryChangesUndoThroughTheirOwnerAndPath)
     ASSERT_TRUE(m_pUndo->Undo(1));
     EXPECT_EQ(Paths(), std::vector<std::string>{"Wood"});
     ExpectConsistent();
+
+    struct Limits
+    {
+        const char* name;
+        std::pair<bool, bool> has;
+        double min, max;
+    };
+    for (const Limits& expected : {Limits{"Probability", {true, true}, 0.0, 100.0},
+                                   Limits{"Enabled", {true, true}, 0.0, 1.0},
+                                   Limits{"Weight", {false, false}, -99950.0, 100050.0},
+                                   Limits{"Undeclared", {false, false}, -1.0, -1.0}})
+    {
+        double min = -1.0, max = -1.0;
+        EXPECT_EQ(entry->GetUIRange(ROString(expected.name), min, max), expected.has) << expected.name;
+        EXPECT_EQ(std::make_pair(min, max), std::make_pair(expected.min, expected.max)) << expected.name;
+    }
 
     // A value of an entry concerns its owner: the entry has no GUID of its own.
     std::vector<CStdStr<wchar_t>> before;
