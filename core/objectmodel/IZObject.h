@@ -15,6 +15,7 @@
 #include "core/objectmodel/IPropertySet.h"
 #include "core/objectmodel/IPropertySetGetter.h"
 #include "core/objectmodel/SmartPtr.h"
+#include "core/objectmodel/ValidationIssue.h"
 #include "core/objectmodel/ZObjectType.h"
 
 class IEffectAware;
@@ -238,10 +239,9 @@ public:
     // 0 when not declared.
     virtual std::uint32_t GetPropertyFlagsOrZero(const ROString& in_name) const = 0;
     // Whether a property's value and the whole object are valid; problems are appended to the
-    // list when one is given. True in the object base.
-    virtual bool IsPropertyValid(const PropertyDescriptor& in_desc,
-                                 std::vector<CStdStr<wchar_t>>* io_pErrors) const = 0;
-    virtual bool IsValid(const GUID& in_platform, std::vector<CStdStr<wchar_t>>* io_pErrors) const = 0;
+    // list when one is given (it may be null). True in the object base.
+    virtual bool IsPropertyValid(const PropertyDescriptor& in_desc, std::vector<ValidationIssue>* io_pIssues) const = 0;
+    virtual bool IsValid(const GUID& in_platform, std::vector<ValidationIssue>* io_pIssues) const = 0;
     // Sinks hear reference changes of the key's name (every name for the empty one), per
     // platform; the same delegate is never registered twice under one key.
     virtual void AddReferenceSink(const PropertyDescriptor& in_key, const ReferenceSink& in_sink,

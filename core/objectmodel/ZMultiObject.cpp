@@ -693,7 +693,7 @@ void ZMultiObject::GetRestrictedCategories(const ROString& in_name, std::set<std
         pObject->GetRestrictedCategories(in_name, io_categories);
 }
 
-bool ZMultiObject::IsPropertyValid(const PropertyDescriptor& in_desc, std::vector<CStdStr<wchar_t>>* io_pErrors) const
+bool ZMultiObject::IsPropertyValid(const PropertyDescriptor& in_desc, std::vector<ValidationIssue>* io_pErrors) const
 {
     for (const CSmartPtr<IZObject>& object : m_selection)
         if ((object->HasProperty(in_desc.name) || object->IsPropertyDeclared(in_desc.name)) &&
@@ -702,7 +702,7 @@ bool ZMultiObject::IsPropertyValid(const PropertyDescriptor& in_desc, std::vecto
     return true;
 }
 
-bool ZMultiObject::IsValid(const GUID& in_platform, std::vector<CStdStr<wchar_t>>* io_pErrors) const
+bool ZMultiObject::IsValid(const GUID& in_platform, std::vector<ValidationIssue>* io_pErrors) const
 {
     for (const CSmartPtr<IZObject>& object : m_selection)
         if (!object->IsValid(in_platform, io_pErrors))

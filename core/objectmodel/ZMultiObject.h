@@ -73,8 +73,8 @@ public:
     void GetRestrictedCategories(const ROString& in_name, std::set<std::int32_t>& io_categories) const override;
     bool SetReferenceLinked(const PropertyDescriptor& in_key, bool in_bLinked, const GUID& in_target,
                             const CStdStr<wchar_t>& in_targetName) override;
-    bool IsPropertyValid(const PropertyDescriptor& in_desc, std::vector<CStdStr<wchar_t>>* io_pErrors) const override;
-    bool IsValid(const GUID& in_platform, std::vector<CStdStr<wchar_t>>* io_pErrors) const override;
+    bool IsPropertyValid(const PropertyDescriptor& in_desc, std::vector<ValidationIssue>* io_pErrors) const override;
+    bool IsValid(const GUID& in_platform, std::vector<ValidationIssue>* io_pErrors) const override;
 
     // IParamControlAware: answers from the selected objects; controls are not bound here.
     bool GetParamControls(ParamControlMap& out_controls) const override;

@@ -262,8 +262,8 @@ public:
         std::uint32_t flags = 0;
         return this->GetPropertyFlags(in_name, flags) ? flags : 0;
     }
-    bool IsPropertyValid(const PropertyDescriptor&, std::vector<CStdStr<wchar_t>>*) const override { return true; }
-    bool IsValid(const GUID&, std::vector<CStdStr<wchar_t>>*) const override { return true; }
+    bool IsPropertyValid(const PropertyDescriptor&, std::vector<ValidationIssue>*) const override { return true; }
+    bool IsValid(const GUID&, std::vector<ValidationIssue>*) const override { return true; }
     void AddReferenceSink(const PropertyDescriptor& in_key, const IZObject::ReferenceSink& in_sink,
                           bool in_bNotifyNow) override
     {

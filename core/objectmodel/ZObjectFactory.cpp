@@ -8,6 +8,9 @@
 #include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZStandInCurve.h"
 #include "core/objectmodel/ZStandInObject.h"
+#include "core/objects/gamesyncs/ZEvent.h"
+#include "core/objects/gamesyncs/ZEventAction.h"
+#include "core/objects/gamesyncs/ZEventActionException.h"
 #include "core/objects/gamesyncs/ZGameParameter.h"
 #include "core/objects/gamesyncs/ZMidiParameter.h"
 #include "core/objects/gamesyncs/ZCustomState.h"
@@ -67,6 +70,12 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZGameParameter(in_creationFlags);
     case ZObjectType_MidiParameter:
         return new ZMidiParameter(in_creationFlags);
+    case ZObjectType_Event:
+        return new ZEvent(in_creationFlags);
+    case ZObjectType_Action:
+        return new ZEventAction(in_creationFlags);
+    case ZObjectType_EventActionException:
+        return new ZEventActionException(in_creationFlags);
     case ZObjectType_Curve:
         return new ZStandInCurve(in_creationFlags);
     case ZObjectType_Platform:

@@ -8,6 +8,7 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/IZWorkUnit.h"
 #include "core/project/IProjectManager.h"
+#include "core/project/ProjectPlatforms.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/IEditingManager.h"
 #include "core/repository/helpers/ZObjectHierarchy.h"
@@ -486,16 +487,7 @@ CSmartPtr<IZObject> ZProject::GetAuthoringPlaybackPlatform()
     if (!pRepository || !platform.Assign(pRepository->CreateObject(ZObjectType_Platform, 0, GUID{}, 0)))
         return {};
     platform->SetName(L"ZorrinAuthoringPlayback");
-    if (const IProjectManager* pProjects = IProjectManager::m_pInstance)
-    {
-        const Platforms::BasePlatformID wanted = pProjects->GetDefaultNativeAuthoringPlaybackPlatform();
-        for (const Platforms::PlatformInfo& info : pProjects->GetBasePlatformList())
-            if (info.id == wanted)
-            {
-                platform->SetBasePlatformInfo(&info);
-                break;
-            }
-    }
+    platform->SetBasePlatformInfo(Platforms::FindInfo(Platforms::GetDefaultNativeAuthoringPlaybackPlatform()));
     m_authoringPlaybackPlatform = platform.Get();
     return m_authoringPlaybackPlatform;
 }

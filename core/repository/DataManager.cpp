@@ -15,7 +15,6 @@
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/ZObjNotify.h"
-#include "core/project/ProjectPlatformAnswers.h"
 #include "core/repository/ZObjectContainerIterator.h"
 #include "core/repository/helpers/ClassInformationTable.h"
 #include "core/repository/helpers/ObjectName.h"
@@ -177,7 +176,6 @@ bool DataManager::Init()
     }
     m_pPreviousClassInformation = KernelSeam<IClassInformation>::Install(&ClassInformationTable::Instance());
     m_pPreviousNameRules = KernelSeam<IObjectNameRules>::Install(&ObjectNameRules::Instance());
-    m_pPreviousPlatforms = KernelSeam<IProjectPlatforms>::Install(&ProjectPlatformAnswers::Instance());
     m_bInitialised = true;
     return true;
 }
@@ -200,8 +198,6 @@ bool DataManager::Term()
     m_pPreviousClassInformation = nullptr;
     KernelSeam<IObjectNameRules>::Install(m_pPreviousNameRules);
     m_pPreviousNameRules = nullptr;
-    KernelSeam<IProjectPlatforms>::Install(m_pPreviousPlatforms);
-    m_pPreviousPlatforms = nullptr;
     m_bInitialised = false;
     return true;
 }

@@ -93,7 +93,5 @@ private:
     IClassInformation* m_pPreviousClassInformation = nullptr;
     // What the name-rules slot held before the repository installed the rules.
     IObjectNameRules* m_pPreviousNameRules = nullptr;
-    // What the platforms slot held before the repository installed the project's answers.
-    IProjectPlatforms* m_pPreviousPlatforms = nullptr;
     CStdStr<wchar_t> m_diagnosticsFolder;
 };

@@ -3,6 +3,8 @@
 // on first use from the program's folder; each export has its own loader,
 // kept until the process ends.
 #include "core/editing/gameparams/RTPCManager.h"
+#include "core/project/ProjectManager.h"
+#include "core/project/ProjectPlatforms.h"
 #include "core/repository/DataManager.h"
 #include "core/repository/notify/CNotifyMgr.h"
 #include "core/repository/props/GlobalPropMgr.h"
@@ -28,7 +30,13 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::LogCentral] = []() -> IServiceBase* { return new LogCentral(); };
     table[ServiceId::DataManager] = []() -> IServiceBase* { return DataManager::Create(); };
     table[ServiceId::NotifyMgr] = []() -> IServiceBase* { return CNotifyMgr::Create(); };
-    table[ServiceId::PluginMgr] = []() -> IServiceBase* { return new PluginMgr(); };
+    table[ServiceId::PluginMgr] = []() -> IServiceBase* {
+        auto* pRegistry = new PluginMgr();
+        // Before Init reads the descriptions, so that they can name their platforms.
+        pRegistry->SetPlatforms(&Platforms::GetPluginPlatforms());
+        return pRegistry;
+    };
+    table[ServiceId::ProjectManager] = []() -> IServiceBase* { return new ProjectManager(); };
     table[ServiceId::GlobalPropMgr] = []() -> IServiceBase* { return GlobalPropMgr::Create(); };
     table[ServiceId::UndoMgr] = []() -> IServiceBase* { return UndoMgr::Create(); };
     table[ServiceId::EditingManager] = []() -> IServiceBase* { return EditingManager::Create(); };

@@ -4,6 +4,7 @@
 
 #include "base/data/Timestamp.h"
 #include "base/fs/Path.h"
+#include "core/api/ZorrinConfig.h"
 #include "core/services/ServiceLibraries.h"
 #include "persist/document/PersistFileReader.h"
 #include "persist/document/PersistFileWriter.h"
@@ -110,7 +111,7 @@ bool PersistService::MigrateProject(int in_projectVersion, const CStdStr<wchar_t
     CStdStr<wchar_t> backupFolder = m_lastBackupFolder;
     if (backupFolder.empty())
         backupFolder = za::Path::Join({za::Path(in_projectFile).GetParent(), L".backup"}).GetFullPath();
-    const ProjectMigration migration(MigrationStepTable::Get(), SchemaFiles::GetSchemasFolderStandIn(), backupFolder);
+    const ProjectMigration migration(MigrationStepTable::Get(), ZorrinConfig::GetDataDirectory(ZorrinConfig::Schemas), backupFolder);
     return migration.Run(in_projectVersion, in_projectFile, in_documents, in_pCallerValue, in_pLogger, out_errorText);
 }
 

@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/objectmodel/ZObjectSmartPtr.h"
 #include "core/services/globals/EventActionTables.h"
 
-class IZObject;
+class IZEvent;
+class IZEventAction;
 
 namespace EventHelpers
 {
@@ -50,4 +52,40 @@ bool IsActionTypeValid(ZObjectType in_objectType, std::int32_t in_value);
 bool GetDefaultScopeForActionType(const ZEventActionType& in_type, ZEventActionScope& out_scope);
 // "FadeInCurve" or "FadeOutCurve" for an action whose value has a fade; the empty name otherwise.
 ROString GetFadeCurveProperty(const IZObject* in_pAction);
+
+// A new action as the last child of the event, its stored value set as part of its creation;
+// one undo step named "Add Action" and the action's display text. Null, nothing done, for a
+// null event or an action the event refuses (which is then deleted again).
+ZObjectSmartPtr AddAction(IZObject* in_pEvent, std::int16_t in_value);
+// The same with the pair's stored value (0 for a pair that has none).
+ZObjectSmartPtr AddAction(IZObject* in_pEvent, ZEventActionType in_type, ZEventActionScope in_scope);
+// A new exception as the last child of the action, naming the target; one undo step named
+// "Add Exception" and the exception's display text. Null, nothing done, when either is null.
+ZObjectSmartPtr AddException(IZObject* in_pAction, IZObject* in_pTarget);
+
+// Appends the action's resolved target, then the resolved target of each exception in order;
+// nothing for null or a non-action, and nothing for a reference that does not resolve.
+void GetActionObjects(const IZObject* in_pAction, std::vector<IZObject*>& io_objects);
+// GetActionObjects of each action of the event, in order; with a filter other than None only the
+// actions of that type. Nothing for null or a non-event.
+void GetEventObjects(const IZObject* in_pEvent, std::vector<IZObject*>& io_objects, ZEventActionType in_filter);
+// Appends the action's "Target" record (resolved or not), then each exception's that has one.
+void GetActionReferences(const IZObject* in_pAction, std::vector<CSmartPtr<IObjectReference>>& io_refs);
+// Appends, once each, every live event with an action or an exception whose "Target" names the
+// object; events being loaded or deleted are left out.
+void GetEventsReferencingTarget(const IZObject* in_pObject, std::vector<IZObject*>& io_events);
+
+// Whether posting the action can post the event: a Post Event action whose target is the
+// event or an event with such an action, however deep. Cycles among other events end the walk.
+// False for null arguments.
+bool ActionLeadsToEvent(const IZEventAction* in_pAction, const IZEvent* in_pEvent);
+// Whether the action's resolved target leads to the object (any action type); false for null
+// arguments or an action without target.
+bool ActionLeadsToObject(const IZEventAction* in_pAction, const IZObject* in_pObject);
+// Whether the event is the object or one of its actions leads to it; false for a null event.
+bool EventLeadsToObject(const IZEvent* in_pEvent, const IZObject* in_pObject);
+// Whether playing a can act on or play b: a is b, or a is an event whose action leads to b, or a
+// is a music container or segment whose child does. Containment of other objects does not
+// count. Every walk ends, also through cycles of events; false for null arguments.
+bool ObjectLeadsToObject(const IZObject* in_pFrom, const IZObject* in_pTo);
 } // namespace EventHelpers

@@ -4,6 +4,9 @@
 
 #include "base/strings/DisplayText.h"
 #include "core/objectmodel/IZObject.h"
+#include "core/objects/modulators/IZControlInput.h"
+#include "core/services/constants/PropNames.h"
+#include "core/services/constants/RefNames.h"
 
 namespace
 {
@@ -116,4 +119,58 @@ bool RTPCHelpers::IsControlInputType(ZObjectType in_type)
     return in_type == ZObjectType_GameParameter || in_type == ZObjectType_MidiParameter ||
            in_type == ZObjectType_ModulatorLfo || in_type == ZObjectType_ModulatorEnvelope ||
            in_type == ZObjectType_ModulatorTime;
+}
+
+bool RTPCHelpers::GameParameterToActionRange(const IZObject* in_pAction, double& out_min, double& out_max)
+{
+    if (!in_pAction)
+        return false;
+    CSmartPtr<IObjectReference> ref;
+    in_pAction->GetReference(ref, PropertyDescriptor(GUID{}, RefNames::Target));
+    CSmartPtr<IZObject> target;
+    if (ref)
+        ref->GetTarget(target);
+    const auto* pParameter = dynamic_cast<const IZControlInput*>(target.Get());
+    if (!pParameter || target->GetType() != ZObjectType_GameParameter)
+        return false;
+    double low = 0.0;
+    double high = 0.0;
+    pParameter->GetRange(low, high);
+    za::Variant relative;
+    if (in_pAction->GetValue(PropertyDescriptor(GUID{}, PropNames::AbsoluteOrRelative), relative) &&
+        za::VariantChangeType(relative, za::VT_I4) && relative.m_value.i4 == 1)
+    {
+        high = high - low;
+        low = -high;
+    }
+    out_min = low;
+    out_max = high;
+    return true;
+}
+
+bool RTPCHelpers::ClampGameParameterActionValues(double in_min, double in_max, double in_span, double& io_value,
+                                                 double& io_low, double& io_high)
+{
+    bool bChanged = false;
+    if (io_value > in_max)
+    {
+        io_value = in_max;
+        bChanged = true;
+    }
+    if (io_value < in_min)
+    {
+        io_value = in_min;
+        bChanged = true;
+    }
+    if (io_low < -in_span)
+    {
+        io_low = -in_span;
+        bChanged = true;
+    }
+    if (io_high > in_span)
+    {
+        io_high = in_span;
+        bChanged = true;
+    }
+    return bChanged;
 }

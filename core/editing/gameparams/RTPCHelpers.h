@@ -38,4 +38,12 @@ bool GetMidiRTPCName(std::uint32_t in_id, CStdStr<wchar_t>& out_name);
 const DV::ZorrinAuthoringAPI::DvGuid& GetMidiParamFolderGUID();
 // Game parameter, MIDI parameter and the three modulators.
 bool IsControlInputType(ZObjectType in_type);
+// The values an action may set on the game parameter its "Target" names: the parameter's range,
+// or, when the action's "AbsoluteOrRelative" is 1, minus to plus the range's width. False,
+// outputs untouched, for a null action or a target that is absent or not a game parameter.
+bool GameParameterToActionRange(const IZObject* in_pAction, double& out_min, double& out_max);
+// Brings a set value into [min, max] and its randomizer offsets into [-span, span]; true when
+// any of the three changed.
+bool ClampGameParameterActionValues(double in_min, double in_max, double in_span, double& io_value, double& io_low,
+                                    double& io_high);
 } // namespace RTPCHelpers

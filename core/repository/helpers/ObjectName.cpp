@@ -12,6 +12,7 @@
 #include "base/strings/WideFormat.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ObjectLoadLog.h"
+#include "core/objects/gamesyncs/IZEventAction.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/helpers/ZObjectPropertyAccess.h"
 #include "core/repository/helpers/ZObjectTypeNames.h"
@@ -481,14 +482,9 @@ void GiveValidName(IZObject* in_pObject, bool in_bRecursive, bool in_bLog)
 CStdStr<wchar_t> GetANewEventName(const IZObject* in_pEventAction)
 {
     Name name;
-    if (in_pEventAction)
-    {
-        std::int32_t actionType = 0;
-        std::int32_t scope = 0;
-        ZObjectHelpers::GetINT32(in_pEventAction, PropNames::ActionType, actionType);
-        ZObjectHelpers::GetINT32(in_pEventAction, PropNames::Scope, scope);
-        name = ZObjectHelpers::ConvertActionTypeToString(actionType, scope);
-    }
+    // The stored "ActionType" encodes type and scope; "Scope" is the action's reach.
+    if (const auto* pAction = dynamic_cast<const IZEventAction*>(in_pEventAction))
+        name = ZObjectHelpers::ConvertActionTypeToString(pAction);
     // An action without a display text names its event as one without an action does.
     if (name.empty())
         name = ZObjectHelpers::GetObjectTypeName(ZObjectType_Event, false);

@@ -7,6 +7,7 @@
 #include "base/strings/DisplayText.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/IZWorkUnit.h"
+#include "core/objects/gamesyncs/IZEventAction.h"
 #include "core/repository/helpers/ZObjectPropertyAccess.h"
 #include "core/services/constants/PropNames.h"
 
@@ -286,6 +287,13 @@ CStdStr<wchar_t> ConvertActionTypeToString(std::int32_t in_actionType, std::int3
             text += L" " + StringHelp::Localize(L"All Except");
     }
     return text;
+}
+
+CStdStr<wchar_t> ConvertActionTypeToString(const IZEventAction* in_pAction)
+{
+    if (!in_pAction)
+        return {};
+    return ConvertActionTypeToString(in_pAction->GetActionType(), in_pAction->GetActionScope());
 }
 
 bool GetDefaultActionIsGlobalValue(std::int32_t in_actionType, ZObjectType in_targetType, bool in_bDefault)

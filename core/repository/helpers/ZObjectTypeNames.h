@@ -8,6 +8,7 @@
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/ZObjectType.h"
 
+class IZEventAction;
 class IZObject;
 
 namespace ZObjectHelpers
@@ -42,6 +43,8 @@ CStdStr<wchar_t> GetInnerObjectTypeName(const ROString& in_innerType, bool in_bP
 // scope 2 by " All" and for scope 3 by " All Except", except for Set State (15)
 // and Set Switch (16), which never show a scope.
 CStdStr<wchar_t> ConvertActionTypeToString(std::int32_t in_actionType, std::int32_t in_scope);
+// The same text for the type and scope the action holds; empty for null.
+CStdStr<wchar_t> ConvertActionTypeToString(const IZEventAction* in_pAction);
 
 // Whether an action of that type on a target of that type applies globally by
 // default: always for state actions (13 to 15) and bus targets (19, 20); never

@@ -1,6 +1,6 @@
 #include "core/services/loadlog/ProjectLoadLogSubItems.h"
 
-#include "core/repository/IDataManager.h"
+#include "core/project/ProjectPlatforms.h"
 #include "core/repository/helpers/ZObjectTypeNames.h"
 
 CStdStr<wchar_t> ProjectLoadLogSubItems::ZObjectLogSubItem::GetString() const
@@ -27,12 +27,7 @@ CStdStr<wchar_t> ProjectLoadLogSubItems::PlatformLogSubItem::GetString() const
 {
     if (m_platform == GUID{})
         return L"Linked";
-    IDataManager* pRepository = IDataManager::Get();
-    if (!pRepository)
-        return CStdStr<wchar_t>();
-    CSmartPtr<IZObject> platform;
-    platform.Attach(pRepository->GetObject(m_platform));
-    return platform ? platform->GetName() : CStdStr<wchar_t>();
+    return Platforms::GetPlatformName(m_platform);
 }
 
 IProjectLoadLogger::ILogSubItem* IProjectLoadLogger::CreateStringSubItem(const CStdStr<wchar_t>& in_text)

@@ -46,8 +46,8 @@ private:
     ZObjectType m_type;
 };
 
-// A platform; its text is the platform's name, "Linked" for the null GUID (the value shared by
-// every linked platform), empty for a platform the repository does not know.
+// A platform; its text is the name of the open project's platform, "Linked" for the null GUID
+// (the value shared by every linked platform), empty for a platform the project does not have.
 class PlatformLogSubItem : public RefCountBase<IProjectLoadLogger::ILogSubItem>
 {
 public:

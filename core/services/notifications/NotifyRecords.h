@@ -45,17 +45,20 @@ public:
     using ZObjNotify::ZObjectPDNotifyParam::ZObjectPDNotifyParam;
     bool m_bLinked = false;
 };
-// "ElementChanged"
+// "ElementChanged": the element an action names before and after
 class ZActionElementChangeParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_previousElement;
+    DV::ZorrinAuthoringAPI::DvGuid m_newElement;
 };
-// "ElementAdded", "ElementRemoved"
+// "ElementAdded", "ElementRemoved": the element an action names (its target or an exception's)
 class ZActionElementParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_element;
 };
 // "StateGroupAdded", "StateGroupRemoved"
 class StateGroupAddedRemovedParam : public ZObjNotify::ZObjectNotifyParam

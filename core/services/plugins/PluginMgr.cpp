@@ -8,7 +8,7 @@
 #include "base/fs/Path.h"
 #include "base/strings/WideFormat.h"
 #include "base/system/Library.h"
-#include "base/system/SystemFolders.h"
+#include "core/api/ZorrinConfig.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
 #include "core/services/log/ILogCentral.h"
@@ -58,21 +58,19 @@ void LogToCentral(const LogCentralMessages::Definition& in_message, const CStdSt
         pLog->EndItem(pItem, in_message.m_eChannel);
     }
 }
-
-CStdStr<wchar_t> ProgramFolder()
-{
-    return za::GetExecutablePath().GetFileDirectory(true);
-}
 } // namespace
 
 PluginMgr::PluginMgr(Environment in_environment) : m_env(std::move(in_environment))
 {
     if (m_env.pluginsFolder.empty())
-        m_env.pluginsFolder = za::Path::Join({ProgramFolder(), L"Plugins"}).GetFullPath();
+        m_env.pluginsFolder = za::Path::Join({ZorrinConfig::GetBinDirectory(), L"Plugins"}).GetFullPath();
     if (m_env.schemaPath.empty())
-        m_env.schemaPath = za::Path::Join({ProgramFolder(), L"Data", L"Schemas", L"Plugin.xsd"}).GetFullPath();
+        m_env.schemaPath =
+            za::Path::Join({ZorrinConfig::GetDataDirectory(ZorrinConfig::Schemas), L"Plugin.xsd"}).GetFullPath();
     if (m_env.objectTypesPath.empty())
-        m_env.objectTypesPath = za::Path::Join({ProgramFolder(), L"Data", L"ZObjects", L"ZObjects.xml"}).GetFullPath();
+        m_env.objectTypesPath =
+            za::Path::Join({ZorrinConfig::GetDataDirectory(ZorrinConfig::Data), L"ZObjects", L"ZObjects.xml"})
+                .GetFullPath();
     if (!m_env.log)
         m_env.log = LogToCentral;
     if (!m_env.openLibrary)

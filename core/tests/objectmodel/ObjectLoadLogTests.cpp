@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/KernelTestDoubles.h"
+#include "common/ProjectTestDoubles.h"
 #include "core/services/loadlog/ProjectLoadLogSubItems.h"
 #include "core/tests/plugins/PluginTestObject.h"
 
@@ -26,14 +27,19 @@ bool WasModified(const IProjectLoadLogger::LoggedItem& in_item, std::size_t in_i
 
 TEST_F(LoadLog, PropertyEntriesHaveFourSubItemsAndTheirPlatformFormFive)
 {
-    CSmartPtr<IZObject> windows = Create(ZObjectType_Platform, L"Windows");
+    // Platforms are named from the open project's list.
+    CSmartPtr<IZObject> project = Create(ZObjectType_Project);
+    ptest::TestProjects projects;
+    projects.m_pProject = dynamic_cast<IZProject*>(project.Get());
+    ASSERT_NE(projects.m_pProject, nullptr);
+    const GUID windows = projects.m_pProject->AddPlatform(L"Windows", nullptr, GUID{});
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
     ObjectLoadLog::LogDuplicatePropertyValue(sound.Get(), {GUID{}, ROString("Volume")}, za::Variant(6.5f));
     EXPECT_EQ(Last().subItems.size(), 4u);
-    ObjectLoadLog::LogDuplicatePropertyValue(sound.Get(), {windows->GetGuid(), ROString("Volume")},
+    ObjectLoadLog::LogDuplicatePropertyValue(sound.Get(), {windows, ROString("Volume")},
                                              za::Variant(std::int32_t(3)));
     EXPECT_EQ(Last().subItems.size(), 5u);
-    ObjectLoadLog::LogPlatformSpecifiedForNonPlatformSpecific(sound.Get(), {windows->GetGuid(), ROString("Pitch")},
+    ObjectLoadLog::LogPlatformSpecifiedForNonPlatformSpecific(sound.Get(), {windows, ROString("Pitch")},
                                                               za::Variant(true));
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            "Sound '\\Door' had multiple values for property 'Volume'. Value '6.5' has been discarded.",

@@ -465,7 +465,7 @@ TEST_F(Objects, TheObjectBaseAnswersEveryHookNeutrally)
     EXPECT_FALSE(object->IsPlayable());
     EXPECT_FALSE(object->IsClassFlagB());
     EXPECT_FALSE(object->IsPlugin());
-    std::vector<CStdStr<wchar_t>> errors;
+    std::vector<ValidationIssue> errors;
     EXPECT_TRUE(object->IsValid(kObjectP1, &errors));
     EXPECT_TRUE(object->IsPropertyValid({kObjectP1, ROString("Volume")}, &errors));
     EXPECT_TRUE(errors.empty());

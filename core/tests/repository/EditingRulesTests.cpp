@@ -308,9 +308,10 @@ TEST_F(EditingRules, ReferenceCountsLeaveOutScratchPresetAndSessionHolders)
 
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Sound");
     CSmartPtr<IZObject> states = Create(ZObjectType_StateGroup, L"States");
-    CSmartPtr<IZObject> action = Create(ZObjectType_Action, L"Play");
-    CSmartPtr<IZObject> scratch = Create(ZObjectType_Action, L"Scratch", IZObject::Creation_Temporary);
-    CSmartPtr<IZObject> preset = Create(ZObjectType_Action, L"Preset");
+    // Holders that accept any target (an event action checks its targets against its type).
+    CSmartPtr<IZObject> action = Create(ZObjectType_MusicEventCue, L"Play");
+    CSmartPtr<IZObject> scratch = Create(ZObjectType_MusicEventCue, L"Scratch", IZObject::Creation_Temporary);
+    CSmartPtr<IZObject> preset = Create(ZObjectType_MusicEventCue, L"Preset");
     CSmartPtr<IZObject> session = Create(ZObjectType_PlaybenchSession, L"Session");
     presets.InsertPresetObject(preset.Get());
     for (IZObject* pHolder : {action.Get(), scratch.Get(), preset.Get()})

@@ -308,8 +308,9 @@ TEST_F(ObjectNames, NewEventNamesComeFromTheAction)
     EXPECT_EQ(Utf8(GetANewEventName(nullptr)), "Event_01");
 
     CSmartPtr<IZObject> action = Create(ZObjectType_Action, L"Action");
-    SetRaw(action.Get(), PropNames::ActionType, za::Variant(std::int32_t(2)));
-    SetRaw(action.Get(), PropNames::Scope, za::Variant(std::int32_t(2)));
+    // Stored value 3 is Stop with scope All; "Scope" is the action's reach, not its scope.
+    SetRaw(action.Get(), PropNames::ActionType, za::Variant(std::int16_t(3)));
+    SetRaw(action.Get(), PropNames::Scope, za::Variant(std::int16_t(0)));
     EXPECT_EQ(Utf8(GetANewEventName(action.Get())), "Stop_All");
 }
 

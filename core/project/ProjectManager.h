@@ -1,0 +1,203 @@
+#pragma once
+// The project service (service 101): owns the one project open in the process, its per-user
+// settings, paths, top work units and folder watchers, the current platform and language, and
+// the timed source-control status refresh. A singleton reached through m_pInstance.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "base/strings/GuidLess.h"
+#include "base/system/DirectoryWatcher.h"
+#include "core/objectmodel/Platforms.h"
+#include "core/objectmodel/SmartPtr.h"
+#include "core/project/IProjectManager.h"
+#include "core/project/SimpleBoolLock.h"
+#include "core/repository/DefaultValuesManager.h"
+#include "core/services/IServiceBase.h"
+
+class CNotifyItemBase;
+class IProjectLoadProgress;
+class IProjectLoadUiHandler;
+struct PlatformToCreate;
+
+class ProjectManager : public IServiceBase, public IProjectManager
+{
+public:
+    // The result of create, load, save and media-id operations; texts and callers key on the
+    // numbers (16 and 17 are not used).
+    enum ProjectManagerResult
+    {
+        Success = 0,
+        Failed = 1,
+        FileNotFound = 2,
+        DirectoryCreationFailed = 3,
+        WriteAccessDenied = 4,
+        FolderNameConflict = 5,
+        Cancelled = 6,
+        InvalidFileFormat = 7,
+        PathTooLong = 8,
+        MigrationFailed = 9,
+        ProjectNotWritable = 10,
+        SchemaNotFound = 11,
+        SchemaCorrupted = 12,
+        LoadDeclined = 13,
+        CacheNotDeletable = 14,
+        SavedWithNewerVersion = 15,
+        MediaIdOperationFailed = 18,
+    };
+
+    // Where a document could not be read; line and column -1 when unknown.
+    struct LoadErrorDetails
+    {
+        CStdStr<wchar_t> filePath;
+        CStdStr<wchar_t> errorMessage;
+        std::int32_t line = -1;
+        std::int32_t column = -1;
+    };
+
+    // How loading treats a project whose documents have an older schema version.
+    enum ProjectMigrationType
+    {
+        AskUser = 0,
+        DoNotMigrate = 1,
+        MigrateSilently = 2,
+    };
+
+    // The timer queue and the source-control request of the status refresh. Empty members take
+    // the program's own: the base timer queue and the source-control manager.
+    struct Environment
+    {
+        // Stores a handle and returns true, or returns false.
+        std::function<bool(void*& out_hTimer, std::function<void()> in_callback, std::uint32_t in_uDueMs,
+                           std::uint32_t in_uPeriodMs)>
+            createTimer;
+        // Does not wait for a callback that is running.
+        std::function<void(void* in_hTimer)> killTimer;
+        std::function<void(const CStdStr<wchar_t>& in_projectPath)> requestStatus;
+    };
+
+    static constexpr std::uint32_t kStatusPeriodMs = 120000;
+
+    // The program's project service; null when none exists.
+    static inline ProjectManager* m_pInstance = nullptr;
+
+    // Publishes the instance (also as IProjectManager's).
+    explicit ProjectManager(Environment in_environment = {});
+    // Terminates, then withdraws the instance.
+    ~ProjectManager() override;
+    ProjectManager(const ProjectManager&) = delete;
+    ProjectManager& operator=(const ProjectManager&) = delete;
+
+    // Creates the folder watchers (not started), publishes the null current platform, starts the
+    // status timer in the graphical program, listens to source control and answers the object
+    // kernel's platform and default-value questions. Always true.
+    bool Init() override;
+    // Stops the timer (waiting for a running callback), stops listening, closes an open project,
+    // destroys the watchers and withdraws the kernel answers. Always true; harmless when
+    // repeated.
+    bool Term() override;
+    void Destroy() override;
+
+    // Makes the platform current: "PrePlatformChange" and "PostPlatformChange" on
+    // "CurrentPlatform" around the change; nothing when it already is.
+    void CurrentPlatformGUID(const GUID& in_platform);
+    GUID CurrentPlatformGUID() const override { return m_currentPlatform; }
+    void SetCurrentPlatformGUID(const GUID& in_platform) override { CurrentPlatformGUID(in_platform); }
+    // Makes the language current and updates the global property; nothing for the current one.
+    void CurrentLanguageID(std::uint32_t in_languageId);
+    std::uint32_t CurrentLanguageID() const override { return m_currentLanguageId; }
+
+    void SetDoNotLoadMainWorkUnits() { m_doNotLoadMainWorkUnits = true; }
+    bool GetDoNotLoadMainWorkUnits() const { return m_doNotLoadMainWorkUnits; }
+    void SetCustomTitleBarText(const CStdStr<wchar_t>& in_text) { m_customTitleBarText = in_text; }
+    ZObjectCategories::Category CurrentlyLoadingCategory() const override { return m_loadingCategory; }
+    IDefaultValuesManager* GetDefaultValuesManager() const override;
+
+    // Project operations, built by their own components.
+    ProjectManagerResult LoadProject(const CStdStr<wchar_t>& in_projectPath, bool in_bSettingsOnly,
+                                     bool in_bAllowMigration, ProjectMigrationType in_migrationType,
+                                     IProjectLoadProgress* in_pProgress, const IProjectLoadUiHandler* in_pUiHandler,
+                                     LoadErrorDetails& out_errorDetails, bool& out_bCacheMissing,
+                                     bool& out_bCacheDeleted);
+    ProjectManagerResult CreateProject(const CStdStr<wchar_t>& in_name, const CStdStr<wchar_t>& in_location,
+                                       const CStdStr<wchar_t>& in_originalsFolder,
+                                       const std::vector<CStdStr<wchar_t>>& in_factoryAssets,
+                                       std::map<CStdStr<wchar_t>, ProjectManagerResult>& out_failures,
+                                       std::vector<PlatformToCreate>& in_platforms);
+    ProjectManagerResult SaveProject(std::map<CStdStr<wchar_t>, ProjectManagerResult>& out_results);
+    // Stand-in until closing is built in full (notifications, saving, stopping the watchers):
+    // releases the project's objects and forgets its paths. Nothing without a project.
+    void CloseProject();
+
+    // --- What the project's objects and the other services ask ---
+    IZProject* GetProject() const override;
+    CStdStr<wchar_t> GetPlatformName(const GUID& in_platform) const override;
+    bool GetTopWorkUnit(ZObjectCategories::Category in_category, CSmartPtr<IZObject>& out_workUnit) const override;
+    const std::vector<Platforms::PlatformInfo>& GetBasePlatformList() const override;
+    Platforms::BasePlatformID GetDefaultNativeAuthoringPlaybackPlatform() const override;
+    IPropertySet* GetProjectObject() const override;
+    IPropertySet* GetUserProjectSettings() const override;
+    CStdStr<wchar_t> GetProjectFilePath() const override { return m_projectPath; }
+    CStdStr<wchar_t> GetProjectFolder() const override { return m_projectFolder; }
+
+    // The source-control status of the project file, shown in the title; sends "StatusChanged"
+    // on "Project".
+    void OnSourceControlNotification(CNotifyItemBase* in_pItem);
+
+    // --- Fields other components read directly ---
+    CSmartPtr<IZObject> m_project;
+    CSmartPtr<IZObject> m_userProjectSettings;
+    bool m_userSettingsNeedSave = false;
+    DefaultValuesManager m_defaultValues;
+    std::map<ZObjectCategories::Category, CSmartPtr<IZObject>> m_topWorkUnits;
+    // Key 0: the project folder; key n: category n's work-unit folder.
+    std::map<std::int32_t, std::unique_ptr<DirectoryWatcher>> m_directoryWatchers;
+    CStdStr<wchar_t> m_projectPath;
+    CStdStr<wchar_t> m_projectFolder;
+    // Resolved, with a trailing separator: 0 originals, 1 converted-media cache.
+    std::array<CStdStr<wchar_t>, 2> m_rootFolders;
+    CStdStr<wchar_t> m_sourceControlStatus;
+    bool m_doNotLoadMainWorkUnits = false;
+    GUID m_currentPlatform{};
+    std::uint32_t m_currentLanguageId = 0;
+    void* m_statusTimer = nullptr;
+    ZObjectCategories::Category m_loadingCategory = ZObjectCategories::None;
+    SimpleBoolLock m_createLock;
+    std::array<bool, 2> m_rootOverrideActive{};
+    std::array<CStdStr<wchar_t>, 2> m_rootOverridePath;
+    CStdStr<wchar_t> m_customTitleBarText;
+    std::map<GUID, std::vector<CStdStr<wchar_t>>, GUIDLess> m_deferredWorkUnits;
+    std::vector<CStdStr<wchar_t>> m_recentProjects;
+    std::vector<CStdStr<wchar_t>> m_recentProjectRoots;
+    std::array<std::vector<CStdStr<wchar_t>>, 2> m_recentRoots;
+    std::set<GUID, GUIDLess> m_objectsWithPropsOnUnknownPlatform;
+    std::set<GUID, GUIDLess> m_objectsWithPropsOnBasePlatformOfUnknown;
+    SimpleBoolLock m_loadLock;
+
+private:
+    // Shared with the timer's callback, which may still be starting when the manager has gone.
+    struct StatusTimerState
+    {
+        std::mutex lock; // held by a running callback, so that stopping can wait for it
+        bool bStopped = false;
+    };
+
+    // On a thread of the timer queue.
+    static void OnStatusTimer(StatusTimerState& io_state);
+    // On the main thread.
+    static void RefreshStatus();
+    void StopStatusTimer();
+
+    Environment m_env;
+    std::shared_ptr<StatusTimerState> m_statusTimerState;
+    bool m_bSourceControlRegistered = false;
+    bool m_bKernelAnswersInstalled = false;
+    IProjectPlatforms* m_pPreviousPlatforms = nullptr;
+    IDefaultValueSets* m_pPreviousDefaultSets = nullptr;
+};
