@@ -45,6 +45,15 @@ void CurveAndPathNotify::FireFlagsChanged(IZObject* in_pCurve, std::uint32_t in_
     SendTopic(rosCurveAndPathObject, param);
 }
 
+void CurveAndPathNotify::FireColorChanged(IZObject* in_pCurve, const za::skin::Color* in_pColor)
+{
+    if (!NotificationsOn(in_pCurve))
+        return;
+    ZColorChangedParam param(rosColorChanged, in_pCurve);
+    param.m_pColor = in_pColor;
+    SendTopic(rosCurveAndPathObject, param);
+}
+
 void DialogueEventNotify::FireArgumentsChanged(const ROString& in_name, IZObject* in_pObject, std::uint64_t in_index,
                                                std::uint64_t in_second)
 {

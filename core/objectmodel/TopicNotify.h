@@ -9,6 +9,10 @@
 
 class IMultiSwitchEntry;
 class IZObject;
+namespace za::skin
+{
+class Color;
+}
 
 namespace CurveAndPathNotify
 {
@@ -19,6 +23,8 @@ void FirePointsChanged(IZObject* in_pCurve, const ROString& in_name, const std::
                        std::uint64_t in_count);
 // "CurveFlagsChanged" with the bits cleared and set.
 void FireFlagsChanged(IZObject* in_pCurve, std::uint32_t in_cleared, std::uint32_t in_set);
+// "ColorChanged" with the curve's new colour (null for none).
+void FireColorChanged(IZObject* in_pCurve, const za::skin::Color* in_pColor);
 } // namespace CurveAndPathNotify
 
 namespace DialogueEventNotify

@@ -6,7 +6,6 @@
 #include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZMultiObject.h"
-#include "core/objectmodel/ZStandInCurve.h"
 #include "core/objectmodel/ZStandInObject.h"
 #include "core/objects/gamesyncs/ZEvent.h"
 #include "core/objects/gamesyncs/ZEventAction.h"
@@ -21,6 +20,7 @@
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZVirtualFolder.h"
 #include "core/objects/project/ZWorkUnit.h"
+#include "core/objects/spatial/ZDataCurve.h"
 #include "core/project/ZPlatform.h"
 #include "core/project/ZProject.h"
 
@@ -77,7 +77,7 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
     case ZObjectType_EventActionException:
         return new ZEventActionException(in_creationFlags);
     case ZObjectType_Curve:
-        return new ZStandInCurve(in_creationFlags);
+        return new ZDataCurve(in_creationFlags);
     case ZObjectType_Platform:
         return new ZPlatform(in_creationFlags);
     // States, custom states, dialogue events and languages.

@@ -4,6 +4,7 @@
 
 #include "core/objectmodel/PropertyDeclarations.h"
 #include "core/objectmodel/PropertySetCore.h"
+#include "core/objects/spatial/CurveRounding.h"
 #include "core/project/ZProject.h"
 #include "core/repository/IDataManager.h"
 #include "core/services/IServiceProvider.h"
@@ -20,12 +21,6 @@ constexpr std::uint32_t kSoundClassId = 0x10010;
 
 const wchar_t* const kKindNames[] = {L"Obstruction", L"Occlusion"};
 const wchar_t* const kAxisNames[] = {L"Volume", L"LPF", L"HPF"};
-
-// Half away from zero, as the curves compare their values.
-double RoundToFiveDecimals(double in_value)
-{
-    return std::round(in_value * 100000.0) / 100000.0;
-}
 
 CStdStr<wchar_t> PointText(double in_x, double in_y)
 {

@@ -61,3 +61,23 @@ double Geometry::LinearToLog_dB(double in_value, double in_a, double in_b, doubl
         return in_value;
     return std::clamp(result, in_a, in_b);
 }
+
+double Geometry::LogToLinear_Frequency(double in_f, double in_lo, double in_hi)
+{
+    if (in_f <= in_lo || in_f >= in_hi)
+        return in_f;
+    const double lo = std::max(in_lo, 0.001);
+    if (in_f <= lo)
+        return in_f;
+    return (in_hi - lo) / (std::log10(in_hi) - std::log10(lo)) * (std::log10(in_f) - std::log10(lo)) + lo;
+}
+
+double Geometry::LinearToLog_Frequency(double in_value, double in_lo, double in_hi)
+{
+    if (in_value <= in_lo || in_value >= in_hi)
+        return in_value;
+    const double lo = std::max(in_lo, 0.001);
+    if (in_value <= lo)
+        return in_value;
+    return std::pow(10.0, (in_value - lo) / ((in_hi - lo) / (std::log10(in_hi) - std::log10(lo))) + std::log10(lo));
+}

@@ -379,6 +379,11 @@ public:
 };
 } // namespace ConsoleConnectionNotifications
 
+namespace za::skin
+{
+class Color;
+}
+
 namespace CurveAndPathNotify
 {
 // "PointAdded", "PointRemoved", "PointMoved", "PointMovedInTime", "FinalPointMoved", "SegmentShapeChanged"
@@ -409,6 +414,8 @@ class ZColorChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The curve's new colour; null for none.
+    const za::skin::Color* m_pColor = nullptr;
 };
 } // namespace CurveAndPathNotify
 

@@ -113,6 +113,7 @@ protected:
     static constexpr std::uint32_t kProjectClass = 0x30010;
     static constexpr std::uint32_t kLanguageClass = 0x4B0010;
     static constexpr std::uint32_t kSoundClass = 0x10010;
+    static constexpr std::uint32_t kCurveClass = 0xE0010;
 
     ProjectFixture()
     {
@@ -126,6 +127,7 @@ protected:
                                        R"(<Restrictions><ValueRestriction><Range Type="int16"><Min>0</Min><Max>100</Max></Range></ValueRestriction></Restrictions></Property>)");
         m_classes.Declare(kSoundClass, R"(<Property Name="Highpass" Type="int16"><DefaultValue>0</DefaultValue>)"
                                        R"(<Restrictions><ValueRestriction><Range Type="int16"><Min>0</Min><Max>80</Max></Range></ValueRestriction></Restrictions></Property>)");
+        m_classes.Declare(kCurveClass, R"(<Property Name="Flags" Type="int32"><DefaultValue>0</DefaultValue></Property>)");
         m_env.m_services.Serve(ServiceId::CommandMgr, &m_commands);
         m_env.m_services.Serve(ServiceId::AudioFilesManager, &m_finder);
         m_env.m_services.Serve(ServiceId::CommCentral, &m_comm);

@@ -1,7 +1,7 @@
 // The project's obstruction and occlusion curves: defaults, platform entries, the repairs made
 // when a curve is stored and the copy between platforms.
 #include "common/ProjectTestDoubles.h"
-#include "core/objectmodel/ZStandInCurve.h"
+#include "core/objects/spatial/ZDataCurve.h"
 
 namespace
 {
@@ -13,13 +13,17 @@ const GUID kOther = ktest::MakeGuid(0x52);
 class ProjectCurveTest : public ProjectFixture
 {
 protected:
-    CSmartPtr<ZStandInCurve> Curve(std::vector<std::pair<double, double>> in_points, std::uint32_t in_flags = 0)
+    CSmartPtr<ZDataCurve> Curve(std::vector<std::pair<double, double>> in_points, std::uint32_t in_flags = 0)
     {
-        CSmartPtr<ZStandInCurve> curve;
-        curve.Attach(dynamic_cast<ZStandInCurve*>(m_pRepository->CreateObject(ZObjectType_Curve, 0, GUID{}, 0)));
+        CSmartPtr<ZDataCurve> curve;
+        curve.Attach(dynamic_cast<ZDataCurve*>(m_pRepository->CreateObject(ZObjectType_Curve, 0, GUID{}, 0)));
         curve->ChangeCurveStyle(0xFFFFFFFF, in_flags);
-        for (const auto& [x, y] : in_points)
-            curve->AddPoint(x, y);
+        // Read as from a document, so points are taken as they come.
+        {
+            const ScopedCurveLoad load(curve.Get());
+            for (const auto& [x, y] : in_points)
+                curve->AddPoint(x, y, nullptr);
+        }
         return curve;
     }
     static std::vector<std::pair<double, double>> Points(const IZCurve* in_pCurve)
@@ -59,7 +63,7 @@ TEST_F(ProjectCurveTest, ANewProjectHasSixDefaultCurves)
 
 TEST_F(ProjectCurveTest, KindAndAxisOutsideTheirRangesAreRefused)
 {
-    const CSmartPtr<ZStandInCurve> curve = Curve({{0, 0}, {100, 0}});
+    const CSmartPtr<ZDataCurve> curve = Curve({{0, 0}, {100, 0}});
     for (const auto& [kind, axis] : std::vector<std::pair<int, int>>{{-1, 0}, {2, 0}, {0, -1}, {0, 3}, {1, 3}})
     {
         EXPECT_FALSE(m_project->SetObsOccCurve(kind, axis, kPlatform, curve.Get()));
@@ -80,7 +84,7 @@ TEST_F(ProjectCurveTest, PlatformEntriesFallBackToAllPlatforms)
 {
     const CSmartPtr<IZCurve> all = m_project->GetObsOccCurve(0, 1, GUID{});
     EXPECT_EQ(m_project->GetObsOccCurve(0, 1, kPlatform), all);
-    const CSmartPtr<ZStandInCurve> own = Curve({{0, 0}, {100, 50}});
+    const CSmartPtr<ZDataCurve> own = Curve({{0, 0}, {100, 50}});
     EXPECT_TRUE(m_project->SetObsOccCurve(0, 1, kPlatform, own.Get()));
     EXPECT_EQ(m_project->GetObsOccCurve(0, 1, kPlatform).Get(), own.Get());
     m_project->RemoveObsOccCurve(0, 1, kPlatform);
@@ -94,7 +98,7 @@ TEST_F(ProjectCurveTest, PlatformEntriesFallBackToAllPlatforms)
 
 TEST_F(ProjectCurveTest, StoredCurvesAreStretchedAndClamped)
 {
-    const CSmartPtr<ZStandInCurve> curve = Curve({{10, 0}, {30, 5}, {50, -100}}, 2);
+    const CSmartPtr<ZDataCurve> curve = Curve({{10, 0}, {30, 5}, {50, -100}}, 2);
     EXPECT_TRUE(m_project->SetObsOccCurve(0, 0, kPlatform, curve.Get()));
     EXPECT_EQ(Points(curve.Get()), (std::vector<std::pair<double, double>>{{0, 0}, {50, 0}, {100, -96}}));
     ASSERT_EQ(m_env.m_log.size(), 3u);
@@ -106,7 +110,7 @@ TEST_F(ProjectCurveTest, StoredCurvesAreStretchedAndClamped)
 
 TEST_F(ProjectCurveTest, ClampingComparesAtFiveDecimals)
 {
-    const CSmartPtr<ZStandInCurve> curve = Curve({{0, 0.000004}, {100, 0.000006}}, 2);
+    const CSmartPtr<ZDataCurve> curve = Curve({{0, 0.000004}, {100, 0.000006}}, 2);
     EXPECT_TRUE(m_project->SetObsOccCurve(1, 0, kPlatform, curve.Get()));
     EXPECT_EQ(Points(curve.Get()), (std::vector<std::pair<double, double>>{{0, 0.000004}, {100, 0}}));
     EXPECT_EQ(m_env.m_log.size(), 1u);
@@ -114,13 +118,13 @@ TEST_F(ProjectCurveTest, ClampingComparesAtFiveDecimals)
 
 TEST_F(ProjectCurveTest, FilterCurvesLoseTheirScalingLoggedOnlyWhileLoading)
 {
-    const CSmartPtr<ZStandInCurve> edited = Curve({{0, 0}, {100, 10}}, 2);
+    const CSmartPtr<ZDataCurve> edited = Curve({{0, 0}, {100, 10}}, 2);
     EXPECT_TRUE(m_project->SetObsOccCurve(0, 1, kPlatform, edited.Get()));
     EXPECT_EQ(edited->GetCurveFlags() & IZCurve::kScalingMask, 0u);
     EXPECT_TRUE(m_env.m_log.empty());
 
     m_project->PushStateFlags(IPropertySet::State_Loading);
-    const CSmartPtr<ZStandInCurve> loaded = Curve({{0, 0}, {100, 10}}, 4);
+    const CSmartPtr<ZDataCurve> loaded = Curve({{0, 0}, {100, 10}}, 4);
     EXPECT_TRUE(m_project->SetObsOccCurve(0, 2, kPlatform, loaded.Get()));
     EXPECT_FALSE(m_project->SetObsOccCurve(0, 2, kPlatform, Curve({{0, 0}, {100, 1}}).Get()));
     m_project->PopStateFlags(IPropertySet::State_Loading);
@@ -137,7 +141,7 @@ TEST_F(ProjectCurveTest, CopyingPlatformSettingsCopiesOrDropsCurves)
     m_project->CopyPlatformSettings(kPlatform, kOther);
     EXPECT_EQ(m_project->GetObsOccCurve(1, 1, kOther), m_project->GetObsOccCurve(1, 1, GUID{}));
 
-    const CSmartPtr<ZStandInCurve> own = Curve({{0, 0}, {100, 30}});
+    const CSmartPtr<ZDataCurve> own = Curve({{0, 0}, {100, 30}});
     EXPECT_TRUE(m_project->SetObsOccCurve(1, 1, kPlatform, own.Get()));
     m_project->SetObsOccCurveEnabled(1, 1, kPlatform, false);
     m_project->CopyPlatformSettings(kPlatform, kOther);

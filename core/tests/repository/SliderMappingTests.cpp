@@ -282,3 +282,15 @@ TEST(SliderMapping, AttributesFromAPropertySetDeclaration)
     slider.SetSliderAttr(*object, PropertyDescriptor(GUID{}, ROString("Undeclared")), 0);
     EXPECT_EQ(slider.Range(), std::make_pair(-2147483648.0, 2147483647.0));
 }
+
+TEST(FrequencyScale, FrequenciesLieLogarithmicallyOnTheirRange)
+{
+    EXPECT_EQ(Geometry::LogToLinear_Frequency(20000, 0.02, 20000), 20000.0);
+    EXPECT_EQ(Geometry::LogToLinear_Frequency(0, 0.02, 20000), 0.0);
+    EXPECT_EQ(Geometry::LogToLinear_Frequency(0.0005, 0.0001, 20000), 0.0005);
+    // 200 Hz is half-way (in decades) between 20 Hz and 2 kHz.
+    EXPECT_NEAR(Geometry::LogToLinear_Frequency(200, 20, 2000), 1010.0, 1e-9);
+    for (double f : {30.0, 440.0, 1999.0})
+        EXPECT_NEAR(Geometry::LinearToLog_Frequency(Geometry::LogToLinear_Frequency(f, 20, 2000), 20, 2000), f, 1e-9);
+    EXPECT_EQ(Geometry::LinearToLog_Frequency(2000, 20, 2000), 2000.0);
+}
