@@ -7,9 +7,13 @@
 
 #include "base/strings/DvGuid.h"
 #include "base/strings/StdStr.h"
+#include "core/objectmodel/IMultiSwitchEntry.h"
 #include "core/objectmodel/PropertyDescriptor.h"
+#include "core/objectmodel/SmartPtr.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/repository/notify/NotifyData.h"
+
+class IStateTransition;
 
 namespace ZObjNotify
 {
@@ -228,6 +232,8 @@ class StateTransNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The transition concerned; not counted.
+    IStateTransition* m_pTransition = nullptr;
     // The previous start state for "Start", the previous end state for "End", the null GUID otherwise.
     DV::ZorrinAuthoringAPI::DvGuid m_previousState;
 };
@@ -435,6 +441,8 @@ class MultiSwitchEntryChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The entry concerned, counted; null for a batch.
+    CSmartPtr<IMultiSwitchEntry> m_entry;
 };
 } // namespace DialogueEventNotify
 
