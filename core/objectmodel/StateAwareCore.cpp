@@ -1,5 +1,7 @@
 #include "core/objectmodel/StateAwareCore.h"
 
+#include "core/objects/gamesyncs/IZState.h"
+
 #include <algorithm>
 
 #include "core/objectmodel/MixinLoadLog.h"
@@ -266,6 +268,9 @@ void StateAwareCore::CreateCustomState(IZObject* in_pState)
     if (!customState)
         return;
     customState->SetOwner(&m_self);
+    // Every state property starts at its neutral value, stored explicitly.
+    if (auto* pCustomState = dynamic_cast<IZCustomState*>(customState.Get()))
+        pCustomState->ResetStateProperties(GetStateProperties());
     SetCustomState(in_pState->GetGuid(), in_pState->GetName(), customState.Get());
 }
 

@@ -64,3 +64,12 @@ void DialogueEventNotify::FireArgumentsChanged(const ROString& in_name, IZObject
     param.m_second = in_second;
     SendTopic(rosDialogueEvent, param);
 }
+
+void DialogueEventNotify::FireEntryChanged(const ROString& in_name, IZObject* in_pOwner, IMultiSwitchEntry* in_pEntry)
+{
+    if (!ZObjNotify::CanNotify(in_pOwner) || (in_pOwner->GetStateFlags() & IPropertySet::State_Loading) != 0)
+        return;
+    MultiSwitchEntryChangedNotifyParam param(in_name, in_pOwner);
+    param.m_entry = in_pEntry;
+    SendTopic(rosDialogueEvent, param);
+}

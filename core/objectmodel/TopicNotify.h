@@ -7,6 +7,7 @@
 
 #include "base/strings/ROString.h"
 
+class IMultiSwitchEntry;
 class IZObject;
 namespace za::skin
 {
@@ -31,4 +32,8 @@ namespace DialogueEventNotify
 // "ArgumentsAdded", "ArgumentsRemoved" or "ArgumentsMoved" (given by the caller) on "DialogueEvent".
 void FireArgumentsChanged(const ROString& in_name, IZObject* in_pObject, std::uint64_t in_index,
                           std::uint64_t in_second);
+// An entry notification ("EntryAdded", "EntryRemoved", "EntryPropertyChanged", "AudioNodeChanged",
+// "PathChanged") on "DialogueEvent" with the owner and the entry (null for a batch); nothing
+// while the owner loads either.
+void FireEntryChanged(const ROString& in_name, IZObject* in_pOwner, IMultiSwitchEntry* in_pEntry);
 } // namespace DialogueEventNotify

@@ -12,6 +12,11 @@
 #include "core/objects/gamesyncs/ZEventActionException.h"
 #include "core/objects/gamesyncs/ZGameParameter.h"
 #include "core/objects/gamesyncs/ZMidiParameter.h"
+#include "core/objects/gamesyncs/ZCustomState.h"
+#include "core/objects/gamesyncs/ZDialogueEvent.h"
+#include "core/objects/gamesyncs/ZLanguage.h"
+#include "core/objects/gamesyncs/ZState.h"
+#include "core/objects/gamesyncs/ZStateGroup.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZPlaybenchSession.h"
 #include "core/objects/project/ZQuery.h"
@@ -93,6 +98,17 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZUserProjectSettings(in_creationFlags);
     case ZObjectType_UserPreferences:
         return new ZUserPreferences(in_creationFlags);
+    // States, custom states, dialogue events and languages.
+    case ZObjectType_StateGroup:
+        return new ZStateGroup(in_creationFlags);
+    case ZObjectType_State:
+        return new ZState(in_creationFlags);
+    case ZObjectType_CustomState:
+        return new ZCustomState(in_creationFlags);
+    case ZObjectType_DialogueEvent:
+        return new ZDialogueEvent(in_creationFlags);
+    case ZObjectType_Language:
+        return new ZLanguage(in_creationFlags);
     default:
         break;
     }

@@ -73,37 +73,3 @@ private:
     std::uint32_t m_position;
     bool m_bRemoved;
 };
-
-// "Add Switch/State Group" or "Remove Switch/State Group": the group and its position.
-class MultiSwitchAwareUndo_AddRemoveArgument : public TypedObjectUndo<IZObject>
-{
-public:
-    MultiSwitchAwareUndo_AddRemoveArgument(const IZObject* in_pOwner, const GUID& in_group,
-                                           std::vector<GUID> in_extra, std::uint32_t in_position, bool in_bRemoved);
-    bool Undo() override { return m_bRemoved ? Add() : Remove(); }
-    bool Redo() override { return m_bRemoved ? Remove() : Add(); }
-    bool GetName(CStdStr<wchar_t>& out_name) override;
-
-private:
-    bool Add();
-    bool Remove();
-
-    GUID m_group;
-    std::vector<GUID> m_extra;
-    std::uint32_t m_position;
-    bool m_bRemoved;
-};
-
-// "Move Switch/State Group": the argument at from was put before position to.
-class MultiSwitchAwareUndo_MoveArgument : public TypedObjectUndo<IZObject>
-{
-public:
-    MultiSwitchAwareUndo_MoveArgument(const IZObject* in_pOwner, std::uint32_t in_from, std::uint32_t in_to);
-    bool Undo() override;
-    bool Redo() override;
-    bool GetName(CStdStr<wchar_t>& out_name) override;
-
-private:
-    std::uint32_t m_from;
-    std::uint32_t m_to;
-};

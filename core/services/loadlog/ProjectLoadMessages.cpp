@@ -529,6 +529,9 @@ PROJECT_LOAD_DEFINITION_INIT const Definition MusicEventCueNoEventReference(ROSt
 PROJECT_LOAD_DEFINITION_INIT const Definition InvalidMultiSwitchPath(ROString("InvalidMultiSwitchPath"), ILogCentral::Warning,
                       L"'{0}' contains a Switch/State path longer than the number of Switch/State Groups used.  The path has been trimmed to the number of Switch/State Groups used.",
                       ILogCentral::ProjectLoad, false);
+PROJECT_LOAD_DEFINITION_INIT const Definition MultiSwitchPathTooShort(ROString("MultiSwitchPathTooShort"), ILogCentral::Warning,
+                      L"'{0}' contains a Switch/State path shorter than the number of Switch/State Groups used.  The missing values have been set to any value.",
+                      ILogCentral::ProjectLoad, false);
 PROJECT_LOAD_DEFINITION_INIT const Definition CantAccessConvertedFileID(ROString("CantAccessConvertedFileID"), ILogCentral::Error,
                       L"The converted file IDs of '{0}' could not be accessed.  Media IDs may be assigned again.",
                       ILogCentral::ProjectLoad, false);
@@ -717,6 +720,7 @@ const std::vector<const Definition*>& GetAll()
         &PluginNotFound,
         &MusicEventCueNoEventReference,
         &InvalidMultiSwitchPath,
+        &MultiSwitchPathTooShort,
         &CantAccessConvertedFileID,
         &MediaIdMoveError,
         &MediaIdUpdateError,

@@ -181,6 +181,7 @@ extern const Definition AudioDeviceNotFound;
 extern const Definition PluginNotFound;
 extern const Definition MusicEventCueNoEventReference;
 extern const Definition InvalidMultiSwitchPath;
+extern const Definition MultiSwitchPathTooShort;
 extern const Definition CantAccessConvertedFileID;
 extern const Definition MediaIdMoveError;
 extern const Definition MediaIdUpdateError;

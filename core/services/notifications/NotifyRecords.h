@@ -7,10 +7,14 @@
 
 #include "base/strings/DvGuid.h"
 #include "base/strings/StdStr.h"
+#include "core/objectmodel/IMultiSwitchEntry.h"
 #include "core/objectmodel/PropertyDescriptor.h"
+#include "core/objectmodel/SmartPtr.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/objects/project/PlaybenchModule.h"
 #include "core/repository/notify/NotifyData.h"
+
+class IStateTransition;
 
 namespace ZObjNotify
 {
@@ -241,6 +245,8 @@ class StateTransNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The transition concerned; not counted.
+    IStateTransition* m_pTransition = nullptr;
     // The previous start state for "Start", the previous end state for "End", the null GUID otherwise.
     DV::ZorrinAuthoringAPI::DvGuid m_previousState;
 };
@@ -448,6 +454,8 @@ class MultiSwitchEntryChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The entry concerned, counted; null for a batch.
+    CSmartPtr<IMultiSwitchEntry> m_entry;
 };
 } // namespace DialogueEventNotify
 

@@ -244,9 +244,8 @@ TEST_F(Awareness, StateGroupsAreInsertedAtTheirPositionAndCustomStatesFollowThei
 {
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
     CSmartPtr<IZObject> weather = Create(ZObjectType_StateGroup, L"Weather");
-    CSmartPtr<IZObject> none = Create(ZObjectType_State, L"None");
+    const CSmartPtr<IZObject> none(weather->GetChildList().front()); // a new group's own
     CSmartPtr<IZObject> rain = Create(ZObjectType_State, L"Rain");
-    weather->AddChild(none.Get());
     weather->AddChild(rain.Get());
     const GUID a = ktest::MakeGuid(0xA), b = ktest::MakeGuid(0xB);
 

@@ -430,103 +430,6 @@ TEST_F(MediaMixins, StingersKeepTheUsersOrderAndAnswerForeignOnesWithTheNoPositi
     EXPECT_EQ(first->GetOwner(), segment.Get());
 }
 
-namespace
-{
-// A dialogue event whose entry tree records what the argument layer asks of it.
-class TreeEvent : public mtest::TestDialogueEvent
-{
-public:
-    void ExtendEntryPaths(std::uint32_t in_level) override { m_calls.push_back("extend " + std::to_string(in_level)); }
-    void RemoveEntryPathLevel(std::uint32_t in_level) override
-    {
-        m_calls.push_back("remove " + std::to_string(in_level));
-    }
-    void MoveEntryPathLevel(std::uint32_t in_from, std::uint32_t in_to) override
-    {
-        m_calls.push_back("move " + std::to_string(in_from) + " " + std::to_string(in_to));
-    }
-    void DropGroupFromEntries(const GUID& in_group) override
-    {
-        m_calls.push_back("drop group " + std::to_string(in_group.Data1));
-    }
-    void RemoveEntriesUsingValue(const GUID& in_value) override
-    {
-        m_calls.push_back("drop value " + std::to_string(in_value.Data1));
-    }
-    void AddValue(const GUID& in_target, const wchar_t* in_pszName)
-    {
-        CSmartPtr<mtest::TestReference> ref;
-        ref.Attach(new mtest::TestReference(PropertyDescriptor(GUID{}, ROString("Value")), in_target));
-        ref->m_name = in_pszName;
-        m_arguments.AddPathValue(CSmartPtr<IObjectReference>(ref.Get()), 0);
-    }
-    const std::map<std::uint32_t, MultiSwitchArguments::PathValue>& PathValues() const
-    {
-        return m_arguments.GetPathValues();
-    }
-    std::vector<std::string> m_calls;
-};
-
-std::vector<std::uint32_t> Ids(const std::vector<GUID>& in_guids)
-{
-    std::vector<std::uint32_t> ids;
-    for (const GUID& guid : in_guids)
-        ids.push_back(guid.Data1);
-    return ids;
-}
-} // namespace
-
-TEST_F(MediaMixins, ArgumentsAreUniqueOrderedAndUndoneAsOneStepEach)
-{
-    StartUndo();
-    CSmartPtr<TreeEvent> event = Make<TreeEvent>(L"Event");
-    const GUID a = ktest::MakeGuid(1), b = ktest::MakeGuid(2), c = ktest::MakeGuid(3);
-    EXPECT_TRUE(event->AddArgument(a, {}, 0));
-    EXPECT_TRUE(event->AddArgument(b, {}, 7));
-    EXPECT_TRUE(event->AddArgument(c, {}, 0));
-    EXPECT_FALSE(event->AddArgument(b, {}, 0)) << "no duplicate arguments";
-    EXPECT_EQ(Ids(event->GetArguments()), (std::vector<std::uint32_t>{3, 1, 2}));
-
-    event->MoveArgument(0, 1);
-    EXPECT_EQ(Ids(event->GetArguments()), (std::vector<std::uint32_t>{3, 1, 2})) << "a move that changes nothing";
-    event->MoveArgument(0, 3);
-    EXPECT_EQ(Ids(event->GetArguments()), (std::vector<std::uint32_t>{1, 2, 3}));
-    event->RemoveArgument(b);
-    EXPECT_EQ(Ids(event->GetArguments()), (std::vector<std::uint32_t>{1, 3}));
-    EXPECT_EQ(event->m_calls,
-              (std::vector<std::string>{"extend 0", "extend 1", "extend 0", "move 0 3", "remove 1"}));
-    EXPECT_EQ(m_topics, (std::vector<std::string>{"ArgumentsAdded 0 0", "ArgumentsAdded 1 0", "ArgumentsAdded 0 0",
-                                                  "ArgumentsMoved 0 3", "ArgumentsRemoved 1 0"}));
-    const std::vector<std::string> names = UndoNames();
-    ASSERT_GE(names.size(), 2u);
-    EXPECT_EQ(names.front(), "Remove Switch/State Group");
-
-    ASSERT_TRUE(m_pUndo->Undo(2));
-    EXPECT_EQ(Ids(event->GetArguments()), (std::vector<std::uint32_t>{3, 1, 2}));
-}
-
-TEST_F(MediaMixins, MissingGroupsAndValuesAreRepairedAndLoggedOnceReferencesResolve)
-{
-    CSmartPtr<TreeEvent> event = Make<TreeEvent>(L"Event");
-    CSmartPtr<IZObject> state = Create(ZObjectType_State, L"Present");
-    const GUID group = ktest::MakeGuid(0x61);
-    event->AddArgument(group, {}, 0);
-    event->AddValue(group, L"Gone group");
-    event->AddValue(ktest::MakeGuid(0x62), L"Gone state");
-    event->AddValue(state->GetGuid(), L"Present");
-    event->m_calls.clear();
-
-    NotifyData up(rosObjectReferenceMgrUpAndRunning);
-    m_pNotify->Notify(rosObjectReferenceMgrUpAndRunning, &up);
-    EXPECT_EQ(event->m_calls, (std::vector<std::string>{"drop group 97", "drop value 98"}));
-    EXPECT_EQ(Logged("was using the Switch Group/State Group 'Gone group' which no longer exists"), 1);
-    EXPECT_EQ(Logged("was using an Switch/State that no longer exists"), 1);
-    std::vector<std::uint32_t> statuses;
-    for (const auto& entry : event->PathValues())
-        statuses.push_back(entry.second.status);
-    EXPECT_EQ(statuses, (std::vector<std::uint32_t>{12, 13, 0}));
-}
-
 TEST_F(MediaMixins, CopyingWithChildrenReplacesTheTargetsStingersByDuplicates)
 {
     CSmartPtr<mtest::TestSegment> source = Make<mtest::TestSegment>(L"Source");
@@ -552,10 +455,9 @@ TEST_F(MediaMixins, AStateGroupMakesItsNoneStateTheDefault)
 {
     CSmartPtr<mtest::TestSwitchContainer> container = Make<mtest::TestSwitchContainer>(L"Container");
     CSmartPtr<IZObject> group = Create(ZObjectType_StateGroup, L"Weather");
-    CSmartPtr<IZObject> none = Create(ZObjectType_State, L"None");
+    const CSmartPtr<IZObject> none(group->GetChildList().front()); // a new group's own
     CSmartPtr<IZObject> rain = Create(ZObjectType_State, L"Rain");
     ASSERT_TRUE(group->AddChild(rain.Get()));
-    ASSERT_TRUE(group->AddChild(none.Get()));
     m_topics.clear();
 
     container->SetSwitchGroupOrStateGroup(group->GetGuid(), L"Weather");
