@@ -83,10 +83,10 @@ protected:
         m_usage.push_back(std::string(pParam->m_newProperty.empty() ? "unbound " : "bound ") +
                           (pParam->m_newProperty.empty() ? pParam->m_oldProperty : pParam->m_newProperty).c_str());
     }
-    // Records the reasons the property sinks receive.
+    // Records the reasons the property sinks of one platform receive.
     void Listen(IZObject* in_pObject, const ROString& in_name)
     {
-        in_pObject->AddPropertySink(PropertyDescriptor(GUID{}, in_name), IPropertySet::PropertySink(this, &Awareness::OnProperty),
+        in_pObject->AddPropertySink(PropertyDescriptor(kP1, in_name), IPropertySet::PropertySink(this, &Awareness::OnProperty),
                                     false);
     }
     void OnProperty(const IPropertySet::PropertyChangeInfo* in_pInfo) { m_reasons.push_back(in_pInfo->reason); }
