@@ -5,7 +5,7 @@
 #include "core/objectmodel/ZConversionAware.h"
 #include "core/objectmodel/ZEffectAware.h"
 #include "core/objectmodel/ZModifierAware.h"
-#include "core/objectmodel/ZParamControlAware.h"
+#include "core/objects/containers/node/ZParamControlAware.h"
 #include "core/objectmodel/ZPositionAware.h"
 #include "core/objectmodel/ZStateAware.h"
 

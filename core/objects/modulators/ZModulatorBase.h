@@ -3,7 +3,7 @@
 // object base, values per platform.
 #include "core/objectmodel/ZModifierAware.h"
 #include "core/objectmodel/ZObjectBase.h"
-#include "core/objectmodel/ZParamControlAware.h"
+#include "core/objects/containers/node/ZParamControlAware.h"
 
 template <class I>
 class ZModulatorBase : public ZModifierAware<ZParamControlAware<ZObjectBase<I, 1>>>

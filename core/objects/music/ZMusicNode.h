@@ -8,7 +8,7 @@
 #include "core/objectmodel/ZEffectAware.h"
 #include "core/objectmodel/ZModifierAware.h"
 #include "core/objectmodel/ZObjectBase.h"
-#include "core/objectmodel/ZParamControlAware.h"
+#include "core/objects/containers/node/ZParamControlAware.h"
 #include "core/objectmodel/ZPositionAware.h"
 #include "core/objects/containers/node/ZRoutable.h"
 #include "core/objectmodel/ZStateAware.h"

@@ -154,6 +154,37 @@ TEST_F(Awareness, AddingAndRemovingAControlTellsSinksAndUsersAndUndoes)
     EXPECT_FALSE(sound->GetParamControls(table));
 }
 
+TEST_F(Awareness, ControlsOfAPropertyKeepGuidByteOrderAndAGuidAlreadyHeldIsRefused)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    const auto controlWithGuid = [](const GUID& in_guid) {
+        CSmartPtr<mtest::TestParamControl> control;
+        control.Attach(new mtest::TestParamControl());
+        control->SetGuid(in_guid);
+        return control;
+    };
+    // 0xFF sorts after 0x100: the first stored byte decides, not the number.
+    const GUID low = ktest::MakeGuid(0xFF), high = ktest::MakeGuid(0x100);
+    CSmartPtr<mtest::TestParamControl> first = controlWithGuid(low), second = controlWithGuid(high);
+    ASSERT_TRUE(sound->AddParamControl(kVolume, first.Get()));
+    ASSERT_TRUE(sound->AddParamControl(kVolume, second.Get()));
+    std::vector<GUID> guids;
+    sound->GetPropertyParamControls(kVolume, guids);
+    EXPECT_EQ(guids, (std::vector<GUID>{high, low}));
+
+    m_usage.clear();
+    m_pUndo->Clear();
+    CSmartPtr<mtest::TestParamControl> twin = controlWithGuid(low);
+    EXPECT_FALSE(sound->AddParamControl(kVolume, twin.Get()));
+    EXPECT_EQ(twin->GetOwner(), nullptr);
+    EXPECT_TRUE(twin->GetPropertyName().empty());
+    EXPECT_TRUE(m_usage.empty());
+    EXPECT_TRUE(UndoNames().empty());
+    guids.clear();
+    sound->GetPropertyParamControls(kVolume, guids);
+    EXPECT_EQ(guids.size(), 2u);
+}
+
 TEST_F(Awareness, ModifierIsKeptPerPropertyAndPlatformAndNullRemovesIt)
 {
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
