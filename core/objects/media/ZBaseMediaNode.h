@@ -4,7 +4,7 @@
 #include "core/objectmodel/MusicAwareCore.h"
 #include "core/objectmodel/ZConversionAware.h"
 #include "core/objectmodel/ZEffectAware.h"
-#include "core/objectmodel/ZModifierAware.h"
+#include "core/objects/containers/node/ZModifierAware.h"
 #include "core/objects/containers/node/ZParamControlAware.h"
 #include "core/objectmodel/ZPositionAware.h"
 #include "core/objectmodel/ZStateAware.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the modulators of interface I: game-parameter controls and modifiers on the
 // object base, values per platform.
-#include "core/objectmodel/ZModifierAware.h"
+#include "core/objects/containers/node/ZModifierAware.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/objects/containers/node/ZParamControlAware.h"
 

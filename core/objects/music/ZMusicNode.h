@@ -6,7 +6,7 @@
 #include "core/objects/containers/node/ZAuxRoutable.h"
 #include "core/objectmodel/ZConversionAware.h"
 #include "core/objectmodel/ZEffectAware.h"
-#include "core/objectmodel/ZModifierAware.h"
+#include "core/objects/containers/node/ZModifierAware.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/objects/containers/node/ZParamControlAware.h"
 #include "core/objectmodel/ZPositionAware.h"
