@@ -20,8 +20,8 @@
 #include "core/project/SimpleBoolLock.h"
 #include "core/repository/DefaultValuesManager.h"
 #include "core/services/IServiceBase.h"
-#include "persist/handlers/IPersistLoadRecords.h"
-#include "persist/service/PersistResult.h"
+#include "core/project/IPersistLoadRecords.h"
+#include "core/services/PersistResult.h"
 
 class CNotifyItemBase;
 class IProjectLoadProgress;
