@@ -401,19 +401,22 @@ void PropertySetCore::NotifyPropertyChanged(IPropertySet& io_self, PropertySetHo
                                             const PropertyDescriptor& in_desc, std::int32_t in_reason)
 {
     const CSmartPtr<IPropertySet> hold(&io_self);
-    if (m_bPerPlatform && in_desc.platform == kNullGuid)
+    const auto fire = [&](const PropertyDescriptor& in_key) {
+        za::Variant current;
+        io_self.GetValue(in_key, current);
+        io_hooks.FirePropertyChanged(in_key, current, current, in_reason);
+    };
+    if (!m_bPerPlatform || !(in_desc.platform == kNullGuid))
     {
-        for (const GUID& platform : Platforms::GetPlatformList())
-        {
-            const PropertyDescriptor desc(platform, in_desc.name);
-            if (io_self.IsLinked(desc))
-                NotifyPropertyChanged(io_self, io_hooks, desc, in_reason);
-        }
+        fire(in_desc);
         return;
     }
-    za::Variant current;
-    io_self.GetValue(in_desc, current);
-    io_hooks.FirePropertyChanged(in_desc, current, current, in_reason);
+    for (const GUID& platform : Platforms::GetPlatformList())
+    {
+        const PropertyDescriptor desc(platform, in_desc.name);
+        if (io_self.IsLinked(desc))
+            fire(desc);
+    }
 }
 
 void PropertySetCore::NotifyLinkedPlatforms(IPropertySet& io_self, PropertySetHooks& io_hooks,
