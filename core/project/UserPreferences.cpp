@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cwchar>
 #include <thread>
 
 #include "base/data/Timestamp.h"
@@ -51,15 +52,24 @@ void UserPrefsReplaceAll(CStdStr<wchar_t>& io_text, const CStdStr<wchar_t>& in_f
         io_text.replace(pos, in_from.size(), in_to);
 }
 
-// Removes the placeholder, then collapses the doubled backslashes its removal left.
+bool UserPrefsStartsWithTag(const CStdStr<wchar_t>& in_text, const wchar_t* in_szTag)
+{
+    return in_text.compare(0, std::wcslen(in_szTag), in_szTag) == 0;
+}
+
+// Removes the placeholder, then the separators its removal left doubled or leading: a section
+// "<PROJECT>\\Layout" names "Layout" in the project's settings.
 void UserPrefsStripTag(CStdStr<wchar_t>& io_key, const wchar_t* in_szTag)
 {
+    const bool bLeading = UserPrefsStartsWithTag(io_key, in_szTag);
     UserPrefsReplaceAll(io_key, in_szTag, L"");
     CStdStr<wchar_t> collapsed;
     collapsed.reserve(io_key.size());
     for (wchar_t c : io_key)
         if (!(c == L'\\' && !collapsed.empty() && collapsed.back() == L'\\'))
             collapsed.push_back(c);
+    if (bLeading && !collapsed.empty() && collapsed.front() == L'\\')
+        collapsed.erase(0, 1);
     io_key = collapsed;
 }
 
@@ -191,7 +201,12 @@ void UserPreferences::WriteValue(const CStdStr<wchar_t>& in_section, const CStdS
     // The names are not declared by the object type, and preferences are not undoable.
     const std::uint32_t flags = IPropertySet::State_UndoOff | IPropertySet::State_CreateOnDemand;
     store->PushStateFlags(flags);
-    store->SetValue(PropertyDescriptor(GUID{}, ROString(fullKey)), in_value);
+    const PropertyDescriptor desc(GUID{}, ROString(fullKey));
+    // A value of another type is replaced, not converted.
+    za::Variant previous;
+    if (store->GetValue(desc, previous) && previous.m_vt != in_value.m_vt)
+        store->RemoveValue(desc);
+    store->SetValue(desc, in_value);
     store->PopStateFlags(flags);
 }
 
