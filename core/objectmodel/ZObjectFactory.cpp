@@ -18,6 +18,12 @@
 #include "core/objects/gamesyncs/ZState.h"
 #include "core/objects/gamesyncs/ZStateGroup.h"
 #include "core/objects/modifiers/Modifier.h"
+#include "core/objects/project/ZPlaybenchSession.h"
+#include "core/objects/project/ZQuery.h"
+#include "core/objects/project/ZSearchCriteria.h"
+#include "core/objects/project/ZSoundBank.h"
+#include "core/objects/project/ZUserPreferences.h"
+#include "core/objects/project/ZUserProjectSettings.h"
 #include "core/objects/project/ZVirtualFolder.h"
 #include "core/objects/project/ZWorkUnit.h"
 #include "core/objects/spatial/ZDataCurve.h"
@@ -80,6 +86,18 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZDataCurve(in_creationFlags);
     case ZObjectType_Platform:
         return new ZPlatform(in_creationFlags);
+    case ZObjectType_SoundBank:
+        return new ZSoundBank(in_creationFlags);
+    case ZObjectType_PlaybenchSession:
+        return new ZPlaybenchSession(in_creationFlags);
+    case ZObjectType_Query:
+        return new ZQuery(in_creationFlags);
+    case ZObjectType_SearchCriteria:
+        return new ZSearchCriteria(in_creationFlags);
+    case ZObjectType_UserProjectSettings:
+        return new ZUserProjectSettings(in_creationFlags);
+    case ZObjectType_UserPreferences:
+        return new ZUserPreferences(in_creationFlags);
     // States, custom states, dialogue events and languages.
     case ZObjectType_StateGroup:
         return new ZStateGroup(in_creationFlags);

@@ -43,6 +43,8 @@ public:
     virtual Platforms::BasePlatformID GetDefaultNativeAuthoringPlaybackPlatform() const { return {}; }
     // Gives the object's sound-bank settings their defaults; whether it changed something.
     virtual bool EnsureHasDefaultSoundBankSettings(bool /*reset*/, IZObject*) { return false; }
+    // Applies the user project settings' defaults of new objects (the default sound volume).
+    virtual void OverrideDefaultsWithUserProjectSettings() {}
     // Null without a project manager's defaults.
     virtual IDefaultValuesManager* GetDefaultValuesManager() const { return nullptr; }
     // The open project's project object and user project settings; null without a project.

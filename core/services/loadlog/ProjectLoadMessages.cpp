@@ -297,6 +297,10 @@ PROJECT_LOAD_DEFINITION_INIT const Definition MusicTransitionAwareInvalidContext
 PROJECT_LOAD_DEFINITION_INIT const Definition MissingPlaybenchReference(ROString("MissingPlaybenchReference"), ILogCentral::Warning,
                       L"{0} '{1}' refers to '{2}' which does not exist.  The reference has been removed.",
                       ILogCentral::ProjectLoad, false);
+// An auditioning session's module, game parameter, state or switch ({3}) that does not exist.
+PROJECT_LOAD_DEFINITION_INIT const Definition MissingPlayBenchReference(ROString("MissingPlayBenchReference"), ILogCentral::Warning,
+                      L"{0} '{1}' refers to a {3} '{2}' that does not exist.  The {3} has been removed.",
+                      ILogCentral::ProjectLoad, false);
 PROJECT_LOAD_DEFINITION_INIT const Definition MusicStingerReference(ROString("MusicStingerReference"), ILogCentral::Warning,
                       L"The Music Stinger owned by the {0} '{1}' had a reference to the {2} '{3}' that does not exist anymore.  The reference has been removed.",
                       ILogCentral::ProjectLoad, false);
@@ -639,6 +643,7 @@ const std::vector<const Definition*>& GetAll()
         &MusicSwitchContInvalidChild,
         &MusicTransitionAwareInvalidContext,
         &MissingPlaybenchReference,
+        &MissingPlayBenchReference,
         &MusicStingerReference,
         &MusicTransitionTransitionObjectReference,
         &MusicTransitionJumpToPlaylistItemReference,

@@ -104,6 +104,7 @@ extern const Definition MusicSwitchContInvalidSwitch;
 extern const Definition MusicSwitchContInvalidChild;
 extern const Definition MusicTransitionAwareInvalidContext;
 extern const Definition MissingPlaybenchReference;
+extern const Definition MissingPlayBenchReference;
 extern const Definition MusicStingerReference;
 extern const Definition MusicTransitionTransitionObjectReference;
 extern const Definition MusicTransitionJumpToPlaylistItemReference;

@@ -11,6 +11,7 @@
 #include "core/objectmodel/PropertyDescriptor.h"
 #include "core/objectmodel/SmartPtr.h"
 #include "core/objectmodel/ZObjNotify.h"
+#include "core/objects/project/PlaybenchModule.h"
 #include "core/repository/notify/NotifyData.h"
 
 class IStateTransition;
@@ -134,17 +135,29 @@ public:
 
 namespace ZObjNotify
 {
-// "SoundBankInclusionChanged"
+// "SoundBankInclusionChanged": the included object whose origin or filter changed
 class ZSoundBankInclusionParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    ZSoundBankInclusionParam(IZObject* in_pBank, const GUID& in_object)
+        : ZObjectNotifyParam(ROString("SoundBankInclusionChanged"), in_pBank), m_objectId(in_object)
+    {
+    }
+    GUID m_objectId{};
 };
-// "SoundBankMemoryStatsChanged"
+// "SoundBankMemoryStatsChanged": the platform and language of the statistics (0: every language)
 class ZSoundBankMemoryStatsParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    ZSoundBankMemoryStatsParam(IZObject* in_pBank, const GUID& in_platform, std::uint32_t in_language)
+        : ZObjectNotifyParam(ROString("SoundBankMemoryStatsChanged"), in_pBank), m_platform(in_platform),
+          m_languageId(in_language)
+    {
+    }
+    GUID m_platform{};
+    std::uint32_t m_languageId = 0;
 };
 // "RelationAdded", "RelationRemoved"
 class ZObjRelationChanged : public ZObjNotify::ZObjectNotifyParam
@@ -697,11 +710,21 @@ public:
 
 namespace ZPlaybenchSessionNotify
 {
-// the four events of "PlaybenchSession"
+// the four events of "PlaybenchSession": the module's object (null while it is missing), the
+// session, the module's position and the module (valid during the dispatch only)
 class PlaybenchSessionParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    PlaybenchSessionParam(const ROString& in_name, IZObject* in_pObject, IZObject* in_pSession,
+                          const ModulePosition& in_position, const PlaybenchModule* in_pModule)
+        : ZObjectNotifyParam(in_name, in_pObject), m_pSession(in_pSession), m_position(in_position),
+          m_pModule(in_pModule)
+    {
+    }
+    IZObject* m_pSession = nullptr;
+    ModulePosition m_position;
+    const PlaybenchModule* m_pModule = nullptr;
 };
 } // namespace ZPlaybenchSessionNotify
 

@@ -81,12 +81,16 @@ DvJsonBase PropertyDependency::ToJson() const
 
 bool ReferenceDependency::LoadConditionsFromXml(za::IXmlReader& io_reader)
 {
+    bool bFound = false;
     PluginXmlHelpers::ForEachChildElement(io_reader, [&](const std::string& in_name) {
         if (in_name == "ReferenceIsSet")
+        {
             m_bExpectedState = PluginXmlHelpers::ParseBool(PluginXmlHelpers::Attribute(io_reader, "Value"));
+            bFound = true;
+        }
         io_reader.Skip();
     });
-    return true;
+    return bFound;
 }
 
 bool ReferenceDependency::Evaluate(IZObject* in_pObject, const PropertyDescriptor& in_descriptor) const

@@ -18,33 +18,6 @@ namespace ctest
 {
 using CurvePoints = std::vector<std::pair<double, double>>;
 
-class UiLockCounter : public IGlobalPropMgr
-{
-public:
-    UiLockCounter() : m_pPrevious(m_pInstance) { m_pInstance = this; }
-    ~UiLockCounter() override { m_pInstance = m_pPrevious; }
-    bool GetInt32(const ROString& in_name, std::int32_t& out_value) const override
-    {
-        if (!(in_name == GlobalPropNames::LockUIUpdate))
-            return false;
-        out_value = m_value;
-        return true;
-    }
-    bool SetInt32(const ROString& in_name, std::int32_t in_value) override
-    {
-        if (!(in_name == GlobalPropNames::LockUIUpdate))
-            return false;
-        m_value = in_value;
-        m_history.push_back(in_value);
-        return true;
-    }
-    std::int32_t m_value = 0;
-    std::vector<std::int32_t> m_history;
-
-private:
-    IGlobalPropMgr* m_pPrevious;
-};
-
 class CurveFixture : public ktest::KernelFixture
 {
 protected:
@@ -114,7 +87,7 @@ protected:
     }
 
     mtest::TestClasses m_classes;
-    UiLockCounter m_lock;
+    ktest::UiLockCounter m_lock;
     std::uint32_t m_uNow = 5000;
     UndoMgr* m_pUndo = nullptr;
     std::vector<std::string> m_curveNotes;

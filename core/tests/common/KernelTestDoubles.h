@@ -154,6 +154,34 @@ private:
     IGlobalPropMgr* m_pPrevious;
 };
 
+// Keeps the global "LockUIUpdate" and every value it took.
+class UiLockCounter : public IGlobalPropMgr
+{
+public:
+    UiLockCounter() : m_pPrevious(m_pInstance) { m_pInstance = this; }
+    ~UiLockCounter() override { m_pInstance = m_pPrevious; }
+    bool GetInt32(const ROString& in_name, std::int32_t& out_value) const override
+    {
+        if (!(in_name == GlobalPropNames::LockUIUpdate))
+            return false;
+        out_value = m_value;
+        return true;
+    }
+    bool SetInt32(const ROString& in_name, std::int32_t in_value) override
+    {
+        if (!(in_name == GlobalPropNames::LockUIUpdate))
+            return false;
+        m_value = in_value;
+        m_history.push_back(in_value);
+        return true;
+    }
+    std::int32_t m_value = 0;
+    std::vector<std::int32_t> m_history;
+
+private:
+    IGlobalPropMgr* m_pPrevious;
+};
+
 class TestPlatforms : public IProjectPlatforms
 {
 public:

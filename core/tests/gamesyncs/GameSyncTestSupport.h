@@ -55,34 +55,6 @@ private:
     IProjectManager* m_pPrevious;
 };
 
-// Keeps "LockUIUpdate" and every value it took.
-class LockCounter : public IGlobalPropMgr
-{
-public:
-    LockCounter() : m_pPrevious(m_pInstance) { m_pInstance = this; }
-    ~LockCounter() override { m_pInstance = m_pPrevious; }
-    bool GetInt32(const ROString& in_name, std::int32_t& out_value) const override
-    {
-        if (!(in_name == GlobalPropNames::LockUIUpdate))
-            return false;
-        out_value = m_value;
-        return true;
-    }
-    bool SetInt32(const ROString& in_name, std::int32_t in_value) override
-    {
-        if (!(in_name == GlobalPropNames::LockUIUpdate))
-            return false;
-        m_value = in_value;
-        m_history.push_back(in_value);
-        return true;
-    }
-    std::int32_t m_value = 0;
-    std::vector<std::int32_t> m_history;
-
-private:
-    IGlobalPropMgr* m_pPrevious;
-};
-
 class GameSyncFixture : public ktest::KernelFixture
 {
 protected:
@@ -129,7 +101,7 @@ protected:
     mtest::TestClasses m_classes;
     Project m_project;
     zatest::FakeUserPreferences m_prefs;
-    LockCounter m_lock;
+    ktest::UiLockCounter m_lock;
     std::uint32_t m_uNow = 5000;
     UndoMgr* m_pUndo = nullptr;
     RTPCManager* m_pManager = nullptr;
