@@ -14,6 +14,7 @@
 #include "base/strings/Utf8.h"
 #include "core/api/ZorrinConfig.h"
 #include "core/objectmodel/IZObject.h"
+#include "core/objects/project/UserPreferenceValues.h"
 #include "core/project/IProjectManager.h"
 #include "core/project/IUserPreferencesDocument.h"
 #include "core/repository/IDataManager.h"
@@ -29,7 +30,6 @@
 namespace
 {
 constexpr const wchar_t* kUserPrefsProjectTag = L"<PROJECT>";
-constexpr const wchar_t* kUserPrefsSessionTag = L"<SESSION>";
 constexpr const wchar_t* kUserPrefsPlatformTag = L"<PLATFORM>";
 constexpr const wchar_t* kUserPrefsBinaryPrefix = L"x64_";
 
@@ -50,27 +50,6 @@ void UserPrefsReplaceAll(CStdStr<wchar_t>& io_text, const CStdStr<wchar_t>& in_f
     for (std::size_t pos = io_text.find(in_from); pos != CStdStr<wchar_t>::npos;
          pos = io_text.find(in_from, pos + in_to.size()))
         io_text.replace(pos, in_from.size(), in_to);
-}
-
-bool UserPrefsStartsWithTag(const CStdStr<wchar_t>& in_text, const wchar_t* in_szTag)
-{
-    return in_text.compare(0, std::wcslen(in_szTag), in_szTag) == 0;
-}
-
-// Removes the placeholder, then the separators its removal left doubled or leading: a section
-// "<PROJECT>\\Layout" names "Layout" in the project's settings.
-void UserPrefsStripTag(CStdStr<wchar_t>& io_key, const wchar_t* in_szTag)
-{
-    const bool bLeading = UserPrefsStartsWithTag(io_key, in_szTag);
-    UserPrefsReplaceAll(io_key, in_szTag, L"");
-    CStdStr<wchar_t> collapsed;
-    collapsed.reserve(io_key.size());
-    for (wchar_t c : io_key)
-        if (!(c == L'\\' && !collapsed.empty() && collapsed.back() == L'\\'))
-            collapsed.push_back(c);
-    if (bLeading && !collapsed.empty() && collapsed.front() == L'\\')
-        collapsed.erase(0, 1);
-    io_key = collapsed;
 }
 
 CStdStr<wchar_t> UserPrefsPlatformName(const GUID& in_platform)
@@ -153,34 +132,18 @@ const CStdStr<wchar_t>& UserPreferences::GetFilePath() const
 CSmartPtr<IPropertySet> UserPreferences::ResolveKey(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key,
                                                     CStdStr<wchar_t>& out_fullKey) const
 {
-    CSmartPtr<IPropertySet> store = m_globalStore;
-    out_fullKey = in_section;
-    if (!in_key.empty())
-        out_fullKey += L"\\" + in_key;
-
-    const IProjectManager* pProjects = IProjectManager::m_pInstance;
-    if (UserPrefsContains(out_fullKey, kUserPrefsProjectTag))
+    UserPreferenceValues::Store where = UserPreferenceValues::Store::User;
+    UserPreferenceValues::Address(in_section, in_key, where, out_fullKey);
+    switch (where)
     {
-        if (pProjects)
-        {
-            store = pProjects->GetUserProjectSettings();
-            UserPrefsStripTag(out_fullKey, kUserPrefsProjectTag);
-        }
-        else
-        {
-            store = nullptr;
-            out_fullKey.clear();
-        }
+    case UserPreferenceValues::Store::Session: return m_sessionStore;
+    case UserPreferenceValues::Store::Project:
+        if (const IProjectManager* pProjects = IProjectManager::m_pInstance)
+            return CSmartPtr<IPropertySet>(pProjects->GetUserProjectSettings());
+        out_fullKey.clear();
+        return nullptr;
+    default: return m_globalStore;
     }
-    else if (UserPrefsContains(out_fullKey, kUserPrefsSessionTag))
-    {
-        store = m_sessionStore;
-        UserPrefsStripTag(out_fullKey, kUserPrefsSessionTag);
-    }
-    if (UserPrefsContains(out_fullKey, kUserPrefsPlatformTag))
-        UserPrefsReplaceAll(out_fullKey, kUserPrefsPlatformTag,
-                            UserPrefsPlatformName(pProjects ? pProjects->CurrentPlatformGUID() : GUID{}));
-    return store;
 }
 
 bool UserPreferences::ReadValue(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key,
@@ -188,7 +151,7 @@ bool UserPreferences::ReadValue(const CStdStr<wchar_t>& in_section, const CStdSt
 {
     CStdStr<wchar_t> fullKey;
     CSmartPtr<IPropertySet> store = ResolveKey(in_section, in_key, fullKey);
-    return store && store->GetValue(PropertyDescriptor(GUID{}, ROString(fullKey)), out_value);
+    return UserPreferenceValues::Read(store.Get(), fullKey, out_value);
 }
 
 void UserPreferences::WriteValue(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key,
@@ -196,18 +159,7 @@ void UserPreferences::WriteValue(const CStdStr<wchar_t>& in_section, const CStdS
 {
     CStdStr<wchar_t> fullKey;
     CSmartPtr<IPropertySet> store = ResolveKey(in_section, in_key, fullKey);
-    if (!store)
-        return;
-    // The names are not declared by the object type, and preferences are not undoable.
-    const std::uint32_t flags = IPropertySet::State_UndoOff | IPropertySet::State_CreateOnDemand;
-    store->PushStateFlags(flags);
-    const PropertyDescriptor desc(GUID{}, ROString(fullKey));
-    // A value of another type is replaced, not converted.
-    za::Variant previous;
-    if (store->GetValue(desc, previous) && previous.m_vt != in_value.m_vt)
-        store->RemoveValue(desc);
-    store->SetValue(desc, in_value);
-    store->PopStateFlags(flags);
+    UserPreferenceValues::Write(store.Get(), fullKey, in_value);
 }
 
 bool UserPreferences::Exists(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key) const
@@ -300,14 +252,9 @@ void UserPreferences::ExpandSection(CStdStr<wchar_t>& io_section, const GUID& in
 bool UserPreferences::GetKeys(const CStdStr<wchar_t>& in_section, std::vector<CStdStr<wchar_t>>& out_keys) const
 {
     out_keys.clear();
-    CStdStr<wchar_t> prefix;
-    CSmartPtr<IPropertySet> store = ResolveKey(in_section, CStdStr<wchar_t>(), prefix);
-    if (prefix.empty() || prefix.back() != L'\\')
-        prefix += L"\\";
-    if (store)
-        for (const CStdStr<wchar_t>& name : UserPrefsNames(store.Get()))
-            if (UserPrefsStartsWith(name, prefix))
-                out_keys.push_back(name.substr(prefix.size()));
+    CStdStr<wchar_t> name;
+    CSmartPtr<IPropertySet> store = ResolveKey(in_section, CStdStr<wchar_t>(), name);
+    UserPreferenceValues::ListKeys(store.Get(), name, out_keys);
     return !out_keys.empty();
 }
 
@@ -381,11 +328,9 @@ void UserPreferences::RemoveMatching(
 void UserPreferences::RemoveKeys(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key)
 {
     // The value itself and those below it: removing "View" keeps "ViewOptions".
-    RemoveMatching(in_section, in_key, [](const CStdStr<wchar_t>& in_name, const CStdStr<wchar_t>& in_fullKey) {
-        return UserPrefsStartsWith(in_name, in_fullKey) &&
-               (in_name.size() == in_fullKey.size() || in_name[in_fullKey.size()] == L'\\' ||
-                (!in_fullKey.empty() && in_fullKey.back() == L'\\'));
-    });
+    CStdStr<wchar_t> fullKey;
+    CSmartPtr<IPropertySet> store = ResolveKey(in_section, in_key, fullKey);
+    UserPreferenceValues::Remove(store.Get(), fullKey);
 }
 
 void UserPreferences::RemoveKeysWithPrefix(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_prefix)

@@ -103,7 +103,9 @@ public:
     IZProject* GetProject() const override { return nullptr; }
     CStdStr<wchar_t> GetPlatformName(const GUID& in_platform) const override
     {
-        return in_platform == ktest::MakeGuid(7) ? L"Windows" : L"";
+        CSmartPtr<IZObject> object;
+        object.Attach(IDataManager::Get()->GetObject(in_platform));
+        return object ? object->GetName() : CStdStr<wchar_t>();
     }
     GUID CurrentPlatformGUID() const override { return m_platform; }
     IPropertySet* GetUserProjectSettings() const override { return m_pSettings; }

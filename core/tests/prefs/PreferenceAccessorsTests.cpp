@@ -81,7 +81,8 @@ TEST_F(PreferenceAccessors, PerformanceGraphRecordsByName)
     settings.Attach(new PlainPropertySet<1>());
     uptest::TestPrefsProjects projects;
     projects.m_pSettings = settings.Get();
-    projects.m_platform = ktest::MakeGuid(7);
+    CSmartPtr<IZObject> platform = Create(ZObjectType_Platform, L"Windows");
+    projects.m_platform = platform->GetGuid();
 
     auto record = [](const char* in_szName, std::uint8_t in_tail) {
         std::vector<std::uint8_t> bytes(gp::ObservableSetting::kSize, 0);

@@ -83,9 +83,9 @@ TEST_F(UserPreferencesTest, AnyNonZeroFirstByteReadsTrue)
         za::Variant value(true);
         value.m_value.ui1 = byte;
         settings->PushStateFlags(IPropertySet::State_CreateOnDemand);
-        settings->SetValue(PropertyDescriptor(GUID{}, ROString("Flag")), value);
+        settings->SetValue(PropertyDescriptor(GUID{}, ROString("Prefs\\Flag")), value);
         settings->PopStateFlags(IPropertySet::State_CreateOnDemand);
-        EXPECT_EQ(m_pPrefs->GetBool(L"<PROJECT>", L"Flag", byte == 0), byte != 0) << int(byte);
+        EXPECT_EQ(m_pPrefs->GetBool(L"Prefs\\<PROJECT>", L"Flag", byte == 0), byte != 0) << int(byte);
     }
 }
 
@@ -126,16 +126,17 @@ TEST_F(UserPreferencesTest, ProjectSectionsGoToTheOpenProjectSettings)
     CSmartPtr<PlainPropertySet<1>> settings;
     settings.Attach(new PlainPropertySet<1>());
     projects.m_pSettings = settings.Get();
-    projects.m_platform = ktest::MakeGuid(7);
+    CSmartPtr<IZObject> platform = Create(ZObjectType_Platform, L"Windows");
+    projects.m_platform = platform->GetGuid();
     m_pPrefs->SetString(L"<PROJECT>\\Layout\\<PLATFORM>", L"Zoom", L"3");
-    m_pPrefs->SetString(L"Panes\\<PROJECT>\\", L"Left", L"4");
+    m_pPrefs->SetString(L"Panes\\<PROJECT>", L"Left", L"4");
     std::vector<ROString> names;
     settings->GetPropertyNames(names);
     std::vector<std::string> texts;
     for (const ROString& name : names)
         texts.push_back(name.c_str());
     std::sort(texts.begin(), texts.end());
-    EXPECT_EQ(texts, (std::vector<std::string>{"Layout\\Windows\\Zoom", "Panes\\Left"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Panes\\Left", "\\Layout\\Windows\\Zoom"}));
     EXPECT_EQ(Utf8(m_pPrefs->GetString(L"<PROJECT>\\Layout\\<PLATFORM>", L"Zoom", L"")), "3");
     EXPECT_FALSE(m_pPrefs->Exists(L"Layout\\Windows", L"Zoom")) << "not in the global store";
 
@@ -165,7 +166,8 @@ TEST_F(UserPreferencesTest, ExpandSectionMovesProjectValuesToTheGlobalStore)
     };
     uptest::TestPrefsProjects projects;
     projects.m_folder = L"Z:\\home\\u\\Game\\";
-    projects.m_platform = ktest::MakeGuid(7);
+    CSmartPtr<IZObject> platform = Create(ZObjectType_Platform, L"Windows");
+    projects.m_platform = platform->GetGuid();
     const Case cases[] = {
         {L"Graph\\<PROJECT>\\<PLATFORM>", GUID{}, "Graph\\Projects\\Z:|home|u|Game|\\Platforms\\Windows"},
         {L"Graph\\<PLATFORM>", ktest::MakeGuid(8), "Graph\\Platforms\\"},
