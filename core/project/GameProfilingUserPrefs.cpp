@@ -1,8 +1,5 @@
 #include "core/project/GameProfilingUserPrefs.h"
 
-#include <cstdio>
-#include <cwchar>
-
 #include "base/strings/NumberText.h"
 #include "core/project/IUserPreferences.h"
 #include "core/repository/props/CProp.h"
@@ -87,15 +84,15 @@ za::Variant GameProfilingParse3D(const CStdStr<wchar_t>& in_text)
 
 CStdStr<wchar_t> GameProfilingFormat3D(const za::Variant& in_value)
 {
-    wchar_t buffer[64] = {};
+    CStdStr<wchar_t> text;
     switch (in_value.m_vt)
     {
-    case za::VT_BOOL: std::swprintf(buffer, 64, L"VT_BOOL:%ls", in_value.m_value.ui1 ? L"true" : L"false"); break;
-    case za::VT_R4: std::swprintf(buffer, 64, L"VT_R4:%f", static_cast<double>(in_value.m_value.r4)); break;
-    case za::VT_I4: std::swprintf(buffer, 64, L"VT_INT:%d", in_value.m_value.i4); break;
+    case za::VT_BOOL: text.Format(L"VT_BOOL:%s", in_value.m_value.ui1 ? L"true" : L"false"); break;
+    case za::VT_R4: text.Format(L"VT_R4:%f", static_cast<double>(in_value.m_value.r4)); break;
+    case za::VT_I4: text.Format(L"VT_INT:%d", in_value.m_value.i4); break;
     default: break;
     }
-    return buffer;
+    return text;
 }
 } // namespace
 

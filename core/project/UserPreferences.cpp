@@ -414,8 +414,8 @@ bool UserPreferences::Init()
         const za::Path file(GetFilePath());
         if (!bConsole && file.FileExists())
         {
-            wchar_t suffix[64];
-            std::swprintf(suffix, 64, L".zsettings.backup%lld", static_cast<long long>(m_env.now()));
+            CStdStr<wchar_t> suffix;
+            suffix.Format(L"%s%lld", L".zsettings.backup", static_cast<long long>(m_env.now()));
             za::Path backup(file);
             backup.ReplaceExtension(suffix);
             file.Copy(backup);

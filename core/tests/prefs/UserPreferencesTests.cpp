@@ -4,6 +4,7 @@
 
 #include "base/strings/GuidText.h"
 #include "common/UserPrefsTestDoubles.h"
+#include "core/api/ZorrinConfig.h"
 #include "core/objectmodel/PlainPropertySet.h"
 
 namespace
@@ -314,5 +315,11 @@ TEST_F(UserPreferencesTest, WithoutStoresReadersGiveDefaultsAndTheInstanceIsPubl
     EXPECT_FALSE(pBare->Save());
     pBare->Destroy();
     EXPECT_EQ(IUserPreferences::Get(), nullptr);
+
+    ZorrinConfig::SetAppName(L"Zorrin");
+    UserPreferences* pDefault = UserPreferences::Create();
+    const std::string path = Utf8(pDefault->GetFilePath());
+    EXPECT_EQ(path.substr(path.size() - std::string("\\Zorrin\\Zorrin.zsettings").size()), "\\Zorrin\\Zorrin.zsettings");
+    pDefault->Destroy();
 }
 } // namespace
