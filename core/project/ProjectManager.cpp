@@ -144,6 +144,7 @@ bool ProjectManager::Init()
     {
         m_pPreviousPlatforms = KernelSeam<IProjectPlatforms>::Install(&ProjectPlatformAnswers::Instance());
         m_pPreviousDefaultSets = KernelSeam<IDefaultValueSets>::Install(&m_defaultValues);
+        m_pPreviousLoadRecords = KernelSeam<IPersistLoadRecords>::Install(this);
         m_bKernelAnswersInstalled = true;
     }
     return true;
@@ -163,13 +164,25 @@ bool ProjectManager::Term()
     m_directoryWatchers.clear();
     if (m_bKernelAnswersInstalled)
     {
+        KernelSeam<IPersistLoadRecords>::Install(m_pPreviousLoadRecords);
         KernelSeam<IDefaultValueSets>::Install(m_pPreviousDefaultSets);
         KernelSeam<IProjectPlatforms>::Install(m_pPreviousPlatforms);
         m_pPreviousDefaultSets = nullptr;
+        m_pPreviousLoadRecords = nullptr;
         m_pPreviousPlatforms = nullptr;
         m_bKernelAnswersInstalled = false;
     }
     return true;
+}
+
+void ProjectManager::AddObjectWithPropOnUnknownPlatform(const GUID& in_object)
+{
+    m_objectsWithPropsOnUnknownPlatform.insert(in_object);
+}
+
+void ProjectManager::AddObjectWithPropOnBasePlatformUsedForUnknownPlatform(const GUID& in_object)
+{
+    m_objectsWithPropsOnBasePlatformOfUnknown.insert(in_object);
 }
 
 void ProjectManager::StopStatusTimer()

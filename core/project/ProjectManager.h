@@ -20,13 +20,15 @@
 #include "core/project/SimpleBoolLock.h"
 #include "core/repository/DefaultValuesManager.h"
 #include "core/services/IServiceBase.h"
+#include "core/project/IPersistLoadRecords.h"
+#include "core/services/PersistResult.h"
 
 class CNotifyItemBase;
 class IProjectLoadProgress;
 class IProjectLoadUiHandler;
 struct PlatformToCreate;
 
-class ProjectManager : public IServiceBase, public IProjectManager
+class ProjectManager : public IServiceBase, public IProjectManager, public IPersistLoadRecords
 {
 public:
     // The result of create, load, save and media-id operations; texts and callers key on the
@@ -82,7 +84,23 @@ public:
         std::function<void(const CStdStr<wchar_t>& in_projectPath)> requestStatus;
     };
 
+    // The operation whose per-file failures a text lists.
+    enum Operation
+    {
+        OperationSave = 0,
+        OperationCreate = 1,
+    };
+
     static constexpr std::uint32_t kStatusPeriodMs = 120000;
+
+    // The user's text for a result; the details (may be null) fill the file, error, line and
+    // column where the text has them. Success, Failed, LoadDeclined and unknown values give
+    // "Unknown error.".
+    static CStdStr<wchar_t> GetOperationErrorMsg(ProjectManagerResult in_result, const LoadErrorDetails* in_pDetails);
+    // The text of a whole operation: with no per-file failure the text of in_result alone, else
+    // the operation's header and one line per file in path order (in_result is then not used).
+    static CStdStr<wchar_t> GetOperationErrorMsg(Operation in_operation, ProjectManagerResult in_result,
+                                                 const std::map<CStdStr<wchar_t>, ProjectManagerResult>& in_results);
 
     // The program's project service; null when none exists.
     static inline ProjectManager* m_pInstance = nullptr;
@@ -146,6 +164,11 @@ public:
     CStdStr<wchar_t> GetProjectFilePath() const override { return m_projectPath; }
     CStdStr<wchar_t> GetProjectFolder() const override { return m_projectFolder; }
 
+    // What the persistence handlers record during a load: objects with values on platforms the
+    // project does not know (answered while the manager is between Init and Term).
+    void AddObjectWithPropOnUnknownPlatform(const GUID& in_object) override;
+    void AddObjectWithPropOnBasePlatformUsedForUnknownPlatform(const GUID& in_object) override;
+
     // The source-control status of the project file, shown in the title; sends "StatusChanged"
     // on "Project".
     void OnSourceControlNotification(CNotifyItemBase* in_pItem);
@@ -200,4 +223,9 @@ private:
     bool m_bKernelAnswersInstalled = false;
     IProjectPlatforms* m_pPreviousPlatforms = nullptr;
     IDefaultValueSets* m_pPreviousDefaultSets = nullptr;
+    IPersistLoadRecords* m_pPreviousLoadRecords = nullptr;
 };
+
+// The project result of a persistence result: success for Ok and Consumed, the matching failure
+// for the statuses that have one, Failed for every other value (Continue and NotOpen included).
+ProjectManager::ProjectManagerResult PersistResultToProjectManagerResult(PersistResult in_result);

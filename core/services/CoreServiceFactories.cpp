@@ -17,6 +17,7 @@
 #include "core/services/ServiceIds.h"
 #include "core/services/ServiceLibraries.h"
 #include "core/services/ServiceProvider.h"
+#include "core/services/loadlog/ProjectLoadLogger.h"
 #include "core/services/log/LogCentral.h"
 #include "core/services/plugins/PluginMgr.h"
 #include "core/services/sourcecontrol/SourceControlMgr.h"
@@ -42,6 +43,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::UndoMgr] = []() -> IServiceBase* { return UndoMgr::Create(); };
     table[ServiceId::EditingManager] = []() -> IServiceBase* { return EditingManager::Create(); };
     table[ServiceId::SourceControlMgr] = []() -> IServiceBase* { return SourceControlMgr::Create(); };
+    table[ServiceId::ProjectLoadLogger] = []() -> IServiceBase* { return new ProjectLoadLogger(); };
     table[ServiceId::LumbraLock] = []() -> IServiceBase* { return LumbraLock::Create(); };
     table[ServiceId::UIHandlerService] = []() -> IServiceBase* { return UIHandlerService::Create(); };
     table[ServiceId::PropertyGroupService] = []() -> IServiceBase* { return PropertyGroupService::Create(); };

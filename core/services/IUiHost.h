@@ -10,7 +10,8 @@ class IUiHost
 {
 public:
     // Shows the message with the caption and Windows message-box style bits; returns the
-    // button pressed (1 = OK).
+    // button pressed (1 = OK). The extra value is the address of the key (a wide C text, 0 for
+    // none) under which the answer of a question not to be asked again is kept.
     virtual int MessageBoxEx(const CStdStr<wchar_t>& in_text, const CStdStr<wchar_t>& in_caption,
                              std::uint32_t in_style, std::uintptr_t in_extra) = 0;
     // Runs the function with its argument on the main thread; with the wait flag the caller

@@ -3,7 +3,7 @@
 // member is read from its start tag as a unit, so the document reader ends past it whatever the
 // member's handler read, and the elements after it still load.
 #include "core/objectmodel/SmartPtr.h"
-#include "persist/service/PersistResult.h"
+#include "core/services/PersistResult.h"
 
 class IPersistable;
 class IPersistHandler;

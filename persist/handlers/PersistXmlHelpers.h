@@ -7,7 +7,7 @@
 
 #include "base/strings/DvGuid.h"
 #include "base/strings/StdStr.h"
-#include "persist/service/PersistResult.h"
+#include "core/services/PersistResult.h"
 
 namespace za
 {

@@ -6,7 +6,7 @@
 #include "core/objectmodel/KernelSeam.h"
 #include "core/project/ProjectPlatforms.h"
 #include "core/services/loadlog/LoadLogEntries.h"
-#include "persist/handlers/IPersistLoadRecords.h"
+#include "core/project/IPersistLoadRecords.h"
 #include "persist/handlers/PersistXmlHelpers.h"
 
 namespace PlatformTexts

@@ -1,7 +1,7 @@
 #pragma once
 // The "PluginInnerObjectList" element of a plug-in host object: one "List" (attribute "Name")
 // per list that holds objects, each holding its inner objects' elements in list order.
-#include "persist/service/PersistResult.h"
+#include "core/services/PersistResult.h"
 
 class IPersistable;
 class IPersistHandlerRegistry;

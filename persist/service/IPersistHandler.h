@@ -7,7 +7,7 @@
 #include "base/data/IXmlWriter.h"
 #include "base/strings/ROString.h"
 #include "base/strings/StdStr.h"
-#include "persist/service/PersistResult.h"
+#include "core/services/PersistResult.h"
 
 class IPersistable;
 class IZorrinDocumentReader;

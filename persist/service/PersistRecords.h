@@ -9,7 +9,7 @@
 #include "core/objectmodel/IPropertySet.h"
 #include "core/objectmodel/SmartPtr.h"
 #include "persist/service/DocumentType.h"
-#include "persist/service/PersistResult.h"
+#include "core/services/PersistResult.h"
 
 // Why a document could not be read, and where.
 struct LoadError

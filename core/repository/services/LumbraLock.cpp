@@ -15,6 +15,21 @@ LumbraLock* LumbraLock::Get()
     return dynamic_cast<LumbraLock*>(za::g_serviceProviderInstance->GetService(ServiceId::LumbraLock));
 }
 
+LumbraLock::LumbraLock(LumbraLock&& io_other) noexcept : m_uLastToken(io_other.m_uLastToken)
+{
+    m_reasons.swap(io_other.m_reasons);
+}
+
+LumbraLock& LumbraLock::operator=(LumbraLock&& io_other) noexcept
+{
+    if (this != &io_other)
+    {
+        m_reasons.swap(io_other.m_reasons);
+        m_uLastToken = io_other.m_uLastToken;
+    }
+    return *this;
+}
+
 bool LumbraLock::Init()
 {
     m_uLastToken = 0;
@@ -60,4 +75,12 @@ std::vector<CStdStr<wchar_t>> LumbraLock::GetReasons() const
     for (const auto& [token, reason] : m_reasons)
         reasons.push_back(reason);
     return reasons;
+}
+
+ReleaseLumbraLockToken::~ReleaseLumbraLockToken()
+{
+    if (m_uToken == 0)
+        return;
+    if (LumbraLock* pLock = LumbraLock::Get())
+        pLock->Unlock(m_uToken);
 }

@@ -5,6 +5,7 @@
 #include "core/objectmodel/RefCountBase.h"
 #include "core/objectmodel/ZObjectType.h"
 #include "core/services/loadlog/IProjectLoadLogger.h"
+#include "core/services/log/LogZObjectParameter.h"
 
 namespace ProjectLoadLogSubItems
 {
@@ -56,5 +57,19 @@ public:
 
 private:
     GUID m_platform;
+};
+// The object parameter of a central-log entry made from an object sub-item; keeps whether the
+// load changed the object.
+class ZObjectLoadParameter : public LogZObjectParameter
+{
+public:
+    ZObjectLoadParameter(IZObject* in_pObject, bool in_bWasModified)
+        : LogZObjectParameter(in_pObject), m_bWasModified(in_bWasModified)
+    {
+    }
+    bool WasModified() const { return m_bWasModified; }
+
+private:
+    bool m_bWasModified;
 };
 } // namespace ProjectLoadLogSubItems

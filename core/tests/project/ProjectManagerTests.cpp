@@ -140,8 +140,16 @@ TEST_F(ProjectManagerTest, StartsEmptyAndEndsHarmlesslyTwice)
     // The kernel's default values and platforms come from the manager while it runs.
     EXPECT_EQ(&KernelSeam<IDefaultValueSets>::Get(), static_cast<IDefaultValueSets*>(&manager.m_defaultValues));
     EXPECT_EQ(&KernelSeam<IProjectPlatforms>::Get(), static_cast<IProjectPlatforms*>(&ProjectPlatformAnswers::Instance()));
+    // So do the records of objects with values on unknown platforms.
+    const GUID object{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+    KernelSeam<IPersistLoadRecords>::Get().AddObjectWithPropOnUnknownPlatform(object);
+    KernelSeam<IPersistLoadRecords>::Get().AddObjectWithPropOnUnknownPlatform(object);
+    KernelSeam<IPersistLoadRecords>::Get().AddObjectWithPropOnBasePlatformUsedForUnknownPlatform(object);
+    EXPECT_EQ(manager.m_objectsWithPropsOnUnknownPlatform.size(), 1u);
+    EXPECT_EQ(manager.m_objectsWithPropsOnBasePlatformOfUnknown.size(), 1u);
 
     EXPECT_TRUE(manager.Term());
+    EXPECT_NE(&KernelSeam<IPersistLoadRecords>::Get(), static_cast<IPersistLoadRecords*>(&manager));
     EXPECT_TRUE(manager.m_directoryWatchers.empty());
     EXPECT_EQ(m_clock.m_kills, 1);
     EXPECT_NE(&KernelSeam<IDefaultValueSets>::Get(), static_cast<IDefaultValueSets*>(&manager.m_defaultValues));

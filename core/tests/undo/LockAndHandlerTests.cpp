@@ -64,6 +64,52 @@ TEST_F(LumbraLockTest, NewTokenIsNeverOneStillHeld)
     EXPECT_FALSE(m_pLock->IsLocked());
 }
 
+TEST(LumbraLockValueTest, CopiesShareTokensAndNumberingMovesExchangeTheTokens)
+{
+    LumbraLock original;
+    const std::uint32_t held = original.Lock(LumbraLockReasons::LoadingProject);
+    LumbraLock copy(original);
+    copy.Unlock(held); // the copy is independent
+    EXPECT_TRUE(original.IsLocked());
+    EXPECT_EQ(copy.Lock(LumbraLockReasons::FileDialog), 2u); // numbering goes on from the copied last token
+
+    LumbraLock assigned;
+    assigned = copy;
+    assigned = static_cast<const LumbraLock&>(assigned); // self-assignment changes nothing
+    EXPECT_EQ(Reasons(assigned), (std::vector<std::wstring>{L"Showing file dialog"}));
+
+    LumbraLock moved(std::move(original));
+    EXPECT_FALSE(original.IsLocked()); // a new lock hands back its empty map
+    EXPECT_EQ(Reasons(moved), (std::vector<std::wstring>{L"Loading project in progress"}));
+    EXPECT_EQ(moved.Lock(LumbraLockReasons::MessageBox), 2u);
+
+    assigned = std::move(moved); // exchanged: each now holds the other's tokens
+    EXPECT_EQ(Reasons(assigned),
+              (std::vector<std::wstring>{L"Loading project in progress", L"Waiting for user to click message box"}));
+    EXPECT_EQ(Reasons(moved), (std::vector<std::wstring>{L"Showing file dialog"}));
+}
+
+TEST(LumbraLockRegistryTest, ScopedReleaseGivesTheTokenBackOnTheRegistrysLock)
+{
+    {
+        ReleaseLumbraLockToken noRegistry(5); // nothing to release it on: harmless
+    }
+    ServiceProvider registry;
+    ServiceFactoryTable factories;
+    factories[ServiceId::LumbraLock] = [] { return LumbraLock::Create(); };
+    registry.Init({ServiceId::LumbraLock}, factories);
+    LumbraLock* pLock = LumbraLock::Get();
+    ASSERT_NE(pLock, nullptr);
+    const std::uint32_t other = pLock->Lock(LumbraLockReasons::ModalDialog);
+    {
+        ReleaseLumbraLockToken release(pLock->Lock(LumbraLockReasons::LoadingProject));
+        EXPECT_EQ(pLock->GetReasons().size(), 2u);
+    }
+    EXPECT_EQ(Reasons(*pLock), (std::vector<std::wstring>{L"Waiting for user to close a modal dialog"}));
+    pLock->Unlock(other);
+    registry.Term();
+}
+
 TEST(LumbraLockRegistryTest, AutomationCallsAreRefusedWithTheReasonsWhileLocked)
 {
     std::vector<CStdStr<wchar_t>> reasons;

@@ -21,7 +21,7 @@
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
 #include "core/services/loadlog/IProjectLoadLogger.h"
-#include "persist/handlers/IPersistLoadRecords.h"
+#include "core/project/IPersistLoadRecords.h"
 #include "persist/handlers/ObjectPersistHandler.h"
 #include "persist/handlers/PersistXmlHelpers.h"
 #include "persist/service/IZorrinDocumentReader.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The results of every persistence operation. Inside a handler operation a failure is thrown as
+// The results of every persistence operation, also read by the project manager. Inside a handler operation a failure is thrown as
 // a PersistResult and caught at the top of the same operation: none leaves the library.
 #include <cstdint>
 
