@@ -5,6 +5,7 @@
 #include "core/editing/gameparams/RTPCManager.h"
 #include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
+#include "core/project/UserPreferences.h"
 #include "core/repository/DataManager.h"
 #include "core/repository/notify/CNotifyMgr.h"
 #include "core/repository/props/GlobalPropMgr.h"
@@ -47,6 +48,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::UIHandlerService] = []() -> IServiceBase* { return UIHandlerService::Create(); };
     table[ServiceId::PropertyGroupService] = []() -> IServiceBase* { return PropertyGroupService::Create(); };
     table[ServiceId::RTPCManager] = []() -> IServiceBase* { return RTPCManager::Create(); };
+    table[ServiceId::UserPreferences] = []() -> IServiceBase* { return UserPreferences::Create(); };
     table[ServiceId::ValidationCache] = [] {
         static Loader s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
         return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");

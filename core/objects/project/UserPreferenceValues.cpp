@@ -62,7 +62,12 @@ void UserPreferenceValues::Write(IPropertySet* in_pObject, const CStdStr<wchar_t
         return;
     constexpr std::uint32_t kBits = IPropertySet::State_UndoOff | IPropertySet::State_CreateOnDemand;
     in_pObject->PushStateFlags(kBits);
-    in_pObject->SetValue(PropertyDescriptor(GUID{}, PreferencePropertyName(in_name)), in_value);
+    const PropertyDescriptor desc(GUID{}, PreferencePropertyName(in_name));
+    // A value of another type is replaced, not converted.
+    za::Variant previous;
+    if (in_pObject->GetValue(desc, previous) && previous.m_vt != in_value.m_vt)
+        in_pObject->RemoveValue(desc);
+    in_pObject->SetValue(desc, in_value);
     in_pObject->PopStateFlags(kBits);
 }
 
@@ -73,7 +78,8 @@ void UserPreferenceValues::ListKeys(const IPropertySet* in_pObject, const CStdSt
         return;
     std::vector<ROString> names;
     in_pObject->GetPropertyNames(names);
-    const CStdStr<wchar_t> prefix = in_section + L"\\";
+    const CStdStr<wchar_t> prefix =
+        !in_section.empty() && in_section.back() == L'\\' ? in_section : in_section + L"\\";
     for (const ROString& name : names)
     {
         const CStdStr<wchar_t> wide = PreferenceWideName(name);

@@ -28,9 +28,11 @@ void Address(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key,
 
 // False without an object or a value of that name.
 bool Read(const IPropertySet* in_pObject, const CStdStr<wchar_t>& in_name, za::Variant& out_value);
-// Stores the value under any name, recording no undo; nothing without an object.
+// Stores the value under any name, replacing a value of another type, recording no undo;
+// nothing without an object.
 void Write(IPropertySet* in_pObject, const CStdStr<wchar_t>& in_name, const za::Variant& in_value);
-// Appends the names below the section (the part after "<section>\"), in no set order.
+// Appends the names below the section (the part after "<section>\", the section's own trailing
+// back-slash counting as that one), in no set order.
 void ListKeys(const IPropertySet* in_pObject, const CStdStr<wchar_t>& in_section,
               std::vector<CStdStr<wchar_t>>& io_keys);
 // Removes the value of the name and every value below it ("<name>\..."); a value whose name only

@@ -57,7 +57,8 @@ inline constexpr const wchar_t* k_szBackupSuffix = L".backup";
 
 // The documentation server used when the preference is absent.
 inline constexpr const wchar_t* k_szDefaultDocumentationServer = L"https://docs.zorrin.app";
-inline constexpr std::uint32_t k_uDefaultDocumentationSource = 0;
+// Online documentation.
+inline constexpr std::uint32_t k_uDefaultDocumentationSource = 1;
 
 // "Flat" for list mode 1, "Tree" for any other mode.
 const wchar_t* ListModeText(int in_listMode);

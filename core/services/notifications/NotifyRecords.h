@@ -558,6 +558,9 @@ class UserPrefChangedData : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    // As the writer received them, placeholders included; a binary value's key without "x64_".
+    CStdStr<wchar_t> m_section;
+    CStdStr<wchar_t> m_key;
 };
 } // namespace UserPrefNotif
 

@@ -173,6 +173,54 @@ public:
     {
         values[in_section + L"|" + in_key] = in_value;
     }
+    // Only text values are kept: the other typed readers give their defaults, writers do nothing.
+    bool Exists(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key) const override
+    {
+        return values.count(in_section + L"|" + in_key) != 0;
+    }
+    bool GetBool(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, bool in_bDefault) const override
+    {
+        return in_bDefault;
+    }
+    std::uint32_t GetDword(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, std::uint32_t in_uDefault) const override
+    {
+        return in_uDefault;
+    }
+    DV::ZorrinAuthoringAPI::DvGuid GetGuid(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&,
+                                           const DV::ZorrinAuthoringAPI::DvGuid& in_default) const override
+    {
+        return in_default;
+    }
+    bool GetDoubleAsBool(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&) const override { return false; }
+    double GetDouble(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, const double& in_default) const override
+    {
+        return in_default;
+    }
+    bool GetBinary(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, std::uint8_t*& out_pData,
+                   std::uint32_t& out_uSize) const override
+    {
+        out_pData = nullptr;
+        out_uSize = 0;
+        return false;
+    }
+    void ExpandSection(CStdStr<wchar_t>&, const DV::ZorrinAuthoringAPI::DvGuid&) const override {}
+    bool Load() override { return false; }
+    bool Save() override { return false; }
+    bool GetKeys(const CStdStr<wchar_t>&, std::vector<CStdStr<wchar_t>>& out_keys) const override
+    {
+        out_keys.clear();
+        return false;
+    }
+    void NotifyChanged(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&) override {}
+    void SetBool(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, bool) override {}
+    void SetDword(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, std::uint32_t) override {}
+    void SetBinary(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, const std::uint8_t*, std::uint32_t) override {}
+    void SetGuid(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, const DV::ZorrinAuthoringAPI::DvGuid&) override {}
+    void SetDouble(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, const double&) override {}
+    void RemoveKeys(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key) override
+    {
+        values.erase(in_section + L"|" + in_key);
+    }
     void RemoveKeysWithPrefix(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_prefix) override
     {
         const std::wstring start = in_section + L"|" + in_prefix;
