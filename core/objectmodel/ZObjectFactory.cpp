@@ -7,6 +7,7 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZStandInObject.h"
+#include "core/objects/gamesyncs/ZParamControl.h"
 #include "core/objects/gamesyncs/ZEvent.h"
 #include "core/objects/gamesyncs/ZEventAction.h"
 #include "core/objects/gamesyncs/ZEventActionException.h"
@@ -109,6 +110,9 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZDialogueEvent(in_creationFlags);
     case ZObjectType_Language:
         return new ZLanguage(in_creationFlags);
+    // Parameter controls.
+    case ZObjectType_RTPC:
+        return new ZParamControl(in_creationFlags);
     default:
         break;
     }

@@ -1,6 +1,11 @@
 #include "core/editing/gameparams/RTPCHelpers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <set>
+
+#include "base/strings/GuidLess.h"
 
 #include "base/strings/DisplayText.h"
 #include "core/objectmodel/IZObject.h"
@@ -173,4 +178,78 @@ bool RTPCHelpers::ClampGameParameterActionValues(double in_min, double in_max, d
         bChanged = true;
     }
     return bChanged;
+}
+
+bool RTPCHelpers::IsControlInputType(const IZObject* in_pObject)
+{
+    return in_pObject && IsControlInputType(in_pObject->GetType());
+}
+
+namespace
+{
+bool RTPCHelpersLeadsTo(IZObject* in_pInput, IZObject* in_pTarget, std::set<GUID, GuidLess>& io_visited)
+{
+    if (in_pTarget == in_pInput || in_pTarget->GetGuid() == in_pInput->GetGuid())
+        return true;
+    // Game and MIDI parameters carry no bindings, so nothing drives them.
+    const IParamControlAware* pAware = in_pTarget->GetParamControlAware();
+    if (!pAware)
+        return false;
+    IParamControlAware::ParamControlMap bindings;
+    pAware->GetParamControls(bindings);
+    for (const auto& entry : bindings)
+    {
+        for (const CSmartPtr<IZParamControl>& control : entry.second)
+        {
+            CSmartPtr<IZObject> next;
+            control->GetControlInput(next);
+            if (!next || !RTPCHelpers::IsControlInputType(next.Get()))
+                continue;
+            if (next->GetGuid() == in_pInput->GetGuid())
+                return true;
+            if (io_visited.insert(next->GetGuid()).second && RTPCHelpersLeadsTo(in_pInput, next.Get(), io_visited))
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool RTPCHelpers::ControlInputLeadsToObject(IZObject* in_pInput, IZObject* in_pTarget)
+{
+    if (!IsControlInputType(in_pInput) || !IsControlInputType(in_pTarget))
+        return false;
+    std::set<GUID, GuidLess> visited;
+    return RTPCHelpersLeadsTo(in_pInput, in_pTarget, visited);
+}
+
+bool RTPCHelpers::GetRTPCRangeY(const IZObject* in_pObject, const ROString& in_property, double& out_min,
+                                double& out_max)
+{
+    if (!in_pObject)
+        return false;
+    za::Variant low(0.0);
+    za::Variant high(100.0);
+    if (!in_pObject->GetPropertyRange(in_property, low, high) || !za::VariantChangeType(low, za::VT_R8) ||
+        !za::VariantChangeType(high, za::VT_R8))
+        return false;
+    const double lo = low.m_value.r8;
+    const double hi = high.m_value.r8;
+    std::uint32_t flags = 0;
+    if (!in_pObject->GetPropertyFlags(in_property, flags) || (flags & 0x2) == 0)
+    {
+        out_min = lo;
+        out_max = hi;
+        return true;
+    }
+    static const char* const s_volumes[] = {"Volume",           "BusVolume",          "OutputBusVolume",
+                                            "UserAuxSendVolume0", "UserAuxSendVolume1", "UserAuxSendVolume2",
+                                            "UserAuxSendVolume3", "GameAuxSendVolume",  "ReflectionsVolume"};
+    bool bVolume = false;
+    for (const char* szName : s_volumes)
+        bVolume = bVolume || in_property == ROString(szName);
+    const double w = bVolume ? std::max(std::fabs(lo), std::fabs(hi)) : std::fabs(hi - lo);
+    out_min = -w;
+    out_max = w;
+    return true;
 }

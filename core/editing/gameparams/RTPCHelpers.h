@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/strings/DvGuid.h"
+#include "base/strings/ROString.h"
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/ZObjectType.h"
 
@@ -38,6 +39,16 @@ bool GetMidiRTPCName(std::uint32_t in_id, CStdStr<wchar_t>& out_name);
 const DV::ZorrinAuthoringAPI::DvGuid& GetMidiParamFolderGUID();
 // Game parameter, MIDI parameter and the three modulators.
 bool IsControlInputType(ZObjectType in_type);
+// False for null.
+bool IsControlInputType(const IZObject* in_pObject);
+// Whether the target is the input itself or its bindings are driven by the input, directly or
+// through a chain of inputs. False when either is null or not a control input.
+bool ControlInputLeadsToObject(IZObject* in_pInput, IZObject* in_pTarget);
+// The Y range a curve bound to the property spans: the property's range, or for an additive
+// property the symmetric range around 0 (half-width max(|min|, |max|) for the volume
+// properties, max - min for the others). False, outputs untouched, for a null object or a
+// property without a range.
+bool GetRTPCRangeY(const IZObject* in_pObject, const ROString& in_property, double& out_min, double& out_max);
 // The values an action may set on the game parameter its "Target" names: the parameter's range,
 // or, when the action's "AbsoluteOrRelative" is 1, minus to plus the range's width. False,
 // outputs untouched, for a null action or a target that is absent or not a game parameter.

@@ -616,6 +616,8 @@ class ZParamControlGameParamChangedParam : public RTPCNotify::ZParamControlChang
 {
 public:
     using RTPCNotify::ZParamControlChangedParam::ZParamControlChangedParam;
+    // The input bound before the change.
+    GUID m_previousInput{};
 };
 // "RangeChanged", "RampingChanged", "BuiltInParamChanged"
 class ZGameParameterChangedParam : public ZObjNotify::ZObjectNotifyParam

@@ -76,12 +76,13 @@ public:
             if (entry.second->GetPluginPropertyType() == PluginPropertyType_Reference)
                 io_names.push_back(entry.first);
     }
+    // The declared defaults are the project's: no test changes the project defaults.
     void FindDefaultSets(std::uint32_t in_classId, CSmartPtr<IPropertySet>& out_project,
-                         CSmartPtr<IPropertySet>&) const override
+                         CSmartPtr<IPropertySet>& out_declared) const override
     {
         const auto it = m_sets.find(in_classId);
         if (it != m_sets.end())
-            out_project = it->second.Get();
+            out_project = out_declared = it->second.Get();
     }
 
 private:
@@ -224,6 +225,17 @@ public:
     ROString GetPropertyName() const override { return m_property; }
     void GetControlInput(CSmartPtr<IZObject>& out_input) const override { out_input = m_pInput; }
     void GetCurve(CSmartPtr<IZObject>& out_curve) const override { out_curve = m_pCurve; }
+    bool SetAssignment(const GUID&, const ROString&) override { return false; }
+    bool GetOwnerID(GUID& out_owner) const override
+    {
+        out_owner = GetOwner() ? GetOwner()->GetGuid() : GUID{};
+        return GetOwner() != nullptr;
+    }
+    void SetControlInput(const GUID&, int) override {}
+    void GetControlInputName(CStdStr<wchar_t>& out_name) const override { out_name.clear(); }
+    void SetCurve(IZObject* in_pCurve) override { m_pCurve = in_pCurve; }
+    bool InputHasParamControls() const override { return false; }
+    GUID GetCurveID() const override { return m_pCurve ? m_pCurve->GetGuid() : GUID{}; }
     // The copy of a control is a control of the same kind.
     bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override
     {

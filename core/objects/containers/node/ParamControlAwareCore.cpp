@@ -1,5 +1,6 @@
 #include "core/objects/containers/node/ParamControlAwareCore.h"
 
+#include "core/editing/gameparams/RTPCHelpers.h"
 #include "core/objectmodel/BusNotifications.h"
 #include "core/objectmodel/MixinLoadLog.h"
 #include "core/objectmodel/MixinUndo.h"
@@ -32,12 +33,6 @@ void CheckCurveScaling(IZObject& io_self, IZParamControl* in_pControl, const ROS
         return;
     curve->SetValue(desc, za::Variant(std::int32_t(value.m_value.i4 & ~kCurveScaling)));
     MixinLoadLog::LogRTPCCurveInvalidScaling(&io_self, in_name);
-}
-
-// Whether playing the input can reach the target, so that a copy would feed back.
-bool ControlInputLeadsToObject(IZObject* in_pInput, IZObject* in_pTarget)
-{
-    return in_pInput && in_pInput == in_pTarget;
 }
 } // namespace
 
@@ -160,7 +155,7 @@ void ParamControlAwareCore::CopyTo(IZObject* in_pTarget) const
         {
             CSmartPtr<IZObject> input;
             control->GetControlInput(input);
-            if (ControlInputLeadsToObject(input.Get(), in_pTarget))
+            if (RTPCHelpers::ControlInputLeadsToObject(input.Get(), in_pTarget))
                 continue;
             CSmartPtr<IZParamControl> copy;
             if (Duplicate(copy, control.Get(), in_pTarget->GetCreationFlags()))
