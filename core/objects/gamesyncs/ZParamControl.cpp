@@ -393,8 +393,13 @@ void ZParamControl::SetCurve(IZObject* in_pCurve)
     if (in_pCurve == m_curve.Get())
         return;
     const CSmartPtr<IZObject> hold(this);
+    // The swap and the old curve's deletion undo as one step.
+    AutoComplexUndo group(StringHelp::Localize(L"Change RTPC Curve").c_str());
     if (IsUndoEnabled())
+    {
+        group.Open(nullptr);
         MixinUndo::Record(new ParamControlUndo_CurveID(this, GetCurveID()));
+    }
     const CSmartPtr<IZObject> oldCurve = m_curve;
     if (oldCurve)
     {

@@ -299,4 +299,98 @@ TEST_F(ParamControls, ChecksAfterLoadingRepairAndLog)
         EXPECT_EQ(m_env.m_log, c.log);
     }
 }
+TEST_F(ParamControls, CurveReplacementUndoesAndRedoesBySwapping)
+{
+    auto owner = Make<mtest::TestBlendTrack, ZObjectType_BlendTrack>(L"Track");
+    auto control = Control(m_parameter.Get());
+    ASSERT_TRUE(owner->AddParamControl(kPcOther, control.Get()));
+    const GUID first = control->GetCurveID();
+    CSmartPtr<IZObject> replacement = Create(ZObjectType_Curve);
+    m_pUndo->Clear();
+    control->SetCurve(replacement.Get());
+    CStdStr<wchar_t> name;
+    m_pUndo->GetUndoName(name);
+    EXPECT_EQ(ktest::Utf8(name), "Change RTPC Curve");
+
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_EQ(control->GetCurveID(), first);
+    EXPECT_FALSE(replacement->IsDeleted()) << "a replaying swap deletes nothing";
+    ASSERT_TRUE(m_pUndo->Redo(1));
+    EXPECT_EQ(control->GetCurveID(), replacement->GetGuid());
+}
+
+TEST_F(ParamControls, CopiedPropertiesReplaceTheTargetsControls)
+{
+    auto source = Make<mtest::TestBlendTrack, ZObjectType_BlendTrack>(L"Source");
+    auto target = Make<mtest::TestBlendTrack, ZObjectType_BlendTrack>(L"Target");
+    auto mine = Control(m_parameter.Get());
+    auto theirs = Control(m_parameter.Get());
+    ASSERT_TRUE(source->AddParamControl(kPcOther, mine.Get()));
+    ASSERT_TRUE(target->AddParamControl(kPcPitch, theirs.Get()));
+
+    ASSERT_TRUE(source->CopyPropertiesTo(target.Get()));
+    EXPECT_TRUE(theirs->IsDeleted());
+    std::vector<GUID> copies;
+    ASSERT_TRUE(target->GetAllParamControls(copies));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(copies[0], mine->GetGuid());
+    CSmartPtr<IZObject> copy;
+    copy.Attach(m_pRepository->GetObject(copies[0]));
+    auto* pCopy = dynamic_cast<ZParamControl*>(copy.Get());
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(pCopy->GetPropertyName(), kPcOther);
+    EXPECT_EQ(pCopy->GetControlInputID(), m_parameter->GetGuid());
+    EXPECT_NE(pCopy->GetCurveID(), mine->GetCurveID());
+    EXPECT_EQ(Points(pCopy), Points(mine.Get()));
+}
+
+TEST_F(ParamControls, RangeYOfABindingIsSymmetricForAdditiveProperties)
+{
+    const std::uint32_t track = mtest::ClassIdOf<ZObjectType_BlendTrack>();
+    m_classes.Declare(track, R"(<Property Name="BusVolume" Type="Real64" SupportRTPCType="Additive"><DefaultValue>0</DefaultValue>
+        <Restrictions><ValueRestriction><Range Type="Real64"><Min>-200</Min><Max>12</Max></Range></ValueRestriction></Restrictions></Property>)");
+    auto owner = Make<mtest::TestBlendTrack, ZObjectType_BlendTrack>(L"Track");
+    struct Case
+    {
+        const ROString& property;
+        double min, max;
+    };
+    const Case cases[] = {
+        {kPcBusVolume, -200, 200}, // a volume: the larger bound
+        {kPcLowpass, -10, 10},     // other additive: the width
+        {kPcGain, 0, 0.5},         // multiplicative: as declared
+        {kPcOther, 0, 10},
+    };
+    for (const Case& c : cases)
+    {
+        double min = 1, max = 1;
+        ASSERT_TRUE(RTPCHelpers::GetRTPCRangeY(owner.Get(), c.property, min, max)) << c.property.c_str();
+        EXPECT_EQ(min, c.min) << c.property.c_str();
+        EXPECT_EQ(max, c.max) << c.property.c_str();
+    }
+    double min = 7, max = 7;
+    EXPECT_FALSE(RTPCHelpers::GetRTPCRangeY(nullptr, kPcOther, min, max));
+    EXPECT_EQ(min, 7);
+}
+
+TEST_F(ParamControls, LoadingClearsEndFlagsOfInnerPoints)
+{
+    auto owner = Make<mtest::TestBlendTrack, ZObjectType_BlendTrack>(L"Track");
+    auto control = Control(m_parameter.Get());
+    ASSERT_TRUE(owner->AddParamControl(kPcOther, control.Get()));
+    IZCurve* pCurve = CurveOf(control.Get());
+    pCurve->AddPoint(50, 2.5, nullptr);
+    control->PushStateFlags(IPropertySet::State_Loading);
+    ASSERT_TRUE(pCurve->SetPointFlags(1, 0x1));
+    m_env.m_log.clear();
+    control->PopStateFlags(IPropertySet::State_Loading);
+    std::uint32_t flags = 0;
+    pCurve->GetPointFlags(1, flags);
+    EXPECT_EQ(flags & 0x5u, 0u);
+    ASSERT_EQ(m_env.m_log.size(), 1u);
+    EXPECT_NE(m_env.m_log[0].find("had inconsistent attributes on the point at 50.0000,2.5000.  The attributes "
+                                  "have been fixed."),
+              std::string::npos)
+        << m_env.m_log[0];
+}
 } // namespace
