@@ -15,6 +15,7 @@
 #include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
 #include "core/services/sourcecontrol/SourceControlUtilities.h"
+#include "pluginmgr/PluginMgrTestSupport.h"
 
 namespace
 {
@@ -151,6 +152,35 @@ TEST_F(AudioFilesFinderTest, PathsOfTheTwoTrees)
         c = za::AsciiLower(c) == c && c >= L'a' && c <= L'z' ? wchar_t(c - 32) : c;
     EXPECT_TRUE(Finder::DoesFileComeFromOriginal(upper + L"VOICES\\english(us)\\x.wav", m_english));
     EXPECT_FALSE(Finder::DoesFileComeFromOriginal(R() + L"SFX\\x.wav", m_english));
+}
+
+TEST_F(AudioFilesFinderTest, PluginsWithDataHaveFoldersByIdButNotByName)
+{
+    std::ofstream(m_temp.Sub("Data.xml"), std::ios::binary) << R"(<PluginModule>
+      <SourcePlugin Name="Data" CompanyID="0" PluginID="1"><PluginInfo><PlatformSupport>
+        <Platform Name="Any"><CanReferenceDataFile>true</CanReferenceDataFile></Platform></PlatformSupport></PluginInfo></SourcePlugin>
+    </PluginModule>)";
+    PluginMgr::Environment env;
+    env.pluginsFolder = Wide(m_temp.Native());
+    env.schemaPath = pluginmgrtest::ToPath(pluginmgrtest::SourceDataFolder() + "/Plugin.xsd");
+    env.objectTypesPath = Wide(m_temp.Sub("none.xml"));
+    env.log = [](const LogCentralMessages::Definition&, const CStdStr<wchar_t>&) {};
+    PluginMgr* pRegistry = new PluginMgr(std::move(env));
+    pRegistry->SetPlatforms(&Platforms::GetPluginPlatforms());
+    pRegistry->Init();
+    std::vector<std::pair<std::uint32_t, ZObjectType>> plugins;
+    pRegistry->GetPluginWithDataList(plugins, PluginMgr::Guid{});
+    ASSERT_EQ(plugins.size(), 1u);
+    const std::uint32_t id = plugins[0].first;
+
+    EXPECT_EQ(AudioFileLanguages::GetLanguageID(L"Data"), id);
+    EXPECT_EQ(AudioFileLanguages::GetLanguageID(L"data"), 0u) << "plug-in names compare exactly";
+    EXPECT_FALSE(AudioFileLanguages::IsLanguage(id));
+    EXPECT_EQ(Utf8(Finder::GetOriginalRelativePath(id)), "Plugins\\Data\\");
+    EXPECT_EQ(Utf8(Finder::GetOriginalRelativePath(L"Data")), "Voices\\Data\\");
+    EXPECT_TRUE(m_sut.CreateOriginalsStructureForProject());
+    EXPECT_TRUE(Exists("Originals/Plugins/Data"));
+    pRegistry->Destroy();
 }
 
 TEST_F(AudioFilesFinderTest, ParsePathSplitsLanguageAndRest)
