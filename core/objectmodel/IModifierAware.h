@@ -27,8 +27,8 @@ public:
     // Reports a change of the property's modifier to the property sinks (reason 4 x (kind + 1)).
     virtual void NotifyModifierChanged(const PropertyDescriptor& in_desc, std::uint8_t in_kind) = 0;
     // Stores the modifier for the descriptor's platform, or with null removes the entry. False
-    // only when the object has no such property; an existing entry is kept (the new modifier
-    // is not stored).
+    // when the object has no such property, and when an entry exists: it is kept, and the new
+    // modifier, unless connected to some object, is taken out of the repository.
     virtual bool AddModifier(const PropertyDescriptor& in_desc, IZModifier* in_pModifier, bool in_bNotify) = 0;
     // Replaces the content by a copy of the table; true when it is not empty.
     virtual bool GetModifiers(ModifierTable& out_table) const = 0;

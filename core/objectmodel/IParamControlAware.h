@@ -32,7 +32,8 @@ public:
     // 16 x (kind + 1)); true.
     virtual bool NotifyParamControlChanged(const ROString& in_name, std::uint8_t in_kind) = 0;
     // False for a null control, one that has an owner, a property the object lacks or that
-    // takes no control, and a second control where the property takes one.
+    // takes no control, a second control where the property takes one, and a control whose
+    // GUID the property already holds.
     virtual bool AddParamControl(const ROString& in_name, IZParamControl* in_pControl) = 0;
     // False unless this object owns the control under that name.
     virtual bool RemoveParamControl(const ROString& in_name, IZParamControl* in_pControl) = 0;

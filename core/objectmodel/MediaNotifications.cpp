@@ -32,13 +32,14 @@ void PositioningNotify::FireUsageChanged(IZObject* in_pPosition, const GUID& in_
     SendMediaNote(rosPositioning, param);
 }
 
-void PositioningNotify::FireAttenuationUsageChanged(IZObject* in_pObject, std::int32_t in_usage,
-                                                    const GUID& in_attenuation)
+void PositioningNotify::FireAttenuationUsageChanged(IZObject* in_pObject, bool in_bUsed,
+                                                    const PropertyDescriptor& in_key, const GUID& in_attenuation)
 {
     if (!ZObjNotify::CanNotify(in_pObject))
         return;
     ZAttenuationUsageChangedParam param(rosAttenuationUsageChanged, in_pObject);
-    param.m_usage = in_usage;
+    param.m_bUsed = in_bUsed;
+    param.m_platform = in_key.platform;
     param.m_attenuation = in_attenuation;
     SendMediaNote(rosPositioning, param);
 }
@@ -93,4 +94,32 @@ void NotifyHelper::FireCacheChanged(IZObject* in_pObject)
         return;
     ZObjNotify::ZObjectNotifyParam param(rosCacheChanged, in_pObject);
     SendMediaNote(rosProject, param);
+}
+
+namespace
+{
+bool AttenuationCanNotify(const IZObject* in_pAttenuation)
+{
+    return in_pAttenuation && (in_pAttenuation->GetStateFlags() & IPropertySet::State_NotificationsOff) == 0;
+}
+} // namespace
+
+void NotifyHelper::FireAttenuationPropChange(IZObject* in_pAttenuation, const PropertyDescriptor& in_key)
+{
+    if (!AttenuationCanNotify(in_pAttenuation))
+        return;
+    AttenuationPropParam param(rosAttenuationPropChange);
+    param.m_pAttenuation = in_pAttenuation;
+    param.m_platform = in_key.platform;
+    param.m_property = in_key.name;
+    SendMediaNote(rosAttenuation, param);
+}
+
+void NotifyHelper::FireAttenuationAllCurvesChange(IZObject* in_pAttenuation)
+{
+    if (!AttenuationCanNotify(in_pAttenuation))
+        return;
+    AttenuationNotifyParam param(rosAttenuationAllCurvesChange);
+    param.m_pAttenuation = in_pAttenuation;
+    SendMediaNote(rosAttenuation, param);
 }

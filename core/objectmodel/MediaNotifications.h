@@ -16,8 +16,10 @@ namespace PositioningNotify
 void FirePositioningChanged(const ROString& in_name, IZObject* in_pObject);
 // "UsageChanged" on "Positioning" for a Position object with its user before and after.
 void FireUsageChanged(IZObject* in_pPosition, const GUID& in_oldUser, const GUID& in_newUser);
-// "AttenuationUsageChanged" on "Positioning": usage 0 released, 1 taken.
-void FireAttenuationUsageChanged(IZObject* in_pObject, std::int32_t in_usage, const GUID& in_attenuation);
+// "AttenuationUsageChanged" on "Positioning": the attenuation no longer used (false) or now used
+// (true) through the reference key.
+void FireAttenuationUsageChanged(IZObject* in_pObject, bool in_bUsed, const PropertyDescriptor& in_key,
+                                 const GUID& in_attenuation);
 } // namespace PositioningNotify
 
 namespace ConversionNotify
@@ -45,4 +47,8 @@ namespace NotifyHelper
 {
 // "CacheChanged" on "Project" about the object's converted media.
 void FireCacheChanged(IZObject* in_pObject);
+// "AttenuationPropChange" on "Attenuation" with the property's key, and
+// "AttenuationAllCurvesChange". Unlike the others, these are also sent for a temporary object.
+void FireAttenuationPropChange(IZObject* in_pAttenuation, const PropertyDescriptor& in_key);
+void FireAttenuationAllCurvesChange(IZObject* in_pAttenuation);
 } // namespace NotifyHelper

@@ -24,3 +24,21 @@ void RTPCNotify::FireParamControlUsageChanged(IZObject* in_pOwner, IZObject* in_
     }
     pMgr->Notify(rosParamControlNotif, &param);
 }
+
+void RTPCNotify::FireGameParameterChanged(IZObject* in_pObject, const ROString& in_event)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    ZGameParameterChangedParam param(in_event, in_pObject);
+    INotifyMgr::m_pInstance->Notify(rosGameParameterNotif, &param);
+}
+
+void RTPCNotify::FireGameParameterSimValueChanged(IZObject* in_pObject, double in_value, bool in_bEngine)
+{
+    if (!ZObjNotify::CanNotify(in_pObject))
+        return;
+    ZGameParameterSimValueChangedParam param(rosSimValueChanged, in_pObject);
+    param.m_value = in_value;
+    param.m_bEngine = in_bEngine;
+    INotifyMgr::m_pInstance->Notify(rosGameParameterNotif, &param);
+}

@@ -336,9 +336,9 @@ void PositionAwareCore::OnReferenceChanged(IZObject& io_self, const PropertyDesc
     if (!(in_key.name == PN().attenuation))
         return;
     if (!(in_old == GUID{}))
-        PositioningNotify::FireAttenuationUsageChanged(&io_self, 0, in_old);
+        PositioningNotify::FireAttenuationUsageChanged(&io_self, false, in_key, in_old);
     if (!(in_new == GUID{}))
-        PositioningNotify::FireAttenuationUsageChanged(&io_self, 1, in_new);
+        PositioningNotify::FireAttenuationUsageChanged(&io_self, true, in_key, in_new);
 }
 
 void PositionAwareCore::CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)

@@ -106,7 +106,7 @@ bool PropertySetCore::SetValue(IPropertySet& io_self, PropertySetHooks& io_hooks
                 io_self.MarkModified();
                 io_hooks.FirePropertyChanged(in_desc, oldValue, newValue, IPropertySet::Reason_ValueSet);
                 if (m_bPerPlatform)
-                    io_hooks.OnValueStored(in_desc);
+                    io_hooks.OnValueStored(in_desc, oldValue, newValue);
                 bResult = true;
             }
         }
@@ -290,8 +290,9 @@ bool PropertySetCore::SetLinked(IPropertySet& io_self, PropertySetHooks& io_hook
         }
         pUndo->CloseGroup(name, false);
     }
-    NotifyPropertyChanged(io_self, io_hooks, PropertyDescriptor(kNullGuid, in_desc.name),
-                          IPropertySet::Reason_LinkChanged);
+    for (const GUID& platform : Platforms::GetPlatformList())
+        NotifyPropertyChanged(io_self, io_hooks, PropertyDescriptor(platform, in_desc.name),
+                              IPropertySet::Reason_LinkChanged);
     return true;
 }
 
@@ -400,9 +401,37 @@ void PropertySetCore::NotifyPropertyChanged(IPropertySet& io_self, PropertySetHo
                                             const PropertyDescriptor& in_desc, std::int32_t in_reason)
 {
     const CSmartPtr<IPropertySet> hold(&io_self);
-    za::Variant current;
-    io_self.GetValue(in_desc, current);
-    io_hooks.FirePropertyChanged(in_desc, current, current, in_reason);
+    const auto fire = [&](const PropertyDescriptor& in_key) {
+        za::Variant current;
+        io_self.GetValue(in_key, current);
+        io_hooks.FirePropertyChanged(in_key, current, current, in_reason);
+    };
+    if (!m_bPerPlatform || !(in_desc.platform == kNullGuid))
+    {
+        fire(in_desc);
+        return;
+    }
+    for (const GUID& platform : Platforms::GetPlatformList())
+    {
+        const PropertyDescriptor desc(platform, in_desc.name);
+        if (io_self.IsLinked(desc))
+            fire(desc);
+    }
+}
+
+void PropertySetCore::NotifyLinkedPlatforms(IPropertySet& io_self, PropertySetHooks& io_hooks,
+                                            const PropertyDescriptor& in_desc, const za::Variant& in_old,
+                                            const za::Variant& in_new)
+{
+    if (!m_bPerPlatform || in_desc.platform == kNullGuid || !io_self.IsLinked(in_desc))
+        return;
+    const CSmartPtr<IPropertySet> hold(&io_self);
+    for (const GUID& platform : Platforms::GetPlatformList())
+    {
+        const PropertyDescriptor desc(platform, in_desc.name);
+        if (!(platform == in_desc.platform) && io_self.IsLinked(desc))
+            io_hooks.FirePropertyChanged(desc, in_old, in_new, IPropertySet::Reason_ValueSet);
+    }
 }
 
 void PropertySetCore::PushStateFlags(PropertySetHooks& io_hooks, std::uint32_t in_bits)

@@ -66,8 +66,14 @@ public:
     void RemovePropertySink(const PropertyDescriptor& in_desc, const IPropertySet::PropertySink& in_sink);
     void FirePropertyChanged(IPropertySet& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_old,
                              const za::Variant& in_new, std::int32_t in_reason);
+    // A platform key fires once with its current value; the shared key of a per-platform set
+    // fires for every platform on which the name is linked (so its own sinks hear nothing).
     void NotifyPropertyChanged(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
                                std::int32_t in_reason);
+    // The key's change for the sinks of every other platform on which the name is linked;
+    // nothing for the shared key or a key whose platform is unlinked.
+    void NotifyLinkedPlatforms(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
+                               const za::Variant& in_old, const za::Variant& in_new);
 
     void PushStateFlags(PropertySetHooks& io_hooks, std::uint32_t in_bits);
     void PopStateFlags(PropertySetHooks& io_hooks, std::uint32_t in_bits);

@@ -15,8 +15,10 @@ public:
     virtual bool RawSetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) = 0;
     virtual void FirePropertyChanged(const PropertyDescriptor& in_desc, const za::Variant& in_old,
                                      const za::Variant& in_new, std::int32_t in_reason) = 0;
-    // Called by the per-platform SetValue after a value was stored and notified.
-    virtual void OnValueStored(const PropertyDescriptor& in_desc) = 0;
+    // Called by the per-platform SetValue after a value was stored and notified: a change made
+    // through one linked platform reaches the sinks of every other linked platform.
+    virtual void OnValueStored(const PropertyDescriptor& in_desc, const za::Variant& in_old,
+                               const za::Variant& in_new) = 0;
     // Null for a set that cannot be found again.
     virtual void GetPropertySetGetter(CSmartPtr<IPropertySetGetter>& out_getter) = 0;
     // The bits whose counter went from 0 to 1 (entered) or from 1 to 0 (left).

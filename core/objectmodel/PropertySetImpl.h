@@ -3,6 +3,7 @@
 // the storage: 0 one value for every platform, 1 values per platform with linking. The template
 // only forwards; the state and algorithms are PropertySetCore's.
 #include "core/objectmodel/IPropertySet.h"
+#include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/PropertySetCore.h"
 #include "core/objectmodel/PropertySetHooks.h"
 
@@ -137,16 +138,27 @@ public:
     {
         m_ps.NotifyPropertyChanged(*this, *this, in_desc, in_reason);
     }
+    // Per platform: once for every platform of the project (none without platforms); one value
+    // for every platform: once with the shared key.
     virtual void NotifyPropertyChangedByName(const ROString& in_name, std::int32_t in_reason)
     {
-        NotifyPropertyChanged(PropertyDescriptor(GUID{}, in_name), in_reason);
+        if (F == 0)
+        {
+            NotifyPropertyChanged(PropertyDescriptor(GUID{}, in_name), in_reason);
+            return;
+        }
+        for (const GUID& platform : Platforms::GetPlatformList())
+            NotifyPropertyChanged(PropertyDescriptor(platform, in_name), in_reason);
     }
     void FirePropertyChanged(const PropertyDescriptor& in_desc, const za::Variant& in_old, const za::Variant& in_new,
                              std::int32_t in_reason) override
     {
         m_ps.FirePropertyChanged(*this, in_desc, in_old, in_new, in_reason);
     }
-    void OnValueStored(const PropertyDescriptor&) override {}
+    void OnValueStored(const PropertyDescriptor& in_desc, const za::Variant& in_old, const za::Variant& in_new) override
+    {
+        m_ps.NotifyLinkedPlatforms(*this, *this, in_desc, in_old, in_new);
+    }
     void OnStateFlagsEntered(std::uint32_t in_bits) override
     {
         if (in_bits & IPropertySet::State_SettingValue)

@@ -2,7 +2,7 @@
 // The base of the associations of interface I (layer and object-setting associations):
 // modifiers on the object base, values per platform, and the GUID of the associated object,
 // null at first.
-#include "core/objectmodel/ZModifierAware.h"
+#include "core/objects/containers/node/ZModifierAware.h"
 #include "core/objectmodel/ZObjectBase.h"
 
 template <class I>

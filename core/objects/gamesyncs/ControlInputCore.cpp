@@ -36,24 +36,6 @@ bool ControlInputCore::IsUndoReplaying()
     return pUndo && (pUndo->GetState() & (IUndoMgr::State_Undoing | IUndoMgr::State_Redoing)) != 0;
 }
 
-void ControlInputCore::FireChanged(const ROString& in_event, IZObject* in_pObject)
-{
-    if (!ZObjNotify::CanNotify(in_pObject))
-        return;
-    RTPCNotify::ZGameParameterChangedParam param(in_event, in_pObject);
-    INotifyMgr::m_pInstance->Notify(RTPCNotify::rosGameParameterNotif, &param);
-}
-
-void ControlInputCore::FireSimValueChanged(IZObject* in_pObject, double in_value, std::int32_t in_userFlag)
-{
-    if (!ZObjNotify::CanNotify(in_pObject))
-        return;
-    RTPCNotify::ZGameParameterSimValueChangedParam param(RTPCNotify::rosSimValueChanged, in_pObject);
-    param.m_value = in_value;
-    param.m_userFlag = in_userFlag;
-    INotifyMgr::m_pInstance->Notify(RTPCNotify::rosGameParameterNotif, &param);
-}
-
 void ControlInputCore::FireDefaultChanged(IZObject* in_pObject, double in_value)
 {
     if (!ZObjNotify::CanNotify(in_pObject))

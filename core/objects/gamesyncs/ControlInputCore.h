@@ -3,6 +3,7 @@
 // answered as the property "SimulationValue", and the notifications of "GameParameterNotif".
 #include <cstdint>
 
+#include "core/objectmodel/ParamControlNotifications.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/services/constants/PropNames.h"
 
@@ -16,8 +17,6 @@ GUID CurrentPlatform();
 // Whether the undo manager is replaying an undo or a redo.
 bool IsUndoReplaying();
 // Each sends nothing for a temporary object or while its notifications are off.
-void FireChanged(const ROString& in_event, IZObject* in_pObject);
-void FireSimValueChanged(IZObject* in_pObject, double in_value, std::int32_t in_userFlag);
 void FireDefaultChanged(IZObject* in_pObject, double in_value);
 } // namespace ControlInputCore
 
@@ -59,7 +58,7 @@ public:
         const za::Variant previous(m_simulationValue);
         m_simulationValue = in_value;
         this->FirePropertyChanged(desc, previous, za::Variant(in_value), IPropertySet::Reason_ValueSet);
-        ControlInputCore::FireSimValueChanged(this, in_value, in_userFlag);
+        RTPCNotify::FireGameParameterSimValueChanged(this, in_value, in_userFlag != 0);
     }
     double GetSimulationValue() const { return m_simulationValue; }
 

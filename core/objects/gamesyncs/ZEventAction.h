@@ -3,7 +3,7 @@
 // longer suits it and drops its exceptions when it leaves scope All, all in one undo step. It
 // checks its target and, for Set Game Parameter, the value it sets, and follows the range of the
 // game parameter it sets.
-#include "core/objectmodel/ZModifierAware.h"
+#include "core/objects/containers/node/ZModifierAware.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/objects/gamesyncs/IZEventAction.h"
 #include "core/objects/modulators/IZControlInput.h"

@@ -114,20 +114,20 @@ bool ZGameParameter::SetOtherValue(const PropertyDescriptor& in_desc, const za::
     {
         if (bMin || bMax)
         {
-            ControlInputCore::FireChanged(RTPCNotify::rosRangeChanged, this);
+            RTPCNotify::FireGameParameterChanged(this, RTPCNotify::rosRangeChanged);
             const double bound = ToReal(in_value);
             if ((bMin && m_simulationValue < bound) || (bMax && m_simulationValue > bound))
                 SetValue(Shared(PropNames::SimulationValue), za::Variant(bound));
         }
         else if (IsRampingProperty(in_desc.name))
         {
-            ControlInputCore::FireChanged(RTPCNotify::rosRampingChanged, this);
+            RTPCNotify::FireGameParameterChanged(this, RTPCNotify::rosRampingChanged);
         }
         else if (in_desc.name == PropNames::BindToBuiltInParam)
         {
             if (!ControlInputCore::IsUndoReplaying())
                 ApplyBuiltInParam(in_desc);
-            ControlInputCore::FireChanged(RTPCNotify::rosBuiltInParamChanged, this);
+            RTPCNotify::FireGameParameterChanged(this, RTPCNotify::rosBuiltInParamChanged);
         }
     }
     group.Close(nullptr);

@@ -2,9 +2,9 @@
 // The full media stack of interface I: routing and sends on the object base, then the media
 // mix-ins. Values may differ per platform. Changes of the loudness and envelope settings are
 // announced and make the object's media convert again.
-#include "core/objectmodel/ZAuxRoutable.h"
+#include "core/objects/containers/node/ZAuxRoutable.h"
 #include "core/objectmodel/ZObjectBase.h"
-#include "core/objectmodel/ZRoutable.h"
+#include "core/objects/containers/node/ZRoutable.h"
 #include "core/objects/media/ZBaseMediaNode.h"
 
 template <class I>

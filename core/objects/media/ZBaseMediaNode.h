@@ -4,8 +4,8 @@
 #include "core/objectmodel/MusicAwareCore.h"
 #include "core/objectmodel/ZConversionAware.h"
 #include "core/objectmodel/ZEffectAware.h"
-#include "core/objectmodel/ZModifierAware.h"
-#include "core/objectmodel/ZParamControlAware.h"
+#include "core/objects/containers/node/ZModifierAware.h"
+#include "core/objects/containers/node/ZParamControlAware.h"
 #include "core/objectmodel/ZPositionAware.h"
 #include "core/objectmodel/ZStateAware.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The base of the modulators of interface I: game-parameter controls and modifiers on the
 // object base, values per platform.
-#include "core/objectmodel/ZModifierAware.h"
+#include "core/objects/containers/node/ZModifierAware.h"
 #include "core/objectmodel/ZObjectBase.h"
-#include "core/objectmodel/ZParamControlAware.h"
+#include "core/objects/containers/node/ZParamControlAware.h"
 
 template <class I>
 class ZModulatorBase : public ZModifierAware<ZParamControlAware<ZObjectBase<I, 1>>>

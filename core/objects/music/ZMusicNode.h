@@ -3,14 +3,14 @@
 // layer, on routing and sends. Values may differ per platform. Music nodes always queue their
 // virtual voices, announce clock and MIDI changes, and take no child that leads back to them.
 #include "core/objectmodel/MusicAwareCore.h"
-#include "core/objectmodel/ZAuxRoutable.h"
+#include "core/objects/containers/node/ZAuxRoutable.h"
 #include "core/objectmodel/ZConversionAware.h"
 #include "core/objectmodel/ZEffectAware.h"
-#include "core/objectmodel/ZModifierAware.h"
+#include "core/objects/containers/node/ZModifierAware.h"
 #include "core/objectmodel/ZObjectBase.h"
-#include "core/objectmodel/ZParamControlAware.h"
+#include "core/objects/containers/node/ZParamControlAware.h"
 #include "core/objectmodel/ZPositionAware.h"
-#include "core/objectmodel/ZRoutable.h"
+#include "core/objects/containers/node/ZRoutable.h"
 #include "core/objectmodel/ZStateAware.h"
 
 template <class I>

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/objectmodel/ZObjectBase.h"
-#include "core/objectmodel/ZParamControlAware.h"
+#include "core/objects/containers/node/ZParamControlAware.h"
 #include "core/repository/helpers/ZObjectTypeNames.h"
 
 template <class I, int F>

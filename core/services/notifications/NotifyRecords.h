@@ -207,12 +207,15 @@ class AttenuationNotifyParam : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    IZObject* m_pAttenuation = nullptr;
 };
-// "AttenuationPropChange"
+// "AttenuationPropChange": the changed property's key
 class AttenuationPropParam : public NotifyHelper::AttenuationNotifyParam
 {
 public:
     using NotifyHelper::AttenuationNotifyParam::AttenuationNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_platform{};
+    ROString m_property;
 };
 // "AttenuationCurveChange", "AttenuationCurveLinkChange"
 class AttenuationCurveNotifyParam : public NotifyHelper::AttenuationNotifyParam
@@ -336,8 +339,10 @@ class ZAttenuationUsageChangedParam : public PositioningNotify::ZPositioningChan
 {
 public:
     using PositioningNotify::ZPositioningChangedParam::ZPositioningChangedParam;
-    // 0 released, 1 taken
-    std::int32_t m_usage = 0;
+    // False: no longer used by the object; true: now used.
+    bool m_bUsed = false;
+    // The platform of the reference key.
+    DV::ZorrinAuthoringAPI::DvGuid m_platform{};
     DV::ZorrinAuthoringAPI::DvGuid m_attenuation{};
 };
 } // namespace PositioningNotify
@@ -625,14 +630,15 @@ public:
     using RTPCNotify::ZGameParameterChangedParam::ZGameParameterChangedParam;
     double m_newDefault = 0.0;
 };
-// "SimValueChanged": the new simulation value; the user flag is 1 when it was set through the
-// property interface, 0 when it came from MIDI input
+// "SimValueChanged": the new simulation value; the engine flag is true when it was set through
+// the property interface (the transport hands it on to the sound engine), false when it came
+// from MIDI input
 class ZGameParameterSimValueChangedParam : public RTPCNotify::ZGameParameterChangedParam
 {
 public:
     using RTPCNotify::ZGameParameterChangedParam::ZGameParameterChangedParam;
     double m_value = 0.0;
-    std::int32_t m_userFlag = 0;
+    bool m_bEngine = false;
 };
 } // namespace RTPCNotify
 

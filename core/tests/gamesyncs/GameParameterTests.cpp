@@ -49,7 +49,7 @@ protected:
     {
         std::string line = in_pItem->GetName().c_str();
         if (const auto* pSim = dynamic_cast<const RTPCNotify::ZGameParameterSimValueChangedParam*>(in_pItem->GetPayload()))
-            line += " " + std::to_string(static_cast<int>(pSim->m_value)) + "/" + std::to_string(pSim->m_userFlag);
+            line += " " + std::to_string(static_cast<int>(pSim->m_value)) + "/" + std::to_string(int(pSim->m_bEngine));
         if (const auto* pDefault = dynamic_cast<const RTPCNotify::ZGameParameterDefaultChangedParam*>(in_pItem->GetPayload()))
             line += " " + std::to_string(static_cast<int>(pDefault->m_newDefault));
         m_events.push_back(line);

@@ -84,7 +84,7 @@ TEST_F(MidiParameters, MidiInputReachesTheAddressedParameterOnAnyChannel)
         void On(CNotifyItemBase* in_pItem)
         {
             if (const auto* p = dynamic_cast<const RTPCNotify::ZGameParameterSimValueChangedParam*>(in_pItem->GetPayload()))
-                pEvents->push_back(std::to_string(p->m_value) + "/" + std::to_string(p->m_userFlag));
+                pEvents->push_back(std::to_string(p->m_value) + "/" + std::to_string(int(p->m_bEngine)));
         }
     } recorder{&events};
     m_pNotify->Register(RTPCNotify::rosGameParameterNotif, NotifyHandler(&recorder, &Recorder::On));

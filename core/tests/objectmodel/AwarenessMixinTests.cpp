@@ -83,10 +83,10 @@ protected:
         m_usage.push_back(std::string(pParam->m_newProperty.empty() ? "unbound " : "bound ") +
                           (pParam->m_newProperty.empty() ? pParam->m_oldProperty : pParam->m_newProperty).c_str());
     }
-    // Records the reasons the property sinks receive.
+    // Records the reasons the property sinks of one platform receive.
     void Listen(IZObject* in_pObject, const ROString& in_name)
     {
-        in_pObject->AddPropertySink(PropertyDescriptor(GUID{}, in_name), IPropertySet::PropertySink(this, &Awareness::OnProperty),
+        in_pObject->AddPropertySink(PropertyDescriptor(kP1, in_name), IPropertySet::PropertySink(this, &Awareness::OnProperty),
                                     false);
     }
     void OnProperty(const IPropertySet::PropertyChangeInfo* in_pInfo) { m_reasons.push_back(in_pInfo->reason); }
@@ -154,6 +154,37 @@ TEST_F(Awareness, AddingAndRemovingAControlTellsSinksAndUsersAndUndoes)
     EXPECT_FALSE(sound->GetParamControls(table));
 }
 
+TEST_F(Awareness, ControlsOfAPropertyKeepGuidByteOrderAndAGuidAlreadyHeldIsRefused)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    const auto controlWithGuid = [](const GUID& in_guid) {
+        CSmartPtr<mtest::TestParamControl> control;
+        control.Attach(new mtest::TestParamControl());
+        control->SetGuid(in_guid);
+        return control;
+    };
+    // 0xFF sorts after 0x100: the first stored byte decides, not the number.
+    const GUID low = ktest::MakeGuid(0xFF), high = ktest::MakeGuid(0x100);
+    CSmartPtr<mtest::TestParamControl> first = controlWithGuid(low), second = controlWithGuid(high);
+    ASSERT_TRUE(sound->AddParamControl(kVolume, first.Get()));
+    ASSERT_TRUE(sound->AddParamControl(kVolume, second.Get()));
+    std::vector<GUID> guids;
+    sound->GetPropertyParamControls(kVolume, guids);
+    EXPECT_EQ(guids, (std::vector<GUID>{high, low}));
+
+    m_usage.clear();
+    m_pUndo->Clear();
+    CSmartPtr<mtest::TestParamControl> twin = controlWithGuid(low);
+    EXPECT_FALSE(sound->AddParamControl(kVolume, twin.Get()));
+    EXPECT_EQ(twin->GetOwner(), nullptr);
+    EXPECT_TRUE(twin->GetPropertyName().empty());
+    EXPECT_TRUE(m_usage.empty());
+    EXPECT_TRUE(UndoNames().empty());
+    guids.clear();
+    sound->GetPropertyParamControls(kVolume, guids);
+    EXPECT_EQ(guids.size(), 2u);
+}
+
 TEST_F(Awareness, ModifierIsKeptPerPropertyAndPlatformAndNullRemovesIt)
 {
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
@@ -169,11 +200,24 @@ TEST_F(Awareness, ModifierIsKeptPerPropertyAndPlatformAndNullRemovesIt)
     EXPECT_EQ(pFirst->GetTargetDescriptor(), shared);
     EXPECT_EQ(sound->GetModifier(shared, true), pFirst);
 
+    // Extras at load are turned away, logged once each and leave the repository.
+    ASSERT_TRUE(sound->SetLinked(PropertyDescriptor(kP1, kVolume), false));
+    CSmartPtr<IZObject> own(sound->GetModifier(PropertyDescriptor(kP1, kVolume), true));
+    ASSERT_NE(own, nullptr);
+    CSmartPtr<IZObject> third = Create(ZObjectType_Modifier);
+    CSmartPtr<IZObject> ownExtra = Create(ZObjectType_Modifier);
     sound->PushStateFlags(IPropertySet::State_Loading);
-    EXPECT_TRUE(sound->AddModifier(shared, pSecond, false));
+    EXPECT_FALSE(sound->AddModifier(shared, pSecond, false));
+    EXPECT_FALSE(sound->AddModifier(shared, dynamic_cast<IZModifier*>(third.Get()), false));
+    EXPECT_FALSE(
+        sound->AddModifier(PropertyDescriptor(kP1, kVolume), dynamic_cast<IZModifier*>(ownExtra.Get()), false));
     sound->PopStateFlags(IPropertySet::State_Loading);
     EXPECT_EQ(sound->GetModifier(shared, true), pFirst) << "the first stays";
-    EXPECT_EQ(Logged("Volume"), 1);
+    EXPECT_EQ(Logged("had multiple Randomizers on property 'Volume'. The extra"), 2);
+    EXPECT_EQ(Logged("had multiple Randomizers on property 'Volume' for platform"), 1);
+    for (IZObject* pExtra : {second.Get(), third.Get(), ownExtra.Get()})
+        EXPECT_FALSE(m_pRepository->ObjectExists(pExtra->GetGuid()));
+    EXPECT_TRUE(m_pRepository->ObjectExists(own->GetGuid()));
 
     // A disabled modifier counts as absent unless asked for.
     pFirst->SetEnabled(false);
@@ -184,7 +228,9 @@ TEST_F(Awareness, ModifierIsKeptPerPropertyAndPlatformAndNullRemovesIt)
     ASSERT_TRUE(sound->AddModifier(shared, nullptr, false));
     EXPECT_EQ(sound->GetModifier(shared, true), nullptr);
     IModifierAware::ModifierTable table;
-    EXPECT_FALSE(sound->GetModifiers(table));
+    EXPECT_TRUE(sound->GetModifiers(table));
+    ASSERT_TRUE(sound->AddModifier(PropertyDescriptor(kP1, kVolume), nullptr, false));
+    EXPECT_FALSE(sound->GetModifiers(table)) << "the last one removed takes the property with it";
 }
 
 TEST_F(Awareness, CreatedModifierIsSharedForLinkedPlatformsAndConnectionUndoes)
@@ -207,8 +253,10 @@ TEST_F(Awareness, CreatedModifierIsSharedForLinkedPlatformsAndConnectionUndoes)
 
 TEST_F(Awareness, LinkingAPlatformKeepsModifiersInStep)
 {
+    const GUID kP3 = ktest::MakeGuid(0x1003);
+    m_env.m_platforms = {kP1, kP2, kP3};
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
-    const PropertyDescriptor shared(GUID{}, kVolume), p1(kP1, kVolume), p2(kP2, kVolume);
+    const PropertyDescriptor shared(GUID{}, kVolume), p1(kP1, kVolume), p2(kP2, kVolume), p3(kP3, kVolume);
     IZModifier* pShared = sound->GetOrCreateModifier(shared);
     ASSERT_NE(pShared, nullptr);
     pShared->SetValue(PropertyDescriptor(GUID{}, ROString("Max")), za::Variant(5.0));
@@ -221,16 +269,20 @@ TEST_F(Awareness, LinkingAPlatformKeepsModifiersInStep)
     za::Variant max;
     EXPECT_TRUE(own->GetValue(PropertyDescriptor(GUID{}, ROString("Max")), max));
     EXPECT_EQ(max, za::Variant(5.0));
-    // Linking it back while the other still uses the shared one: its own goes.
+    EXPECT_EQ(sound->GetModifier(p3, true), pShared) << "a linked platform uses the shared one";
+    // Linking it back while the others still use the shared one: its own goes.
     ASSERT_TRUE(sound->SetLinked(p1, true));
-    EXPECT_EQ(sound->GetModifier(p1, true), nullptr);
+    EXPECT_EQ(sound->GetModifier(p1, true), pShared);
     EXPECT_TRUE(own->IsDeleted());
     EXPECT_EQ(sound->GetModifier(shared, true), pShared);
 
     // Unlinking the last linked platform moves the shared modifier to it.
     ASSERT_TRUE(sound->SetLinked(p1, false));
     own = sound->GetModifier(p1, true);
+    ASSERT_TRUE(sound->SetLinked(p3, false));
+    m_pUndo->Clear();
     ASSERT_TRUE(sound->SetLinked(p2, false));
+    EXPECT_EQ(UndoNames().size(), 1u) << "one step";
     EXPECT_EQ(sound->GetModifier(p2, true), pShared);
     EXPECT_EQ(sound->GetModifier(shared, true), nullptr);
     // Linking a platform that no other shares with: its modifier becomes the shared one.

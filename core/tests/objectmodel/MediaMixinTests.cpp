@@ -114,7 +114,7 @@ protected:
         std::string line = in_pItem->GetName().c_str();
         if (const auto* pUsage =
                 dynamic_cast<const PositioningNotify::ZAttenuationUsageChangedParam*>(in_pItem->GetPayload()))
-            line += " " + std::to_string(pUsage->m_usage) + " " + std::to_string(pUsage->m_attenuation.Data1);
+            line += " " + std::to_string(int(pUsage->m_bUsed)) + " " + std::to_string(pUsage->m_attenuation.Data1);
         if (const auto* pArgs =
                 dynamic_cast<const DialogueEventNotify::DialogueEventArgumentsChangedNotifyParam*>(in_pItem->GetPayload()))
             line += " " + std::to_string(pArgs->m_index) + " " + std::to_string(pArgs->m_second);

@@ -208,7 +208,7 @@ TEST_F(PropertySets, AnObjectDeletedByItsOwnSinkOutlivesTheChange)
     const Case cases[] = {
         {"set value", kVolume, nullptr,
          [](IZObject* p, const auto&) { p->SetValue({GUID{}, ROString("Volume")}, za::Variant(1.0f)); }},
-        {"unlink", kVolume, nullptr, [&](IZObject* p, const auto&) { p->SetLinked(p1, false); }},
+        {"unlink", p2, nullptr, [&](IZObject* p, const auto&) { p->SetLinked(p1, false); }},
         {"relink", p1, [&](IZObject* p) { p->SetLinked(p1, false); },
          [&](IZObject* p, const auto&) { p->SetLinked(p1, true); }},
         {"copy platform settings", p2,
@@ -269,26 +269,96 @@ TEST_F(PropertySets, AnObjectDeletedByItsOwnSinkOutlivesTheChange)
 
 TEST_F(PropertySets, PlatformValuesLinkAndUnlink)
 {
+    const GUID kSetP3 = ktest::MakeGuid(0x1003);
+    m_env.m_platforms = {kSetP1, kSetP2, kSetP3};
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
-    const PropertyDescriptor p1{kSetP1, ROString("Volume")};
-    const PropertyDescriptor p2{kSetP2, ROString("Volume")};
-    SetSinkRecorder sinks;
-    sound->AddPropertySink(p1, sinks.Sink(), false);
-    sound->SetValue(kVolume, za::Variant(1.0f));
+    const PropertyDescriptor keys[] = {{kSetP1, ROString("Volume")},
+                                       {kSetP2, ROString("Volume")},
+                                       {kSetP3, ROString("Volume")}};
+    SetSinkRecorder sinks[3], shared;
+    for (int i = 0; i < 3; ++i)
+        sound->AddPropertySink(keys[i], sinks[i].Sink(), false);
+    sound->AddPropertySink(kVolume, shared.Sink(), false);
+    const auto clearSinks = [&] {
+        for (SetSinkRecorder& sink : sinks)
+            sink.m_calls.clear();
+        shared.m_calls.clear();
+    };
+    const auto valueOf = [&](const PropertyDescriptor& in_key) {
+        za::Variant value;
+        sound->GetValue(in_key, value);
+        return value.m_value.r4;
+    };
+    EXPECT_FALSE(sound->IsUnlinkedOnAnyPlatform(ROString("Volume")));
+    EXPECT_EQ(valueOf(keys[1]), 0.0f);
 
-    EXPECT_TRUE(sound->SetLinked(p1, false));
-    EXPECT_FALSE(sound->SetLinked(p1, false));
-    EXPECT_TRUE(sound->SetValue(p1, za::Variant(9.0f)));
-    za::Variant value;
-    sound->GetValue(p2, value);
-    EXPECT_EQ(value.m_value.r4, 1.0f);
+    // The shared key reaches only the sinks registered with it.
+    sound->SetValue(kVolume, za::Variant(1.0f));
+    EXPECT_EQ(shared.m_calls, (std::vector<std::string>{"Volume 0->1 1"}));
+    EXPECT_TRUE(sinks[0].m_calls.empty() && sinks[1].m_calls.empty());
+
+    EXPECT_TRUE(sound->SetLinked(keys[0], false));
+    EXPECT_FALSE(sound->SetLinked(keys[0], false));
+    EXPECT_EQ(valueOf(keys[0]), 1.0f);
+    EXPECT_TRUE(sound->SetValue(keys[0], za::Variant(9.0f)));
+    EXPECT_EQ(valueOf(keys[1]), 1.0f);
     EXPECT_TRUE(sound->IsUnlinkedOnAnyPlatform(ROString("Volume")));
 
-    sinks.m_calls.clear();
-    EXPECT_TRUE(sound->SetLinked(p1, true));
-    sound->GetValue(p1, value);
-    EXPECT_EQ(value.m_value.r4, 1.0f);
-    EXPECT_EQ(sinks.m_calls, (std::vector<std::string>{"Volume 9->1 3"}));
+    // A write through a linked platform changes the shared value for every linked platform.
+    clearSinks();
+    EXPECT_TRUE(sound->SetValue(keys[1], za::Variant(2.0f)));
+    EXPECT_EQ(valueOf(keys[2]), 2.0f);
+    EXPECT_EQ(valueOf(keys[0]), 9.0f);
+    EXPECT_TRUE(sinks[0].m_calls.empty());
+    EXPECT_EQ(sinks[1].m_calls, (std::vector<std::string>{"Volume 1->2 1"}));
+    EXPECT_EQ(sinks[2].m_calls, (std::vector<std::string>{"Volume 1->2 1"}));
+    EXPECT_TRUE(shared.m_calls.empty());
+
+    // Linking again drops the platform's value in one undo step: reason 3 to it, then 2 to all.
+    clearSinks();
+    m_undo.m_events.clear();
+    EXPECT_TRUE(sound->SetLinked(keys[0], true));
+    EXPECT_EQ(valueOf(keys[0]), 2.0f);
+    EXPECT_EQ(sinks[0].m_calls, (std::vector<std::string>{"Volume 9->2 3", "Volume 2->2 2"}));
+    EXPECT_EQ(sinks[1].m_calls, (std::vector<std::string>{"Volume 2->2 2"}));
+    EXPECT_EQ(sinks[2].m_calls, (std::vector<std::string>{"Volume 2->2 2"}));
+    EXPECT_EQ(m_undo.m_events, (std::vector<std::string>{"SetValue Volume", "SetLink Volume"}));
+    EXPECT_EQ(m_undo.m_openGroups, 0);
+    EXPECT_FALSE(sound->IsUnlinkedOnAnyPlatform(ROString("Volume")));
+
+    // A shared-key notify reaches the linked platforms only; a name notify every platform.
+    CSmartPtr<PlainPropertySet<1>> plain;
+    plain.Attach(new PlainPropertySet<1>());
+    plain->PushStateFlags(IPropertySet::State_CreateOnDemand);
+    plain->SetValue(kVolume, za::Variant(2.0f));
+    plain->SetLinked(keys[2], false);
+    clearSinks();
+    for (int i = 0; i < 3; ++i)
+        plain->AddPropertySink(keys[i], sinks[i].Sink(), false);
+    plain->AddPropertySink(kVolume, shared.Sink(), false);
+    plain->NotifyPropertyChanged(kVolume, 0x20);
+    EXPECT_EQ(sinks[0].m_calls, (std::vector<std::string>{"Volume 2->2 32"}));
+    EXPECT_EQ(sinks[1].m_calls, sinks[0].m_calls);
+    EXPECT_TRUE(sinks[2].m_calls.empty() && shared.m_calls.empty());
+    clearSinks();
+    plain->NotifyPropertyChangedByName(ROString("Volume"), 0x10);
+    EXPECT_EQ(sinks[2].m_calls, (std::vector<std::string>{"Volume 2->2 16"}));
+    EXPECT_EQ(sinks[0].m_calls, sinks[2].m_calls);
+    EXPECT_TRUE(shared.m_calls.empty());
+
+    // The last unlinked platform linked again keeps its value as the shared one.
+    for (const PropertyDescriptor& key : keys)
+        sound->SetLinked(key, false);
+    sound->SetValue(keys[1], za::Variant(7.0f));
+    EXPECT_FALSE(sound->IsLinkedOnAnyPlatform(ROString("Volume")));
+    EXPECT_TRUE(sound->SetLinked(keys[1], true));
+    EXPECT_EQ(valueOf(kVolume), 7.0f);
+    EXPECT_EQ(valueOf(keys[0]), 2.0f);
+    EXPECT_TRUE(sound->IsLinked(keys[1]));
+
+    // Without platforms nothing is linked or unlinked anywhere.
+    m_env.m_platforms.clear();
+    EXPECT_FALSE(sound->IsLinkedOnAnyPlatform(ROString("Volume")));
     EXPECT_FALSE(sound->IsUnlinkedOnAnyPlatform(ROString("Volume")));
 
     // One value for every platform: always linked, nothing to change.

@@ -100,7 +100,11 @@ TEST_F(Randomizer, EnableSwitchAndOwnerNotifications)
         std::vector<std::int32_t>* pReasons;
         void On(const IPropertySet::PropertyChangeInfo* in_pInfo) { pReasons->push_back(in_pInfo->reason); }
     } sink{&reasons};
-    m_sound->AddPropertySink(kShared, IPropertySet::PropertySink(&sink, &Sink::On), false);
+    // The owner tells every linked platform.
+    const GUID platform = ktest::MakeGuid(0x2001);
+    m_env.m_platforms = {platform};
+    m_sound->AddPropertySink(PropertyDescriptor(platform, kVolumeName), IPropertySet::PropertySink(&sink, &Sink::On),
+                             false);
 
     EXPECT_TRUE(pModifier->IsEnabled());
     pModifier->SetEnabled(true);

@@ -135,6 +135,8 @@ TEST_F(PropertyProxy, CyclicDependenciesRegisterEachSinkOnceAndNotifyOnce)
 TEST_F(PropertyProxy, NullPlatformFollowsTheCurrentPlatform)
 {
     m_sound->SetLinked(PropertyDescriptor(kP2, ROString("B")), false);
+    // Unlinked, so that a write through the old platform does not reach the new one.
+    m_sound->SetLinked(PropertyDescriptor(kP1, ROString("A")), false);
     CountingProxy b(ROString("B"), GUID{});
     EXPECT_TRUE(b.UseCurrentPlatform());
     EXPECT_EQ(b.Platform(), kP1);

@@ -1,4 +1,4 @@
-#include "core/objectmodel/ModifierAwareCore.h"
+#include "core/objects/containers/node/ModifierAwareCore.h"
 
 #include <algorithm>
 
@@ -24,6 +24,13 @@ void Notify(IZObject& io_self, const PropertyDescriptor& in_desc)
         pAware->NotifyModifierChanged(in_desc, 0);
 }
 } // namespace
+
+IZModifier* ModifierAwareCore::Find(const IZObject& in_self, const PropertyDescriptor& in_desc,
+                                    bool in_bIncludeDisabled) const
+{
+    const GUID platform = in_self.IsLinked(in_desc) ? GUID{} : in_desc.platform;
+    return Get(PropertyDescriptor(platform, in_desc.name), in_bIncludeDisabled);
+}
 
 IZModifier* ModifierAwareCore::Get(const PropertyDescriptor& in_desc, bool in_bIncludeDisabled) const
 {
@@ -53,9 +60,15 @@ bool ModifierAwareCore::Add(IZObject& io_self, const PropertyDescriptor& in_desc
     const bool bExists = it != m_table.end() && FindPlatform(it->second, in_desc.platform) < it->second.platforms.size();
     if (in_pModifier && bExists)
     {
-        // One modifier per property and platform: the first one stays.
+        // One modifier per property and platform: the first one stays. The one turned away is
+        // taken out of the project unless some object holds it, so that no randomizer lingers
+        // in the repository attached to nothing.
         if (IsObjectLoading(io_self))
             MixinLoadLog::LogDuplicateModifier(&io_self, in_desc);
+        if (in_pModifier->GetOwnerId() == GUID{})
+            if (IDataManager* pRepository = IDataManager::Get())
+                pRepository->UnregisterObject(in_pModifier, nullptr);
+        return false;
     }
     else if (in_pModifier)
     {
@@ -135,13 +148,19 @@ bool ModifierAwareCore::SetLinked(IZObject& io_self, const PropertyDescriptor& i
     if (in_bLinked)
     {
         const CSmartPtr<IZModifier> removed = Get(in_desc, true);
-        if (!removed)
-            return true;
-        Add(io_self, in_desc, nullptr, false);
+        if (removed)
+            Add(io_self, in_desc, nullptr, false);
         if (bOtherLinked)
         {
             Notify(io_self, in_desc);
-            removed->Delete();
+            if (removed)
+                removed->Delete();
+            return true;
+        }
+        // A shared randomizer is left in place rather than dropped unowned.
+        if (!removed)
+        {
+            Notify(io_self, in_desc);
             return true;
         }
         // No platform used the shared modifier: the platform's own takes its place.
@@ -156,7 +175,10 @@ bool ModifierAwareCore::SetLinked(IZObject& io_self, const PropertyDescriptor& i
 
     const CSmartPtr<IZModifier> sharedModifier = Get(shared, true);
     if (!sharedModifier)
+    {
+        Notify(io_self, in_desc);
         return true;
+    }
     if (bOtherLinked)
     {
         if (IZModifier* pOwn = GetOrCreate(io_self, in_desc, false))

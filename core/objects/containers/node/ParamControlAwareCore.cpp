@@ -1,4 +1,4 @@
-#include "core/objectmodel/ParamControlAwareCore.h"
+#include "core/objects/containers/node/ParamControlAwareCore.h"
 
 #include "core/objectmodel/BusNotifications.h"
 #include "core/objectmodel/MixinLoadLog.h"
@@ -86,14 +86,19 @@ bool ParamControlAwareCore::Add(IZObject& io_self, const ROString& in_name, IZPa
     }
     if (bLoading)
         CheckCurveScaling(io_self, in_pControl, in_name, bDeclared, flags);
+    // A control whose GUID the property already holds is not taken: saying so keeps the caller
+    // from believing it is bound (and owned) when nothing refers to it.
+    IParamControlAware::ControlSet& controls = m_table[in_name];
+    if (controls.count(CSmartPtr<IZParamControl>(in_pControl)) != 0)
+        return false;
 
     in_pControl->SetPropertyName(in_name);
     in_pControl->SetOwner(&io_self);
-    m_table[in_name].insert(CSmartPtr<IZParamControl>(in_pControl));
+    controls.insert(CSmartPtr<IZParamControl>(in_pControl));
     if (io_self.IsUndoEnabled())
         MixinUndo::Record(new ParamControlAwareUndo_AddRemoveRTPC(&io_self, in_pControl, in_name, true));
     io_self.MarkModified();
-    AfterUsageChange(io_self, in_pControl, in_name, true);
+    FireAddedRemoved(io_self, in_pControl, in_name, true);
     return true;
 }
 
@@ -117,14 +122,14 @@ bool ParamControlAwareCore::Remove(IZObject& io_self, const ROString& in_name, I
     if (it->second.empty())
         m_table.erase(it);
     io_self.MarkModified();
-    AfterUsageChange(io_self, in_pControl, in_name, false);
+    FireAddedRemoved(io_self, in_pControl, in_name, false);
     return true;
 }
 
-void ParamControlAwareCore::AfterUsageChange(IZObject& io_self, IZParamControl* in_pControl, const ROString& in_name,
+void ParamControlAwareCore::FireAddedRemoved(IZObject& io_self, IZParamControl* in_pControl, const ROString& in_name,
                                              bool in_bAdded)
 {
-    if (io_self.GetStateFlags() & IPropertySet::State_NotificationsOff)
+    if (!in_pControl || (io_self.GetStateFlags() & IPropertySet::State_NotificationsOff))
         return;
     if (!in_name.empty())
         if (IParamControlAware* pAware = io_self.GetParamControlAware())

@@ -11,7 +11,13 @@ public:
     using Table = IModifierAware::ModifierTable;
 
     const Table& GetTable() const { return m_table; }
+    // The modifier stored under exactly the descriptor's platform; null when none, or when it is
+    // disabled and not asked for.
     IZModifier* Get(const PropertyDescriptor& in_desc, bool in_bIncludeDisabled) const;
+    // The modifier in use for the descriptor: the shared one where the property is linked.
+    IZModifier* Find(const IZObject& in_self, const PropertyDescriptor& in_desc, bool in_bIncludeDisabled) const;
+    // False for a property the object lacks, and for a modifier turned away because the
+    // descriptor already has one (it is then unregistered unless connected elsewhere).
     bool Add(IZObject& io_self, const PropertyDescriptor& in_desc, IZModifier* in_pModifier, bool in_bNotify);
     IZModifier* GetOrCreate(IZObject& io_self, const PropertyDescriptor& in_desc, bool in_bNotify);
     // Links or unlinks the property (through in_setLinked, the layer below) and keeps the

@@ -4,7 +4,7 @@
 
 #include "base/system/CreateGuid.h"
 #include "common/MixinTestClasses.h"
-#include "core/objectmodel/RoutingCore.h"
+#include "core/objects/containers/node/RoutingCore.h"
 #include "core/services/notifications/NotifyChannels.h"
 #include "core/services/notifications/NotifyRecords.h"
 
@@ -133,7 +133,7 @@ TEST_F(Routing, SendOverrideChangesPostEachSlotWithItsPreviousBus)
                                                "ReflectionsAuxBusChanged Door 0 30"}));
 }
 
-TEST_F(Routing, OutputChangesPostTheBusInEffectBeforeAndNothingWhileLoading)
+TEST_F(Routing, OutputChangesPostTheBusInEffectBeforeAndFlagsPostNothingWhileLoading)
 {
     Refer(m_parent.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(40));
     Refer(m_sound.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(41));
@@ -144,8 +144,17 @@ TEST_F(Routing, OutputChangesPostTheBusInEffectBeforeAndNothingWhileLoading)
     m_bus.clear();
     m_sound->PushStateFlags(IPropertySet::State_Loading);
     Set(m_sound.Get(), "OverrideOutput", false);
+    Set(m_sound.Get(), "OverrideUserAuxSends", true);
+    EXPECT_TRUE(m_bus.empty());
+    // A reference changed while loading (a repair) is still announced.
     Refer(m_sound.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(42));
     m_sound->PopStateFlags(IPropertySet::State_Loading);
+    EXPECT_EQ(m_bus, std::vector<std::string>{"ObjectRoutingChanged Door 41"});
+
+    m_bus.clear();
+    m_sound->PushStateFlags(IPropertySet::State_NotificationsOff);
+    Refer(m_sound.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(43));
+    m_sound->PopStateFlags(IPropertySet::State_NotificationsOff);
     EXPECT_TRUE(m_bus.empty());
 }
 
@@ -165,6 +174,12 @@ TEST_F(Routing, RemovedOutputBusRoutesToItsParentBusElseToTheMasterBus)
     Refer(m_sound.Get(), RoutingKey("OutputBus"), loose->GetGuid());
     m_sound->ClearReference(m_sound->Own(RoutingKey("OutputBus")));
     EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("OutputBus")), RoutingCore::DefaultMasterAudioBus());
+
+    // A bus without any parent: the master bus too, never a reference to nothing.
+    Refer(m_sound.Get(), RoutingKey("OutputBus", kRoutingP2), master->GetGuid());
+    m_sound->ClearReference(m_sound->Own(RoutingKey("OutputBus", kRoutingP2)));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("OutputBus", kRoutingP2)),
+              RoutingCore::DefaultMasterAudioBus());
 
     // Any other reference is cleared.
     Refer(m_sound.Get(), RoutingKey("UserAuxSend1"), music->GetGuid());
@@ -201,6 +216,13 @@ TEST_F(Routing, NewObjectRoutesToTheDefaultBusAndLoadingRepairsEmptyOutputBusses
     EXPECT_EQ(RoutingCore::ReferenceTarget(m_sound.Get(), RoutingKey("OutputBus", kRoutingP2)), m_project.m_defaultBus);
     ASSERT_EQ(m_env.m_log.size(), 2u);
     EXPECT_NE(m_env.m_log[0].find("(Not Specified)"), std::string::npos) << m_env.m_log[0];
+
+    // Without a default bus in the project settings the master audio bus is the default.
+    m_project.m_defaultBus = GUID{};
+    CSmartPtr<Sound> fresh = Make<Sound>(L"Fresh");
+    fresh->FireCreated();
+    EXPECT_EQ(RoutingCore::ReferenceTarget(fresh.Get(), RoutingKey("OutputBus")),
+              (GUID{0x1514A4D8, 0x1DA6, 0x412A, {0xA1, 0x7E, 0x75, 0xCA, 0x0C, 0x21, 0x49, 0xF3}}));
 }
 
 TEST_F(Routing, CopyingPropertiesReplacesEveryUserSendOfTheTarget)
@@ -221,11 +243,22 @@ TEST_F(Routing, CopyingPropertiesReplacesEveryUserSendOfTheTarget)
     target->GetValue(RoutingKey("UserAuxSendVolume1"), volume);
     EXPECT_EQ(volume, za::Variant(-6.0));
 
-    // The settings a child takes from its parent go to the other object.
+    // The settings a child takes from its parent go to the other object; its own group stays.
     CSmartPtr<Sound> other = Make<Sound>(L"Other");
     Refer(m_parent.Get(), RoutingKey("OutputBus"), ktest::MakeGuid(80));
+    Refer(m_parent.Get(), RoutingKey("UserAuxSend2"), ktest::MakeGuid(81));
+    m_parent->SetValue(RoutingKey("UserAuxSendVolume2"), za::Variant(-3.0));
+    m_parent->SetValue(RoutingKey("GameAuxSendVolume"), za::Variant(-9.0));
+    Set(m_sound.Get(), "OverrideEarlyReflections", true);
+    Refer(m_sound.Get(), RoutingKey("ReflectionsAuxSend"), ktest::MakeGuid(82));
     m_sound->CopyOverrides(ROString(), other.Get());
     EXPECT_EQ(RoutingCore::ReferenceTarget(other.Get(), RoutingKey("OutputBus")), ktest::MakeGuid(80));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(other.Get(), RoutingKey("UserAuxSend2")), ktest::MakeGuid(81));
+    EXPECT_EQ(RoutingCore::ReferenceTarget(other.Get(), RoutingKey("ReflectionsAuxSend")), GUID{});
+    other->GetValue(RoutingKey("UserAuxSendVolume2"), volume);
+    EXPECT_EQ(volume, za::Variant(-3.0));
+    other->GetValue(RoutingKey("GameAuxSendVolume"), volume);
+    EXPECT_EQ(volume, za::Variant(-9.0));
 }
 
 TEST_F(Routing, ReferencesAreInEffectWhereTheObjectIsItsOwnSourceAndMixerInputReadsOnlyWithAMixer)

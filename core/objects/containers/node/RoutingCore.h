@@ -41,12 +41,12 @@ void OnOutputReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_ke
 bool IsAuxReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled);
 bool IsOutputReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled);
 
-// A new object routes to the project's default audio bus.
+// A new object routes to the project's default audio bus (the master audio bus when none is set).
 void SetDefaultOutputBus(IZObject& io_self);
 // After loading: empty output busses (shared and unlinked per platform) are repaired and logged.
 void RepairOutputBusses(IZObject& io_self);
-// An output bus that goes away: the bus's parent bus, else the master audio bus. False for
-// other references (not handled).
+// An output bus that goes away: the bus's parent bus, else the master audio bus (also for a bus
+// without a parent). False for other references (not handled).
 bool ReRouteRemovedOutputBus(IZObject& io_self, IObjectReference* in_pRef);
 // An output bus that cannot be resolved: the project's default audio bus. False for others.
 bool ReRouteUnresolvedOutputBus(IZObject& io_self, IObjectReference* in_pRef);

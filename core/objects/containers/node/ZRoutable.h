@@ -3,7 +3,7 @@
 // interface and no field (the routing lives in the object's properties and references).
 #include <cstdint>
 
-#include "core/objectmodel/RoutingCore.h"
+#include "core/objects/containers/node/RoutingCore.h"
 
 template <class T>
 class ZRoutable : public T

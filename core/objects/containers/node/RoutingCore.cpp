@@ -1,4 +1,4 @@
-#include "core/objectmodel/RoutingCore.h"
+#include "core/objects/containers/node/RoutingCore.h"
 
 #include <array>
 
@@ -69,9 +69,11 @@ int UserSendSlot(const ROString& in_name)
     return -1;
 }
 
+// The project's default audio bus; the master audio bus when none is set.
 GUID DefaultAudioBus()
 {
-    return KernelSeam<IProjectRouting>::Get().GetDefaultAudioBus();
+    const GUID bus = KernelSeam<IProjectRouting>::Get().GetDefaultAudioBus();
+    return bus == GUID{} ? RoutingCore::DefaultMasterAudioBus() : bus;
 }
 
 // Copies the names' values from the source to the target.
@@ -249,10 +251,9 @@ void RoutingCore::CopyOutputProperties(IZObject& io_self, IZObject* in_pTarget)
     CopyValues(&io_self, in_pTarget, {N().outputLowpass, N().outputHighpass, N().outputVolume});
 }
 
+// A reference repaired at load posts too: only quiet or temporary objects stay silent.
 void RoutingCore::OnAuxReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old)
 {
-    if (IsObjectLoading(io_self))
-        return;
     const int slot = UserSendSlot(in_key.name);
     if (slot >= 0)
         BusNotify::FireAuxBusSendChanged(&io_self, static_cast<std::uint32_t>(slot), in_old);
@@ -262,7 +263,7 @@ void RoutingCore::OnAuxReferenceChanged(IZObject& io_self, const PropertyDescrip
 
 void RoutingCore::OnOutputReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old)
 {
-    if (!IsObjectLoading(io_self) && in_key.name == N().outputBus)
+    if (in_key.name == N().outputBus)
         BusNotify::FireObjectRoutingChanged(&io_self, in_old);
 }
 
@@ -339,10 +340,11 @@ bool RoutingCore::ReRouteRemovedOutputBus(IZObject& io_self, IObjectReference* i
         if (IDataManager* pRepository = IDataManager::Get())
             bus.Attach(pRepository->GetObject(in_pRef->GetTargetGuid()));
     }
+    // A top-level bus without a parent leaves its users on the master bus rather than on a
+    // reference to an object that no longer exists.
     IZObject* pParent = bus ? bus->GetParent() : nullptr;
-    if (!pParent)
-        return true;
-    const GUID target = pParent->GetType() == ZObjectType_Bus ? pParent->GetGuid() : DefaultMasterAudioBus();
+    const GUID target =
+        pParent && pParent->GetType() == ZObjectType_Bus ? pParent->GetGuid() : DefaultMasterAudioBus();
     io_self.SetReference(PropertyDescriptor(in_pRef->GetPlatformGuid(), N().outputBus), target, CStdStr<wchar_t>());
     return true;
 }

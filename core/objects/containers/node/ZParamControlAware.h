@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/objectmodel/IParamControlAware.h"
-#include "core/objectmodel/ParamControlAwareCore.h"
+#include "core/objects/containers/node/ParamControlAwareCore.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 
 template <class T>
@@ -88,6 +88,13 @@ public:
     void DeleteParamControls() { ParamControlAwareCore::DeleteAll(*this); }
     // Copies of this object's controls on the target (none when it takes no controls).
     void CopyParamControlsTo(IZObject* in_pTarget) const { m_controls.CopyTo(in_pTarget); }
+    // What follows binding (in_bAdded) or unbinding a control: sinks, users and busses hear of it.
+    static void FireParamControlAddedRemoved(IZObject* in_pObject, IZParamControl* in_pControl,
+                                             const ROString& in_name, bool in_bAdded)
+    {
+        if (in_pObject)
+            ParamControlAwareCore::FireAddedRemoved(*in_pObject, in_pControl, in_name, in_bAdded);
+    }
     // The repository's copy of the source control; false (out unchanged) when it is no control.
     static bool DuplicateParamControl(CSmartPtr<IZParamControl>& io_copy, IZObject* in_pSource,
                                       std::uint32_t in_creationFlags)

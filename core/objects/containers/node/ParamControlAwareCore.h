@@ -34,8 +34,13 @@ public:
     // the copy is not a control.
     static bool Duplicate(CSmartPtr<IZParamControl>& io_copy, IZObject* in_pSource, std::uint32_t in_creationFlags);
 
+    // Unless the control is null or the object's notifications are off: the property's sinks
+    // hear of the change (for a named property), users hear "UsageChanged" (not for a temporary
+    // object), and a bus's "BusVolume" announces "IsMixingChanged".
+    static void FireAddedRemoved(IZObject& io_self, IZParamControl* in_pControl, const ROString& in_name,
+                                 bool in_bAdded);
+
 private:
-    void AfterUsageChange(IZObject& io_self, IZParamControl* in_pControl, const ROString& in_name, bool in_bAdded);
 
     Map m_table;
 };

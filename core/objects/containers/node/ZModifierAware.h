@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/objectmodel/IModifierAware.h"
-#include "core/objectmodel/ModifierAwareCore.h"
+#include "core/objects/containers/node/ModifierAwareCore.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 
 template <class T>
@@ -18,7 +18,7 @@ public:
 
     IZModifier* GetModifier(const PropertyDescriptor& in_desc, bool in_bIncludeDisabled) const override
     {
-        return m_modifiers.Get(in_desc, in_bIncludeDisabled);
+        return m_modifiers.Find(*this, in_desc, in_bIncludeDisabled);
     }
     IZModifier* GetOrCreateModifier(const PropertyDescriptor& in_desc) override
     {

@@ -4,7 +4,7 @@
 // sends live in the object's properties and references).
 #include <cstdint>
 
-#include "core/objectmodel/RoutingCore.h"
+#include "core/objects/containers/node/RoutingCore.h"
 
 template <class T>
 class ZAuxRoutable : public T
