@@ -207,9 +207,9 @@ TEST_F(Awareness, ModifierIsKeptPerPropertyAndPlatformAndNullRemovesIt)
     CSmartPtr<IZObject> third = Create(ZObjectType_Modifier);
     CSmartPtr<IZObject> ownExtra = Create(ZObjectType_Modifier);
     sound->PushStateFlags(IPropertySet::State_Loading);
-    EXPECT_TRUE(sound->AddModifier(shared, pSecond, false));
-    EXPECT_TRUE(sound->AddModifier(shared, dynamic_cast<IZModifier*>(third.Get()), false));
-    EXPECT_TRUE(
+    EXPECT_FALSE(sound->AddModifier(shared, pSecond, false));
+    EXPECT_FALSE(sound->AddModifier(shared, dynamic_cast<IZModifier*>(third.Get()), false));
+    EXPECT_FALSE(
         sound->AddModifier(PropertyDescriptor(kP1, kVolume), dynamic_cast<IZModifier*>(ownExtra.Get()), false));
     sound->PopStateFlags(IPropertySet::State_Loading);
     EXPECT_EQ(sound->GetModifier(shared, true), pFirst) << "the first stays";
@@ -253,8 +253,8 @@ TEST_F(Awareness, ModifierConnectionsNotifyWhetherOrNotTheyChangeTheTable)
         std::vector<std::int32_t> reasons;
     };
     const Case cases[] = {
-        {"an occupied slot keeps its modifier", PropertyDescriptor(GUID{}, kVolume),
-         dynamic_cast<IZModifier*>(extra.Get()), true, true, {4}},
+        {"an occupied slot keeps its modifier and refuses the other", PropertyDescriptor(GUID{}, kVolume),
+         dynamic_cast<IZModifier*>(extra.Get()), true, false, {}},
         {"removing what is not there", PropertyDescriptor(kP1, kPitch), nullptr, true, true, {}},
         {"removing what is not there, silently", PropertyDescriptor(kP1, kVolume), nullptr, false, true, {}},
         {"removing what is not there, aloud", PropertyDescriptor(kP1, kVolume), nullptr, true, true, {4}},

@@ -68,6 +68,8 @@ bool ModifierAwareCore::Add(IZObject& io_self, const PropertyDescriptor& in_desc
         if (in_pModifier->GetOwnerId() == GUID{})
             if (IDataManager* pRepository = IDataManager::Get())
                 pRepository->UnregisterObject(in_pModifier, nullptr);
+        // Turned away is not connected: the caller must not take it for success.
+        return false;
     }
     else if (in_pModifier)
     {
