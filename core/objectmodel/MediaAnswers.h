@@ -37,10 +37,10 @@ public:
     virtual IZObject* GetUserProjectSettings() const { return nullptr; }
 };
 
-namespace MediaIdManager
+namespace MediaIdInvalidation
 {
 inline void InvalidateObjectsMediaIDs(const std::vector<IZObject*>& in_objects)
 {
     KernelSeam<IMediaIdInvalidation>::Get().InvalidateObjectsMediaIDs(in_objects);
 }
-} // namespace MediaIdManager
+} // namespace MediaIdInvalidation

@@ -170,7 +170,7 @@ void MediaNodeCore::AfterAudioValueSet(IZObject& io_self, const ROString& in_nam
         return;
     ZObjNotify::FireObjectNotification(*pNotification, &io_self);
     NotifyHelper::FireCacheChanged(&io_self);
-    MediaIdManager::InvalidateObjectsMediaIDs({&io_self});
+    MediaIdInvalidation::InvalidateObjectsMediaIDs({&io_self});
 }
 
 void MediaNodeCore::AfterMusicValueSet(IZObject& io_self, const ROString& in_name)

@@ -94,7 +94,7 @@ bool PositionApplies(const ROString& in_requested, const ROString& in_override, 
 
 void InvalidateMedia(IZObject* in_pObject)
 {
-    MediaIdManager::InvalidateObjectsMediaIDs({in_pObject});
+    MediaIdInvalidation::InvalidateObjectsMediaIDs({in_pObject});
 }
 
 bool GuardedInEffect(IZObject& io_self, const ROString& in_override, bool in_bNeedsDeclaration, bool& out_bHandled)

@@ -106,7 +106,9 @@ const PlaybenchModule* ZPlaybenchSession::AddModule(const ModulePosition& in_pos
 
 bool ZPlaybenchSession::RemoveModule(const ModulePosition& in_position, bool in_bRecordAndNotify)
 {
-    const auto it = m_modules.find(in_position);
+    // A copy: the caller may pass the key of the entry this erases.
+    const ModulePosition position = in_position;
+    const auto it = m_modules.find(position);
     if (it == m_modules.end())
         return false;
     const CSmartPtr<IZObject> hold(this);
@@ -120,8 +122,8 @@ bool ZPlaybenchSession::RemoveModule(const ModulePosition& in_position, bool in_
         const CStdStr<wchar_t> name = pRef ? pRef->GetTargetName() : CStdStr<wchar_t>();
         MarkModified();
         if (IsUndoEnabled())
-            AddPlaybenchUndo(new PlaybenchSessionUndo_AddRemoveModule(this, in_position, target, name, workUnit, true));
-        NotifyModule("TransportPlaybenchModuleRemoved", in_position, module);
+            AddPlaybenchUndo(new PlaybenchSessionUndo_AddRemoveModule(this, position, target, name, workUnit, true));
+        NotifyModule("TransportPlaybenchModuleRemoved", position, module);
     }
     return true;
 }

@@ -5,6 +5,8 @@
 
 #include "base/strings/AsciiCase.h"
 #include "core/api/ZorrinWcout.h"
+#include "core/audiofiles/AudioFilesFinder.h"
+#include "core/project/ProjectManager.h"
 #include "core/project/IUserPreferences.h"
 #include "core/services/globals/GlobalNames.h"
 #include "core/services/sourcecontrol/SourceControlMgr.h"
@@ -90,10 +92,18 @@ void SourceControlUtilities::GetMoveRootPath(const wchar_t* in_szPath, wchar_t* 
                   out_szRoot, in_uSize);
 }
 
-bool SourceControlUtilities::GetProjectFolders(const CStdStr<wchar_t>&, CStdStr<wchar_t>&, CStdStr<wchar_t>&,
-                                               CStdStr<wchar_t>&)
+bool SourceControlUtilities::GetProjectFolders(const CStdStr<wchar_t>& in_path, CStdStr<wchar_t>& out_projectFolder,
+                                               CStdStr<wchar_t>& out_originalsFolder,
+                                               CStdStr<wchar_t>& out_relativeToLanguage)
 {
-    return false;
+    const ProjectManager* pProjects = ProjectManager::m_pInstance;
+    if (!pProjects)
+        return false;
+    out_projectFolder = pProjects->m_projectFolder;
+    out_originalsFolder = pProjects->m_rootFolders[0];
+    std::uint32_t languageId = 0;
+    AudioFilesFinder::ParsePath(in_path, languageId, out_relativeToLanguage);
+    return true;
 }
 
 CStdStr<wchar_t> SourceControlUtilities::ComputeMoveRoot(const CStdStr<wchar_t>& in_path,

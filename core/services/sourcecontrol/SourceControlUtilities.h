@@ -62,8 +62,8 @@ public:
 
 protected:
     // The open project's folder and originals folder, and the part of the path relative to its
-    // language folder; false while no project service gives them.
-    virtual bool GetProjectFolders(const CStdStr<wchar_t>& in_path, CStdStr<wchar_t>& out_projectFolder,
+    // language folder; false while no project service exists.
+    static bool GetProjectFolders(const CStdStr<wchar_t>& in_path, CStdStr<wchar_t>& out_projectFolder,
                                    CStdStr<wchar_t>& out_originalsFolder, CStdStr<wchar_t>& out_relativeToLanguage);
 
 private:

@@ -231,6 +231,61 @@ TEST_F(Awareness, ModifierIsKeptPerPropertyAndPlatformAndNullRemovesIt)
     EXPECT_TRUE(sound->GetModifiers(table));
     ASSERT_TRUE(sound->AddModifier(PropertyDescriptor(kP1, kVolume), nullptr, false));
     EXPECT_FALSE(sound->GetModifiers(table)) << "the last one removed takes the property with it";
+    EXPECT_TRUE(table.empty());
+}
+
+TEST_F(Awareness, ModifierConnectionsNotifyWhetherOrNotTheyChangeTheTable)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    IZModifier* pFirst = sound->GetOrCreateModifier(PropertyDescriptor(GUID{}, kVolume));
+    ASSERT_NE(pFirst, nullptr);
+    CSmartPtr<IZObject> extra = Create(ZObjectType_Modifier);
+    Listen(sound.Get(), kVolume);
+    m_pUndo->Clear();
+
+    struct Case
+    {
+        const char* what;
+        PropertyDescriptor desc;
+        IZModifier* pModifier;
+        bool bNotify;
+        bool bAnswer;
+        std::vector<std::int32_t> reasons;
+    };
+    const Case cases[] = {
+        {"an occupied slot keeps its modifier and refuses the other", PropertyDescriptor(GUID{}, kVolume),
+         dynamic_cast<IZModifier*>(extra.Get()), true, false, {}},
+        {"removing what is not there", PropertyDescriptor(kP1, kPitch), nullptr, true, true, {}},
+        {"removing what is not there, silently", PropertyDescriptor(kP1, kVolume), nullptr, false, true, {}},
+        {"removing what is not there, aloud", PropertyDescriptor(kP1, kVolume), nullptr, true, true, {4}},
+        {"an undeclared property", PropertyDescriptor(kP1, ROString("Undeclared")), nullptr, true, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        m_reasons.clear();
+        EXPECT_EQ(sound->AddModifier(c.desc, c.pModifier, c.bNotify), c.bAnswer) << c.what;
+        EXPECT_EQ(m_reasons, c.reasons) << c.what;
+    }
+    EXPECT_EQ(sound->GetModifier(PropertyDescriptor(GUID{}, kVolume), true), pFirst);
+    EXPECT_TRUE(UndoNames().empty()) << "nothing changed";
+}
+
+TEST_F(Awareness, NoModifierIsLeftForAnUndeclaredProperty)
+{
+    for (const std::uint32_t flags : {0u, 1u}) // an ordinary and a temporary object
+    {
+        CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door", flags);
+        m_pUndo->Clear();
+        EXPECT_EQ(sound->GetOrCreateModifier(PropertyDescriptor(GUID{}, ROString("Undeclared"))), nullptr);
+        IModifierAware::ModifierTable table;
+        EXPECT_FALSE(sound->GetModifiers(table));
+        int live = 0;
+        m_pRepository->ForEachObjectOfTypeWithTemporary(ZObjectType_Modifier, [&](IZObject* pObject) {
+            live += pObject->IsDeleted() ? 0 : 1;
+        });
+        EXPECT_EQ(live, 0) << "flags " << flags;
+        EXPECT_TRUE(UndoNames().empty());
+    }
 }
 
 TEST_F(Awareness, CreatedModifierIsSharedForLinkedPlatformsAndConnectionUndoes)
@@ -249,6 +304,13 @@ TEST_F(Awareness, CreatedModifierIsSharedForLinkedPlatformsAndConnectionUndoes)
     EXPECT_EQ(sound->GetModifier(PropertyDescriptor(GUID{}, kVolume), true), nullptr);
     ASSERT_TRUE(m_pUndo->Redo(1));
     EXPECT_NE(sound->GetModifier(PropertyDescriptor(GUID{}, kVolume), true), nullptr);
+
+    // A platform entry loaded while the platform is linked is not the one in use.
+    CSmartPtr<IZObject> stray = Create(ZObjectType_Modifier);
+    ASSERT_TRUE(sound->AddModifier(PropertyDescriptor(kP1, kVolume), dynamic_cast<IZModifier*>(stray.Get()), false));
+    EXPECT_EQ(sound->GetOrCreateModifier(PropertyDescriptor(kP1, kVolume)),
+              sound->GetModifier(PropertyDescriptor(kP1, kVolume), true));
+    EXPECT_EQ(sound->GetModifier(PropertyDescriptor(kP1, kVolume), true), pModifier);
 }
 
 TEST_F(Awareness, LinkingAPlatformKeepsModifiersInStep)
@@ -270,11 +332,19 @@ TEST_F(Awareness, LinkingAPlatformKeepsModifiersInStep)
     EXPECT_TRUE(own->GetValue(PropertyDescriptor(GUID{}, ROString("Max")), max));
     EXPECT_EQ(max, za::Variant(5.0));
     EXPECT_EQ(sound->GetModifier(p3, true), pShared) << "a linked platform uses the shared one";
-    // Linking it back while the others still use the shared one: its own goes.
+    // Linking it back while the others still use the shared one: its own goes, in one step.
+    m_pUndo->Clear();
     ASSERT_TRUE(sound->SetLinked(p1, true));
     EXPECT_EQ(sound->GetModifier(p1, true), pShared);
     EXPECT_TRUE(own->IsDeleted());
     EXPECT_EQ(sound->GetModifier(shared, true), pShared);
+    EXPECT_EQ(UndoNames().size(), 1u);
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    ASSERT_NE(sound->GetModifier(p1, true), nullptr);
+    EXPECT_EQ(sound->GetModifier(p1, true)->GetGuid(), own->GetGuid()) << "its own is back";
+    EXPECT_EQ(sound->GetModifier(p3, true), pShared);
+    ASSERT_TRUE(m_pUndo->Redo(1));
+    EXPECT_EQ(sound->GetModifier(p1, true), pShared);
 
     // Unlinking the last linked platform moves the shared modifier to it.
     ASSERT_TRUE(sound->SetLinked(p1, false));

@@ -134,6 +134,12 @@ protected:
         m_pNotify->Register(ObjectReferenceMgrNotifications::rosObjectReferenceMgrNotifications,
                             NotifyHandler(this, &References::OnUpdated));
     }
+    // Objects the base fixture releases later still announce their references.
+    ~References() override
+    {
+        m_pNotify->Unregister(ObjectReferenceMgrNotifications::rosObjectReferenceMgrNotifications,
+                              NotifyHandler(this, &References::OnUpdated));
+    }
     void OnUpdated(CNotifyItemBase*) { ++m_updates; }
 
     CSmartPtr<IObjectReference> Record(IObjectReferenceOwner* in_pOwner, const GUID& in_target,

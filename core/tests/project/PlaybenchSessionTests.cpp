@@ -83,7 +83,7 @@ protected:
     }
     void Add(std::int32_t in_x, std::int32_t in_y, const wchar_t* in_pszName)
     {
-        ASSERT_NE(m_pSession->AddModule({in_x, in_y}, ktest::MakeGuid(in_x * 100 + in_y + 1), in_pszName, GUID{}),
+        ASSERT_NE(m_pSession->AddModule({in_x, in_y}, ktest::MakeGuid(static_cast<std::uint32_t>(in_x) * 100u + static_cast<std::uint32_t>(in_y) + 1u), in_pszName, GUID{}),
                   nullptr);
     }
 

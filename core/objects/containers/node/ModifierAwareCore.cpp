@@ -68,6 +68,7 @@ bool ModifierAwareCore::Add(IZObject& io_self, const PropertyDescriptor& in_desc
         if (in_pModifier->GetOwnerId() == GUID{})
             if (IDataManager* pRepository = IDataManager::Get())
                 pRepository->UnregisterObject(in_pModifier, nullptr);
+        // Turned away is not connected: the caller must not take it for success.
         return false;
     }
     else if (in_pModifier)
@@ -92,8 +93,9 @@ bool ModifierAwareCore::Add(IZObject& io_self, const PropertyDescriptor& in_desc
         it->second.modifiers.erase(it->second.modifiers.begin() + index);
         if (it->second.platforms.empty())
             m_table.erase(it);
-        io_self.MarkModified();
     }
+    if (!in_pModifier)
+        io_self.MarkModified();
     if (in_bNotify)
         Notify(io_self, in_desc);
     return true;
@@ -101,15 +103,17 @@ bool ModifierAwareCore::Add(IZObject& io_self, const PropertyDescriptor& in_desc
 
 IZModifier* ModifierAwareCore::GetOrCreate(IZObject& io_self, const PropertyDescriptor& in_desc, bool in_bNotify)
 {
-    if (IZModifier* pExisting = Get(in_desc, true))
+    // The modifier in use, as GetModifier answers it: the shared one where the property is
+    // linked, even if a stray entry of the platform's own was loaded.
+    if (IZModifier* pExisting = Find(io_self, in_desc, true))
         return pExisting;
     PropertyDescriptor desc = in_desc;
     if (desc.platform == GUID{} || io_self.IsLinked(desc))
         desc.platform = GUID{};
-    if (IZModifier* pExisting = Get(desc, true))
-        return pExisting;
+    // Checked before creating, so that a refused request leaves no create and delete steps
+    // in the undo history.
     IDataManager* pRepository = IDataManager::Get();
-    if (!pRepository)
+    if (!pRepository || !io_self.HasProperty(in_desc.name))
         return nullptr;
     CSmartPtr<IZObject> created;
     if (io_self.IsTemporary())
@@ -117,8 +121,14 @@ IZModifier* ModifierAwareCore::GetOrCreate(IZObject& io_self, const PropertyDesc
     else
         created.Attach(pRepository->CreateObject(ZObjectType_Modifier, 0, GUID{}, 0));
     auto* pModifier = dynamic_cast<IZModifier*>(created.Get());
-    if (!pModifier || !Add(io_self, desc, pModifier, in_bNotify))
+    if (!pModifier)
         return nullptr;
+    if (!Add(io_self, desc, pModifier, in_bNotify))
+    {
+        // Refused: the new modifier must not stay behind in the project.
+        pModifier->Delete();
+        return nullptr;
+    }
     return Get(desc, true);
 }
 

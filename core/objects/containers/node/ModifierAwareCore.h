@@ -16,9 +16,10 @@ public:
     IZModifier* Get(const PropertyDescriptor& in_desc, bool in_bIncludeDisabled) const;
     // The modifier in use for the descriptor: the shared one where the property is linked.
     IZModifier* Find(const IZObject& in_self, const PropertyDescriptor& in_desc, bool in_bIncludeDisabled) const;
-    // False for a property the object lacks, and for a modifier turned away because the
-    // descriptor already has one (it is then unregistered unless connected elsewhere).
+    // False for a property the object lacks. A modifier turned away because the descriptor
+    // already has one is unregistered unless connected elsewhere, and the answer is true.
     bool Add(IZObject& io_self, const PropertyDescriptor& in_desc, IZModifier* in_pModifier, bool in_bNotify);
+    // Null, with nothing left in the project, for a property the object lacks.
     IZModifier* GetOrCreate(IZObject& io_self, const PropertyDescriptor& in_desc, bool in_bNotify);
     // Links or unlinks the property (through in_setLinked, the layer below) and keeps the
     // modifiers in step: a linked platform uses the shared modifier, an unlinked one its own.
