@@ -393,4 +393,14 @@ TEST_F(ParamControls, LoadingClearsEndFlagsOfInnerPoints)
               std::string::npos)
         << m_env.m_log[0];
 }
+TEST_F(ParamControls, AnInputLeadsOnlyToItselfOrWhatItDrives)
+{
+    auto other = Parameter(L"Other");
+    auto owner = Make<mtest::TestBlendTrack, ZObjectType_BlendTrack>(L"Track");
+    EXPECT_TRUE(RTPCHelpers::ControlInputLeadsToObject(m_parameter.Get(), m_parameter.Get()));
+    EXPECT_FALSE(RTPCHelpers::ControlInputLeadsToObject(m_parameter.Get(), other.Get()));
+    // Only control inputs can close a loop.
+    EXPECT_FALSE(RTPCHelpers::ControlInputLeadsToObject(m_parameter.Get(), owner.Get()));
+    EXPECT_FALSE(RTPCHelpers::ControlInputLeadsToObject(nullptr, m_parameter.Get()));
+}
 } // namespace
