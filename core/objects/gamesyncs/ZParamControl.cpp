@@ -465,7 +465,7 @@ CStdStr<wchar_t> ZParamControl::GetDynamicName() const
         input = StringHelp::Localize(L"No Game Parameter");
     CStdStr<wchar_t> property;
     if (GetOwner())
-        property = CStdStr<wchar_t>(m_property.c_str());
+        property = GetOwner()->GetDisplayName(m_property);
     CStdStr<wchar_t> text;
     text.Format(L"RTPC: %s, %s", input.c_str(), property.c_str());
     return text;
