@@ -18,7 +18,7 @@ struct ModulePositionLess
 {
     bool operator()(const ModulePosition& in_left, const ModulePosition& in_right) const
     {
-        for (const auto [left, right] : {std::pair{in_left.X, in_right.X}, std::pair{in_left.Y, in_right.Y}})
+        for (const auto& [left, right] : {std::pair{in_left.X, in_right.X}, std::pair{in_left.Y, in_right.Y}})
             for (int shift = 0; shift < 32; shift += 8)
             {
                 const auto l = static_cast<std::uint8_t>(static_cast<std::uint32_t>(left) >> shift);
