@@ -76,15 +76,7 @@ protected:
         return points;
     }
 
-    std::vector<std::string> UndoNames()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> result;
-        for (const CStdStr<wchar_t>& name : names)
-            result.push_back(ktest::Utf8(name));
-        return result;
-    }
+    std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
 
     mtest::TestClasses m_classes;
     ktest::UiLockCounter m_lock;

@@ -39,6 +39,17 @@ inline std::string Utf8(const CStdStr<wchar_t>& in_text)
     return za::WideToUtf8(in_text.c_str(), in_text.size());
 }
 
+// The names of the undo manager's undo steps, latest first, as UTF-8.
+inline std::vector<std::string> UndoNamesOf(IUndoMgr& in_undo)
+{
+    std::vector<CStdStr<wchar_t>> names;
+    in_undo.GetUndoNames(names);
+    std::vector<std::string> result;
+    for (const CStdStr<wchar_t>& name : names)
+        result.push_back(Utf8(name));
+    return result;
+}
+
 inline GUID MakeGuid(std::uint32_t in_data1, std::uint8_t in_last = 0)
 {
     GUID guid{};

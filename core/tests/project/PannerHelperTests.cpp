@@ -48,15 +48,7 @@ protected:
         PannerHelper::GetPos(m_object.Get(), x, y);
         return {x, y};
     }
-    std::vector<std::string> Steps()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> steps;
-        for (const auto& name : names)
-            steps.push_back(ktest::Utf8(name));
-        return steps;
-    }
+    std::vector<std::string> Steps() { return ktest::UndoNamesOf(*m_pUndo); }
 
     std::uint32_t m_uNow = 0;
     ktest::TestUndoFactory m_events;

@@ -72,15 +72,7 @@ protected:
                            Utf8(module.reference->GetTargetName()));
         return grid;
     }
-    std::vector<std::string> UndoNames()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> result;
-        for (const auto& name : names)
-            result.push_back(Utf8(name));
-        return result;
-    }
+    std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
     void Add(std::int32_t in_x, std::int32_t in_y, const wchar_t* in_pszName)
     {
         ASSERT_NE(m_pSession->AddModule({in_x, in_y}, ktest::MakeGuid(static_cast<std::uint32_t>(in_x) * 100u + static_cast<std::uint32_t>(in_y) + 1u), in_pszName, GUID{}),

@@ -76,15 +76,7 @@ protected:
         CSmartPtr<IZObject> object = Create(ZObjectType_SoundBank, in_pszName, in_flags);
         return CSmartPtr<IZSoundBank>(dynamic_cast<IZSoundBank*>(object.Get()));
     }
-    std::vector<std::string> UndoNames()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> result;
-        for (const auto& name : names)
-            result.push_back(Utf8(name));
-        return result;
-    }
+    std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
     std::vector<std::string> BankNotes()
     {
         std::vector<std::string> notes;

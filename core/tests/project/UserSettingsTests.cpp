@@ -52,15 +52,7 @@ protected:
         m_object = nullptr;
         m_pUndo->Destroy();
     }
-    std::vector<std::string> UndoNames()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> result;
-        for (const auto& name : names)
-            result.push_back(Utf8(name));
-        return result;
-    }
+    std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
 
     UserSettingsTestProjects m_projects;
     UndoMgr* m_pUndo = nullptr;
