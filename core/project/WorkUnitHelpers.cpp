@@ -125,6 +125,76 @@ CStdStr<wchar_t> WorkUnitHelpers::GetDefaultWorkUnitName()
     return L"Default Work Unit";
 }
 
+bool WorkUnitHelpers::AddContainerChildTypes(Category in_category, std::set<ZObjectType>& io_types)
+{
+    switch (in_category)
+    {
+    case ZObjectCategories::MasterMixerHierarchy:
+        io_types.insert(ZObjectType_Bus);
+        break;
+    case ZObjectCategories::ActorMixerHierarchy:
+        io_types.insert({ZObjectType_ActorMixer, ZObjectType_SwitchContainer, ZObjectType_RandomSequenceContainer,
+                         ZObjectType_BlendContainer, ZObjectType_Sound});
+        break;
+    case ZObjectCategories::Events:
+        io_types.insert(ZObjectType_Event);
+        break;
+    case ZObjectCategories::Switches:
+        io_types.insert(ZObjectType_SwitchGroup);
+        break;
+    case ZObjectCategories::States:
+        io_types.insert(ZObjectType_StateGroup);
+        break;
+    case ZObjectCategories::SoundBanks:
+        io_types.insert(ZObjectType_SoundBank);
+        break;
+    case ZObjectCategories::Effects:
+        io_types.insert(ZObjectType_Effect);
+        break;
+    case ZObjectCategories::PlaybenchSessions:
+        io_types.insert(ZObjectType_PlaybenchSession);
+        break;
+    case ZObjectCategories::Queries:
+        io_types.insert(ZObjectType_Query);
+        break;
+    case ZObjectCategories::InteractiveMusicHierarchy:
+        io_types.insert({ZObjectType_MusicSwitchContainer, ZObjectType_MusicPlaylistContainer,
+                         ZObjectType_MusicSegment});
+        break;
+    case ZObjectCategories::Triggers:
+        io_types.insert(ZObjectType_Trigger);
+        break;
+    case ZObjectCategories::Attenuations:
+        io_types.insert(ZObjectType_Attenuation);
+        break;
+    case ZObjectCategories::DynamicDialogue:
+        io_types.insert(ZObjectType_DialogueEvent);
+        break;
+    case ZObjectCategories::MixingSessions:
+        io_types.insert(ZObjectType_MixingSession);
+        break;
+    case ZObjectCategories::ConversionSettings:
+        io_types.insert(ZObjectType_Conversion);
+        break;
+    case ZObjectCategories::Modulators:
+        io_types.insert({ZObjectType_ModulatorLfo, ZObjectType_ModulatorEnvelope, ZObjectType_ModulatorTime});
+        break;
+    case ZObjectCategories::ControlSurfaceSessions:
+        io_types.insert(ZObjectType_ControlSurfaceSession);
+        break;
+    case ZObjectCategories::AudioDevices:
+        io_types.insert(ZObjectType_AudioDevice);
+        break;
+    case ZObjectCategories::VirtualAcoustics:
+        io_types.insert(ZObjectType_AcousticTexture);
+        break;
+    default:
+        return false;
+    }
+    io_types.insert({ZObjectType_WorkUnit, ZObjectType_Folder});
+    return true;
+}
+
 bool WorkUnitHelpers::SupportsMultipleWorkUnits(Category in_category)
 {
     return in_category >= ZObjectCategories::MasterMixerHierarchy &&

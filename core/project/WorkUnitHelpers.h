@@ -5,6 +5,7 @@
 // organise others, and how an object path names a top work unit or a work unit. The functions
 // never throw and show nothing: they answer false, null, 0, an empty text or the null GUID.
 // Object pointers are borrowed. Main thread only.
+#include <set>
 #include <vector>
 
 #include "base/fs/InternalPath.h"
@@ -28,6 +29,10 @@ GUID GetTopWorkUnitID(ZObjectCategories::Category in_category);
 CStdStr<wchar_t> GetDefaultWorkUnitName();
 // True for the categories 1 to 21.
 bool SupportsMultipleWorkUnits(ZObjectCategories::Category in_category);
+// Adds the object types that work units and folders of the category hold alike, with work
+// units and folders themselves. False, adding nothing, for a category without such a list;
+// presets and game parameters differ between the two containers and are left to them.
+bool AddContainerChildTypes(ZObjectCategories::Category in_category, std::set<ZObjectType>& io_types);
 
 // The document or folder path of the work unit that stores the object: for the project object
 // the project file; for a physical folder its folder; else "<name>.zwu" in the folder of the

@@ -2,6 +2,7 @@
 
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/project/IProjectManager.h"
+#include "core/project/WorkUnitHelpers.h"
 
 namespace
 {
@@ -13,77 +14,18 @@ void AddChildTypes(Category in_category, std::set<ZObjectType>& io_types)
 {
     switch (in_category)
     {
-    case MasterMixerHierarchy:
-        io_types.insert(ZObjectType_Bus);
-        break;
-    case ActorMixerHierarchy:
-        io_types.insert({ZObjectType_ActorMixer, ZObjectType_RandomSequenceContainer, ZObjectType_SwitchContainer,
-                         ZObjectType_BlendContainer, ZObjectType_Sound});
-        break;
-    case Events:
-        io_types.insert(ZObjectType_Event);
-        break;
-    case Switches:
-        io_types.insert(ZObjectType_SwitchGroup);
-        break;
-    case States:
-        io_types.insert(ZObjectType_StateGroup);
-        break;
-    case SoundBanks:
-        io_types.insert(ZObjectType_SoundBank);
-        break;
-    case GameParameters:
-        io_types.insert({ZObjectType_GameParameter, ZObjectType_MidiParameter});
-        break;
-    case Effects:
-        io_types.insert(ZObjectType_Effect);
-        break;
     case Presets:
         io_types.insert({ZObjectType_ActorMixer, ZObjectType_RandomSequenceContainer, ZObjectType_SwitchContainer,
                          ZObjectType_BlendContainer, ZObjectType_Sound, ZObjectType_SourcePlugin, ZObjectType_Effect,
                          ZObjectType_Position});
         return;
-    case PlaybenchSessions:
-        io_types.insert(ZObjectType_PlaybenchSession);
-        break;
-    case Queries:
-        io_types.insert(ZObjectType_Query);
-        break;
-    case InteractiveMusicHierarchy:
-        io_types.insert({ZObjectType_MusicSwitchContainer, ZObjectType_MusicPlaylistContainer,
-                         ZObjectType_MusicSegment});
-        break;
-    case Triggers:
-        io_types.insert(ZObjectType_Trigger);
-        break;
-    case Attenuations:
-        io_types.insert(ZObjectType_Attenuation);
-        break;
-    case DynamicDialogue:
-        io_types.insert(ZObjectType_DialogueEvent);
-        break;
-    case MixingSessions:
-        io_types.insert(ZObjectType_MixingSession);
-        break;
-    case ConversionSettings:
-        io_types.insert(ZObjectType_Conversion);
-        break;
-    case Modulators:
-        io_types.insert({ZObjectType_ModulatorLfo, ZObjectType_ModulatorEnvelope, ZObjectType_ModulatorTime});
-        break;
-    case ControlSurfaceSessions:
-        io_types.insert(ZObjectType_ControlSurfaceSession);
-        break;
-    case AudioDevices:
-        io_types.insert(ZObjectType_AudioDevice);
-        break;
-    case VirtualAcoustics:
-        io_types.insert(ZObjectType_AcousticTexture);
-        break;
+    case GameParameters:
+        io_types.insert({ZObjectType_GameParameter, ZObjectType_MidiParameter, ZObjectType_WorkUnit, ZObjectType_Folder});
+        return;
     default:
+        WorkUnitHelpers::AddContainerChildTypes(in_category, io_types);
         return;
     }
-    io_types.insert({ZObjectType_WorkUnit, ZObjectType_Folder});
 }
 } // namespace
 

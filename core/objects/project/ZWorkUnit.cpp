@@ -7,6 +7,7 @@
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/project/IProjectManager.h"
 #include "core/project/IZUserProjectSettings.h"
+#include "core/project/WorkUnitHelpers.h"
 #include "core/repository/helpers/ObjectNameRules.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/IUndoMgr.h"
@@ -28,31 +29,6 @@ void AddWorkUnitChildTypes(Category in_category, std::set<ZObjectType>& io_types
 {
     switch (in_category)
     {
-    case MasterMixerHierarchy:
-        io_types.insert(ZObjectType_Bus);
-        break;
-    case ActorMixerHierarchy:
-        io_types.insert({ZObjectType_ActorMixer, ZObjectType_SwitchContainer, ZObjectType_RandomSequenceContainer,
-                         ZObjectType_BlendContainer, ZObjectType_Sound});
-        break;
-    case Events:
-        io_types.insert(ZObjectType_Event);
-        break;
-    case Switches:
-        io_types.insert(ZObjectType_SwitchGroup);
-        break;
-    case States:
-        io_types.insert(ZObjectType_StateGroup);
-        break;
-    case SoundBanks:
-        io_types.insert(ZObjectType_SoundBank);
-        break;
-    case GameParameters:
-        io_types.insert(ZObjectType_GameParameter);
-        break;
-    case Effects:
-        io_types.insert(ZObjectType_Effect);
-        break;
     case Presets:
         // Presets keep objects of every hierarchy, but no work units or folders.
         io_types.insert({ZObjectType_Bus, ZObjectType_AuxBus, ZObjectType_Sound, ZObjectType_RandomSequenceContainer,
@@ -63,47 +39,13 @@ void AddWorkUnitChildTypes(Category in_category, std::set<ZObjectType>& io_types
                          ZObjectType_ModulatorLfo, ZObjectType_ModulatorEnvelope, ZObjectType_ModulatorTime,
                          ZObjectType_AcousticTexture});
         return;
-    case PlaybenchSessions:
-        io_types.insert(ZObjectType_PlaybenchSession);
-        break;
-    case Queries:
-        io_types.insert(ZObjectType_Query);
-        break;
-    case InteractiveMusicHierarchy:
-        io_types.insert({ZObjectType_MusicSwitchContainer, ZObjectType_MusicPlaylistContainer,
-                         ZObjectType_MusicSegment});
-        break;
-    case Triggers:
-        io_types.insert(ZObjectType_Trigger);
-        break;
-    case Attenuations:
-        io_types.insert(ZObjectType_Attenuation);
-        break;
-    case DynamicDialogue:
-        io_types.insert(ZObjectType_DialogueEvent);
-        break;
-    case MixingSessions:
-        io_types.insert(ZObjectType_MixingSession);
-        break;
-    case ConversionSettings:
-        io_types.insert(ZObjectType_Conversion);
-        break;
-    case Modulators:
-        io_types.insert({ZObjectType_ModulatorLfo, ZObjectType_ModulatorEnvelope, ZObjectType_ModulatorTime});
-        break;
-    case ControlSurfaceSessions:
-        io_types.insert(ZObjectType_ControlSurfaceSession);
-        break;
-    case AudioDevices:
-        io_types.insert(ZObjectType_AudioDevice);
-        break;
-    case VirtualAcoustics:
-        io_types.insert(ZObjectType_AcousticTexture);
-        break;
+    case GameParameters:
+        io_types.insert({ZObjectType_GameParameter, ZObjectType_WorkUnit, ZObjectType_Folder});
+        return;
     default:
+        WorkUnitHelpers::AddContainerChildTypes(in_category, io_types);
         return;
     }
-    io_types.insert({ZObjectType_WorkUnit, ZObjectType_Folder});
 }
 
 // Work units below a moved object have their documents rewritten: mark each one, through the
