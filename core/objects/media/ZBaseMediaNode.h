@@ -2,12 +2,12 @@
 // The media mix-ins in their fixed order, over the class built so far (T), and the settings
 // every audio node shares: playback limits, virtual voices, priority, volume and loudness.
 #include "core/objectmodel/MusicAwareCore.h"
-#include "core/objectmodel/ZConversionAware.h"
-#include "core/objectmodel/ZEffectAware.h"
+#include "core/objects/containers/node/ZConversionAware.h"
+#include "core/objects/containers/node/ZEffectAware.h"
 #include "core/objects/containers/node/ZModifierAware.h"
 #include "core/objects/containers/node/ZParamControlAware.h"
-#include "core/objectmodel/ZPositionAware.h"
-#include "core/objectmodel/ZStateAware.h"
+#include "core/objects/containers/node/ZPositionAware.h"
+#include "core/objects/containers/node/ZStateAware.h"
 
 template <class T>
 class ZBaseMediaNode

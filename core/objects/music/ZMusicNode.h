@@ -4,14 +4,14 @@
 // virtual voices, announce clock and MIDI changes, and take no child that leads back to them.
 #include "core/objectmodel/MusicAwareCore.h"
 #include "core/objects/containers/node/ZAuxRoutable.h"
-#include "core/objectmodel/ZConversionAware.h"
-#include "core/objectmodel/ZEffectAware.h"
+#include "core/objects/containers/node/ZConversionAware.h"
+#include "core/objects/containers/node/ZEffectAware.h"
 #include "core/objects/containers/node/ZModifierAware.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/objects/containers/node/ZParamControlAware.h"
-#include "core/objectmodel/ZPositionAware.h"
+#include "core/objects/containers/node/ZPositionAware.h"
 #include "core/objects/containers/node/ZRoutable.h"
-#include "core/objectmodel/ZStateAware.h"
+#include "core/objects/containers/node/ZStateAware.h"
 
 template <class I>
 using ZMusicNodeStack = ZConversionAware<ZEffectAware<

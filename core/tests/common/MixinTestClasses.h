@@ -8,7 +8,7 @@
 #include "core/objectmodel/IMusicTransitionAware.h"
 #include "core/objectmodel/ISwitchAware.h"
 #include "core/objectmodel/ObjectTypeTable.h"
-#include "core/objectmodel/ZEffectAware.h"
+#include "core/objects/containers/node/ZEffectAware.h"
 #include "core/objectmodel/ZMultiSwitchAware.h"
 #include "core/objectmodel/ZMusicStingerAware.h"
 #include "core/objectmodel/ZMusicTransitionAware.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "core/objectmodel/IPositionAware.h"
-#include "core/objectmodel/PositionAwareCore.h"
-#include "core/objectmodel/ZPositionAwareBase.h"
+#include "core/objects/containers/node/PositionAwareCore.h"
+#include "core/objects/containers/node/ZPositionAwareBase.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 

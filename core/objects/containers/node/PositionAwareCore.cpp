@@ -1,4 +1,4 @@
-#include "core/objectmodel/PositionAwareCore.h"
+#include "core/objects/containers/node/PositionAwareCore.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/objectmodel/IStateAware.h"
-#include "core/objectmodel/StateAwareCore.h"
+#include "core/objects/containers/node/StateAwareCore.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 
 template <class T>

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/objectmodel/IConversionAware.h"
-#include "core/objectmodel/PositionAwareCore.h"
+#include "core/objects/containers/node/PositionAwareCore.h"
 
 template <class T>
 class ZConversionAware : public T

@@ -1,4 +1,4 @@
-#include "core/objectmodel/StateAwareCore.h"
+#include "core/objects/containers/node/StateAwareCore.h"
 
 #include "core/objects/gamesyncs/IZState.h"
 
