@@ -15,6 +15,14 @@ class IAFMUIHandler;
 class AudioFilesFinder : public IAudioFilesFinder
 {
 public:
+    // Which file of a source is named: its converted file, or what its conversion produces (a
+    // decoded file when the conversion plug-in makes one).
+    enum AudioFileType : std::uint32_t
+    {
+        AudioFileType_Converted = 0,
+        AudioFileType_ConversionOutput = 1,
+    };
+
     static const CStdStr<wchar_t> s_csSFX;
     static const CStdStr<wchar_t> s_csVoices;
     static const CStdStr<wchar_t> s_csPlugIn;

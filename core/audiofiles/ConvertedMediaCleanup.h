@@ -49,8 +49,8 @@ public:
     virtual std::uint32_t GetConversionHashFromFileName(const CStdStr<wchar_t>& in_convertedPath) = 0;
     virtual bool IsConvertedFileValid(const CStdStr<wchar_t>& in_originalPath, std::uint32_t in_hash,
                                       const CStdStr<wchar_t>& in_convertedPath) = 0;
-    // Deletes a cache file and forgets its consistency data.
-    virtual void RemoveFile(const CStdStr<wchar_t>& in_path) = 0;
+    // Deletes a cache file and forgets its consistency data; false when nothing was deleted.
+    virtual bool RemoveFile(const CStdStr<wchar_t>& in_path) = 0;
     virtual void ResetConsistencyFiles() = 0;
     virtual void SaveDirtyConsistencyFiles() = 0;
     // Sends "CacheChanged" on "Project".

@@ -2,6 +2,7 @@
 // service library are created through that library's creation export, loaded
 // on first use from the program's folder; each export has its own loader,
 // kept until the process ends.
+#include "core/audiofiles/AudioFilesManager.h"
 #include "core/editing/gameparams/RTPCManager.h"
 #include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
@@ -49,6 +50,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::PropertyGroupService] = []() -> IServiceBase* { return PropertyGroupService::Create(); };
     table[ServiceId::RTPCManager] = []() -> IServiceBase* { return RTPCManager::Create(); };
     table[ServiceId::UserPreferences] = []() -> IServiceBase* { return UserPreferences::Create(); };
+    table[ServiceId::AudioFilesManager] = []() -> IServiceBase* { return new AudioFilesManager(); };
     table[ServiceId::ValidationCache] = [] {
         static Loader s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
         return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/strings/DvGuid.h"
+#include "base/strings/StdStr.h"
 
 class IZObject;
 
@@ -30,6 +31,11 @@ public:
     // Whether anything of the bank on that platform was dropped.
     virtual bool RemovePlatform(const IZObject* in_pBank, const GUID& in_platform, bool in_bSave) = 0;
     virtual void RemoveAll(const IZObject* in_pBank, bool in_bSave) = 0;
+    // The converted-media cache folder was deleted: forgets every record it kept.
+    virtual void ClearTables() {}
+    // A ".dat" file of the converted-media cache folder changed (called on the cache watcher's
+    // thread).
+    virtual void OnCacheFolderChanged(const CStdStr<wchar_t>& /*in_path*/) {}
 
     // The program's cache; null while none exists.
     static inline ISoundBankInfoCache* s_Instance = nullptr;

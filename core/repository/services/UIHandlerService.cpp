@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "base/system/Sync.h"
+#include "core/audiofiles/AFMUIHandler.h"
 
 // Defined in UIHandlerServiceHooks.cpp.
 bool UIHandlerServiceIsConsoleMode();
@@ -157,7 +158,9 @@ UIHandlerService::~UIHandlerService()
 
 UIHandlerService* UIHandlerService::Create()
 {
-    return new UIHandlerService();
+    Hooks hooks;
+    hooks.handlerFactories.push_back([]() -> IUIHandler* { return new AFMUIHandler(); });
+    return new UIHandlerService(std::move(hooks));
 }
 
 bool UIHandlerService::Init()

@@ -61,12 +61,12 @@ public:
         m_checkedOriginals.insert(in_original);
         return m_stale.count(za::Path(in_converted).GetFileName()) == 0;
     }
-    void RemoveFile(const CStdStr<wchar_t>& in_path) override
+    bool RemoveFile(const CStdStr<wchar_t>& in_path) override
     {
         std::string native;
-        ASSERT_TRUE(za::NativePath::ToNative(in_path.c_str(), native));
+        EXPECT_TRUE(za::NativePath::ToNative(in_path.c_str(), native));
         m_removed.insert(fs::path(native).lexically_relative(m_root).generic_string());
-        ::unlink(native.c_str());
+        return ::unlink(native.c_str()) == 0;
     }
     void ResetConsistencyFiles() override { ++m_resets; }
     void SaveDirtyConsistencyFiles() override { ++m_saves; }
