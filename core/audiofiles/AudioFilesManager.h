@@ -118,8 +118,14 @@ public:
     bool RemoveFile(const CStdStr<wchar_t>& in_path) override;
     // Each user of the file forgets what it read of it and announces "SourceFileChanged".
     void NotifyFileReplaced(const CStdStr<wchar_t>& in_fileName, std::uint32_t in_languageId);
+    // Deletes the converted files that no source of the project uses (every language, SFX and
+    // plug-in with data, every platform), then saves the consistency files. A cancel stops it.
     void RemoveUnusedFiles(ConvertedMediaCleanup::IDoubleProgress* in_pProgress);
+    // The same for the media of the named plug-ins with data; nothing is saved.
     void RemoveUnusedPluginMediaFiles();
+    // Forgets every record, deletes every file of the chosen cache folders (the current platform
+    // or all and the playback platform; the current language or all, with SFX and the plug-ins
+    // with data), announces "CacheChanged" and saves the consistency files.
     void DeleteAllConvertedFiles(bool in_bCurrentPlatformOnly, bool in_bCurrentLanguageOnly,
                                  ConvertedMediaCleanup::IDoubleProgress* in_pProgress);
 
