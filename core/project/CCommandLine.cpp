@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fs/Path.h"
 #include "base/strings/AsciiCase.h"
 #include "base/strings/DisplayText.h"
 #include "base/strings/Utf8.h"
@@ -42,6 +43,7 @@ CCommandLine::CCommandLine(CommandLineParametersLegacy& io_params) : m_params(io
 
 void CCommandLine::Parse(int in_iCount, const wchar_t* const* in_ppArgs)
 {
+    m_params.m_strStartFolder = za::Path::GetCurrent().GetFullPath();
     for (int i = 1; in_ppArgs != nullptr && i < in_iCount; ++i)
     {
         const wchar_t* pszArg = in_ppArgs[i] != nullptr ? in_ppArgs[i] : L"";
