@@ -37,6 +37,13 @@ std::uint32_t ParseInteger(const CStdStr<wchar_t>& in_text)
         uValue = uValue * 10u + static_cast<std::uint32_t>(in_text[u] - L'0');
     return bNegative ? 0u - uValue : uValue;
 }
+
+// The command lines of a step the user typed, marked as the user's own.
+CStdStr<wchar_t>& CommandLineStep(Params::CommandLineData& io_step)
+{
+    io_step.origin = SoundBankSettings::StepOrigin::CommandLine;
+    return io_step.commandLines;
+}
 } // namespace
 
 CCommandLine::CCommandLine(CommandLineParametersLegacy& io_params) : m_params(io_params) {}
@@ -201,28 +208,28 @@ bool CCommandLine::ParseValue(const CStdStr<wchar_t>& in_value)
         break;
     case Pending::CustomPreGenCmdPlatform:
         m_strPendingPlatform = in_value;
-        m_params.m_mapPreGenerateStepsByName[m_strPendingPlatform].commandLines.clear();
+        CommandLineStep(m_params.m_mapPreGenerateStepsByName[m_strPendingPlatform]).clear();
         next = Pending::CustomPreGenCmd;
         break;
     case Pending::CustomPreGenCmd:
-        m_params.m_mapPreGenerateStepsByName[m_strPendingPlatform].commandLines = in_value;
+        CommandLineStep(m_params.m_mapPreGenerateStepsByName[m_strPendingPlatform]) = in_value;
         next = Pending::CustomPreGenCmd;
         break;
     case Pending::CustomPostGenCmdPlatform:
         m_strPendingPlatform = in_value;
-        m_params.m_mapPostGenerateStepsByName[m_strPendingPlatform].commandLines.clear();
+        CommandLineStep(m_params.m_mapPostGenerateStepsByName[m_strPendingPlatform]).clear();
         next = Pending::CustomPostGenCmd;
         break;
     case Pending::CustomPostGenCmd:
-        m_params.m_mapPostGenerateStepsByName[m_strPendingPlatform].commandLines = in_value;
+        CommandLineStep(m_params.m_mapPostGenerateStepsByName[m_strPendingPlatform]) = in_value;
         next = Pending::CustomPostGenCmd;
         break;
     case Pending::CustomGlobalOpeningCmd:
-        m_params.m_mapPreGenerateSteps[Params::GUID{}].commandLines = in_value;
+        CommandLineStep(m_params.m_mapPreGenerateSteps[Params::GUID{}]) = in_value;
         next = Pending::CustomGlobalOpeningCmd;
         break;
     case Pending::CustomGlobalClosingCmd:
-        m_params.m_mapPostGenerateSteps[Params::GUID{}].commandLines = in_value;
+        CommandLineStep(m_params.m_mapPostGenerateSteps[Params::GUID{}]) = in_value;
         next = Pending::CustomGlobalClosingCmd;
         break;
     case Pending::ConvertExternalSourcesFirst:

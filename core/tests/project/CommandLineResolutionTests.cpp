@@ -80,6 +80,9 @@ TEST_F(CommandLineResolutionTest, PlatformKeyedSettingsAreRekeyedAndUnknownPlatf
     ASSERT_EQ(params.m_mapPreGenerateSteps.size(), 2u);
     EXPECT_EQ(Utf8(params.m_mapPreGenerateSteps[GUID{}].commandLines), "open");
     EXPECT_EQ(Utf8(params.m_mapPreGenerateSteps[m_mac].commandLines), "pre mac");
+    // Typed by the user: generation may run them without asking.
+    EXPECT_EQ(params.m_mapPreGenerateSteps[m_mac].origin, SoundBankSettings::StepOrigin::CommandLine);
+    EXPECT_EQ(params.m_mapPreGenerateSteps[GUID{}].origin, SoundBankSettings::StepOrigin::CommandLine);
     ASSERT_EQ(params.m_mapPostGenerateSteps.size(), 1u);
     EXPECT_EQ(Utf8(params.m_mapPostGenerateSteps[m_ps5].commandLines), "post ps5");
 }
