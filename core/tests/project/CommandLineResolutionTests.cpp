@@ -128,6 +128,13 @@ TEST_F(CommandLineResolutionTest, RelativeRootsCountFromTheFolderOfTheParse)
     EXPECT_EQ(Utf8(params.m_mapExternalSourcesOutput[m_ps5]), "Z:\\work\\out\\PS5");
     EXPECT_EQ(Utf8(params.m_mapExternalSourcesInput[m_ps5]), "Z:\\work\\in");
     EXPECT_EQ(za::Path::GetCurrent().GetFullPath(), started.GetFullPath());
+
+    // An empty path for all platforms would put their folders at the top of the drive, or hide the
+    // paths the project stores.
+    Params empty = Parse({L"-ExternalSourcesOutput", L"", L"-ConvertExternalSources", L""});
+    empty.ParsePlatformRelatedInformation();
+    EXPECT_TRUE(empty.m_mapExternalSourcesOutput.empty());
+    EXPECT_TRUE(empty.m_mapExternalSourcesInput.empty());
 }
 
 TEST_F(CommandLineResolutionTest, LanguagesResolveAndAnUnknownImportLanguageKeepsSfx)

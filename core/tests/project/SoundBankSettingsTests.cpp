@@ -419,3 +419,15 @@ TEST_F(SoundBankSettingsTest, DefaultsFillEmptyFoldersUnlinkAndReplaceStepsOnlyW
     EXPECT_EQ(Text(pProject, m_windows, PropNames::SoundBankPostGenerateCustomCmdDescription), Utf8(factoryDescription));
     EXPECT_FALSE(Persistence::EnsureHasDefaultSoundBankSettings(true, nullptr));
 }
+
+TEST_F(SoundBankSettingsTest, TheProjectServiceGivesTheSettingsObjectsTheirDefaults)
+{
+    // The project and user settings objects ask the project service from their own set-up.
+    ProjectManager* pManager = new ProjectManager();
+    pManager->m_project = m_project.Get();
+    EXPECT_TRUE(pManager->EnsureHasDefaultSoundBankSettings(false, m_user.Get()));
+    EXPECT_EQ(Text(m_user.Get(), m_windows, PropNames::SoundBankPaths), "GeneratedSoundBanks\\Windows\\");
+    EXPECT_FALSE(pManager->EnsureHasDefaultSoundBankSettings(false, m_user.Get()));
+    pManager->m_project = nullptr;
+    pManager->Destroy();
+}
