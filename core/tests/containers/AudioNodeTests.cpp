@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "base/system/CreateGuid.h"
+#include "common/CurvesOwnerDouble.h"
 #include "common/MixinTestClasses.h"
 #include "core/objectmodel/MediaAnswers.h"
+#include "core/objects/spatial/ZDataCurve.h"
 #include "core/services/notifications/NotifyChannels.h"
 #include "core/services/notifications/NotifyRecords.h"
 
@@ -366,4 +368,28 @@ TEST_F(AudioNodes, MediaNodesUseEveryChild)
 {
     CSmartPtr<mtest::TestActorMixer> mixer = Make<mtest::TestActorMixer>(L"Mixer");
     EXPECT_TRUE(mixer->IsChildInUse(ktest::MakeGuid(0x77))) << "also a GUID that is no child";
+}
+
+TEST_F(AudioNodes, EnvelopeSettingsDropTheGeneratedEnvelopesBelowAndKeepEditedOnes)
+{
+    CSmartPtr<mtest::TestActorMixer> mixer = Make<mtest::TestActorMixer>(L"Mixer");
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    mixer->AddChild(sound.Get());
+    const ROString envelope("HdrEnvelope");
+    std::vector<CSmartPtr<ctest::CurvesOwnerDouble>> sources;
+    for (bool bDefault : {true, false})
+    {
+        CSmartPtr<ctest::CurvesOwnerDouble> source;
+        source.Attach(new ctest::CurvesOwnerDouble());
+        CSmartPtr<ZDataCurve> curve;
+        curve.Attach(new ZDataCurve(0));
+        source->SetCurve(envelope, curve.Get());
+        source->SetCurveAsDefault(curve.Get(), bDefault);
+        sound->AddChild(source.Get());
+        sources.push_back(source);
+    }
+
+    ASSERT_TRUE(mixer->SetValue(NodeKey("HdrEnvelopeSensitivity"), za::Variant(35.0)));
+    EXPECT_EQ(sources[0]->m_curves.count(envelope), 0u) << "the generated envelope is made again";
+    EXPECT_EQ(sources[1]->m_curves.count(envelope), 1u) << "an edited envelope stays";
 }
