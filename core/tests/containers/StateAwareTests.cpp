@@ -52,6 +52,7 @@ protected:
             m_classes.Declare(sound, std::string("<Property Name=\"") + name +
                                          "\" Type=\"Real64\" SupportRTPCType=\"Additive\" SupportLink=\"true\">"
                                          "<DefaultValue>0</DefaultValue></Property>");
+        m_classes.Declare(sound, R"(<Property Name="SpeakerPanning" Type="int16"><DefaultValue>0</DefaultValue></Property>)");
         m_env.m_platforms = {kStateP1};
         UndoMgr::Hooks hooks;
         hooks.tickCount = [this] { return m_uNow += 1000; };
@@ -277,7 +278,7 @@ TEST_F(StateLayer, ChangingTheStatePropertiesGivesAndTakesTheCustomStatesValues)
     EXPECT_EQ(m_sound->GetStateProperties(), defaults) << "the default list is not kept as the object's own";
 }
 
-TEST_F(StateLayer, LoadingDropsDuplicatesAndUndeclaredNamesThenAnnouncesLoadedAndRepairsRouting)
+TEST_F(StateLayer, LoadStepsRunFromPositioningDownToRoutingAndStatesDropWhatTheyCannotKeep)
 {
     Follow(m_weather.Get());
     const CSmartPtr<IZObject> rain = State(m_weather.Get(), 1);
@@ -289,20 +290,22 @@ TEST_F(StateLayer, LoadingDropsDuplicatesAndUndeclaredNamesThenAnnouncesLoadedAn
     m_sound->PushStateFlags(IPropertySet::State_Loading);
     m_sound->SetCustomState(rain->GetGuid(), L"Rain", duplicate.Get());
     m_sound->SetStateProperties({kStateVolume, ROString("NoSuchProperty")});
+    m_sound->SetValue(PropertyDescriptor(GUID{}, ROString("SpeakerPanning")), za::Variant(std::int16_t(1)));
     m_sound->PopStateFlags(IPropertySet::State_Loading);
 
     EXPECT_EQ(CustomOf(rain.Get()), kept) << "the first custom state stays";
     EXPECT_EQ(m_sound->GetStateProperties(), IStateAware::StatePropertySet{kStateVolume});
-    ASSERT_EQ(m_env.m_log.size(), 3u);
-    EXPECT_EQ(m_env.m_log[0], "Sound '\\Door' defined a duplicate custom version of state 'Rain'.  The duplicate has been "
-                              "discarded.");
-    EXPECT_EQ(m_env.m_log[1], "Door had invalid or duplicate state property 'NoSuchProperty'.  The state property was "
+    ASSERT_EQ(m_env.m_log.size(), 4u);
+    EXPECT_EQ(m_env.m_log[0], "Sound '\\Door' defined a duplicate custom version of state 'Rain'.  The duplicate has "
+                              "been discarded.");
+    // Then, as loading ends, each layer from the top: positioning, states, and beneath them the
+    // object base's "Loaded" and the routing's repair.
+    EXPECT_EQ(m_env.m_log[1], "Sound \\Door has no 2D Panner even if it was enabled.  The option was disabled. ");
+    EXPECT_EQ(m_env.m_log[2], "Door had invalid or duplicate state property 'NoSuchProperty'.  The state property was "
                               "removed.");
-    EXPECT_NE(m_env.m_log[2].find("is routed through output bus"), std::string::npos) << m_env.m_log[2];
-    // The state steps run before the layers beneath, which announce "Loaded" and then repair the
-    // routing.
-    EXPECT_NE(std::find(m_objectNotes.begin(), m_objectNotes.end(), "Loaded after 2 log lines"),
-              m_objectNotes.end()) << ::testing::PrintToString(m_objectNotes);
+    EXPECT_NE(m_env.m_log[3].find("is routed through output bus"), std::string::npos) << m_env.m_log[3];
+    EXPECT_NE(std::find(m_objectNotes.begin(), m_objectNotes.end(), "Loaded after 3 log lines"), m_objectNotes.end())
+        << ::testing::PrintToString(m_objectNotes);
 }
 
 TEST_F(StateLayer, AGroupThatCannotBeFoundIsDroppedAndLoggedAndADeletedOneIsUnfollowed)

@@ -198,20 +198,28 @@ bool PositionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in
     return bResult;
 }
 
+namespace
+{
+// The repository's object of the GUID when it is of the type; null otherwise.
+CSmartPtr<IZObject> FindInnerObject(const GUID& in_guid, ZObjectType in_type)
+{
+    CSmartPtr<IZObject> object;
+    if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_guid == GUID{}))
+        object.Attach(pRepository->GetObject(in_guid));
+    if (object && object->GetType() != in_type)
+        object.Reset();
+    return object;
+}
+} // namespace
+
 CSmartPtr<IZObject> PositionAwareCore::FindPosition(const GUID& in_guid)
 {
-    CSmartPtr<IZObject> position = LookupPositioned(in_guid);
-    if (position && position->GetType() != ZObjectType_Position)
-        position.Reset();
-    return position;
+    return FindInnerObject(in_guid, ZObjectType_Position);
 }
 
 CSmartPtr<IZObject> PositionAwareCore::FindPanner(const GUID& in_guid)
 {
-    CSmartPtr<IZObject> panner = LookupPositioned(in_guid);
-    if (panner && panner->GetType() != ZObjectType_Panner)
-        panner.Reset();
-    return panner;
+    return FindInnerObject(in_guid, ZObjectType_Panner);
 }
 
 void PositionAwareCore::SetPosition(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pPosition)
