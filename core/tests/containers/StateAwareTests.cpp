@@ -327,8 +327,16 @@ TEST_F(StateLayer, AGroupThatCannotBeFoundIsDroppedAndLoggedAndADeletedOneIsUnfo
     ASSERT_TRUE(rain->Delete());
     EXPECT_EQ(CustomOf(rain.Get()), nullptr) << "the deleted state's custom state is cleared";
     EXPECT_FALSE(IsLive(rainCustom->GetGuid()));
+    m_pUndo->Clear();
     ASSERT_TRUE(m_weather->Delete());
     EXPECT_TRUE(m_sound->GetStateGroups().empty());
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    ASSERT_EQ(m_sound->GetStateGroups().size(), 1u) << "undoing the deletion follows the group again";
+    EXPECT_EQ(m_sound->GetStateGroups()[0].group, m_weather->GetGuid());
+    CSmartPtr<IZObject> restored;
+    restored.Attach(m_pRepository->GetObject(m_weather->GetGuid()));
+    ASSERT_NE(restored, nullptr);
+    EXPECT_NE(CustomOf(State(restored.Get(), 1).Get()), nullptr) << "Sun";
 }
 
 TEST_F(StateLayer, WhileAProjectLoadsAGroupIsBoundLaterAndItsCustomStatesMadeThen)
