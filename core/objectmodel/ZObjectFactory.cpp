@@ -7,6 +7,7 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZStandInObject.h"
+#include "core/objects/containers/ZActorMixer.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
 #include "core/objects/gamesyncs/ZEvent.h"
 #include "core/objects/gamesyncs/ZEventAction.h"
@@ -18,6 +19,12 @@
 #include "core/objects/gamesyncs/ZLanguage.h"
 #include "core/objects/gamesyncs/ZState.h"
 #include "core/objects/gamesyncs/ZStateGroup.h"
+#include "core/objects/gamesyncs/ZSwitch.h"
+#include "core/objects/gamesyncs/ZSwitchGroup.h"
+#include "core/objects/gamesyncs/ZTrigger.h"
+#include "core/objects/modulators/ZModulatorEnvelope.h"
+#include "core/objects/modulators/ZModulatorLfo.h"
+#include "core/objects/modulators/ZModulatorTime.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZPlaybenchSession.h"
 #include "core/objects/project/ZQuery.h"
@@ -27,6 +34,7 @@
 #include "core/objects/project/ZUserProjectSettings.h"
 #include "core/objects/project/ZVirtualFolder.h"
 #include "core/objects/project/ZWorkUnit.h"
+#include "core/objects/spatial/ZAcousticTexture.h"
 #include "core/objects/spatial/ZDataCurve.h"
 #include "core/project/ZPlatform.h"
 #include "core/project/ZProject.h"
@@ -71,6 +79,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZWorkUnit(in_creationFlags);
     case ZObjectType_Folder:
         return new ZVirtualFolder(in_creationFlags);
+    case ZObjectType_ActorMixer:
+        return new ZActorMixer(in_creationFlags);
     case ZObjectType_MultiObject:
         return new ZMultiObject(in_creationFlags);
     case ZObjectType_GameParameter:
@@ -113,6 +123,22 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
     // Parameter controls.
     case ZObjectType_RTPC:
         return new ZParamControl(in_creationFlags);
+    // Switch groups, switches and triggers.
+    case ZObjectType_SwitchGroup:
+        return new ZSwitchGroup(in_creationFlags);
+    case ZObjectType_Switch:
+        return new ZSwitch(in_creationFlags);
+    case ZObjectType_Trigger:
+        return new ZTrigger(in_creationFlags);
+    // Modulators and acoustic textures.
+    case ZObjectType_ModulatorLfo:
+        return new ZModulatorLfo(in_creationFlags);
+    case ZObjectType_ModulatorEnvelope:
+        return new ZModulatorEnvelope(in_creationFlags);
+    case ZObjectType_ModulatorTime:
+        return new ZModulatorTime(in_creationFlags);
+    case ZObjectType_AcousticTexture:
+        return new ZAcousticTexture(in_creationFlags);
     default:
         break;
     }
