@@ -56,6 +56,18 @@ void MixinLoadLog::LogInvalidStateProperty(IZObject* in_pObject, const ROString&
             {Text(in_pObject ? in_pObject->GetName() : CStdStr<wchar_t>()), NameText(in_property)});
 }
 
+void MixinLoadLog::LogMissingStateGroup(IZObject* in_pObject, const CStdStr<wchar_t>& in_groupName)
+{
+    if (Logger())
+        Add("MissingStateGroup", {TypeOf(in_pObject), ObjectOf(in_pObject), Text(in_groupName)});
+}
+
+void MixinLoadLog::LogStateInfoForMissingState(IZObject* in_pObject, const CStdStr<wchar_t>& in_stateName)
+{
+    if (Logger())
+        Add("StateInfoForMissingState", {TypeOf(in_pObject), ObjectOf(in_pObject), Text(in_stateName)});
+}
+
 void MixinLoadLog::LogOutputBusNotFound(IZObject* in_pObject, const GUID& in_platform)
 {
     if (Logger())

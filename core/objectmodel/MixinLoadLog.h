@@ -19,6 +19,10 @@ void LogDuplicateModifier(IZObject* in_pObject, const PropertyDescriptor& in_des
 void LogDuplicateCustomStateInfo(IZObject* in_pObject, const CStdStr<wchar_t>& in_stateName);
 // "InvalidStateProperty": a state property the object does not have.
 void LogInvalidStateProperty(IZObject* in_pObject, const ROString& in_property);
+// "MissingStateGroup" (a followed group) or "StateInfoForMissingState" (a state with a custom
+// state) that does not exist, by its last known name.
+void LogMissingStateGroup(IZObject* in_pObject, const CStdStr<wchar_t>& in_groupName);
+void LogStateInfoForMissingState(IZObject* in_pObject, const CStdStr<wchar_t>& in_stateName);
 // "OutputBusNotFound": an empty output bus on the platform (null: the shared one) was repaired.
 void LogOutputBusNotFound(IZObject* in_pObject, const GUID& in_platform);
 // An entry whose sub-items are the object's type and the object, modified: "MissingPositioning",

@@ -2,6 +2,7 @@
 
 #include "core/objectmodel/IZObject.h"
 #include "core/repository/notify/INotifyMgr.h"
+#include "core/services/IPresetManager.h"
 #include "core/services/notifications/NotifyRecords.h"
 
 namespace
@@ -89,6 +90,53 @@ void ZObjNotify::FireEffectChanged(IZObject* in_pObject, const std::vector<GUID>
     ZEffectUsageChangeParam param(s_name, in_pObject);
     param.m_guids = in_effects;
     Send(param);
+}
+
+void ZObjNotify::FireStateGroupAddedRemoved(IZObject* in_pObject, bool in_bAdded, IZObject* in_pStateGroup,
+                                            std::uint32_t in_position, std::int32_t in_syncType)
+{
+    static const ROString s_added("StateGroupAdded");
+    static const ROString s_removed("StateGroupRemoved");
+    if (!CanNotify(in_pObject))
+        return;
+    StateGroupAddedRemovedParam param(in_bAdded ? s_added : s_removed, in_pObject);
+    param.m_pStateGroup = in_pStateGroup;
+    param.m_position = in_position;
+    param.m_syncType = in_syncType;
+    Send(param);
+}
+
+void ZObjNotify::FireCustomStateChanged(IZObject* in_pObject, const GUID& in_state, const GUID& in_old,
+                                        const GUID& in_new)
+{
+    static const ROString s_name("CustomStateChanged");
+    if (!CanNotify(in_pObject))
+        return;
+    CustomStateChangedParam param(s_name, in_pObject);
+    param.m_state = in_state;
+    param.m_oldCustomState = in_old;
+    param.m_newCustomState = in_new;
+    Send(param);
+}
+
+void ZObjNotify::FireStateGroupSyncTypeChanged(IZObject* in_pObject, const GUID& in_group, std::int32_t in_syncType)
+{
+    static const ROString s_name("StateGroupSyncTypeChanged");
+    if (!CanNotify(in_pObject))
+        return;
+    StateGroupSyncTypeChangedParam param(s_name, in_pObject);
+    param.m_group = in_group;
+    param.m_syncType = in_syncType;
+    Send(param);
+}
+
+void ZObjNotify::FireStatePropertiesChanged(IZObject* in_pObject)
+{
+    static const ROString s_name("StatePropertiesChanged");
+    if (!CanNotify(in_pObject) ||
+        (IPresetManager::m_pInstance && IPresetManager::m_pInstance->IsPresetObject(in_pObject)))
+        return;
+    Send(StateProperitesChangedParam(s_name, in_pObject));
 }
 
 namespace

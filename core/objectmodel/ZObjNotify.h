@@ -73,6 +73,16 @@ void FireReferenceChanged(IZObject* in_pObject, const PropertyDescriptor& in_key
 void FireReferenceLinked(IZObject* in_pObject, const PropertyDescriptor& in_key, bool in_bLinked);
 // "EffectChanged" with a copy of the list.
 void FireEffectChanged(IZObject* in_pObject, const std::vector<GUID>& in_effects);
+// "StateGroupAdded" or "StateGroupRemoved" (in_bAdded false) with the group, its position and
+// its sync type.
+void FireStateGroupAddedRemoved(IZObject* in_pObject, bool in_bAdded, IZObject* in_pStateGroup,
+                                std::uint32_t in_position, std::int32_t in_syncType);
+// "CustomStateChanged": the state's custom state before and after (null GUID for none).
+void FireCustomStateChanged(IZObject* in_pObject, const GUID& in_state, const GUID& in_old, const GUID& in_new);
+// "StateGroupSyncTypeChanged" with the group and its new sync type.
+void FireStateGroupSyncTypeChanged(IZObject* in_pObject, const GUID& in_group, std::int32_t in_syncType);
+// "StatePropertiesChanged"; nothing for a preset object either.
+void FireStatePropertiesChanged(IZObject* in_pObject);
 // "SourceLanguageChanged" and "SourceLanguageRenamed", announced on the source's parent.
 void FireSourceLanguageChanged(IZObject* in_pParent, const GUID& in_source, std::uint32_t in_previous,
                                std::uint32_t in_new);

@@ -93,6 +93,9 @@ public:
     using Names = std::set<ROString, ROStringLess>;
     // Each name that supports states and has a value gets its neutral value. Nothing without owner.
     virtual void ResetStateProperties(const Names& in_names) = 0;
+    // The values of the names are dropped (they read their neutral value again). Nothing without
+    // owner.
+    virtual void RemoveStateProperties(const Names& in_names) = 0;
     // Each name the owner declares gets the declared default. Nothing without owner.
     virtual void SetPropertiesToDefault(const Names& in_names) = 0;
     // Some state property differs from its neutral value; false without owner.

@@ -213,6 +213,14 @@ void ZCustomState::ResetStateProperties(const Names& in_names)
     }
 }
 
+void ZCustomState::RemoveStateProperties(const Names& in_names)
+{
+    if (!GetOwner())
+        return;
+    for (const ROString& name : in_names)
+        ClearValue(PropertyDescriptor(GUID{}, name));
+}
+
 void ZCustomState::SetPropertiesToDefault(const Names& in_names)
 {
     IZObject* pOwner = GetOwner();

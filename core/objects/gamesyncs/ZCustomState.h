@@ -36,6 +36,7 @@ public:
     bool HasProperty(const ROString& in_name) const override;
 
     void ResetStateProperties(const Names& in_names) override;
+    void RemoveStateProperties(const Names& in_names) override;
     void SetPropertiesToDefault(const Names& in_names) override;
     bool HasModifiedValues() const override;
 

@@ -50,7 +50,7 @@ bool OwnedObjectSwapUndo::Swap()
 
 ZObjectUndoUserDefinedPositioningUsage::ZObjectUndoUserDefinedPositioningUsage(const IZObject* in_pOwner,
                                                                                const GUID& in_previous)
-    : OwnedObjectSwapUndo(in_pOwner, in_previous, L"Set Positioning")
+    : OwnedObjectSwapUndo(in_pOwner, in_previous, L"Usage")
 {
 }
 

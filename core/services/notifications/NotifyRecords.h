@@ -61,11 +61,15 @@ public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
     DV::ZorrinAuthoringAPI::DvGuid m_element;
 };
-// "StateGroupAdded", "StateGroupRemoved"
+// "StateGroupAdded", "StateGroupRemoved": the group, its position in the object's list and
+// its sync type
 class StateGroupAddedRemovedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    IZObject* m_pStateGroup = nullptr;
+    std::uint32_t m_position = 0;
+    std::int32_t m_syncType = 0;
 };
 // "StatePropertiesChanged"
 class StateProperitesChangedParam : public ZObjNotify::ZObjectNotifyParam
@@ -73,11 +77,14 @@ class StateProperitesChangedParam : public ZObjNotify::ZObjectNotifyParam
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
 };
-// "CustomStateChanged"
+// "CustomStateChanged": the state and its custom state before and after (null GUID for none)
 class CustomStateChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_state{};
+    DV::ZorrinAuthoringAPI::DvGuid m_oldCustomState{};
+    DV::ZorrinAuthoringAPI::DvGuid m_newCustomState{};
 };
 // "StateGroupSyncTypeChanged"
 class StateGroupSyncTypeChangedParam : public ZObjNotify::ZObjectNotifyParam

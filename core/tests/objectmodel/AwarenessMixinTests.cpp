@@ -419,7 +419,7 @@ TEST_F(Awareness, StateChangesUndoAndRedo)
 
     ASSERT_TRUE(m_pUndo->Undo(2));
     EXPECT_EQ(sound->GetStateGroupSyncType(mood->GetGuid()), IStateAware::SyncType_ExitCue);
-    EXPECT_TRUE(sound->GetStateProperties().empty());
+    EXPECT_EQ(sound->GetStateProperties(), StateHelpers::GetDefaultStateProperties(*sound));
     ASSERT_TRUE(m_pUndo->Undo(1));
     ASSERT_EQ(sound->GetStateGroups().size(), 1u);
     ASSERT_TRUE(m_pUndo->Redo(3));

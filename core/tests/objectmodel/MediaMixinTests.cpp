@@ -269,7 +269,8 @@ TEST_F(MediaMixins, PositioningAutomationAndSpeakerPanningCreateTheOwnedObjects)
     sound->GetPanner(panner);
     ASSERT_NE(panner, nullptr);
     EXPECT_EQ(panner->GetOwner(), sound.Get());
-    EXPECT_EQ(m_topics, (std::vector<std::string>{"PositioningTypeChanged", "UsageChanged", "EnablePannerChanged"}));
+    EXPECT_EQ(m_topics, (std::vector<std::string>{"PositioningTypeChanged", "UsageChanged", "EnablePannerChanged",
+                                                  "UsageChanged"}));
 
     ASSERT_TRUE(m_pUndo->Undo(1));
     sound->GetPanner(panner);

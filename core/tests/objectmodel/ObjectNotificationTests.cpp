@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/KernelTestDoubles.h"
-#include "core/objectmodel/StateNotifications.h"
+#include "core/objectmodel/ZObjNotify.h"
 #include "core/objectmodel/ZTestObject.h"
 #include "core/services/IPresetManager.h"
 #include "core/services/notifications/NotifyChannels.h"

@@ -92,8 +92,8 @@ IZObject* DuplicatePositioned(IZObject* in_pSource, const IZObject& in_target)
 }
 
 // Copies the whole positioning of the source (the nine settings, the Position object, the
-// attenuation and the Panner) into the target; the diffraction flag comes from io_self.
-void CopyPositioning(IZObject& io_self, IZObject& in_source, IZObject& io_target)
+// attenuation, the Panner and the diffraction flag) into the target.
+void CopyPositioning(IZObject& in_source, IZObject& io_target)
 {
     IPositionAware* pTarget = io_target.GetPositionAware();
     if (!pTarget)
@@ -106,7 +106,7 @@ void CopyPositioning(IZObject& io_self, IZObject& in_source, IZObject& io_target
     PositionAwareCore::CopyPositionTo(PositionOf(in_source).Get(), &io_target);
     ZObjectHelpers::CopyReferencesInto(&in_source, &io_target, PN().attenuation);
     PositionAwareCore::CopyPannerTo(PannerOf(in_source).Get(), &io_target);
-    io_self.CopyValueTo(PN().enableDiffraction, &io_target);
+    in_source.CopyValueTo(PN().enableDiffraction, &io_target);
 }
 } // namespace
 
@@ -161,8 +161,34 @@ bool PositionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in
     return bResult;
 }
 
+namespace
+{
+// The repository's object of the GUID when it is of the type; null otherwise.
+CSmartPtr<IZObject> FindInnerObject(const GUID& in_guid, ZObjectType in_type)
+{
+    CSmartPtr<IZObject> object;
+    if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_guid == GUID{}))
+        object.Attach(pRepository->GetObject(in_guid));
+    if (object && object->GetType() != in_type)
+        object.Reset();
+    return object;
+}
+} // namespace
+
+CSmartPtr<IZObject> PositionAwareCore::FindPosition(const GUID& in_guid)
+{
+    return FindInnerObject(in_guid, ZObjectType_Position);
+}
+
+CSmartPtr<IZObject> PositionAwareCore::FindPanner(const GUID& in_guid)
+{
+    return FindInnerObject(in_guid, ZObjectType_Panner);
+}
+
 void PositionAwareCore::SetPosition(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pPosition)
 {
+    if (in_pPosition && in_pPosition->GetType() != ZObjectType_Position)
+        in_pPosition = nullptr;
     if (io_slot.Get() == in_pPosition)
         return;
     const CSmartPtr<IZObject> hold(&io_self);
@@ -187,18 +213,32 @@ void PositionAwareCore::SetPosition(IZObject& io_self, CSmartPtr<IZObject>& io_s
 
 void PositionAwareCore::SetPanner(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pPanner)
 {
+    if (in_pPanner && in_pPanner->GetType() != ZObjectType_Panner)
+        in_pPanner = nullptr;
     if (io_slot.Get() == in_pPanner)
         return;
     const CSmartPtr<IZObject> hold(&io_self);
+    // The swap and the deletion of the replaced Panner are one step.
+    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), new ComplexUndoWithFirstEventName());
     const CSmartPtr<IZObject> previous = io_slot;
     io_slot = in_pPanner;
     io_self.MarkModified();
-    if (previous && previous->GetOwner() == &io_self)
-        previous->SetOwner(nullptr);
-    if (in_pPanner)
-        in_pPanner->SetOwner(&io_self);
     if (io_self.IsUndoEnabled())
         MixinUndo::Record(new ZPositioning_PannerUndo(&io_self, previous ? previous->GetGuid() : GUID{}));
+    if (previous)
+    {
+        if (previous->GetOwner() == &io_self)
+            previous->SetOwner(nullptr);
+        PositioningNotify::FireUsageChanged(previous.Get(), io_self.GetGuid(), GUID{});
+        // A replaced Panner is nobody's; while undo replays a step, the step brings it back.
+        if (!MixinUndo::IsBusy())
+            previous->Delete();
+    }
+    if (in_pPanner)
+    {
+        in_pPanner->SetOwner(&io_self);
+        PositioningNotify::FireUsageChanged(in_pPanner, GUID{}, io_self.GetGuid());
+    }
 }
 
 namespace
@@ -309,13 +349,13 @@ void PositionAwareCore::CopyOverrides(IZObject& io_self, const ROString& in_over
     if (!PositionApplies(in_overrideName, PN().overridePositioning, in_pOther))
         return;
     if (IZObject* pSource = OtherPositionSource(io_self, PN().overridePositioning))
-        CopyPositioning(io_self, *pSource, *in_pOther);
+        CopyPositioning(*pSource, *in_pOther);
 }
 
 void PositionAwareCore::CopyProperties(IZObject& io_self, IZObject* in_pTarget)
 {
     if (in_pTarget)
-        CopyPositioning(io_self, io_self, *in_pTarget);
+        CopyPositioning(io_self, *in_pTarget);
 }
 
 bool PositionAwareCore::IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled)

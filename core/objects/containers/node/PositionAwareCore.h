@@ -13,7 +13,13 @@ GUID CurrentPlatform();
 
 bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
               const std::function<bool()>& in_setBelow);
-// Stores the object in the slot (counted) with its owner and usage notifications and undo.
+// The repository's Position (Panner) object of the GUID; null when there is none or it is of
+// another type.
+CSmartPtr<IZObject> FindPosition(const GUID& in_guid);
+CSmartPtr<IZObject> FindPanner(const GUID& in_guid);
+// Stores the object in the slot (counted; an object of another type counts as null) with its
+// owner, usage notifications and undo. A replaced Panner is deleted, except while undo replays
+// a step.
 void SetPosition(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pPosition);
 void SetPanner(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pPanner);
 // Creates the object through the repository when the slot is empty (and stores it through the

@@ -1,10 +1,15 @@
 #pragma once
 // The state and algorithms of the state layer, compiled once. ZStateAware forwards to it with
-// the object itself and the way to tell its property sinks.
+// the object itself and the way to tell its property sinks. The object owns a reference record
+// per followed group and per custom state's state, so it hears when they appear, go or cannot
+// be found.
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "base/strings/GuidLess.h"
+#include "core/objectmodel/IObjectReference.h"
 #include "core/objectmodel/IStateAware.h"
 #include "core/objectmodel/IZObject.h"
 
@@ -23,6 +28,8 @@ public:
     }
     StateAwareCore(const StateAwareCore&) = delete;
     StateAwareCore& operator=(const StateAwareCore&) = delete;
+    // Releases the custom states and the records; deletes nothing from the project.
+    ~StateAwareCore();
 
     void AddStateGroup(const GUID& in_group, const CStdStr<wchar_t>& in_name, std::uint32_t in_position,
                        IStateAware::SyncType in_syncType);
@@ -48,24 +55,37 @@ public:
     // Gives the target this object's state properties, groups and per-state values.
     void CopyTo(IZObject* in_pTarget) const;
 
+    // Whether the record is one of this layer's (a group's or a custom state's state).
+    bool OwnsReference(const IObjectReference* in_pRef) const;
+    // A group found: its states get their custom states.
+    void OnReferenceResolved(IObjectReference* in_pRef);
+    // A group or state deleted (with a project open): the group is no longer followed, the
+    // state's custom state is cleared.
+    void OnReferenceTargetRemoved(IObjectReference* in_pRef);
+    // A group or state missing after loading: logged, then dropped as above.
+    void OnReferenceUnresolved(IObjectReference* in_pRef);
+
     // Clears the states of any object that has them.
     static void ClearStatesOf(IZObject* in_pObject);
 
 private:
     struct CustomStateRecord
     {
-        CStdStr<wchar_t> stateName;
+        CSmartPtr<IObjectReference> state;
         CSmartPtr<IZObject> customState;
     };
 
     std::size_t FindGroup(const GUID& in_group) const;
+    std::size_t FindGroupRecord(const IObjectReference* in_pRef) const;
     void CreateCustomState(IZObject* in_pState);
-    void NotifyStateProperties(std::int32_t in_reason);
+    void NotifyStateProperties(const Names& in_names, std::int32_t in_reason);
 
     IZObject& m_self;
     NotifyByName m_notify;
     DefaultNames m_defaults;
     IStateAware::StateGroupList m_groups;
+    // The record of each group of m_groups, at the same position.
+    std::vector<CSmartPtr<IObjectReference>> m_groupRecords;
     std::unique_ptr<Names> m_pOwnNames;
     std::map<GUID, CustomStateRecord, GuidLess> m_customStates;
 };

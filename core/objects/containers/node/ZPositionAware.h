@@ -41,16 +41,7 @@ public:
             ref->GetTarget(out_attenuation);
     }
     void GetPanner(CSmartPtr<IZObject>& out_panner) const override { out_panner = m_pPanner; }
-    void SetPositionByID(const GUID& in_position) override
-    {
-        if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_position == GUID{}))
-        {
-            CSmartPtr<IZObject> position;
-            position.Attach(pRepository->GetObject(in_position));
-            if (position)
-                SetPosition(position.Get());
-        }
-    }
+    void SetPositionByID(const GUID& in_position) override { SetPosition(FindPosition(in_position).Get()); }
     void SetPosition(IZObject* in_pPosition) override
     {
         PositionAwareCore::SetPosition(*this, m_pPosition, in_pPosition);
@@ -65,16 +56,7 @@ public:
         SetAttenuationByID(in_platform, in_pAttenuation ? in_pAttenuation->GetGuid() : GUID{},
                            in_pAttenuation ? in_pAttenuation->GetName() : CStdStr<wchar_t>());
     }
-    void SetPannerByID(const GUID& in_panner) override
-    {
-        if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_panner == GUID{}))
-        {
-            CSmartPtr<IZObject> panner;
-            panner.Attach(pRepository->GetObject(in_panner));
-            if (panner)
-                SetPanner(panner.Get());
-        }
-    }
+    void SetPannerByID(const GUID& in_panner) override { SetPanner(FindPanner(in_panner).Get()); }
     void SetPanner(IZObject* in_pPanner) override { PositionAwareCore::SetPanner(*this, m_pPanner, in_pPanner); }
     bool IsAttenuationLinked(const GUID& in_platform) const override
     {
@@ -148,6 +130,9 @@ public:
 
     // Removes the Position object and deletes it.
     void DeletePosition() { PositionAwareCore::DeletePosition(*this); }
+    // The repository's Position (Panner) object of the GUID; null when none or of another type.
+    static CSmartPtr<IZObject> FindPosition(const GUID& in_guid) { return PositionAwareCore::FindPosition(in_guid); }
+    static CSmartPtr<IZObject> FindPanner(const GUID& in_guid) { return PositionAwareCore::FindPanner(in_guid); }
 
 protected:
     CSmartPtr<IZObject> m_pPosition;

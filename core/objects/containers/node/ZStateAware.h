@@ -4,6 +4,7 @@
 // built so far (T); the class interface declares IStateAware.
 #include <cstdint>
 
+#include "core/editing/states/StateHelpers.h"
 #include "core/objectmodel/IStateAware.h"
 #include "core/objects/containers/node/StateAwareCore.h"
 #include "core/repository/undo/AutoComplexUndo.h"
@@ -90,10 +91,35 @@ public:
         CopyStatePropertiesTo(in_pTarget);
         return true;
     }
+    // The state steps first, then the layers beneath, so that every node still announces
+    // "Loaded" and has its routing repaired.
     void FireLoaded() override
     {
-        T::FireLoaded();
         m_states.OnLoaded();
+        T::FireLoaded();
+    }
+
+    // The layer's own records (followed groups, states with custom states); any other goes to
+    // the layers below.
+    void OnReferenceResolved(IObjectReference* in_pRef) override
+    {
+        if (m_states.OwnsReference(in_pRef))
+            m_states.OnReferenceResolved(in_pRef);
+        T::OnReferenceResolved(in_pRef);
+    }
+    void OnReferenceTargetRemoved(IObjectReference* in_pRef) override
+    {
+        if (m_states.OwnsReference(in_pRef))
+            m_states.OnReferenceTargetRemoved(in_pRef);
+        else
+            T::OnReferenceTargetRemoved(in_pRef);
+    }
+    void OnReferenceUnresolved(IObjectReference* in_pRef) override
+    {
+        if (m_states.OwnsReference(in_pRef))
+            m_states.OnReferenceUnresolved(in_pRef);
+        else
+            T::OnReferenceUnresolved(in_pRef);
     }
 
     // Clears every custom state, then removes every group.
@@ -103,8 +129,12 @@ public:
     void CreateMissingCustomStates(const GUID& in_group) { m_states.CreateMissingCustomStates(in_group); }
 
 protected:
-    // The state properties of the class when the object has no list of its own; none here.
-    virtual IStateAware::StatePropertySet GetDefaultStateProperties() const { return {}; }
+    // The state properties of the class when the object has no list of its own: the project's
+    // default list for the object's type.
+    virtual IStateAware::StatePropertySet GetDefaultStateProperties() const
+    {
+        return StateHelpers::GetDefaultStateProperties(*this);
+    }
 
 private:
     StateAwareCore m_states;
