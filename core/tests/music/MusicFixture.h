@@ -116,7 +116,8 @@ private:
         static const char* const s_flags[] = {"OverrideClockSettings", "OverrideMidiTempo", "OverrideMidiTarget",
                                               "OverrideConversion", "OverridePriority", "OverrideVirtualVoice",
                                               "IgnoreParentMaxSoundInstance", "OverrideEffect",
-                                              "UseMaxSoundPerInstance", "PriorityDistanceFactor"};
+                                              "UseMaxSoundPerInstance", "PriorityDistanceFactor",
+                                              "HdrEnableEnvelope"};
         for (const char* name : s_flags)
             m_classes.Declare(in_classId, std::string("<Property Name=\"") + name +
                                               "\" Type=\"bool\"><DefaultValue>false</DefaultValue></Property>");

@@ -168,3 +168,44 @@ TEST_F(MusicNodes, InheritedGroupsComeFromTheSourceOfOverrideOnly)
     EXPECT_EQ(Read(untouched.Get(), "MidiTempoSource"), za::Variant(std::int16_t(0)));
     EXPECT_TRUE(NotesNamed("ReferenceChanged").empty());
 }
+
+TEST_F(MusicNodes, EnvelopeChangesAreAnnouncedWithoutTouchingTheConvertedMedia)
+{
+    CSmartPtr<IZObject> segment = Music(ZObjectType_MusicSegment, L"Seg");
+    m_notes.clear();
+    Set(segment.Get(), "HdrEnableEnvelope", za::Variant(true));
+    EXPECT_EQ(NotesNamed("HdrEnableEnvelopeChanged"), std::vector<std::string>{"HdrEnableEnvelopeChanged Seg"});
+    EXPECT_TRUE(m_music.empty());
+    EXPECT_EQ(m_neighbours.m_invalidated, 0) << "a music node has no audio-node layer";
+}
+
+TEST_F(MusicNodes, TheMidiTargetIsInheritedAndAnnouncedWhenItResolves)
+{
+    CSmartPtr<IZObject> playlist = Music(ZObjectType_MusicPlaylistContainer, L"Playlist");
+    CSmartPtr<IZObject> segment = Music(ZObjectType_MusicSegment, L"Seg");
+    CSmartPtr<IZObject> target = Music(ZObjectType_MusicTrack, L"Target");
+    ASSERT_TRUE(playlist->AddChild(segment.Get()));
+    Set(playlist.Get(), "OverrideMidiTarget", za::Variant(true));
+    playlist->SetReference(MusicKey("MidiTarget"), target->GetGuid(), target->GetName());
+
+    CSmartPtr<IZObject> copy = Music(ZObjectType_MusicSegment, L"Copy");
+    segment->CopyOverrides(ROString("OverrideMidiTarget"), copy.Get());
+    CSmartPtr<IObjectReference> ref;
+    copy->GetReference(ref, MusicKey("MidiTarget"));
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->GetTargetGuid(), target->GetGuid());
+
+    m_notes.clear();
+    auto* pOwner = dynamic_cast<IObjectReferenceOwner*>(copy.Get());
+    ASSERT_NE(pOwner, nullptr);
+    pOwner->OnReferenceResolved(ref.Get());
+    EXPECT_EQ(NotesNamed("ReferenceChanged"), std::vector<std::string>{"ReferenceChanged Copy"});
+    CSmartPtr<IObjectReference> conversion;
+    copy->GetReference(conversion, PropertyDescriptor(GUID{}, ROString("Conversion")));
+    if (conversion)
+    {
+        m_notes.clear();
+        pOwner->OnReferenceResolved(conversion.Get());
+        EXPECT_TRUE(NotesNamed("ReferenceChanged").empty()) << "only the MIDI target is announced";
+    }
+}
