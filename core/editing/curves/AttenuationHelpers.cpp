@@ -1,6 +1,12 @@
 #include "core/editing/curves/AttenuationHelpers.h"
 
+#include <limits>
 #include <string_view>
+
+#include "core/objectmodel/IObjectReference.h"
+#include "core/objectmodel/IPositionAware.h"
+#include "core/objectmodel/MixinValues.h"
+#include "core/objects/gamesyncs/IZEventAction.h"
 
 namespace
 {
@@ -37,7 +43,96 @@ bool ReadRadiusMax(const IZAttenuation& in_attenuation, const GUID& in_platform,
     out_radius = value.m_value.r8;
     return true;
 }
+struct AttenuationReach
+{
+    float radius = std::numeric_limits<float>::max();
+    GUID attenuation{};
+};
+
+bool ReadTrueOn(const IZObject* in_pObject, const char* in_szName, const GUID& in_platform)
+{
+    bool bValue = false;
+    return MixinValues::ReadBool(*in_pObject, PropertyDescriptor(in_platform, ROString(in_szName)), bValue) && bValue;
+}
+
+// The radius of the object's own attenuation when it routes relative to the listener with
+// attenuation on; else unlimited.
+AttenuationReach OwnReach(const IZObject* in_pObject, const GUID& in_platform)
+{
+    AttenuationReach reach;
+    IPositionAware* pAware = in_pObject ? const_cast<IZObject*>(in_pObject)->GetPositionAware() : nullptr;
+    if (!pAware || !ReadTrueOn(in_pObject, "ListenerRelativeRouting", in_platform) ||
+        !ReadTrueOn(in_pObject, "EnableAttenuation", in_platform))
+        return reach;
+    CSmartPtr<IZObject> attenuation;
+    pAware->GetAttenuation(in_platform, attenuation);
+    double radius = 0.0;
+    const auto* pAttenuation = dynamic_cast<const IZAttenuation*>(attenuation.Get());
+    if (pAttenuation && ReadRadiusMax(*pAttenuation, in_platform, radius))
+        reach = {static_cast<float>(radius), attenuation->GetGuid()};
+    return reach;
+}
+
+AttenuationReach ReachThroughHierarchy(const IZObject* in_pObject, AttenuationReach in_incoming, const GUID& in_platform)
+{
+    if (ReadTrueOn(in_pObject, "OverridePositioning", in_platform))
+        in_incoming = OwnReach(in_pObject, in_platform);
+    if (in_pObject->GetChildCount() == 0)
+        return in_incoming;
+    AttenuationReach widest{0.0f, GUID{}};
+    for (const IZObject* pChild : in_pObject->GetChildList())
+    {
+        const AttenuationReach reach = ReachThroughHierarchy(pChild, in_incoming, in_platform);
+        if (reach.radius == std::numeric_limits<float>::max())
+            return AttenuationReach{};
+        if (reach.radius > widest.radius)
+            widest = reach;
+    }
+    return widest.radius > 0.0f ? widest : AttenuationReach{};
+}
+
+// The reach of an object that inherits its positioning from where its override comes from.
+AttenuationReach ReachOfPlayed(const IZObject* in_pObject, const GUID& in_platform)
+{
+    const IZObject* pSource = in_pObject->GetSourceOfOverride(PropertyDescriptor(in_platform, ROString("OverridePositioning")));
+    return ReachThroughHierarchy(in_pObject, OwnReach(pSource ? pSource : in_pObject, in_platform), in_platform);
+}
 } // namespace
+
+void AttenuationHelpers::GetMaxRadiusAttenuation(const IZObject* in_pObject, GUID& out_attenuation, float& out_radius,
+                                                 const GUID& in_platform)
+{
+    if (!in_pObject)
+        return;
+    AttenuationReach reach;
+    const ZObjectType type = in_pObject->GetType();
+    if (type == ZObjectType_Event)
+    {
+        reach = {0.0f, GUID{}};
+        for (const IZObject* pChild : in_pObject->GetChildList())
+        {
+            const auto* pAction = dynamic_cast<const IZEventAction*>(pChild);
+            if (!pAction || !pChild->IsIncluded(in_platform, true) || pAction->GetActionType() != ZEventActionEnum::Play)
+                continue;
+            CSmartPtr<IObjectReference> ref;
+            pChild->GetReference(ref, PropertyDescriptor(GUID{}, ROString("Target")));
+            CSmartPtr<IZObject> target;
+            if (ref)
+                ref->GetTarget(target);
+            if (!target)
+                continue;
+            const AttenuationReach played = ReachOfPlayed(target.Get(), in_platform);
+            if (played.radius > reach.radius)
+                reach = played;
+        }
+    }
+    else if (type == ZObjectType_Bus || type == ZObjectType_AuxBus)
+        reach = OwnReach(in_pObject, in_platform);
+    else
+        reach = ReachOfPlayed(in_pObject, in_platform);
+    out_radius = reach.radius;
+    out_attenuation = reach.attenuation;
+}
 
 void AttenuationHelpers::GetYRange(IZAttenuation::CurveType in_type, double& out_min, double& out_max)
 {

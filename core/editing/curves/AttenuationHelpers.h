@@ -31,4 +31,9 @@ bool IsCurvePointValid(const IZAttenuation* in_pAttenuation, IZAttenuation::Curv
 // a null attenuation or curve, or a curve without points.
 bool IsCurveValid(const IZAttenuation* in_pAttenuation, const IZCurve* in_pCurve, IZAttenuation::CurveType in_type,
                   const GUID& in_platform);
+// The largest distance at which the object (or an event's played objects) can be heard on the
+// platform, and the attenuation that gives it: the largest float (null GUID) for a sound that is
+// not attenuated; an event without play action gives 0. A null object leaves the outputs as they were.
+void GetMaxRadiusAttenuation(const IZObject* in_pObject, GUID& out_attenuation, float& out_radius,
+                             const GUID& in_platform);
 } // namespace AttenuationHelpers

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
+#include "base/system/CreateGuid.h"
 #include "common/CurveTestDoubles.h"
 #include "core/editing/curves/AttenuationHelpers.h"
 #include "core/objects/spatial/ZAttenuation.h"
@@ -132,6 +136,24 @@ TEST_F(AttenuationTests, CustomCurvesOfEachKind)
     EXPECT_EQ(attenuation->GetCurve(IZAttenuation::VolumeWetGame, GUID{}).Get(), wet.Get());
     attenuation->SetCurve(IZAttenuation::VolumeWetGame, GUID{}, IZAttenuation::Custom, nullptr, false);
     EXPECT_EQ(attenuation->GetCurve(IZAttenuation::VolumeWetGame, GUID{}).Get(), wet.Get());
+}
+
+// Takes the repository away for its scope, so that no curve can be made.
+class NoRepository : public IDataManager
+{
+public:
+    static IDataManager* Swap(IDataManager* in_pRepository) { return std::exchange(s_pInstance, in_pRepository); }
+};
+
+TEST_F(AttenuationTests, CustomWithoutACurveToBeHadStaysCustom)
+{
+    CSmartPtr<ZAttenuation> attenuation = NewAttenuation();
+    IDataManager* pRepository = NoRepository::Swap(nullptr);
+    attenuation->SetCurve(IZAttenuation::Focus, GUID{}, IZAttenuation::Custom, nullptr, false);
+    NoRepository::Swap(pRepository);
+    EXPECT_EQ(attenuation->GetCurveToUse(IZAttenuation::Focus, GUID{}), IZAttenuation::Custom);
+    EXPECT_FALSE(attenuation->GetCurve(IZAttenuation::Focus, GUID{}));
+    EXPECT_THAT(m_attNotes, ElementsAre("AttenuationAllCurvesChange", "AttenuationCurveChange 6"));
 }
 
 TEST_F(AttenuationTests, UndoingSetCurveSendsOneNotification)
@@ -403,5 +425,54 @@ TEST_F(AttenuationTests, HelpersNameRangeAndValidate)
     EXPECT_TRUE(AttenuationHelpers::IsCurveValid(attenuation.Get(), dry.Get(), IZAttenuation::VolumeDry, GUID{}));
     dry->MovePoint(1, 99.999, -200, 0, true);
     EXPECT_FALSE(AttenuationHelpers::IsCurveValid(attenuation.Get(), dry.Get(), IZAttenuation::VolumeDry, GUID{}));
+}
+
+TEST_F(AttenuationTests, MaxRadiusOfAContainerIsItsWidestChild)
+{
+    for (std::uint32_t id : {mtest::ClassIdOf<ZObjectType_Sound>(), mtest::ClassIdOf<ZObjectType_ActorMixer>()})
+    {
+        for (const char* name : {"ListenerRelativeRouting", "EnableAttenuation", "OverridePositioning"})
+            m_classes.Declare(id, std::string("<Property Name=\"") + name + "\" Type=\"bool\"><DefaultValue>false</DefaultValue></Property>");
+        m_classes.Declare(id, "<Reference Name=\"Attenuation\" SupportLink=\"true\"/>");
+    }
+    const auto make = [this](IZObject* in_pObject) {
+        CSmartPtr<IZObject> object;
+        object.Attach(in_pObject);
+        object->SetGuid(za::CreateGuid());
+        m_pRepository->RegisterObject(object.Get());
+        return object;
+    };
+    CSmartPtr<IZObject> mixer = make(new mtest::TestActorMixer());
+    CSmartPtr<IZObject> near = make(new mtest::TestSound()), far = make(new mtest::TestSound());
+    mixer->AddChild(near.Get());
+    mixer->AddChild(far.Get());
+    CSmartPtr<ZAttenuation> fifty = NewAttenuation(), eighty = NewAttenuation();
+    fifty->SetValue(Key("RadiusMax"), za::Variant(50.0));
+    eighty->SetValue(Key("RadiusMax"), za::Variant(80.0));
+    for (const auto& [sound, attenuation] : {std::pair{near, fifty}, std::pair{far, eighty}})
+    {
+        for (const char* name : {"ListenerRelativeRouting", "EnableAttenuation", "OverridePositioning"})
+            sound->SetValue(Key(name), za::Variant(true));
+        sound->GetPositionAware()->SetAttenuation(GUID{}, attenuation.Get());
+    }
+
+    GUID attenuation{};
+    float radius = 0.0f;
+    AttenuationHelpers::GetMaxRadiusAttenuation(mixer.Get(), attenuation, radius, GUID{});
+    EXPECT_EQ(radius, 80.0f);
+    EXPECT_EQ(attenuation, eighty->GetGuid());
+
+    // A child heard at any distance makes the whole container so.
+    far->SetValue(Key("EnableAttenuation"), za::Variant(false));
+    AttenuationHelpers::GetMaxRadiusAttenuation(mixer.Get(), attenuation, radius, GUID{});
+    EXPECT_EQ(radius, std::numeric_limits<float>::max());
+    EXPECT_EQ(attenuation, GUID{});
+
+    radius = 3.0f;
+    AttenuationHelpers::GetMaxRadiusAttenuation(nullptr, attenuation, radius, GUID{});
+    EXPECT_EQ(radius, 3.0f);
+    CSmartPtr<IZObject> event = Create(ZObjectType_Event, L"Play_Door");
+    AttenuationHelpers::GetMaxRadiusAttenuation(event.Get(), attenuation, radius, GUID{});
+    EXPECT_EQ(radius, 0.0f) << "no play action";
 }
 } // namespace
