@@ -336,6 +336,18 @@ TEST_F(PathTests, LoadStretchesPointsBackIntoTheDuration)
     EXPECT_EQ(m_env.m_log.size(), 3u);
     EXPECT_THAT(m_env.m_log.back(), HasSubstr("had a point at (2.000,2.000) which is placed beyond the"));
 
+    // A point too late to stretch back goes.
+    CSmartPtr<Z2DPath> late = NewPath(false);
+    late->PushStateFlags(IPropertySet::State_Loading);
+    late->AddPoint(IBaseCurve::kAllPoints, 1, 1, 0);
+    late->AddPoint(IBaseCurve::kAllPoints, 3, 3, 0);
+    late->SetPointTime(1, 3000);
+    late->SetPointTime(2, 4000000);
+    late->PopStateFlags(IPropertySet::State_Loading);
+    EXPECT_THAT(Times(late.Get()), ElementsAre(0u, 3000u));
+    EXPECT_EQ(late->GetDuration(), 5000u);
+    EXPECT_THAT(m_env.m_log.back(), HasSubstr("had a point at (3.000,3.000) which is placed beyond the"));
+
     CSmartPtr<Z2DPath> empty = NewPath(true);
     empty->PushStateFlags(IPropertySet::State_Loading);
     empty->RemovePoint(0, true);
