@@ -440,55 +440,51 @@ void ZMultiObject::RunDeferred()
 
 // --- Writing to the selection ---
 
-bool ZMultiObject::SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value)
+void ZMultiObject::WriteSelection(bool in_bNameAfterLast, const std::function<void(IZObject&)>& in_write)
 {
     const CSmartPtr<IZObject> hold(this);
     AutoComplexUndo undo(L"", false);
-    undo.Open(new ComplexUndoWithFirstEventName());
+    if (in_bNameAfterLast)
+        undo.Open(new ComplexUndoWithLastEventName());
+    else
+        undo.Open(new ComplexUndoWithFirstEventName());
+    UiUpdateLock lock;
+    const std::vector<CSmartPtr<IZObject>> selection = m_selection;
+    for (const CSmartPtr<IZObject>& object : selection)
+        in_write(*object);
+}
+
+bool ZMultiObject::SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value)
+{
     bool bResult = false;
-    {
-        UiUpdateLock lock;
-        const std::vector<CSmartPtr<IZObject>> selection = m_selection;
-        for (const CSmartPtr<IZObject>& object : selection)
-            if (object->HasProperty(in_desc.name) && object->SetValue(in_desc, za::Variant(in_value)))
-                bResult = true;
-    }
+    WriteSelection(false, [&](IZObject& in_object) {
+        if (in_object.HasProperty(in_desc.name) && in_object.SetValue(in_desc, za::Variant(in_value)))
+            bResult = true;
+    });
     return bResult;
 }
 
 bool ZMultiObject::SetLinked(const PropertyDescriptor& in_desc, bool in_bLinked)
 {
-    const CSmartPtr<IZObject> hold(this);
-    AutoComplexUndo undo(L"", false);
-    undo.Open(new ComplexUndoWithFirstEventName());
     bool bResult = true;
-    {
-        UiUpdateLock lock;
-        const std::vector<CSmartPtr<IZObject>> selection = m_selection;
-        for (const CSmartPtr<IZObject>& object : selection)
-            if (object->HasProperty(in_desc.name) && object->SupportsPlatformLinking() &&
-                !object->SetLinked(in_desc, in_bLinked))
-                bResult = false;
-    }
+    WriteSelection(false, [&](IZObject& in_object) {
+        if (in_object.HasProperty(in_desc.name) && in_object.SupportsPlatformLinking() &&
+            !in_object.SetLinked(in_desc, in_bLinked))
+            bResult = false;
+    });
     return bResult;
 }
 
 bool ZMultiObject::SetReferenceLinked(const PropertyDescriptor& in_key, bool in_bLinked, const GUID&,
                                       const CStdStr<wchar_t>&)
 {
-    const CSmartPtr<IZObject> hold(this);
-    AutoComplexUndo undo(L"", false);
-    undo.Open(new ComplexUndoWithFirstEventName());
     bool bResult = false;
-    {
-        UiUpdateLock lock;
-        const std::vector<CSmartPtr<IZObject>> selection = m_selection;
-        for (const CSmartPtr<IZObject>& object : selection)
-            if (object->IsPropertyDeclared(in_key.name) &&
-                (object->GetPropertyFlagsOrZero(in_key.name) & PluginPropertyFlag_SupportLink) &&
-                object->SetReferenceLinked(in_key, in_bLinked, GUID{}, CStdStr<wchar_t>()))
-                bResult = true;
-    }
+    WriteSelection(false, [&](IZObject& in_object) {
+        if (in_object.IsPropertyDeclared(in_key.name) &&
+            (in_object.GetPropertyFlagsOrZero(in_key.name) & PluginPropertyFlag_SupportLink) &&
+            in_object.SetReferenceLinked(in_key, in_bLinked, GUID{}, CStdStr<wchar_t>()))
+            bResult = true;
+    });
     return bResult;
 }
 
@@ -500,33 +496,25 @@ bool ZMultiObject::SetReference(const PropertyDescriptor& in_key, const GUID& in
     // The mirror's own link operations may call back here: they must not reach the selection.
     if (m_linkRefreshLock > 0)
         return false;
-    const CSmartPtr<IZObject> hold(this);
-    AutoComplexUndo undo(L"", false);
-    undo.Open(new ComplexUndoWithLastEventName());
+    CSmartPtr<IZObject> target;
+    if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_target == GUID{}))
+        target.Attach(pRepository->GetObject(in_target));
+    const bool bCustom = target && !target->IsReferenceable();
     bool bResult = false;
-    {
-        UiUpdateLock lock;
-        CSmartPtr<IZObject> target;
-        if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_target == GUID{}))
-            target.Attach(pRepository->GetObject(in_target));
-        const bool bCustom = target && !target->IsReferenceable();
-        const std::vector<CSmartPtr<IZObject>> selection = m_selection;
-        for (const CSmartPtr<IZObject>& object : selection)
+    WriteSelection(true, [&](IZObject& in_object) {
+        if (!in_object.IsValidReferenceTarget(in_key.name, target.Get()))
+            return;
+        if (bCustom)
         {
-            if (!object->IsValidReferenceTarget(in_key.name, target.Get()))
-                continue;
-            if (bCustom)
-            {
-                const ZObjectSmartPtr copy = ZObjectHelpers::CreateCustomObject(target.Get(), false);
-                if (copy && object->SetReference(in_key, copy->GetGuid(), CStdStr<wchar_t>(), GUID{}, ROString(), 0,
-                                                 true))
-                    bResult = true;
-            }
-            else if (object->SetReference(in_key, in_target, in_targetName, in_targetWorkUnit, in_pluginName,
-                                          in_pluginClassId, in_bDeleteOldEmbedded))
+            const ZObjectSmartPtr copy = ZObjectHelpers::CreateCustomObject(target.Get(), false);
+            if (copy && in_object.SetReference(in_key, copy->GetGuid(), CStdStr<wchar_t>(), GUID{}, ROString(), 0,
+                                               true))
                 bResult = true;
         }
-    }
+        else if (in_object.SetReference(in_key, in_target, in_targetName, in_targetWorkUnit, in_pluginName,
+                                        in_pluginClassId, in_bDeleteOldEmbedded))
+            bResult = true;
+    });
     return bResult;
 }
 

@@ -5,6 +5,7 @@
 // common parent. Writes go to every selected object that has the property, in one undo step,
 // with "LockUIUpdate" raised so that the mirror refreshes once per property at the end.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -131,6 +132,9 @@ private:
     bool DeferMemberChange(const PropertyDescriptor& in_desc, std::int32_t in_reasons);
     void OnMemberPropertyChanged(const PropertyDescriptor& in_desc, std::int32_t in_reasons);
     void RunDeferred();
+    // Calls in_write for each member of a copy of the selection, as one undo step named after its first
+    // (or, with in_bNameAfterLast, its last) event, with the views' refresh held until all are written.
+    void WriteSelection(bool in_bNameAfterLast, const std::function<void(IZObject&)>& in_write);
     IZObject* OverrideSource(IZObject* in_pObject, const PluginProperty& in_decl, ROString* io_pOverride) const;
     IZObject* FirstDeclaringObject(const ROString& in_name) const;
     IZObject* FirstObjectWithProperty(const ROString& in_name) const;

@@ -125,6 +125,20 @@ CStdStr<wchar_t> WorkUnitHelpers::GetDefaultWorkUnitName()
     return L"Default Work Unit";
 }
 
+bool WorkUnitHelpers::CategoryHasInclusion(Category in_category)
+{
+    switch (in_category)
+    {
+    case ZObjectCategories::ActorMixerHierarchy:
+    case ZObjectCategories::Effects:
+    case ZObjectCategories::InteractiveMusicHierarchy:
+    case ZObjectCategories::AudioDevices:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool WorkUnitHelpers::AddContainerChildTypes(Category in_category, std::set<ZObjectType>& io_types)
 {
     switch (in_category)

@@ -33,6 +33,9 @@ bool SupportsMultipleWorkUnits(ZObjectCategories::Category in_category);
 // units and folders themselves. False, adding nothing, for a category without such a list;
 // presets and game parameters differ between the two containers and are left to them.
 bool AddContainerChildTypes(ZObjectCategories::Category in_category, std::set<ZObjectType>& io_types);
+// True for the categories whose work units and folders sound banks can include: the actor-mixer and
+// interactive-music hierarchies, effects and audio devices.
+bool CategoryHasInclusion(ZObjectCategories::Category in_category);
 
 // The document or folder path of the work unit that stores the object: for the project object
 // the project file; for a physical folder its folder; else "<name>.zwu" in the folder of the

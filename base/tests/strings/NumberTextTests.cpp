@@ -137,7 +137,9 @@ TEST(NumberText, ReadsBooleans)
         bool b = !c.value;
         EXPECT_EQ(StringHelp::StringToBool(c.text, b), c.ok) << c.text;
         if (c.ok)
+        {
             EXPECT_EQ(b, c.value) << c.text;
+        }
     }
 }
 

@@ -75,16 +75,7 @@ bool ZVirtualFolder::CanAddChild(IZObject* in_pChild) const
 
 bool ZVirtualFolder::HasInclusion() const
 {
-    switch (m_category)
-    {
-    case ActorMixerHierarchy:
-    case Effects:
-    case InteractiveMusicHierarchy:
-    case AudioDevices:
-        return true;
-    default:
-        return false;
-    }
+    return WorkUnitHelpers::CategoryHasInclusion(m_category);
 }
 
 bool ZVirtualFolder::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)

@@ -282,16 +282,7 @@ bool ZWorkUnit::HasInclusion() const
         return true;
     if (!GetParent())
         return false;
-    switch (m_category)
-    {
-    case ActorMixerHierarchy:
-    case Effects:
-    case InteractiveMusicHierarchy:
-    case AudioDevices:
-        return true;
-    default:
-        return false;
-    }
+    return WorkUnitHelpers::CategoryHasInclusion(m_category);
 }
 
 bool ZWorkUnit::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)

@@ -200,8 +200,12 @@ TEST_F(StateGroups, RemovingAStateTakesItsTransitionsAndOneUndoBringsAllBack)
     std::sort(restored.begin(), restored.end());
     EXPECT_EQ(restored, (std::vector<std::string>{"A<=>B", "None->A", "None->B"}));
     for (const IStateTransition* pTransition : m_group->GetTransitions())
+    {
         if (NameOf(pTransition->GetEnd()) == "A")
+        {
             EXPECT_EQ(pTransition->GetTime(), 4.0);
+        }
+    }
 }
 
 TEST_F(StateGroups, TheOrderTakesOnlyAPermutationOfTheList)

@@ -13,18 +13,15 @@
 namespace
 {
 // The awarenesses a class answers through its accessors.
-enum Aware : unsigned
-{
-    kParam = 0x1,
-    kModifier = 0x2,
-    kState = 0x4,
-    kPosition = 0x8,
-    kEffect = 0x10,
-    kStinger = 0x20,
-    kSwitch = 0x40,
-    kMultiSwitch = 0x80,
-    kPlugin = 0x100,
-};
+constexpr unsigned kParam = 0x1;
+constexpr unsigned kModifier = 0x2;
+constexpr unsigned kState = 0x4;
+constexpr unsigned kPosition = 0x8;
+constexpr unsigned kEffect = 0x10;
+constexpr unsigned kStinger = 0x20;
+constexpr unsigned kSwitch = 0x40;
+constexpr unsigned kMultiSwitch = 0x80;
+constexpr unsigned kPlugin = 0x100;
 constexpr unsigned kMedia = kParam | kModifier | kState | kPosition | kEffect;
 constexpr unsigned kBus = kParam | kState | kPosition | kEffect;
 constexpr unsigned kPluginObject = kParam | kState | kPlugin;

@@ -67,7 +67,9 @@ protected:
         if (in_bPhysicalFolder)
             workUnit->SetPhysicalFolder();
         if (in_pParent)
+        {
             EXPECT_TRUE(in_pParent->AddChild(workUnit.Get()));
+        }
         return workUnit;
     }
     // A top work unit registered with the project, its default work unit below it.

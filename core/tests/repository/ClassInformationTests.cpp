@@ -38,7 +38,9 @@ TEST(ClassInformationTable, ClassIdsComeFromTheTypeTableOnFirstUse)
     {
         const auto type = static_cast<ZObjectType>(code);
         if (const ZObjectTypeInfo* pInfo = GetZObjectTypeInfo(type))
+        {
             EXPECT_EQ(ZObjectHelpers::GetClassID(type), pInfo->ClassId()) << code;
+        }
     }
 
     // Work units and folders answer their own records: the table keeps a default one for them.

@@ -42,7 +42,9 @@ TEST(ObjectTypeNameTest, SingularAndPluralTables)
     for (std::int32_t type = 1; type <= 76; ++type)
     {
         if (type < 46 || type > 48)
+        {
             EXPECT_FALSE(GetObjectTypeName(static_cast<ZObjectType>(type), false).empty()) << type;
+        }
     }
 }
 

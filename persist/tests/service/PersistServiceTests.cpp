@@ -86,7 +86,9 @@ TEST(PersistService, TheRepositoryRegistersItsFactoryWhileTheServiceRuns)
     {
         CStdStr<wchar_t> name;
         if (ZObjectFactory::ObjectTypeToString(static_cast<ZObjectType>(code), name))
+        {
             EXPECT_FALSE(pFactories->RegisterFactory(name, &other)) << za::WideToUtf8(name.c_str());
+        }
     }
     CSmartPtr<IPersistable> sound;
     sound.Attach(pFactories->CreatePersistable(L"Sound", 0));
