@@ -18,6 +18,12 @@
 #include "core/objects/gamesyncs/ZLanguage.h"
 #include "core/objects/gamesyncs/ZState.h"
 #include "core/objects/gamesyncs/ZStateGroup.h"
+#include "core/objects/gamesyncs/ZSwitch.h"
+#include "core/objects/gamesyncs/ZSwitchGroup.h"
+#include "core/objects/gamesyncs/ZTrigger.h"
+#include "core/objects/modulators/ZModulatorEnvelope.h"
+#include "core/objects/modulators/ZModulatorLfo.h"
+#include "core/objects/modulators/ZModulatorTime.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZPlaybenchSession.h"
 #include "core/objects/project/ZQuery.h"
@@ -28,6 +34,7 @@
 #include "core/objects/project/ZVirtualFolder.h"
 #include "core/objects/project/ZWorkUnit.h"
 #include "core/objects/spatial/Z2DPath.h"
+#include "core/objects/spatial/ZAcousticTexture.h"
 #include "core/objects/spatial/ZAttenuation.h"
 #include "core/objects/spatial/ZDataCurve.h"
 #include "core/objects/spatial/ZPanner.h"
@@ -126,6 +133,22 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZPanner(in_creationFlags);
     case ZObjectType_Attenuation:
         return new ZAttenuation(in_creationFlags);
+    // Switch groups, switches and triggers.
+    case ZObjectType_SwitchGroup:
+        return new ZSwitchGroup(in_creationFlags);
+    case ZObjectType_Switch:
+        return new ZSwitch(in_creationFlags);
+    case ZObjectType_Trigger:
+        return new ZTrigger(in_creationFlags);
+    // Modulators and acoustic textures.
+    case ZObjectType_ModulatorLfo:
+        return new ZModulatorLfo(in_creationFlags);
+    case ZObjectType_ModulatorEnvelope:
+        return new ZModulatorEnvelope(in_creationFlags);
+    case ZObjectType_ModulatorTime:
+        return new ZModulatorTime(in_creationFlags);
+    case ZObjectType_AcousticTexture:
+        return new ZAcousticTexture(in_creationFlags);
     default:
         break;
     }

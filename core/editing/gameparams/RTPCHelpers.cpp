@@ -187,13 +187,21 @@ bool RTPCHelpers::IsControlInputType(const IZObject* in_pObject)
 
 namespace
 {
+// Every object that drives controls is a control input; the acoustic texture is one too, though
+// its type is not among the control-input types.
+IZControlInput* RTPCHelpersAsInput(IZObject* in_pObject)
+{
+    return dynamic_cast<IZControlInput*>(in_pObject);
+}
+
 bool RTPCHelpersLeadsTo(IZObject* in_pInput, IZObject* in_pTarget, std::set<GUID, GuidLess>& io_visited)
 {
     if (in_pTarget == in_pInput || in_pTarget->GetGuid() == in_pInput->GetGuid())
         return true;
     // Game and MIDI parameters carry no bindings, so nothing drives them.
+    const IZControlInput* pTarget = RTPCHelpersAsInput(in_pTarget);
     const IParamControlAware* pAware = in_pTarget->GetParamControlAware();
-    if (!pAware)
+    if (!pTarget || !pTarget->HasParamControls() || !pAware)
         return false;
     IParamControlAware::ParamControlMap bindings;
     pAware->GetParamControls(bindings);
@@ -203,7 +211,7 @@ bool RTPCHelpersLeadsTo(IZObject* in_pInput, IZObject* in_pTarget, std::set<GUID
         {
             CSmartPtr<IZObject> next;
             control->GetControlInput(next);
-            if (!next || !RTPCHelpers::IsControlInputType(next.Get()))
+            if (!RTPCHelpersAsInput(next.Get()))
                 continue;
             if (next->GetGuid() == in_pInput->GetGuid())
                 return true;
@@ -217,7 +225,7 @@ bool RTPCHelpersLeadsTo(IZObject* in_pInput, IZObject* in_pTarget, std::set<GUID
 
 bool RTPCHelpers::ControlInputLeadsToObject(IZObject* in_pInput, IZObject* in_pTarget)
 {
-    if (!IsControlInputType(in_pInput) || !IsControlInputType(in_pTarget))
+    if (!RTPCHelpersAsInput(in_pInput) || !RTPCHelpersAsInput(in_pTarget))
         return false;
     std::set<GUID, GuidLess> visited;
     return RTPCHelpersLeadsTo(in_pInput, in_pTarget, visited);

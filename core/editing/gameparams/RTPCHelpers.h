@@ -42,7 +42,9 @@ bool IsControlInputType(ZObjectType in_type);
 // False for null.
 bool IsControlInputType(const IZObject* in_pObject);
 // Whether the target is the input itself or its bindings are driven by the input, directly or
-// through a chain of inputs. False when either is null or not a control input.
+// through a chain of inputs that carry bindings (modulators, acoustic textures). False when
+// either is null or not a control input (an object that drives controls: the acoustic texture
+// counts, though its type is not among the control-input types).
 bool ControlInputLeadsToObject(IZObject* in_pInput, IZObject* in_pTarget);
 // The Y range a curve bound to the property spans: the property's range, or for an additive
 // property the symmetric range around 0 (half-width max(|min|, |max|) for the volume

@@ -632,8 +632,8 @@ void ZParamControl::CheckAfterReferencesResolved()
             ParamControlLog("RtpcCurveClamped", owner.Get(), m_property, inputName);
     }
 
-    if (owner && RTPCHelpers::IsControlInputType(owner.Get()) &&
-        RTPCHelpers::ControlInputLeadsToObject(inputObject.Get(), owner.Get()))
+    // A loop: the input is driven, directly or through other inputs, by the owner.
+    if (owner && RTPCHelpers::ControlInputLeadsToObject(owner.Get(), inputObject.Get()))
     {
         ParamControlLog("RtpcLoop", owner.Get(), m_property, inputName);
         if (IParamControlAware* pAware = owner->GetParamControlAware())

@@ -1,14 +1,12 @@
 #pragma once
-// The base of the acoustic texture of interface I: game-parameter controls and modifiers on the
-// object base, values per platform.
-#include "core/objects/containers/node/ZModifierAware.h"
-#include "core/objectmodel/ZObjectBase.h"
-#include "core/objects/containers/node/ZParamControlAware.h"
+// The base of the acoustic texture of interface I: a control input over 0..1 with
+// game-parameter controls and randomizers on its own properties.
+#include "core/objects/modulators/ZDrivenInputBase.h"
 
 template <class I>
-class ZVirtualAcousticsBase : public ZModifierAware<ZParamControlAware<ZObjectBase<I, 1>>>
+class ZVirtualAcousticsBase : public ZDrivenInputBase<I>
 {
-    using Base = ZModifierAware<ZParamControlAware<ZObjectBase<I, 1>>>;
+    using Base = ZDrivenInputBase<I>;
 
 public:
     ZVirtualAcousticsBase(const std::uint32_t* in_pClassId, std::uint32_t in_creationFlags)

@@ -8,7 +8,10 @@
 #include "core/objectmodel/IZCurve.h"
 #include "core/objects/gamesyncs/ZGameParameter.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
+#include "core/objects/modulators/ZModulatorLfo.h"
+#include "core/objects/spatial/ZAcousticTexture.h"
 #include "core/services/notifications/NotifyChannels.h"
+#include "core/services/notifications/NotifyRecords.h"
 
 namespace
 {
@@ -68,7 +71,12 @@ protected:
         m_parameter = Parameter(L"Speed");
     }
 
-    void OnControlNotification(CNotifyItemBase* in_pItem) { m_events.push_back(in_pItem->GetName().c_str()); }
+    void OnControlNotification(CNotifyItemBase* in_pItem)
+    {
+        m_events.push_back(in_pItem->GetName().c_str());
+        if (const auto* pParam = dynamic_cast<const RTPCNotify::ZParamControlGameParamChangedParam*>(in_pItem->GetPayload()))
+            m_previousInput = pParam->m_previousInput;
+    }
 
     CSmartPtr<ZGameParameter> Parameter(const wchar_t* in_pszName)
     {
@@ -118,6 +126,7 @@ protected:
 
     CSmartPtr<ZGameParameter> m_parameter;
     std::vector<std::string> m_events;
+    GUID m_previousInput{};
 };
 
 using PcPoints = std::vector<std::pair<double, double>>;
@@ -402,5 +411,118 @@ TEST_F(ParamControls, AnInputLeadsOnlyToItselfOrWhatItDrives)
     // Only control inputs can close a loop.
     EXPECT_FALSE(RTPCHelpers::ControlInputLeadsToObject(m_parameter.Get(), owner.Get()));
     EXPECT_FALSE(RTPCHelpers::ControlInputLeadsToObject(nullptr, m_parameter.Get()));
+}
+
+// Inputs that carry bindings themselves: an LFO and an acoustic texture, with one bindable
+// property each.
+class DrivenInputs : public ParamControls
+{
+protected:
+    DrivenInputs()
+    {
+        for (ZObjectType type : {ZObjectType_ModulatorLfo, ZObjectType_AcousticTexture})
+            m_classes.Declare(GetZObjectTypeInfo(type)->ClassId(),
+                              R"(<Property Name="Depth" Type="Real64" SupportRTPCType="Exclusive"><DefaultValue>1</DefaultValue>
+                    <Restrictions><ValueRestriction><Range Type="Real64"><Min>0</Min><Max>100</Max></Range></ValueRestriction></Restrictions></Property>)");
+    }
+    CSmartPtr<IZObject> Input(ZObjectType in_type, const wchar_t* in_pszName) { return Create(in_type, in_pszName); }
+    // A control on the owner's "Depth" driven by the input.
+    CSmartPtr<ZParamControl> Drive(IZObject* in_pOwner, IZObject* in_pInput)
+    {
+        auto control = Control(in_pInput);
+        EXPECT_TRUE(in_pOwner->GetParamControlAware()->AddParamControl(kPcDepth, control.Get()));
+        return control;
+    }
+    static std::size_t Bindings(const IZObject* in_pObject)
+    {
+        std::vector<GUID> guids;
+        in_pObject->GetParamControlAware()->GetAllParamControls(guids);
+        return guids.size();
+    }
+
+    const ROString kPcDepth{"Depth"};
+};
+
+TEST_F(DrivenInputs, LoadRemovesOnlyBindingsThatLoopThroughInputs)
+{
+    auto texture = Input(ZObjectType_AcousticTexture, L"Brick");
+    auto lfo = Input(ZObjectType_ModulatorLfo, L"Wobble");
+    auto other = Input(ZObjectType_ModulatorLfo, L"Other");
+    Drive(texture.Get(), lfo.Get());
+    EXPECT_TRUE(RTPCHelpers::ControlInputLeadsToObject(lfo.Get(), texture.Get()));
+    EXPECT_FALSE(RTPCHelpers::ControlInputLeadsToObject(texture.Get(), lfo.Get()));
+
+    // The texture drives the LFO, which drives the texture: a loop. The other LFO is merely
+    // driven by the LFO.
+    auto looping = Drive(lfo.Get(), texture.Get());
+    auto plain = Drive(other.Get(), lfo.Get());
+    m_env.m_log.clear();
+    plain->CheckAfterReferencesResolved();
+    looping->CheckAfterReferencesResolved();
+    EXPECT_EQ(Bindings(other.Get()), 1u);
+    EXPECT_EQ(Bindings(lfo.Get()), 0u);
+    EXPECT_EQ(Bindings(texture.Get()), 1u);
+    EXPECT_EQ(m_env.m_log, std::vector<std::string>{
+                               "Modulator LFO '\\Wobble' had an RTPC for control input 'Brick' on property 'Depth' "
+                               "that fed into an RTPC loop.  The RTPC has been removed."});
+}
+
+TEST_F(DrivenInputs, CopiesLeaveOutBindingsWhoseInputTheTargetDrives)
+{
+    auto source = Input(ZObjectType_AcousticTexture, L"Source");
+    auto target = Input(ZObjectType_AcousticTexture, L"Target");
+    auto lfo = Input(ZObjectType_ModulatorLfo, L"Wobble");
+    auto driven = Input(ZObjectType_AcousticTexture, L"Driven");
+    // The target drives the LFO: the source's binding to the LFO would loop on the target.
+    Drive(lfo.Get(), target.Get());
+    Drive(source.Get(), lfo.Get());
+    Drive(driven.Get(), m_parameter.Get());
+
+    ASSERT_TRUE(source->CopyPropertiesTo(target.Get()));
+    EXPECT_EQ(Bindings(target.Get()), 0u);
+    ASSERT_TRUE(source->CopyPropertiesTo(driven.Get()));
+    EXPECT_EQ(Bindings(driven.Get()), 1u) << "replaced by a copy of the source's";
+}
+
+TEST_F(ParamControls, ChangingTheInputAnnouncesItAndABusVolumeMixingChange)
+{
+    auto bus = Make<mtest::TestBus, ZObjectType_Bus>(L"Bus");
+    auto control = Control(m_parameter.Get());
+    ASSERT_TRUE(bus->AddParamControl(kPcBusVolume, control.Get()));
+    auto other = Parameter(L"Other");
+    m_events.clear();
+
+    control->SetControlInput(other->GetGuid(), 1);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"GameParameterChanged", "IsMixingChanged"}));
+    EXPECT_EQ(m_previousInput, m_parameter->GetGuid());
+}
+
+TEST_F(ParamControls, ReplayingMakesNoDefaultCurveAndDeletesNoCurve)
+{
+    auto owner = Make<mtest::TestBlendTrack, ZObjectType_BlendTrack>(L"Track");
+    auto control = Control(m_parameter.Get());
+    ASSERT_TRUE(owner->AddParamControl(kPcOther, control.Get()));
+    const GUID curve = control->GetCurveID();
+    auto curves = [this] {
+        int count = 0;
+        m_pRepository->ForEachObjectOfType(ZObjectType_Curve, [&](IZObject* in_pCurve) { count += !in_pCurve->IsDeleted(); });
+        return count;
+    };
+    const int before = curves();
+    m_pUndo->Clear();
+
+    // Undoing the deletion binds the control again while replaying: its own curve comes back
+    // and no default one is made.
+    ASSERT_TRUE(control->Delete());
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    CSmartPtr<IZObject> restored;
+    restored.Attach(m_pRepository->GetObject(control->GetGuid()));
+    auto* pRestored = dynamic_cast<ZParamControl*>(restored.Get());
+    ASSERT_NE(pRestored, nullptr);
+    EXPECT_EQ(pRestored->GetCurveID(), curve);
+    EXPECT_EQ(curves(), before);
+    ASSERT_TRUE(m_pUndo->Redo(1));
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_EQ(curves(), before);
 }
 } // namespace

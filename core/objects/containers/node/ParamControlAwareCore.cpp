@@ -155,7 +155,8 @@ void ParamControlAwareCore::CopyTo(IZObject* in_pTarget) const
         {
             CSmartPtr<IZObject> input;
             control->GetControlInput(input);
-            if (RTPCHelpers::ControlInputLeadsToObject(input.Get(), in_pTarget))
+            // The input driven by the target would close a loop through the copy.
+            if (RTPCHelpers::ControlInputLeadsToObject(in_pTarget, input.Get()))
                 continue;
             CSmartPtr<IZParamControl> copy;
             if (Duplicate(copy, control.Get(), in_pTarget->GetCreationFlags()))
