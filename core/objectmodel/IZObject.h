@@ -111,6 +111,9 @@ public:
     // The sound engine's id of a declared property; 0xFFFFFFFF when not declared.
     virtual std::uint32_t GetAudioEngineID(const ROString& in_name) const = 0;
     virtual bool IsClassFlagB() const = 0;
+    // Whether the class is a node of the sound hierarchy's tree (the actor-mixer, the sound);
+    // false in the object base.
+    virtual bool GetNodeFlag() const = 0;
     virtual void FireCreated() = 0;
     virtual void FireLoaded() = 0;
     virtual void RegisterInRepository() = 0;

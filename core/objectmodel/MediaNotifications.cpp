@@ -88,11 +88,9 @@ void SwitchNotify::FireSwitchNotification(const ROString& in_name, IZObject* in_
     SendMediaNote(rosSwitchContainer, param);
 }
 
-void NotifyHelper::FireCacheChanged(IZObject* in_pObject)
+void NotifyHelper::FireCacheChanged()
 {
-    if (!ZObjNotify::CanNotify(in_pObject))
-        return;
-    ZObjNotify::ZObjectNotifyParam param(rosCacheChanged, in_pObject);
+    NotifyData param(rosCacheChanged);
     SendMediaNote(rosProject, param);
 }
 

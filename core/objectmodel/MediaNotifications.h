@@ -1,7 +1,7 @@
 #pragma once
 // The announcers of the positioning, conversion, music and switch layers, and the project's
-// "CacheChanged". Each delivers at once and sends nothing for a temporary object or while its
-// notifications are off.
+// "CacheChanged". Each delivers at once and, but for "CacheChanged", sends nothing for a
+// temporary object or while its notifications are off.
 #include <cstdint>
 
 #include "base/strings/ROString.h"
@@ -45,8 +45,9 @@ void FireSwitchNotification(const ROString& in_name, IZObject* in_pObject);
 
 namespace NotifyHelper
 {
-// "CacheChanged" on "Project" about the object's converted media.
-void FireCacheChanged(IZObject* in_pObject);
+// "CacheChanged" on "Project": some converted media are out of date. A bare record, sent also
+// for temporary objects and objects whose notifications are off (the cache is the project's).
+void FireCacheChanged();
 // "AttenuationPropChange" on "Attenuation" with the property's key, and
 // "AttenuationAllCurvesChange". Unlike the others, these are also sent for a temporary object.
 void FireAttenuationPropChange(IZObject* in_pAttenuation, const PropertyDescriptor& in_key);

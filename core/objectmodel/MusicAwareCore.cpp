@@ -12,8 +12,10 @@
 #include "core/objectmodel/MixinLoadLog.h"
 #include "core/objectmodel/MixinUndo.h"
 #include "core/objectmodel/ObjectLoading.h"
+#include "core/objectmodel/RoutingAnswers.h"
 #include "core/objectmodel/TopicNotify.h"
 #include "core/objectmodel/ZObjNotify.h"
+#include "core/objects/media/AudioSourcesHelpers.h"
 #include "core/objects/media/IZBaseMediaNode.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
@@ -81,7 +83,8 @@ void CopyGroups(IZObject& io_self, const std::vector<Group>& in_groups, const RO
     {
         if (!(in_overrideName.empty() || in_overrideName == group.flag))
             continue;
-        IZObject* pSource = io_self.GetSourceOfOverride(PropertyDescriptor(GUID{}, group.flag));
+        IZObject* pSource = io_self.GetSourceOfOverride(
+            PropertyDescriptor(KernelSeam<IProjectRouting>::Get().GetCurrentPlatform(), group.flag));
         if (!pSource || pSource == &io_self)
             continue;
         for (const ROString& name : group.properties)
@@ -159,6 +162,13 @@ bool MediaNodeCore::CopyMidiProperties(IZObject& io_self, IZObject* in_pTarget)
 
 void MediaNodeCore::AfterAudioValueSet(IZObject& io_self, const ROString& in_name)
 {
+    // The generated envelopes below were made with the old settings.
+    if (IsOneOf(in_name, {"HdrEnvelopeSensitivity", "OverrideHdrEnvelope"}))
+    {
+        AudioSourcesHelpers::ResetDescendantDefaultHdrEnvelopes(&io_self);
+        NotifyHelper::FireCacheChanged();
+        MediaIdInvalidation::InvalidateObjectsMediaIDs({&io_self});
+    }
     const ROString* pNotification = nullptr;
     if (IsOneOf(in_name, {"HdrEnableEnvelope", "OverrideHdrEnvelope"}))
         pNotification = &ZObjNotify::rosHdrEnableEnvelopeChanged;
@@ -169,7 +179,7 @@ void MediaNodeCore::AfterAudioValueSet(IZObject& io_self, const ROString& in_nam
     if (!pNotification)
         return;
     ZObjNotify::FireObjectNotification(*pNotification, &io_self);
-    NotifyHelper::FireCacheChanged(&io_self);
+    NotifyHelper::FireCacheChanged();
     MediaIdInvalidation::InvalidateObjectsMediaIDs({&io_self});
 }
 

@@ -84,6 +84,7 @@ public:
         return PropertySetDeclarations::GetAudioEngineID(GetPluginProperty(in_name));
     }
     bool IsClassFlagB() const override { return GetClassInfo().flags[1] != 0; }
+    bool GetNodeFlag() const override { return false; }
     void FireCreated() override
     {
         static const ROString s_name("Created");

@@ -7,6 +7,7 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZStandInObject.h"
+#include "core/objects/containers/ZActorMixer.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
 #include "core/objects/gamesyncs/ZEvent.h"
 #include "core/objects/gamesyncs/ZEventAction.h"
@@ -82,6 +83,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZWorkUnit(in_creationFlags);
     case ZObjectType_Folder:
         return new ZVirtualFolder(in_creationFlags);
+    case ZObjectType_ActorMixer:
+        return new ZActorMixer(in_creationFlags);
     case ZObjectType_MultiObject:
         return new ZMultiObject(in_creationFlags);
     case ZObjectType_GameParameter:

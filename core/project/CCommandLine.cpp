@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fs/Path.h"
 #include "base/strings/AsciiCase.h"
 #include "base/strings/DisplayText.h"
 #include "base/strings/Utf8.h"
@@ -36,12 +37,20 @@ std::uint32_t ParseInteger(const CStdStr<wchar_t>& in_text)
         uValue = uValue * 10u + static_cast<std::uint32_t>(in_text[u] - L'0');
     return bNegative ? 0u - uValue : uValue;
 }
+
+// The command lines of a step the user typed, marked as the user's own.
+CStdStr<wchar_t>& CommandLineStep(Params::CommandLineData& io_step)
+{
+    io_step.origin = SoundBankSettings::StepOrigin::CommandLine;
+    return io_step.commandLines;
+}
 } // namespace
 
 CCommandLine::CCommandLine(CommandLineParametersLegacy& io_params) : m_params(io_params) {}
 
 void CCommandLine::Parse(int in_iCount, const wchar_t* const* in_ppArgs)
 {
+    m_params.m_strStartFolder = za::Path::GetCurrent().GetFullPath();
     for (int i = 1; in_ppArgs != nullptr && i < in_iCount; ++i)
     {
         const wchar_t* pszArg = in_ppArgs[i] != nullptr ? in_ppArgs[i] : L"";
@@ -199,28 +208,28 @@ bool CCommandLine::ParseValue(const CStdStr<wchar_t>& in_value)
         break;
     case Pending::CustomPreGenCmdPlatform:
         m_strPendingPlatform = in_value;
-        m_params.m_mapPreGenerateStepsByName[m_strPendingPlatform].commandLines.clear();
+        CommandLineStep(m_params.m_mapPreGenerateStepsByName[m_strPendingPlatform]).clear();
         next = Pending::CustomPreGenCmd;
         break;
     case Pending::CustomPreGenCmd:
-        m_params.m_mapPreGenerateStepsByName[m_strPendingPlatform].commandLines = in_value;
+        CommandLineStep(m_params.m_mapPreGenerateStepsByName[m_strPendingPlatform]) = in_value;
         next = Pending::CustomPreGenCmd;
         break;
     case Pending::CustomPostGenCmdPlatform:
         m_strPendingPlatform = in_value;
-        m_params.m_mapPostGenerateStepsByName[m_strPendingPlatform].commandLines.clear();
+        CommandLineStep(m_params.m_mapPostGenerateStepsByName[m_strPendingPlatform]).clear();
         next = Pending::CustomPostGenCmd;
         break;
     case Pending::CustomPostGenCmd:
-        m_params.m_mapPostGenerateStepsByName[m_strPendingPlatform].commandLines = in_value;
+        CommandLineStep(m_params.m_mapPostGenerateStepsByName[m_strPendingPlatform]) = in_value;
         next = Pending::CustomPostGenCmd;
         break;
     case Pending::CustomGlobalOpeningCmd:
-        m_params.m_mapPreGenerateSteps[Params::GUID{}].commandLines = in_value;
+        CommandLineStep(m_params.m_mapPreGenerateSteps[Params::GUID{}]) = in_value;
         next = Pending::CustomGlobalOpeningCmd;
         break;
     case Pending::CustomGlobalClosingCmd:
-        m_params.m_mapPostGenerateSteps[Params::GUID{}].commandLines = in_value;
+        CommandLineStep(m_params.m_mapPostGenerateSteps[Params::GUID{}]) = in_value;
         next = Pending::CustomGlobalClosingCmd;
         break;
     case Pending::ConvertExternalSourcesFirst:

@@ -98,6 +98,10 @@ public:
     std::vector<std::vector<CStdStr<wchar_t>>> m_vecExternalSourcesOutputArgs;
     // Error lines, each ending with "\r\n".
     CStdStr<wchar_t> m_strErrors;
+    // The current folder when the command line was parsed: relative paths that only name
+    // resolution can tell from platform names count from it, since the program changes its
+    // current folder before it loads the project. Empty: the current folder.
+    CStdStr<wchar_t> m_strStartFolder;
 
     // Appends the text and "\r\n" to m_strErrors (an empty text adds a bare line end).
     void LogError(const CStdStr<wchar_t>& in_text);
@@ -106,4 +110,20 @@ public:
     // io_names; empty pieces are skipped. When the file cannot be opened, one
     // error line names it and io_names is left as it was.
     void ReadNamesFromFile(const CStdStr<wchar_t>& in_path, NameSet& io_names);
+
+    // --- Once the project is loaded (each called once per record) ---
+    // Turns the language names and the import language into ids. An unknown name adds
+    // "Unknown language specified in command-line: <name>" and is left out; an unknown import
+    // language keeps m_uImportLanguageId. Without a project every name is unknown.
+    void ParseLanguageRelatedInformation();
+    // Turns the platform names into GUIDs and re-keys the bank paths, the custom steps and the
+    // external-source paths by platform GUID. Each unknown platform name adds one line
+    // "Unknown platform specified in command-line: <name>" and is left out (and removed from
+    // m_vecPlatformNames). A first value of "ConvertExternalSources" or "ExternalSourcesOutput"
+    // that names no platform is a path for every platform without its own entry.
+    void ParsePlatformRelatedInformation();
+    // The GUID of the project's platform of that name (ASCII case ignored); the null GUID, and
+    // unless in_bSilent the unknown-platform line, when there is none.
+    GUID CheckForValidPlatformGUID(const CStdStr<wchar_t>& in_name, bool in_bSilent);
+    const std::vector<GUID>& GetExternalSourcePlatforms() const { return m_vecExternalSourcePlatforms; }
 };

@@ -7,7 +7,9 @@
 
 namespace CommandLineUtils
 {
-void CleanupPath(CStdStr<wchar_t>& io_path)
+void CleanupPath(CStdStr<wchar_t>& io_path) { CleanupPath(io_path, CStdStr<wchar_t>()); }
+
+void CleanupPath(CStdStr<wchar_t>& io_path, const CStdStr<wchar_t>& in_baseFolder)
 {
     if (io_path.empty())
         return;
@@ -36,7 +38,8 @@ void CleanupPath(CStdStr<wchar_t>& io_path)
     path.NormalizeFilePath();
     path.RemoveTrailingSeparator();
     if (path.IsRelative())
-        path = za::Path::Combine({za::Path::GetCurrent().GetFullPath(), path.GetFullPath()});
+        path = za::Path::Combine(
+            {in_baseFolder.empty() ? za::Path::GetCurrent().GetFullPath() : in_baseFolder, path.GetFullPath()});
     else
         path.Canonicalize();
     io_path = path.GetFullPath();

@@ -11,4 +11,7 @@ namespace CommandLineUtils
 // current folder, so it must run before the program changes that folder. An
 // empty path stays empty; a path of quotes only becomes empty.
 void CleanupPath(CStdStr<wchar_t>& io_path);
+// The same, with a relative path joined to in_baseFolder (the folder the program was started
+// in) instead of the current folder; an empty base folder means the current one.
+void CleanupPath(CStdStr<wchar_t>& io_path, const CStdStr<wchar_t>& in_baseFolder);
 } // namespace CommandLineUtils

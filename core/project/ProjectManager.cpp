@@ -6,6 +6,7 @@
 #include "core/objectmodel/DefaultValueSets.h"
 #include "core/project/ProjectPlatformAnswers.h"
 #include "core/project/ProjectPlatforms.h"
+#include "core/project/SoundBankSettingsPersistence.h"
 #include "core/project/IUserPreferences.h"
 #include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/notify/INotifyMgr.h"
@@ -303,6 +304,11 @@ IPropertySet* ProjectManager::GetProjectObject() const
 IPropertySet* ProjectManager::GetUserProjectSettings() const
 {
     return m_userProjectSettings.Get();
+}
+
+bool ProjectManager::EnsureHasDefaultSoundBankSettings(bool in_bForce, IZObject* io_pObject)
+{
+    return SoundBankSettingsPersistence::EnsureHasDefaultSoundBankSettings(in_bForce, io_pObject);
 }
 
 void ProjectManager::OnSourceControlNotification(CNotifyItemBase* in_pItem)

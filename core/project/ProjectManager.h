@@ -161,6 +161,9 @@ public:
     Platforms::BasePlatformID GetDefaultNativeAuthoringPlaybackPlatform() const override;
     IPropertySet* GetProjectObject() const override;
     IPropertySet* GetUserProjectSettings() const override;
+    // Gives the project or user settings object the default bank generation settings of every
+    // platform; whether anything changed.
+    bool EnsureHasDefaultSoundBankSettings(bool in_bForce, IZObject* io_pObject) override;
     CStdStr<wchar_t> GetProjectFilePath() const override { return m_projectPath; }
     CStdStr<wchar_t> GetProjectFolder() const override { return m_projectFolder; }
 

@@ -22,6 +22,9 @@ public:
     // Whether the object plays as a media node; a media node's duration counts only such
     // children.
     virtual bool IsMediaNode() const = 0;
+    // Whether the child takes part in this node's playback (a media node's duration counts only
+    // children in use). True for any GUID unless the node chooses among its children.
+    virtual bool IsChildInUse(const GUID& in_child) const = 0;
 };
 
 class IZAudioNode : public IZBaseMediaNode

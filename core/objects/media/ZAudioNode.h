@@ -17,8 +17,10 @@ public:
     {
     }
 
+    // A handler may delete the object while the value is set: it lives to the end of the call.
     bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
     {
+        const CSmartPtr<IZObject> hold(this);
         const bool bResult = Base::SetValue(in_desc, in_value);
         if (bResult && (this->GetStateFlags() & IPropertySet::State_Loading) == 0)
             MediaNodeCore::AfterAudioValueSet(*this, in_desc.name);

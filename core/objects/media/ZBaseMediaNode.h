@@ -1,6 +1,7 @@
 #pragma once
-// The media mix-ins in their fixed order, over the class built so far (T), and the settings
-// every audio node shares: playback limits, virtual voices, priority, volume and loudness.
+// The media mix-ins in their fixed order (conversion, effect, positioning, state, modifier,
+// game-parameter control) over the routing part of the chain (T), and the settings every audio
+// node shares: playback limits, virtual voices, priority, volume and loudness.
 #include "core/objectmodel/MusicAwareCore.h"
 #include "core/objects/containers/node/ZConversionAware.h"
 #include "core/objects/containers/node/ZEffectAware.h"
@@ -22,6 +23,7 @@ public:
     }
 
     bool IsMediaNode() const override { return true; }
+    bool IsChildInUse(const GUID&) const override { return true; }
 
     void CopyOverrides(const ROString& in_overrideName, IZObject* in_pOther) override
     {
@@ -34,5 +36,8 @@ public:
     }
 
 protected:
-    bool IsChildCounted(IZObject* in_pChild) const override { return MediaNodeCore::IsMediaNodeChild(in_pChild); }
+    bool IsChildCounted(IZObject* in_pChild) const override
+    {
+        return MediaNodeCore::IsMediaNodeChild(in_pChild) && this->IsChildInUse(in_pChild->GetGuid());
+    }
 };

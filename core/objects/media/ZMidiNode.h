@@ -20,10 +20,11 @@ public:
         MixinUndo::ScopedValueSet scope(*this, new ComplexUndoWithFirstEventName());
         return ZAudioNode<I>::SetValue(in_desc, in_value);
     }
+    // The MIDI groups first, then the media node's.
     void CopyOverrides(const ROString& in_overrideName, IZObject* in_pOther) override
     {
-        ZAudioNode<I>::CopyOverrides(in_overrideName, in_pOther);
         MediaNodeCore::CopyMidiOverrides(*this, in_overrideName, in_pOther);
+        ZAudioNode<I>::CopyOverrides(in_overrideName, in_pOther);
     }
     bool CopyPropertiesTo(IZObject* in_pTarget) override
     {

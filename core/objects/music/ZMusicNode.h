@@ -27,6 +27,7 @@ public:
     }
 
     bool IsMediaNode() const override { return true; }
+    bool IsChildInUse(const GUID&) const override { return true; }
 
     // "VirtualVoiceQueueBehavior" reads 1 whatever is stored.
     bool GetValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const override

@@ -16,6 +16,8 @@ ZORRIN_NAME_CONSTANT_INIT const ROString LockUIUpdate("LockUIUpdate");
 ZORRIN_NAME_CONSTANT_INIT const ROString ZorrinRunningMode("ZorrinRunningMode");
 ZORRIN_NAME_CONSTANT_INIT const ROString CommandLineZaapiWampPort("CommandLineZaapiWampPort");
 ZORRIN_NAME_CONSTANT_INIT const ROString CommandLineZaapiHttpPort("CommandLineZaapiHttpPort");
+ZORRIN_NAME_CONSTANT_INIT const ROString CommandLineZaapiWampMaxClients("CommandLineZaapiWampMaxClients");
+ZORRIN_NAME_CONSTANT_INIT const ROString CommandLineZaapiHttpMaxClients("CommandLineZaapiHttpMaxClients");
 ZORRIN_NAME_CONSTANT_INIT const ROString CommandLineZaapiAllowedAddr("CommandLineZaapiAllowedAddr");
 ZORRIN_NAME_CONSTANT_INIT const ROString CommandLineZaapiAllowedOrigin("CommandLineZaapiAllowedOrigin");
 ZORRIN_NAME_CONSTANT_INIT const ROString EnableZaapi("EnableZaapi");

@@ -20,6 +20,8 @@ extern const ROString LockUIUpdate;
 extern const ROString ZorrinRunningMode;
 extern const ROString CommandLineZaapiWampPort;
 extern const ROString CommandLineZaapiHttpPort;
+extern const ROString CommandLineZaapiWampMaxClients;
+extern const ROString CommandLineZaapiHttpMaxClients;
 extern const ROString CommandLineZaapiAllowedAddr;
 extern const ROString CommandLineZaapiAllowedOrigin;
 extern const ROString EnableZaapi;

@@ -131,7 +131,9 @@ TEST_F(Objects, DeletingTakesTheChildrenLastFirstThenDetaches)
     EXPECT_EQ(m_notes, (std::vector<std::string>{
                            "PreDestroy b", "PreChildRemoved P b", "ChildRemoved P b", "PostDestroy b",
                            "PreDestroy a", "PreChildRemoved P a", "ChildRemoved P a", "PostDestroy a",
-                           "PreDestroy P", "PreChildRemoved W P", "ChildRemoved W P", "PostDestroy P"}));
+                           "ReferenceChanged P", "PreDestroy P", "PreChildRemoved W P", "ChildRemoved W P",
+                           "PostDestroy P"}))
+        << "the actor-mixer lets go of its output bus first";
     EXPECT_TRUE(parent->IsDeleted());
     CSmartPtr<IZObject> workUnit;
     root->GetWorkUnit(workUnit);
@@ -165,9 +167,10 @@ TEST_F(Objects, AChildThatDeletesItsParentWhileBeingDeletedIsDeletedOnce)
     ASSERT_TRUE(child->Delete());
     EXPECT_TRUE(deleteParent.Ran());
     EXPECT_EQ(m_notes, (std::vector<std::string>{"PreDestroy C", "PreChildRemoved P C", "ChildRemoved P C",
-                                                 "PreDestroy P", "PreChildRemoved W P", "ChildRemoved W P",
-                                                 "PostDestroy P", "PostDestroy C"}));
-    EXPECT_EQ(m_undo.m_events, (std::vector<std::string>{"ChangeParent", "ChangeParent", "Delete", "Delete"}));
+                                                 "ReferenceChanged P", "PreDestroy P", "PreChildRemoved W P",
+                                                 "ChildRemoved W P", "PostDestroy P", "PostDestroy C"}));
+    EXPECT_EQ(m_undo.m_events, (std::vector<std::string>{"ChangeParent", "SetReference OutputBus", "ChangeParent",
+                                                         "Delete", "Delete"}));
     EXPECT_EQ(m_undo.m_openGroups, 0);
     EXPECT_TRUE(child->IsDeleted());
     EXPECT_EQ(child->GetParent(), nullptr);

@@ -74,6 +74,12 @@ protected:
         m_pNotify->Register(ObjectReferenceMgrNotifications::rosObjectReferenceMgrNotifications,
                             NotifyHandler(this, &ReferenceIndex::OnUpdated));
     }
+    // Objects the repository still holds release their references after this fixture's members.
+    ~ReferenceIndex() override
+    {
+        m_pNotify->Unregister(ObjectReferenceMgrNotifications::rosObjectReferenceMgrNotifications,
+                              NotifyHandler(this, &ReferenceIndex::OnUpdated));
+    }
     void OnUpdated(CNotifyItemBase* in_pItem)
     {
         const auto* pPayload =

@@ -1,8 +1,7 @@
 #pragma once
-// The algorithms of the positioning, effect and conversion layers, compiled once. The layers
-// forward to them with the object itself; the positioning layer also hands over its two owned
-// objects (Position and Panner), the only state these layers keep outside the object's
-// properties and references.
+// The algorithms of the positioning layer, compiled once. The layer forwards to them with the
+// object itself and its two owned objects (Position and Panner), the only state it keeps
+// outside the object's properties and references.
 #include <functional>
 
 #include "core/objectmodel/IZObject.h"
@@ -42,36 +41,3 @@ void CopyProperties(IZObject& io_self, IZObject* in_pTarget);
 // False with out_bHandled false for references the layer does not guard.
 bool IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled);
 } // namespace PositionAwareCore
-
-namespace EffectAwareCore
-{
-bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-              const std::function<bool()>& in_setBelow);
-bool HasUnlinkedEffects(const IZObject& in_self);
-bool AreEffectsLinked(const IZObject& in_self, const GUID& in_platform);
-void SetEffectsLinked(IZObject& io_self, const GUID& in_platform, bool in_bLinked);
-// After loading: a platform whose slots are partly linked is unlinked whole; logged once.
-void RepairAfterLoad(IZObject& io_self);
-void OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new);
-void CopyEffectReferences(const IZObject& in_from, IZObject* in_pTo);
-void CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther);
-void CopyProperties(IZObject& io_self, IZObject* in_pTarget);
-bool IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled);
-} // namespace EffectAwareCore
-
-namespace ConversionAwareCore
-{
-bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-              const std::function<bool()>& in_setBelow);
-void GetConversion(const IZObject& in_self, CSmartPtr<IZObject>& out_conversion);
-void SetConversion(IZObject& io_self, const GUID& in_conversion, const CStdStr<wchar_t>& in_name);
-void OnReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new);
-// The conversion of the user project settings when they override it on the current platform,
-// else the project's default conversion.
-void ApplyDefaultConversion(IZObject& io_self);
-// Whether the record is the conversion reference (which a clearing replaces by the default).
-bool IsConversionReference(const IObjectReference* in_pRef);
-void CopyOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther);
-void CopyProperties(IZObject& io_self, IZObject* in_pTarget);
-bool IsReferenceInEffect(IZObject& io_self, IObjectReference* in_pRef, bool& out_bHandled);
-} // namespace ConversionAwareCore

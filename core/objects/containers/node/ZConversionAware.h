@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/objectmodel/IConversionAware.h"
-#include "core/objects/containers/node/PositionAwareCore.h"
+#include "core/objects/containers/node/ConversionAwareCore.h"
 
 template <class T>
 class ZConversionAware : public T
@@ -36,11 +36,10 @@ public:
         ConversionAwareCore::OnReferenceChanged(*this, in_key, in_new);
         T::OnReferenceChanged(in_key, in_old, in_new);
     }
+    // Settings that went away give way to the default conversion.
     void ClearReference(IObjectReference* in_pRef) override
     {
-        if (ConversionAwareCore::IsConversionReference(in_pRef))
-            ApplyDefaultConversion();
-        else
+        if (!ConversionAwareCore::ResetDeletedConversion(*this, in_pRef))
             T::ClearReference(in_pRef);
     }
     void ResetToDeclaredDefaults() override
@@ -69,6 +68,7 @@ public:
         return bHandled ? bInEffect : T::IsReferenceInEffect(in_pRef);
     }
 
-    // The conversion of the user project settings or the project's default.
+    // The conversion of the user project settings or the project's default; nothing changes
+    // when neither names existing settings.
     void ApplyDefaultConversion() { ConversionAwareCore::ApplyDefaultConversion(*this); }
 };

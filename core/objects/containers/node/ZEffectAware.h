@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/objectmodel/IEffectAware.h"
-#include "core/objects/containers/node/PositionAwareCore.h"
+#include "core/objects/containers/node/EffectAwareCore.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 
 template <class T>
