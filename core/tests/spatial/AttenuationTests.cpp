@@ -241,7 +241,9 @@ TEST_F(AttenuationTests, RadiusRescalesEveryCurveInOneStep)
          }())
         for (const auto& [platform, entry] : platforms)
             if (entry.curve)
+            {
                 EXPECT_EQ(Points(entry.curve.Get()).back().first, 50.0) << type;
+            }
     m_pUndo->Undo(1);
     EXPECT_EQ(Points(attenuation->GetCurve(IZAttenuation::Spread, GUID{}).Get()).back().first, 100.0);
     EXPECT_EQ(Points(attenuation->GetCurve(IZAttenuation::VolumeDry, kAttP2).Get()).back().first, 100.0);
