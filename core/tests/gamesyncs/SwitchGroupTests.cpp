@@ -29,6 +29,13 @@ protected:
         m_group = Group(L"Surface");
     }
 
+    // The fixture's objects go after this class is gone: stop listening first.
+    ~SwitchGroups() override
+    {
+        m_pNotify->Unregister(RTPCNotify::rosParamControlNotif,
+                              NotifyHandler(this, &SwitchGroups::OnControlNotification));
+    }
+
     void OnControlNotification(CNotifyItemBase* in_pItem) { m_events.push_back(in_pItem->GetName().c_str()); }
 
     CSmartPtr<ZSwitchGroup> Group(const wchar_t* in_pszName)
