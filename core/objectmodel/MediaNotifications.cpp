@@ -113,6 +113,17 @@ void NotifyHelper::FireAttenuationPropChange(IZObject* in_pAttenuation, const Pr
     SendMediaNote(rosAttenuation, param);
 }
 
+void NotifyHelper::FireAttenuationCurveChange(IZObject* in_pAttenuation, const ROString& in_name,
+                                              std::int32_t in_curveType)
+{
+    if (!AttenuationCanNotify(in_pAttenuation))
+        return;
+    AttenuationCurveNotifyParam param(in_name);
+    param.m_pAttenuation = in_pAttenuation;
+    param.m_curveType = in_curveType;
+    SendMediaNote(rosAttenuation, param);
+}
+
 void NotifyHelper::FireAttenuationAllCurvesChange(IZObject* in_pAttenuation)
 {
     if (!AttenuationCanNotify(in_pAttenuation))

@@ -52,4 +52,6 @@ void FireCacheChanged();
 // "AttenuationAllCurvesChange". Unlike the others, these are also sent for a temporary object.
 void FireAttenuationPropChange(IZObject* in_pAttenuation, const PropertyDescriptor& in_key);
 void FireAttenuationAllCurvesChange(IZObject* in_pAttenuation);
+// "AttenuationCurveChange" or "AttenuationCurveLinkChange" (the caller names it) with the curve type.
+void FireAttenuationCurveChange(IZObject* in_pAttenuation, const ROString& in_name, std::int32_t in_curveType);
 } // namespace NotifyHelper

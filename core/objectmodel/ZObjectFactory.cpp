@@ -34,8 +34,12 @@
 #include "core/objects/project/ZUserProjectSettings.h"
 #include "core/objects/project/ZVirtualFolder.h"
 #include "core/objects/project/ZWorkUnit.h"
+#include "core/objects/spatial/Z2DPath.h"
 #include "core/objects/spatial/ZAcousticTexture.h"
+#include "core/objects/spatial/ZAttenuation.h"
 #include "core/objects/spatial/ZDataCurve.h"
+#include "core/objects/spatial/ZPanner.h"
+#include "core/objects/spatial/ZPosition.h"
 #include "core/project/ZPlatform.h"
 #include "core/project/ZProject.h"
 
@@ -123,6 +127,15 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
     // Parameter controls.
     case ZObjectType_RTPC:
         return new ZParamControl(in_creationFlags);
+    // Paths, positions, panners and attenuations.
+    case ZObjectType_Path2D:
+        return new Z2DPath(in_creationFlags);
+    case ZObjectType_Position:
+        return new ZPosition(in_creationFlags);
+    case ZObjectType_Panner:
+        return new ZPanner(in_creationFlags);
+    case ZObjectType_Attenuation:
+        return new ZAttenuation(in_creationFlags);
     // Switch groups, switches and triggers.
     case ZObjectType_SwitchGroup:
         return new ZSwitchGroup(in_creationFlags);

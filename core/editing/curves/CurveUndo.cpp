@@ -1,5 +1,6 @@
 #include "core/editing/curves/CurveUndo.h"
 
+#include "core/objectmodel/IZ2DPath.h"
 #include "core/objectmodel/IZCurve.h"
 #include "core/repository/undo/TypedObjectUndo.h"
 #include "core/services/notifications/NotifyChannels.h"
@@ -49,6 +50,36 @@ bool CurveUndoMovePoint::GetDebugString(const CStdStr<wchar_t>& in_indent, CStdS
 {
     out_text.Format(L"%s%s (Index: %d, x: %.2f, y: %.2f)", in_indent.c_str(), m_name.c_str(),
                     static_cast<int>(m_index), m_x, m_y);
+    return true;
+}
+
+CurveUndoMovePointInTime::CurveUndoMovePointInTime(const GUID& in_path, std::size_t in_index, std::int32_t in_time)
+    : BaseCurveUndo(in_path, in_index), m_time(in_time)
+{
+    m_name = L"Move Point(s)";
+}
+
+bool CurveUndoMovePointInTime::Swap()
+{
+    const CurveUndoTarget target = FindCurveUndoTarget(m_curveId);
+    IBaseCurvePrivate::IPoint* pPoint = nullptr;
+    if (!dynamic_cast<IZ2DPath*>(target.curve.Get()) || !target.pPrivate ||
+        !target.pPrivate->GetPointAt(m_index, pPoint))
+        return false;
+    auto* pTimed = dynamic_cast<IZ2DPath::IPointInTime*>(pPoint);
+    if (!pTimed)
+        return false;
+    const std::int32_t previous = static_cast<std::int32_t>(pTimed->GetTime());
+    pTimed->SetTime(static_cast<std::uint32_t>(m_time));
+    m_time = previous;
+    target.pPrivate->NotifyPointChange(CurveAndPathNotify::rosPointMovedInTime, m_index);
+    return true;
+}
+
+bool CurveUndoMovePointInTime::GetDebugString(const CStdStr<wchar_t>& in_indent, CStdStr<wchar_t>& out_text)
+{
+    out_text.Format(L"%s%s (Index: %d, Time: %d)", in_indent.c_str(), m_name.c_str(), static_cast<int>(m_index),
+                    m_time);
     return true;
 }
 

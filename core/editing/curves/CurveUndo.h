@@ -37,6 +37,22 @@ private:
     double m_z;
 };
 
+// Swaps the time of a 2-D path's point with the kept one; "Move Point(s)".
+class CurveUndoMovePointInTime : public BaseCurveUndo
+{
+public:
+    CurveUndoMovePointInTime(const GUID& in_path, std::size_t in_index, std::int32_t in_time);
+    bool Undo() override { return Swap(); }
+    bool Redo() override { return Swap(); }
+    bool GetDebugString(const CStdStr<wchar_t>& in_indent, CStdStr<wchar_t>& out_text) override;
+    // Applies the kept time and keeps the one it replaced; sends "PointMovedInTime". False
+    // when the path or the point is gone.
+    virtual bool Swap();
+
+private:
+    std::int32_t m_time;
+};
+
 // A point added to or removed from a curve: "Add Point" or "Remove Point(s)".
 class CurveUndoAddRemovePoint : public BaseCurveUndo
 {

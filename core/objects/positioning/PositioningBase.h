@@ -27,8 +27,11 @@ public:
         if (!pOwner)
             return ZParamControlAware<ZObjectBase<I, F>>::GetNameCopy();
         const CStdStr<wchar_t> typeName = ZObjectHelpers::GetObjectTypeName(this->GetType(), false);
-        const std::size_t room = kMaxNameLength - 1 - std::min(typeName.size(), kMaxNameLength - 1);
+        std::size_t room = kMaxNameLength - 1 - std::min(typeName.size(), kMaxNameLength - 1);
         const CStdStr<wchar_t>& ownerName = pOwner->GetName();
+        // A cut between the two units of a surrogate pair would leave half a character.
+        if (room > 0 && room < ownerName.size() && ownerName[room - 1] >= 0xD800 && ownerName[room - 1] <= 0xDBFF)
+            --room;
         return CStdStr<wchar_t>(ownerName.substr(0, room).c_str()) + L" " + typeName;
     }
 };

@@ -108,7 +108,7 @@ protected:
     virtual void FlushPointMoved();
     virtual void CommitMoveBatch();
     virtual bool IsLoading() const { return m_loadDepth > 0; }
-    virtual void TransferPendingMoveUndo(std::map<std::size_t, std::unique_ptr<CurveUndoMovePoint>>& io_pending);
+    virtual void TransferPendingMoveUndo(std::map<std::size_t, std::unique_ptr<BaseCurveUndo>>& io_pending);
     // The position before the change; outside a move batch it goes to the undo manager, inside
     // only the first one of each point is kept.
     virtual void RecordMoveUndo(std::size_t in_index, const double& in_x, const double& in_y, const double& in_z);
@@ -129,12 +129,17 @@ protected:
     // Appends copies of every point (new ids, owned by the target) to the target.
     void CopyPointsTo(CBaseDataCurve& io_target) const;
     bool HasStyle(std::uint32_t in_bits) const { return (GetCurveFlags() & in_bits) != 0; }
+    bool IsNotifyBatchOpen() const { return m_notifyBatchDepth > 0; }
+    bool IsMoveBatchOpen() const { return m_moveBatchDepth > 0; }
+    // Inside a move batch: keeps the event as the point's first recorded state unless the point
+    // has one already (then the event is dropped).
+    void KeepPendingMoveUndo(std::size_t in_index, std::unique_ptr<BaseCurveUndo> in_event);
     static const ROString& FlagsName();
 
     std::vector<C3DPoint*> m_points;
 
 private:
-    std::map<std::size_t, std::unique_ptr<CurveUndoMovePoint>> m_pendingMoveUndo;
+    std::map<std::size_t, std::unique_ptr<BaseCurveUndo>> m_pendingMoveUndo;
     std::int32_t m_notifyBatchDepth = 0;
     std::int32_t m_moveBatchDepth = 0;
     std::int32_t m_loadDepth = 0;

@@ -460,7 +460,7 @@ void CBaseDataCurve<T>::CommitMoveBatch()
 }
 
 template <class T>
-void CBaseDataCurve<T>::TransferPendingMoveUndo(std::map<std::size_t, std::unique_ptr<CurveUndoMovePoint>>& io_pending)
+void CBaseDataCurve<T>::TransferPendingMoveUndo(std::map<std::size_t, std::unique_ptr<BaseCurveUndo>>& io_pending)
 {
     const bool bRecord = this->IsUndoEnabled();
     for (auto& [index, event] : io_pending)
@@ -480,8 +480,13 @@ void CBaseDataCurve<T>::RecordMoveUndo(std::size_t in_index, const double& in_x,
         CurveImplDetail::AddCurveUndoEvent(new CurveUndoMovePoint(this->GetGuid(), in_index, in_x, in_y, in_z));
         return;
     }
-    if (m_pendingMoveUndo.count(in_index) == 0)
-        m_pendingMoveUndo[in_index] = std::make_unique<CurveUndoMovePoint>(this->GetGuid(), in_index, in_x, in_y, in_z);
+    KeepPendingMoveUndo(in_index, std::make_unique<CurveUndoMovePoint>(this->GetGuid(), in_index, in_x, in_y, in_z));
+}
+
+template <class T>
+void CBaseDataCurve<T>::KeepPendingMoveUndo(std::size_t in_index, std::unique_ptr<BaseCurveUndo> in_event)
+{
+    m_pendingMoveUndo.emplace(in_index, std::move(in_event));
 }
 
 template <class T>

@@ -229,6 +229,7 @@ class AttenuationCurveNotifyParam : public NotifyHelper::AttenuationNotifyParam
 {
 public:
     using NotifyHelper::AttenuationNotifyParam::AttenuationNotifyParam;
+    std::int32_t m_curveType = 0;
 };
 } // namespace NotifyHelper
 
@@ -427,6 +428,13 @@ public:
     // The bits that went from 1 to 0 and those that went from 0 to 1.
     std::uint32_t m_cleared = 0;
     std::uint32_t m_set = 0;
+};
+// "PathDurationChanged": the path's new duration in milliseconds
+class Z2DPathDurationChangedParam : public ZObjNotify::ZObjectNotifyParam
+{
+public:
+    using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    std::uint32_t m_duration = 0;
 };
 // "PathPlaying"
 class PathPlayingParam : public NotifyData

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/KernelTestDoubles.h"
+#include "core/api/DVTimeFormatting.h"
 #include "common/MixinTestClasses.h"
 #include "core/editing/curves/CurveHelpers.h"
 #include "core/objects/spatial/ZDataCurve.h"
@@ -16,6 +17,20 @@
 
 namespace ctest
 {
+// The time formatter of the library operations, installed while it lives: "<ms> ms".
+class TestTimeFormatting : public ITimeFormatting
+{
+public:
+    bool Format(std::int32_t in_milliseconds, std::int32_t, CStdStr<wchar_t>& out_text) const override
+    {
+        out_text.Format(L"%d ms", in_milliseconds);
+        return true;
+    }
+
+private:
+    KernelSeam<ITimeFormatting>::Scoped m_slot{*this};
+};
+
 using CurvePoints = std::vector<std::pair<double, double>>;
 
 class CurveFixture : public ktest::KernelFixture
