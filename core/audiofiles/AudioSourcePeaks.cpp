@@ -148,19 +148,19 @@ void AudioSourcePeaks::PrepareFileCache(std::int64_t in_iStart, std::int64_t in_
         iStart = 0;
 
     m_uCacheStart = static_cast<std::uint32_t>(iStart);
-    m_uCacheSize = uSize;
-    ReadFromFile(m_uCacheStart, static_cast<std::uint32_t>(uFrames));
+    // A file that cannot be read caches nothing rather than what the buffer held before.
+    m_uCacheSize = ReadFromFile(m_uCacheStart, static_cast<std::uint32_t>(uFrames)) ? uSize : 0;
 }
 
-void AudioSourcePeaks::ReadFromFile(std::uint32_t in_uStart, std::uint32_t in_uFrames)
+bool AudioSourcePeaks::ReadFromFile(std::uint32_t in_uStart, std::uint32_t in_uFrames)
 {
     PeaksReaderPtr pReader = OpenPeaksReader(m_path, m_pDecipher);
     if (!pReader)
-        return;
+        return false;
     const std::uint32_t uChannels = pReader->GetFormat().Format.nChannels;
     // A file that changed since SetSource would overrun the buffer.
     if (uChannels != m_uChannels)
-        return;
+        return false;
     auto* pOut = reinterpret_cast<float*>(s_sharedBuffer.data());
     pReader->SeekToAudioFrame(in_uStart);
     std::uint32_t uRead = pReader->ReadPCMDataAsFloat32(in_uFrames, pOut);
@@ -169,6 +169,7 @@ void AudioSourcePeaks::ReadFromFile(std::uint32_t in_uStart, std::uint32_t in_uF
         pReader->SeekToAudioFrame(0);
         uRead += pReader->ReadPCMDataAsFloat32(in_uFrames - uRead, pOut + static_cast<std::size_t>(uRead) * uChannels);
     }
+    return true;
 }
 
 void AudioSourcePeaks::FlushFileCache()

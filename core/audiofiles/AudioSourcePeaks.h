@@ -54,8 +54,8 @@ public:
 
 private:
     // Reads in_uFrames frames from in_uStart, continuing at frame 0 past the
-    // end, into the shared buffer.
-    void ReadFromFile(std::uint32_t in_uStart, std::uint32_t in_uFrames);
+    // end, into the shared buffer; false when the file cannot be read as it was.
+    bool ReadFromFile(std::uint32_t in_uStart, std::uint32_t in_uFrames);
 
     WavAnalysisEngine* m_pEngine = nullptr;
     std::uint32_t m_uFrames = 0;

@@ -2,6 +2,7 @@
 // peaks from the analysis or from the shared sample cache (wrapping round the
 // end of the file), and the RMS envelope's extremes.
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -174,11 +175,17 @@ TEST_F(AudioSourcePeaksTest, NegativeStartCountsFromTheEndAndTheCacheWraps)
     EXPECT_EQ(peaks.GetCacheStartFrame(), 0u);
 }
 
-TEST_F(AudioSourcePeaksTest, FileWithoutFramesCachesNothing)
+TEST_F(AudioSourcePeaksTest, FileWithoutFramesOrGoneCachesNothing)
 {
     AudioSourcePeaks peaks(&m_engine);
     peaks.SetSource(wavtest::Wide(m_dir.Sub("missing.wav")), 0, false);
     peaks.PrepareFileCache(-10, 20, 1);
+    peaks.PrepareFileCache(5, 20, 1);
+    EXPECT_EQ(peaks.GetCacheSize(), 0u);
+
+    // A file gone since it was loaded caches nothing either.
+    peaks.SetSource(m_source, 0, false);
+    std::filesystem::remove(m_wav);
     peaks.PrepareFileCache(5, 20, 1);
     EXPECT_EQ(peaks.GetCacheSize(), 0u);
 }
