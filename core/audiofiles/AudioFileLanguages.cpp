@@ -1,12 +1,13 @@
 #include "core/audiofiles/AudioFileLanguages.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "base/strings/AsciiCase.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/project/IZProject.h"
-#include "core/project/ProjectManager.h"
+#include "core/project/IProjectManager.h"
 #include "core/services/globals/GlobalNames.h"
 #include "core/services/plugins/PluginInfo.h"
 #include "core/services/plugins/PluginMgr.h"
@@ -15,7 +16,7 @@ namespace
 {
 IZProject* AudioFileLanguagesProject()
 {
-    return ProjectManager::m_pInstance ? ProjectManager::m_pInstance->GetProject() : nullptr;
+    return IProjectManager::m_pInstance ? IProjectManager::m_pInstance->GetProject() : nullptr;
 }
 
 std::vector<std::pair<std::uint32_t, ZObjectType>> AudioFileLanguagesPluginsWithData()
@@ -82,4 +83,13 @@ bool AudioFileLanguages::IsInternalLanguage(std::uint32_t in_languageId)
 bool AudioFileLanguages::IsInternalLanguage(const CStdStr<wchar_t>& in_name)
 {
     return FileSystemNames::IsInternalLanguage(in_name);
+}
+
+bool AudioFileLanguages::IsSafeLanguageName(const CStdStr<wchar_t>& in_name)
+{
+    if (in_name.empty() || in_name == L"." || in_name == L"..")
+        return false;
+    return std::none_of(in_name.begin(), in_name.end(), [](wchar_t in_ch) {
+        return in_ch < 0x20 || in_ch == 0x7F || in_ch == L'\\' || in_ch == L'/' || in_ch == L':';
+    });
 }

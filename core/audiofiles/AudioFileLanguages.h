@@ -30,4 +30,7 @@ bool IsLanguage(std::uint32_t in_languageId);
 bool IsInternalLanguage(std::uint32_t in_languageId);
 // Exact comparison with "SFX", "Mixed" and "External".
 bool IsInternalLanguage(const CStdStr<wchar_t>& in_name);
+// A language's name becomes a folder among the original files: false for an empty name, "." or
+// "..", or one with a separator, a drive colon or a control character.
+bool IsSafeLanguageName(const CStdStr<wchar_t>& in_name);
 } // namespace AudioFileLanguages

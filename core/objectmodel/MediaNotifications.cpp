@@ -1,5 +1,7 @@
 #include "core/objectmodel/MediaNotifications.h"
 
+#include <utility>
+
 #include "core/objectmodel/IZObject.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/services/notifications/NotifyChannels.h"
@@ -66,6 +68,15 @@ void MusicNotify::FireInteractiveMusic(const ROString& in_name, IZObject* in_pOb
     if (!ZObjNotify::CanNotify(in_pObject))
         return;
     ZObjNotify::ZObjectNotifyParam param(in_name, in_pObject);
+    SendMediaNote(rosInteractiveMusic, param);
+}
+
+void MusicNotify::FireCueChanged(const ROString& in_name, CSmartPtr<IZObject> in_pCue, IZObject* in_pSegment)
+{
+    if (!in_pSegment || !ZObjNotify::CanNotify(in_pSegment))
+        return;
+    CueChangedNotifyParam param(in_name, in_pSegment);
+    param.m_pCue = std::move(in_pCue);
     SendMediaNote(rosInteractiveMusic, param);
 }
 

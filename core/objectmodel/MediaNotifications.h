@@ -6,6 +6,7 @@
 
 #include "base/strings/ROString.h"
 #include "core/objectmodel/PropertyDescriptor.h"
+#include "core/objectmodel/SmartPtr.h"
 
 class IZObject;
 
@@ -32,6 +33,9 @@ namespace MusicNotify
 {
 // Any interactive-music notification name with only the object.
 void FireInteractiveMusic(const ROString& in_name, IZObject* in_pObject);
+// A cue notification ("CueAdded", "CueTimeChanged", ...) for the segment; nothing when the segment
+// is null or its notifications are off. The cue's count is released in every case.
+void FireCueChanged(const ROString& in_name, CSmartPtr<IZObject> in_pCue, IZObject* in_pSegment);
 // "StingerAdded" or "StingerRemoved" with the stinger and its position.
 void FireStingerChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pStinger,
                         std::uint32_t in_position);

@@ -185,13 +185,80 @@ void MediaNodeCore::AfterAudioValueSet(IZObject& io_self, const ROString& in_nam
 
 void MediaNodeCore::AfterMusicValueSet(IZObject& io_self, const ROString& in_name)
 {
-    AfterAudioValueSet(io_self, in_name);
+    // The generated envelopes below were made with the old settings.
+    if (IsOneOf(in_name, {"HdrEnvelopeSensitivity", "OverrideHdrEnvelope"}))
+        AudioSourcesHelpers::ResetDescendantDefaultHdrEnvelopes(&io_self);
     if (IsOneOf(in_name, {"OverrideClockSettings", "Tempo", "TimeSignatureUpper", "TimeSignatureLower"}))
         MusicNotify::FireInteractiveMusic(MusicNotify::rosTempoChanged, &io_self);
+    else if (IsOneOf(in_name, {"HdrEnableEnvelope", "OverrideHdrEnvelope"}))
+        ZObjNotify::FireObjectNotification(ZObjNotify::rosHdrEnableEnvelopeChanged, &io_self);
+    else if (IsOneOf(in_name, {"HdrEnvelopeSensitivity"}))
+        ZObjNotify::FireObjectNotification(ZObjNotify::rosHdrEnvelopeSensitivityChanged, &io_self);
+    else if (IsOneOf(in_name, {"EnableLoudnessNormalization"}))
+        ZObjNotify::FireObjectNotification(ZObjNotify::rosEnableNormalizationChanged, &io_self);
     if (IsOneOf(in_name, {"OverrideClockSettings", "Tempo", "OverrideMidiTempo", "MidiTempoSource"}))
         MusicNotify::FireInteractiveMusic(MusicNotify::rosMidiTempoChanged, &io_self);
     if (IsOneOf(in_name, {"OverrideMidiTarget"}))
         MusicNotify::FireInteractiveMusic(MusicNotify::rosMidiTargetChanged, &io_self);
+}
+
+void MediaNodeCore::CopyMusicOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)
+{
+    static const std::vector<Group> s_groups = {
+        {ROString("OverridePriority"), NameList({"Priority", "PriorityDistanceFactor", "PriorityDistanceOffset"})},
+        {ROString("IgnoreParentMaxSoundInstance"),
+         NameList({"UseMaxSoundPerInstance", "MaxSoundPerInstance", "IsGlobalLimit", "MaxReachedBehavior",
+                   "OverLimitBehavior"})},
+        {ROString("OverrideVirtualVoice"), NameList({"BelowThresholdBehavior"})},
+    };
+    static const std::vector<Group> s_clock = {
+        {ROString("OverrideClockSettings"),
+         NameList({"GridFrequencyPreset", "GridOffsetCustom", "GridOffsetPreset", "Tempo", "TimeSignatureLower",
+                   "TimeSignatureUpper"})},
+    };
+    static const std::vector<Group> s_midiTempo = {{ROString("OverrideMidiTempo"), NameList({"MidiTempoSource"})}};
+    CopyGroups(io_self, s_groups, in_overrideName, in_pOther);
+    // A track follows the clock of its segment.
+    if (io_self.GetType() != ZObjectType_MusicTrack)
+        CopyGroups(io_self, s_clock, in_overrideName, in_pOther);
+    CopyGroups(io_self, s_midiTempo, in_overrideName, in_pOther);
+
+    static const ROString s_overrideTarget("OverrideMidiTarget");
+    static const ROString s_target("MidiTarget");
+    if (!in_pOther || !(in_overrideName.empty() || in_overrideName == s_overrideTarget))
+        return;
+    const GUID platform = KernelSeam<IProjectRouting>::Get().GetCurrentPlatform();
+    IZObject* pSource = io_self.GetSourceOfOverride(PropertyDescriptor(platform, s_overrideTarget));
+    if (!pSource || pSource == &io_self)
+        return;
+    CSmartPtr<IObjectReference> ref;
+    pSource->GetReference(ref, PropertyDescriptor(platform, s_target));
+    if (ref)
+        in_pOther->SetReference(PropertyDescriptor(platform, s_target), ref->GetTargetGuid(), ref->GetTargetName());
+    else
+        in_pOther->SetReference(PropertyDescriptor(platform, s_target), GUID{}, CStdStr<wchar_t>());
+}
+
+bool MediaNodeCore::CopyMusicProperties(IZObject& io_self, IZObject* in_pTarget)
+{
+    static const std::vector<ROString> s_names =
+        NameList({"Volume", "Lowpass", "Highpass", "UseMaxSoundPerInstance", "MaxSoundPerInstance", "IsGlobalLimit",
+                  "MaxReachedBehavior", "OverLimitBehavior", "BelowThresholdBehavior", "Priority",
+                  "PriorityDistanceFactor", "PriorityDistanceOffset"});
+    static const std::vector<ROString> s_clock = NameList(
+        {"GridFrequencyPreset", "GridOffsetCustom", "GridOffsetPreset", "Tempo", "TimeSignatureLower", "TimeSignatureUpper"});
+    if (!CopyList(io_self, s_names, in_pTarget))
+        return false;
+    return io_self.GetType() == ZObjectType_MusicTrack || CopyList(io_self, s_clock, in_pTarget);
+}
+
+void MediaNodeCore::OnMusicReferenceEvent(IZObject& io_self, IObjectReference* in_pRef)
+{
+    static const ROString s_target("MidiTarget");
+    if (!in_pRef || !(in_pRef->GetPropertyName() == s_target))
+        return;
+    const GUID target = in_pRef->GetTargetGuid();
+    ZObjNotify::FireReferenceChanged(&io_self, PropertyDescriptor(in_pRef->GetPlatformGuid(), s_target), target, target);
 }
 
 bool MediaNodeCore::IsMediaNodeChild(IZObject* in_pChild)

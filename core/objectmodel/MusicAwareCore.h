@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "core/objectmodel/IObjectReference.h"
 #include "core/objectmodel/IZObject.h"
 
 namespace MediaNodeCore
@@ -21,8 +22,20 @@ bool CopyMediaProperties(IZObject& io_self, IZObject* in_pTarget);
 bool CopyMidiProperties(IZObject& io_self, IZObject* in_pTarget);
 // After a successful set: the loudness and envelope notifications of the audio node.
 void AfterAudioValueSet(IZObject& io_self, const ROString& in_name);
-// After a successful set: the clock, tempo and MIDI target notifications of the music node.
+// After a successful set on a music node: the descendants' default envelopes follow the envelope
+// settings; then one of the clock, envelope or loudness notifications, and the MIDI tempo and
+// target ones.
 void AfterMusicValueSet(IZObject& io_self, const ROString& in_name);
+// The priority, playback-limit, virtual-voice, clock (not for a track), MIDI tempo and MIDI
+// target groups from this music node's sources of override into the other object; all groups
+// for an empty name. Groups this node overrides itself copy nothing.
+void CopyMusicOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther);
+// Voice, playback-limit, virtual-voice and priority values, then the clock (not from a track);
+// false at the first the target refuses.
+bool CopyMusicProperties(IZObject& io_self, IZObject* in_pTarget);
+// A "MidiTarget" reference that resolved or lost its target is announced as changed; other
+// references are left alone.
+void OnMusicReferenceEvent(IZObject& io_self, IObjectReference* in_pRef);
 // Whether the child is a media node (the children a media node's duration counts).
 bool IsMediaNodeChild(IZObject* in_pChild);
 // The music node's child check: the object base's rules, and no child that leads back here.

@@ -8,6 +8,7 @@
 #include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZStandInObject.h"
 #include "core/objects/containers/ZActorMixer.h"
+#include "core/objects/containers/ZRndSeqContainer.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
 #include "core/objects/gamesyncs/ZEvent.h"
 #include "core/objects/gamesyncs/ZEventAction.h"
@@ -25,6 +26,19 @@
 #include "core/objects/modulators/ZModulatorEnvelope.h"
 #include "core/objects/modulators/ZModulatorLfo.h"
 #include "core/objects/modulators/ZModulatorTime.h"
+#include "core/objects/music/ZMusicClip.h"
+#include "core/objects/music/ZMusicClipMidi.h"
+#include "core/objects/music/ZMusicCue.h"
+#include "core/objects/music/ZMusicEventCue.h"
+#include "core/objects/music/ZMusicFade.h"
+#include "core/objects/music/ZMusicPlaylistItem.h"
+#include "core/objects/music/ZMusicRndSeqContainer.h"
+#include "core/objects/music/ZMusicSegment.h"
+#include "core/objects/music/ZMusicStinger.h"
+#include "core/objects/music/ZMusicSwitchContainer.h"
+#include "core/objects/music/ZMusicTrack.h"
+#include "core/objects/music/ZMusicTrackSequence.h"
+#include "core/objects/music/ZMusicTransition.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZPlaybenchSession.h"
 #include "core/objects/project/ZQuery.h"
@@ -85,6 +99,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZVirtualFolder(in_creationFlags);
     case ZObjectType_ActorMixer:
         return new ZActorMixer(in_creationFlags);
+    case ZObjectType_RandomSequenceContainer:
+        return new ZRndSeqContainer(in_creationFlags);
     case ZObjectType_MultiObject:
         return new ZMultiObject(in_creationFlags);
     case ZObjectType_GameParameter:
@@ -152,6 +168,33 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZModulatorTime(in_creationFlags);
     case ZObjectType_AcousticTexture:
         return new ZAcousticTexture(in_creationFlags);
+    // Interactive music.
+    case ZObjectType_MusicSwitchContainer:
+        return new ZMusicSwitchContainer(in_creationFlags);
+    case ZObjectType_MusicPlaylistContainer:
+        return new ZMusicRndSeqContainer(in_creationFlags);
+    case ZObjectType_MusicSegment:
+        return new ZMusicSegment(in_creationFlags);
+    case ZObjectType_MusicTrack:
+        return new ZMusicTrack(in_creationFlags);
+    case ZObjectType_MusicPlaylistItem:
+        return new ZMusicPlaylistItem(in_creationFlags);
+    case ZObjectType_MusicTransition:
+        return new ZMusicTransition(in_creationFlags);
+    case ZObjectType_MusicStinger:
+        return new ZMusicStinger(in_creationFlags);
+    case ZObjectType_MusicFade:
+        return new ZMusicFade(in_creationFlags);
+    case ZObjectType_MusicTrackSequence:
+        return new ZMusicTrackSequence(in_creationFlags);
+    case ZObjectType_MusicCue:
+        return new ZMusicCue(in_creationFlags);
+    case ZObjectType_MusicClip:
+        return new ZMusicClip(in_creationFlags);
+    case ZObjectType_MusicClipMidi:
+        return new ZMusicClipMidi(in_creationFlags);
+    case ZObjectType_MusicEventCue:
+        return new ZMusicEventCue(in_creationFlags);
     default:
         break;
     }

@@ -2,6 +2,7 @@
 // sources recorded in them and the default language of each platform.
 #include <algorithm>
 
+#include "core/audiofiles/AudioFileLanguages.h"
 #include "core/audiofiles/IAudioFilesFinder.h"
 #include "core/objects/media/IAudioSourceBase.h"
 #include "core/project/ZProject.h"
@@ -56,16 +57,6 @@ std::uint32_t LanguageId(IZObject* in_pLanguage)
     return in_pLanguage->GetShortId(true);
 }
 
-// A language's name becomes a folder among the original files: it must be one plain folder name.
-bool IsSafeFolderName(const CStdStr<wchar_t>& in_name)
-{
-    if (in_name.empty() || in_name == L"." || in_name == L"..")
-        return false;
-    return std::none_of(in_name.begin(), in_name.end(), [](wchar_t in_ch) {
-        return in_ch < 0x20 || in_ch == 0x7F || in_ch == L'\\' || in_ch == L'/' || in_ch == L':';
-    });
-}
-
 IAudioFilesFinder* Finder()
 {
     return za::FindService<IAudioFilesFinder>(ServiceId::AudioFilesManager);
@@ -81,7 +72,7 @@ std::vector<CSmartPtr<IZObject>> SourcesIn(std::uint32_t in_languageId, std::ini
     for (ZObjectType type : in_types)
         pRepository->ForEachObjectOfType(type, [&](IZObject* in_pObject) {
             const auto* pSource = dynamic_cast<const IAudioSourceBase*>(in_pObject);
-            if (pSource && pSource->GetLanguageId() == in_languageId)
+            if (pSource && pSource->GetLanguageID() == in_languageId)
                 sources.emplace_back(in_pObject);
         });
     return sources;
@@ -116,7 +107,7 @@ bool ZProject::AddLanguage(IZObject* in_pLanguage)
     const CStdStr<wchar_t> name = in_pLanguage->GetName();
     if (!IsLoading())
     {
-        if (!IsSafeFolderName(name))
+        if (!AudioFileLanguages::IsSafeLanguageName(name))
             return false;
         IAudioFilesFinder* pFinder = Finder();
         if (pFinder && !pFinder->AddLanguageFolder(name))
@@ -135,17 +126,16 @@ bool ZProject::AddLanguage(IZObject* in_pLanguage)
 
 bool ZProject::MoveSources(std::uint32_t in_from, std::uint32_t in_to)
 {
-    const CStdStr<wchar_t> name = GetLanguageName(in_to);
     bool bAll = true;
     for (const CSmartPtr<IZObject>& source :
          SourcesIn(in_from, {ZObjectType_AudioFileSource, ZObjectType_SourcePlugin, ZObjectType_ExternalSource}))
-        bAll = dynamic_cast<IAudioSourceBase*>(source.Get())->RenameLanguage(in_to, name) && bAll;
+        bAll = dynamic_cast<IAudioSourceBase*>(source.Get())->RenameLanguageID(in_to) && bAll;
     return bAll;
 }
 
 bool ZProject::RenameLanguage(std::uint32_t in_languageId, const CStdStr<wchar_t>& in_name)
 {
-    if (in_languageId == 0 || IsInternalLanguage(in_languageId) || !IsSafeFolderName(in_name))
+    if (in_languageId == 0 || IsInternalLanguage(in_languageId) || !AudioFileLanguages::IsSafeLanguageName(in_name))
         return false;
     IAudioFilesFinder* pFinder = Finder();
     IZObject* pLanguage = FindLanguage(in_languageId);

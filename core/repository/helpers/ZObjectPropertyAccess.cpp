@@ -371,7 +371,7 @@ std::uint32_t ZObjectHelpers::GetOrGenerateShortID(IZObject* in_pObject)
 std::uint32_t ZObjectHelpers::GetLanguage(const IZObject* in_pObject)
 {
     const auto* pSource = dynamic_cast<const IAudioSourceBase*>(in_pObject);
-    return pSource ? pSource->GetLanguageId() : 0;
+    return pSource ? pSource->GetLanguageID() : 0;
 }
 
 bool ZObjectHelpers::IsPFActive(const IZObject* in_pObject, const GUID& in_platform, std::uint32_t)

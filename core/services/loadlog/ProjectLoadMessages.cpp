@@ -105,6 +105,9 @@ PROJECT_LOAD_DEFINITION_INIT const Definition NoDefaultLanguage(ROString("NoDefa
 PROJECT_LOAD_DEFINITION_INIT const Definition SourceUsingLanguageNotInProject(ROString("SourceUsingLanguageNotInProject"), ILogCentral::Warning,
                       L"The source '{2}' uses the language '{1}', which is not one of the project languages.  The language has been added.",
                       ILogCentral::ProjectLoad, false);
+PROJECT_LOAD_DEFINITION_INIT const Definition SourceLanguageNameRefused(ROString("SourceLanguageNameRefused"), ILogCentral::Warning,
+                      L"The source '{0}' uses the language '{1}', whose name cannot be a folder name.  The source keeps the language '{2}'.",
+                      ILogCentral::ProjectLoad, false);
 PROJECT_LOAD_DEFINITION_INIT const Definition SourcePluginNotInstalled(ROString("SourcePluginNotInstalled"), ILogCentral::Warning,
                       L"The source '{0}' uses the source plugin '{1}', which is not installed.",
                       ILogCentral::ProjectLoad, false);
@@ -579,6 +582,7 @@ const std::vector<const Definition*>& GetAll()
         &InvalidChildType,
         &NoDefaultLanguage,
         &SourceUsingLanguageNotInProject,
+        &SourceLanguageNameRefused,
         &SourcePluginNotInstalled,
         &EffectPluginNotInstalled,
         &AudioDevicePluginNotInstalled,

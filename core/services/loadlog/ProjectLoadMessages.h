@@ -40,6 +40,7 @@ extern const Definition DuplicateCustomStateInfo;
 extern const Definition InvalidChildType;
 extern const Definition NoDefaultLanguage;
 extern const Definition SourceUsingLanguageNotInProject;
+extern const Definition SourceLanguageNameRefused;
 extern const Definition SourcePluginNotInstalled;
 extern const Definition EffectPluginNotInstalled;
 extern const Definition AudioDevicePluginNotInstalled;

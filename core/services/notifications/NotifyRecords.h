@@ -527,17 +527,20 @@ class SequenceItemChangedNotifyParam : public MusicNotify::SequenceChangedNotify
 public:
     using MusicNotify::SequenceChangedNotifyParam::SequenceChangedNotifyParam;
 };
-// "CueAdded", "CueRemoved", "CueTimeChanged", "CueNameChanged"
+// "CueAdded", "CueRemoved", "CueTimeChanged", "CueNameChanged": the segment (the object) and the
+// cue, held until the record goes.
 class CueChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    CSmartPtr<IZObject> m_pCue;
 };
-// "CursorPlayPosChanged"
+// "CursorPlayPosChanged": the segment (the object) and the position in milliseconds.
 class SegmentPositionNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    double m_position = 0.0;
 };
 // "StingerAdded", "StingerRemoved"
 class StingerAwareChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam

@@ -25,7 +25,7 @@ public:
 };
 
 // A source that counts how often its work unit is marked modified.
-class MediaIdTestSource final : public mtest::TestClass<ZAudioSourceBase<IAudioSourceBase>, ZObjectType_AudioFileSource>
+class MediaIdTestSource final : public mtest::TestClass<mtest::SourceStub<ZAudioSourceBase<IAudioSourceBase>>, ZObjectType_AudioFileSource>
 {
 public:
     void MarkModified() override { ++m_marks; }

@@ -109,6 +109,20 @@ public:
     bool SupportsFreeCurve() const override { return true; }
 };
 
+// A source of no duration: 0 to the largest single-precision value, unbounded.
+template <class Stack>
+class SourceStub : public Stack
+{
+public:
+    using Stack::Stack;
+    bool GetDurationRange(double& out_min, double& out_max) override
+    {
+        out_min = 0.0;
+        out_max = 3.4028234663852886e38;
+        return false;
+    }
+};
+
 using TestSound = TestClass<ZMidiNode<IZAudioNode>, ZObjectType_Sound>;
 using TestActorMixer = TestClass<ZAudioNode<IZAudioNode>, ZObjectType_ActorMixer>;
 using TestSwitchContainer = TestClass<ZSwitchAware<ZMidiNode<IZTestSwitchContainer>>, ZObjectType_SwitchContainer>;
@@ -129,7 +143,7 @@ using TestPosition = TestClass<ZModifierAware<PositioningBase<IZTestPosition, 1>
 using TestModulator = TestClass<ControlInputStub<ZModulatorBase<IZModulatorBase>>, ZObjectType_ModulatorLfo>;
 using TestAcousticTexture = TestClass<ControlInputStub<ZVirtualAcousticsBase<IZVirtualAcousticsBase>>,
                                       ZObjectType_AcousticTexture>;
-using TestAudioSource = TestClass<ZAudioSourceBase<IAudioSourceBase>, ZObjectType_ExternalSource>;
+using TestAudioSource = TestClass<SourceStub<ZAudioSourceBase<IAudioSourceBase>>, ZObjectType_ExternalSource>;
 using TestMusicClip = TestClass<ZMusicClipBase<IZMusicClipBase>, ZObjectType_MusicClip>;
 using TestSettingAssoc = TestClass<ZObjectSettingAssocBase<IZTestModifierAware>, ZObjectType_ObjectSettingAssoc>;
 } // namespace mtest

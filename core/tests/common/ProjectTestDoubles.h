@@ -97,12 +97,12 @@ private:
 
 // A source in a language whose deletion the test may refuse.
 template <ZObjectType Type>
-class TestSource final : public mtest::TestClass<ZAudioSourceBase<IAudioSourceBase>, Type>
+class TestSource final : public mtest::TestClass<mtest::SourceStub<ZAudioSourceBase<IAudioSourceBase>>, Type>
 {
 public:
-    using mtest::TestClass<ZAudioSourceBase<IAudioSourceBase>, Type>::TestClass;
+    using mtest::TestClass<mtest::SourceStub<ZAudioSourceBase<IAudioSourceBase>>, Type>::TestClass;
     void SetLanguageId(std::uint32_t in_id) { this->m_languageId = in_id; }
-    bool Delete() override { return !m_bRefuseDelete && mtest::TestClass<ZAudioSourceBase<IAudioSourceBase>, Type>::Delete(); }
+    bool Delete() override { return !m_bRefuseDelete && mtest::TestClass<mtest::SourceStub<ZAudioSourceBase<IAudioSourceBase>>, Type>::Delete(); }
     bool m_bRefuseDelete = false;
 };
 

@@ -296,7 +296,7 @@ TEST(ObjectComposition, InitialFieldsOfTheClassFamilyLayers)
 {
     CSmartPtr<mtest::TestAudioSource> source;
     source.Attach(new mtest::TestAudioSource());
-    EXPECT_EQ(source->GetLanguageId(), 0x17705D3Eu);
+    EXPECT_EQ(source->GetLanguageID(), 0x17705D3Eu);
     EXPECT_EQ(source->GetLanguageName(), L"SFX");
 
     // A dialogue event's first interface is not IZObject, yet the casts round-trip.

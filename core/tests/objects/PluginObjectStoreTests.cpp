@@ -209,3 +209,28 @@ TEST_F(PluginObjectStore, CopyingReplacesTheTargetsObjectsListByListInNameOrder)
     EXPECT_EQ(target->CountObjects(ROString("Old")), 0u);
     EXPECT_EQ(List(m_store.Get(), "A"), (std::vector<std::string>{"Y", "Z"})) << "the source keeps its own";
 }
+
+TEST_F(PluginObjectStore, APluginReachesTheStoreThroughTheHostTable)
+{
+    const dv_zorrin_plugin_host_object_store_v1* pTable = IPluginHostObjectStore::GetInterface();
+    ASSERT_NE(pTable, nullptr);
+    void* pStore = static_cast<dv_zorrin_plugin_cpp_base_instance*>(static_cast<IPluginHostObjectStore*>(m_store.Get()));
+    CSmartPtr<TestInner> band = Make<TestInner>(L"Band");
+    void* pBand = static_cast<dv_zorrin_plugin_cpp_base_instance*>(static_cast<IPluginHostPropertySet*>(band.Get()));
+
+    EXPECT_TRUE(pTable->InsertObjectAt(pStore, "Bands", 0xFFFFFFFFu, pBand));
+    EXPECT_EQ(m_store->m_notices, std::vector<std::string>{"inserted Band 0"});
+    EXPECT_EQ(pTable->CountObjects(pStore, "Bands"), 1u);
+    EXPECT_EQ(pTable->GetObject(pStore, "Bands", 0), pBand);
+    EXPECT_EQ(pTable->CountLists(pStore), 1u);
+    char name[16] = {};
+    EXPECT_EQ(pTable->ListNameAt(pStore, 0, name, sizeof(name)), 5u);
+    EXPECT_STREQ(name, "Bands");
+    EXPECT_EQ(pTable->ListNameAt(pStore, 1, name, sizeof(name)), 0u);
+
+    EXPECT_TRUE(pTable->RemoveObject(pStore, pBand));
+    EXPECT_EQ(pTable->CountObjects(pStore, "Bands"), 0u);
+    EXPECT_EQ(pTable->CountLists(pStore), 1u) << "an emptied list stays";
+    EXPECT_EQ(band->GetOwner(), nullptr);
+    EXPECT_EQ(LastUndoName(), "Remove Object");
+}

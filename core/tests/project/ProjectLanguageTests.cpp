@@ -101,8 +101,8 @@ TEST_F(ProjectLanguageTest, RenameMovesSourcesAndKeepsTheDefaultThenRenamesTheFo
     const std::uint32_t british = Id(L"British");
     EXPECT_NE(british, english);
     EXPECT_EQ(m_project->GetDefaultLanguage(), british);
-    EXPECT_EQ(source->GetLanguageId(), british);
-    EXPECT_EQ(external->GetLanguageId(), british);
+    EXPECT_EQ(source->GetLanguageID(), british);
+    EXPECT_EQ(external->GetLanguageID(), british);
     EXPECT_EQ(m_finder.m_calls, std::vector<std::string>{"rename English British"});
     EXPECT_EQ(m_settings, std::vector<std::string>{"LanguageRenamed " + std::to_string(english) + " " +
                                                    std::to_string(british)});
@@ -118,7 +118,7 @@ TEST_F(ProjectLanguageTest, ARefusedFolderRenamePutsLanguageAndSourcesBack)
     EXPECT_FALSE(m_project->RenameLanguage(english, L"British"));
     EXPECT_EQ(Utf8(language->GetName()), "English");
     EXPECT_EQ(language->GetShortId(true), english);
-    EXPECT_EQ(source->GetLanguageId(), english);
+    EXPECT_EQ(source->GetLanguageID(), english);
     EXPECT_EQ(m_project->GetDefaultLanguage(), english);
 }
 

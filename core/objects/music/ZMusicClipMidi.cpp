@@ -1,0 +1,18 @@
+#include "core/objects/music/ZMusicClipMidi.h"
+
+#include "core/objectmodel/ObjectTypeTable.h"
+
+namespace
+{
+// The class of "MusicClipMidi" in the object definitions.
+const std::uint32_t kMusicClipMidiClassId = 0x3E0010u;
+} // namespace
+
+ZMusicClipMidi::ZMusicClipMidi(std::uint32_t in_creationFlags) : Base(&kMusicClipMidiClassId, in_creationFlags)
+{
+}
+
+IZObject::ShortIdMode ZMusicClipMidi::GetShortIdMode() const
+{
+    return static_cast<IZObject::ShortIdMode>(GetShortIdModeOfType(ZObjectType_MusicClipMidi, this->GetCreationFlags()));
+}
