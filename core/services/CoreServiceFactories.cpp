@@ -3,6 +3,7 @@
 // on first use from the program's folder; each export has its own loader,
 // kept until the process ends.
 #include "core/audiofiles/AudioFilesManager.h"
+#include "core/audiofiles/OriginalsAnalyzer.h"
 #include "core/editing/gameparams/RTPCManager.h"
 #include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
@@ -51,6 +52,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::RTPCManager] = []() -> IServiceBase* { return RTPCManager::Create(); };
     table[ServiceId::UserPreferences] = []() -> IServiceBase* { return UserPreferences::Create(); };
     table[ServiceId::AudioFilesManager] = []() -> IServiceBase* { return new AudioFilesManager(); };
+    table[ServiceId::OriginalsAnalyzer] = []() -> IServiceBase* { return new OriginalsAnalyzer(); };
     table[ServiceId::ValidationCache] = [] {
         static Loader s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
         return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");

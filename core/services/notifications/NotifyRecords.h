@@ -587,6 +587,14 @@ class OriginalFilesChangedNotifyParam : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    struct File
+    {
+        CStdStr<wchar_t> m_fileName; // relative to its language folder
+        std::uint32_t m_languageId = 0;
+    };
+    // The watcher that saw the changes; only compared, never used.
+    const void* m_pOrigin = nullptr;
+    std::vector<File> m_files;
 };
 
 namespace SwitchNotify
