@@ -69,15 +69,7 @@ protected:
         object.Attach(m_pRepository->GetObject(in_guid));
         return object ? object->GetName() : CStdStr<wchar_t>(L"?");
     }
-    std::vector<std::string> UndoNames()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> result;
-        for (const CStdStr<wchar_t>& name : names)
-            result.push_back(ktest::Utf8(name));
-        return result;
-    }
+    std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
     CSmartPtr<IZObject> PannerOf(IPositionAware& in_object) const
     {
         CSmartPtr<IZObject> panner;

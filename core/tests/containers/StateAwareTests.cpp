@@ -130,15 +130,7 @@ protected:
             line += " after " + std::to_string(m_env.m_log.size()) + " log lines";
         m_objectNotes.push_back(line);
     }
-    std::vector<std::string> UndoNames()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> result;
-        for (const CStdStr<wchar_t>& name : names)
-            result.push_back(ktest::Utf8(name));
-        return result;
-    }
+    std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
     static std::vector<std::string> Sorted(std::vector<std::string> in_lines)
     {
         std::sort(in_lines.begin(), in_lines.end());

@@ -87,15 +87,7 @@ protected:
                 lines.push_back(line);
         return lines;
     }
-    std::vector<std::string> UndoNames()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> result;
-        for (const CStdStr<wchar_t>& name : names)
-            result.push_back(ktest::Utf8(name));
-        return result;
-    }
+    std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
     static za::Variant Read(const IZObject* in_pObject, const char* in_szName)
     {
         za::Variant value;

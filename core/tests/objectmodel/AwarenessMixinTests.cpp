@@ -59,15 +59,7 @@ protected:
         m_pRepository->RegisterObject(control.Get());
         return control;
     }
-    std::vector<std::string> UndoNames()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> result;
-        for (const CStdStr<wchar_t>& name : names)
-            result.push_back(ktest::Utf8(name));
-        return result;
-    }
+    std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
     // How many project-load log lines hold the text.
     int Logged(const std::string& in_text) const
     {

@@ -90,15 +90,7 @@ protected:
         hooks.tickCount = [this] { return m_uNow += 1000; };
         m_pUndo = new UndoMgr(hooks);
     }
-    std::vector<std::string> UndoNames()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> result;
-        for (const CStdStr<wchar_t>& name : names)
-            result.push_back(ktest::Utf8(name));
-        return result;
-    }
+    std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
     template <class C>
     CSmartPtr<C> Make(const wchar_t* in_pszName)
     {

@@ -56,15 +56,7 @@ protected:
     }
     ~Presets() override { m_pUndo->Destroy(); }
 
-    std::vector<std::string> UndoNames()
-    {
-        std::vector<CStdStr<wchar_t>> names;
-        m_pUndo->GetUndoNames(names);
-        std::vector<std::string> result;
-        for (const CStdStr<wchar_t>& name : names)
-            result.push_back(ktest::Utf8(name));
-        return result;
-    }
+    std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
     // A preset of the object, as the persister saves it.
     IZObject* SavePreset(IZObject* in_pObject, const wchar_t* in_pszName)
     {
