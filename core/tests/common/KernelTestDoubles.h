@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/strings/Utf8.h"
+#include "base/system/CreateGuid.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/IZWorkUnit.h"
 #include "core/objectmodel/KernelSeam.h"
@@ -367,6 +368,18 @@ protected:
     {
         m_pRepository->Destroy();
         m_pNotify->Destroy();
+    }
+
+    // A new object of class C with a fresh GUID and the name, registered with the repository.
+    template <class C>
+    CSmartPtr<C> Make(const wchar_t* in_pszName)
+    {
+        CSmartPtr<C> object;
+        object.Attach(new C());
+        object->SetGuid(za::CreateGuid());
+        object->SetName(in_pszName);
+        m_pRepository->RegisterObject(object.Get());
+        return object;
     }
 
     void OnObjectNotification(CNotifyItemBase* in_pItem)

@@ -44,16 +44,6 @@ protected:
         m_pUndo->Destroy();
     }
 
-    template <class C>
-    CSmartPtr<C> Make(const wchar_t* in_pszName)
-    {
-        CSmartPtr<C> object;
-        object.Attach(new C());
-        object->SetGuid(za::CreateGuid());
-        object->SetName(in_pszName);
-        m_pRepository->RegisterObject(object.Get());
-        return object;
-    }
     void OnPositioning(CNotifyItemBase* in_pItem)
     {
         std::string line = in_pItem->GetName().c_str();

@@ -72,16 +72,6 @@ protected:
         m_parent->AddChild(m_sound.Get());
     }
 
-    template <class C>
-    CSmartPtr<C> Make(const wchar_t* in_pszName)
-    {
-        CSmartPtr<C> object;
-        object.Attach(new C());
-        object->SetGuid(za::CreateGuid());
-        object->SetName(in_pszName);
-        m_pRepository->RegisterObject(object.Get());
-        return object;
-    }
     void OnBus(CNotifyItemBase* in_pItem)
     {
         const auto* pRouting = dynamic_cast<const BusNotify::BusNotifRoutingChangedParam*>(in_pItem->GetPayload());

@@ -91,16 +91,6 @@ protected:
         m_pUndo = new UndoMgr(hooks);
     }
     std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
-    template <class C>
-    CSmartPtr<C> Make(const wchar_t* in_pszName)
-    {
-        CSmartPtr<C> object;
-        object.Attach(new C());
-        object->SetGuid(za::CreateGuid());
-        object->SetName(in_pszName);
-        m_pRepository->RegisterObject(object.Get());
-        return object;
-    }
     void OnTopic(CNotifyItemBase* in_pItem)
     {
         std::string line = in_pItem->GetName().c_str();
