@@ -7,6 +7,7 @@
 #include "core/editing/gameparams/RTPCHelpers.h"
 #include "core/objectmodel/BusNotifications.h"
 #include "core/objectmodel/IZCurve.h"
+#include "core/objects/spatial/CurveCopy.h"
 #include "core/objectmodel/MixinUndo.h"
 #include "core/objectmodel/ObjectLoading.h"
 #include "core/objectmodel/ObjectTypeTable.h"
@@ -445,12 +446,7 @@ bool ZParamControl::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
     pTarget->m_property = m_property;
     if (!m_curve)
         return true;
-    IDataManager* pRepository = IDataManager::Get();
-    if (!pRepository)
-        return false;
-    CSmartPtr<IZObject> copy;
-    copy.Attach(pRepository->CopyObject(m_curve.Get(), pTarget->GetCreationFlags(), in_bWithChildren, GUID{}, 0, 0,
-                                        false));
+    const CSmartPtr<IZObject> copy = CopyCurveForOwner(m_curve.Get(), *pTarget, in_bWithChildren);
     if (!copy)
         return false;
     pTarget->SetCurve(copy.Get());

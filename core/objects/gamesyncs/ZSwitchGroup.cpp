@@ -6,6 +6,7 @@
 #include "base/strings/DisplayText.h"
 #include "core/editing/switches/SwitchGroupUndo.h"
 #include "core/objectmodel/IZCurve.h"
+#include "core/objects/spatial/CurveCopy.h"
 #include "core/objectmodel/MixinUndo.h"
 #include "core/objectmodel/ObjectLoading.h"
 #include "core/objectmodel/ObjectReference.h"
@@ -309,13 +310,8 @@ bool ZSwitchGroup::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
     }
     if (!m_curve)
         return true;
-    IDataManager* pRepository = IDataManager::Get();
-    if (!pRepository)
-        return false;
-    CSmartPtr<IZObject> copy;
-    copy.Attach(pRepository->CopyObject(m_curve.Get(), pTarget->GetCreationFlags(), in_bWithChildren, GUID{}, 0, 0,
-                                        false));
-    if (!dynamic_cast<IZCurve*>(copy.Get()))
+    const CSmartPtr<IZObject> copy = CopyCurveForOwner(m_curve.Get(), *pTarget, in_bWithChildren);
+    if (!copy)
         return false;
     pTarget->SetCurve(copy.Get());
     return true;
