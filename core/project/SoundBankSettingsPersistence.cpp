@@ -82,6 +82,14 @@ Step ReadStep(const GUID& in_platform, bool in_bUser, const ROString& in_descrip
     return step;
 }
 
+void WriteStep(const GUID& in_platform, bool in_bUser, const ROString& in_description, const ROString& in_lines,
+               const CStdStr<wchar_t>& in_descriptionText, const CStdStr<wchar_t>& in_commandLines)
+{
+    IPropertySet* pSet = SettingsObject(in_bUser);
+    WriteSettingText(pSet, PropertyDescriptor(in_platform, in_description), in_descriptionText);
+    WriteSettingText(pSet, PropertyDescriptor(in_platform, in_lines), in_commandLines);
+}
+
 bool LoadUserSwitch(const ROString& in_name)
 {
     return ReadSettingBool(SettingsObject(true), PropertyDescriptor(GUID{}, in_name));
@@ -209,11 +217,8 @@ SoundBankSettings::CommandLineData GetPreGenerateCmdLine(const GUID& in_platform
 void SetPreGenerateCmdLine(const GUID& in_platform, const CStdStr<wchar_t>& in_description,
                            const CStdStr<wchar_t>& in_commandLines, bool in_bUser)
 {
-    IPropertySet* pSet = SettingsObject(in_bUser);
-    WriteSettingText(pSet, PropertyDescriptor(in_platform, PropNames::SoundBankPreGenerateCustomCmdDescription),
-                     in_description);
-    WriteSettingText(pSet, PropertyDescriptor(in_platform, PropNames::SoundBankPreGenerateCustomCmdLines),
-                     in_commandLines);
+    WriteStep(in_platform, in_bUser, PropNames::SoundBankPreGenerateCustomCmdDescription,
+              PropNames::SoundBankPreGenerateCustomCmdLines, in_description, in_commandLines);
 }
 
 SoundBankSettings::CommandLineData GetPostGenerateCmdLine(const GUID& in_platform, bool in_bUser)
@@ -225,11 +230,8 @@ SoundBankSettings::CommandLineData GetPostGenerateCmdLine(const GUID& in_platfor
 void SetPostGenerateCmdLine(const GUID& in_platform, const CStdStr<wchar_t>& in_description,
                             const CStdStr<wchar_t>& in_commandLines, bool in_bUser)
 {
-    IPropertySet* pSet = SettingsObject(in_bUser);
-    WriteSettingText(pSet, PropertyDescriptor(in_platform, PropNames::SoundBankPostGenerateCustomCmdDescription),
-                     in_description);
-    WriteSettingText(pSet, PropertyDescriptor(in_platform, PropNames::SoundBankPostGenerateCustomCmdLines),
-                     in_commandLines);
+    WriteStep(in_platform, in_bUser, PropNames::SoundBankPostGenerateCustomCmdDescription,
+              PropNames::SoundBankPostGenerateCustomCmdLines, in_description, in_commandLines);
 }
 
 CStdStr<wchar_t> GetExternalSourcesPath(const ROString& in_propertyName, const GUID& in_platform, bool in_bUser)
