@@ -26,3 +26,36 @@ void AudioSourcesHelpers::ResetDescendantDefaultHdrEnvelopes(IZObject* in_pObjec
             pOwner->SetCurve(PropNames::HdrEnvelope, nullptr);
     }
 }
+
+bool AudioSourcesHelpers::IsSafeSourceFilePath(const CStdStr<wchar_t>& in_relativePath)
+{
+    const std::wstring path(in_relativePath.c_str(), in_relativePath.size());
+    if (path.empty() || path.front() == L'\\' || path.front() == L'/')
+        return false;
+    int depth = 0;
+    std::wstring part;
+    auto closePart = [&]() {
+        if (part == L"..")
+            --depth;
+        else if (!part.empty() && part != L".")
+            ++depth;
+        return depth >= 0;
+    };
+    for (const wchar_t c : path)
+    {
+        // A colon names a drive or a stream: neither belongs in a path below the folder.
+        if (c < 0x20 || c == 0x7F || c == L':')
+            return false;
+        if (c == L'\\' || c == L'/')
+        {
+            if (!closePart())
+                return false;
+            part.clear();
+        }
+        else
+            part += c;
+    }
+    if (part.empty() || part == L"." || part == L"..")
+        return false;
+    return closePart();
+}

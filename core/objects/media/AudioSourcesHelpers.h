@@ -1,5 +1,7 @@
 #pragma once
 // What the audio-node layers ask of the audio-file sources below them.
+#include "base/strings/StdStr.h"
+
 class IZObject;
 
 namespace AudioSourcesHelpers
@@ -8,4 +10,12 @@ namespace AudioSourcesHelpers
 // audio-file source below it while that curve is still its owner's generated default, so that
 // it is made again from the current envelope settings. Edited curves stay; null does nothing.
 void ResetDescendantDefaultHdrEnvelopes(IZObject* in_pObject);
+} // namespace AudioSourcesHelpers
+
+namespace AudioSourcesHelpers
+{
+// Whether a source's file path, relative to its originals folder, stays inside that folder once
+// '.' and '..' are resolved (either separator). False for an empty path, an absolute or drive
+// path, control characters, or one that ends on a folder ("", "." or ".." as its last part).
+bool IsSafeSourceFilePath(const CStdStr<wchar_t>& in_relativePath);
 } // namespace AudioSourcesHelpers
