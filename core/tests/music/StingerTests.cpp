@@ -233,30 +233,35 @@ TEST_F(Stingers, DeletingAStingerClearsItsReferencesAndLeavesItsOwner)
 // targets.
 TEST_F(Stingers, DeletingAnOwnerDeletesItsStingersInOneUndoStep)
 {
-    CSmartPtr<IZObject> owner = Owner(L"Owner");
     CSmartPtr<IZObject> trigger = Create(ZObjectType_Trigger, L"Hit");
-    CSmartPtr<IZMusicStinger> a = Stinger(L"A"), b = Stinger(L"B");
-    Aware(owner).AddStinger(a.Get(), kEnd);
-    Aware(owner).AddStinger(b.Get(), kEnd);
-    b->SetTrigger(trigger->GetGuid(), L"Hit", GUID{});
-    const GUID ownerId = owner->GetGuid(), bId = b->GetGuid();
-    m_pUndo->Clear();
+    for (ZObjectType type :
+         {ZObjectType_MusicSegment, ZObjectType_MusicPlaylistContainer, ZObjectType_MusicSwitchContainer})
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        CSmartPtr<IZObject> owner = Owner(L"Owner", type);
+        CSmartPtr<IZMusicStinger> a = Stinger(L"A"), b = Stinger(L"B");
+        Aware(owner).AddStinger(a.Get(), kEnd);
+        Aware(owner).AddStinger(b.Get(), kEnd);
+        b->SetTrigger(trigger->GetGuid(), L"Hit", GUID{});
+        const GUID ownerId = owner->GetGuid(), bId = b->GetGuid();
+        m_pUndo->Clear();
 
-    ASSERT_TRUE(owner->Delete());
-    EXPECT_TRUE(a->IsDeleted());
-    EXPECT_TRUE(b->IsDeleted());
-    EXPECT_EQ(UndoNames().size(), 1u);
+        ASSERT_TRUE(owner->Delete());
+        EXPECT_TRUE(a->IsDeleted());
+        EXPECT_TRUE(b->IsDeleted());
+        EXPECT_EQ(UndoNames().size(), 1u);
 
-    ASSERT_TRUE(m_pUndo->Undo(1));
-    CSmartPtr<IZObject> restored;
-    restored.Attach(m_pRepository->GetObject(ownerId));
-    ASSERT_TRUE(restored);
-    EXPECT_EQ(Names(restored), "A B");
-    EXPECT_TRUE(Aware(restored).HasStingerWithTrigger(trigger->GetGuid()));
-    CSmartPtr<IZObject> restoredB;
-    restoredB.Attach(m_pRepository->GetObject(bId));
-    ASSERT_TRUE(restoredB);
-    EXPECT_EQ(restoredB->GetOwner(), restored.Get());
+        ASSERT_TRUE(m_pUndo->Undo(1));
+        CSmartPtr<IZObject> restored;
+        restored.Attach(m_pRepository->GetObject(ownerId));
+        ASSERT_TRUE(restored);
+        EXPECT_EQ(Names(restored), "A B");
+        EXPECT_TRUE(Aware(restored).HasStingerWithTrigger(trigger->GetGuid()));
+        CSmartPtr<IZObject> restoredB;
+        restoredB.Attach(m_pRepository->GetObject(bId));
+        ASSERT_TRUE(restoredB);
+        EXPECT_EQ(restoredB->GetOwner(), restored.Get());
+    }
 }
 
 TEST_F(Stingers, ADeepCopyReplacesTheTargetsStingersWithCopiesInOrder)
