@@ -167,11 +167,12 @@ TEST_F(PropertyListTest, TypeTextsLoadInAnyCaseAndUnknownOnesFail)
             EXPECT_EQ(1, errors) << c.type;
         }
     }
-    // No name, or a value without a type, is refused; a type-less property without values loads
+    // No name, a value without a type, or content the element cannot hold is refused; a type-less property without values loads
     // its controls (a plug-in that is not installed).
     for (const char* bad : {"<Property Type=\"int16\" Value=\"1\"/>", "<Property Name=\"\" Type=\"int16\"/>",
                             "<Property Name=\"P\" Value=\"1\"/>",
-                            "<Property Name=\"P\"><ValueList><Value>1</Value></ValueList></Property>"})
+                            "<Property Name=\"P\"><ValueList><Value>1</Value></ValueList></Property>",
+                            "<Property Name=\"P\" Type=\"int16\"><Other/></Property>"})
     {
         auto thing = ltest::MakeListThing();
         EXPECT_EQ(PersistResult::XmlError, LoadThing(thing.Get(), std::string("<PropertyList>") + bad + "</PropertyList>"))
