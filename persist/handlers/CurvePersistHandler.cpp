@@ -115,7 +115,8 @@ PersistResult ReadOnePoint(IBaseCurve& io_curve, IZ2DPath* in_pPath, IZCurve* in
         {
             if (IsPersistFailure(ReadPointText(in_reader, text)))
                 return PersistResult::Failed;
-            in_pCurve->SetSegmentShape(index, CurveHelpers::SegmentShapeStrToEnum(za::BasicStringView<char>(text.c_str())), true);
+            in_pCurve->SetSegmentShape(
+                index, CurveHelpers::SegmentShapeStrToEnum(za::BasicStringView<char>(text.c_str())), true);
         }
     }
     io_curve.SetPointFlags(index, flags);

@@ -32,8 +32,8 @@ struct PropertyTypeText
     const char* text;
 };
 constexpr PropertyTypeText kPropertyTypeTexts[] = {
-    {za::VT_I2, "int16"},   {za::VT_I4, "int32"},   {za::VT_I8, "int64"},   {za::VT_UI2, "Uint16"},
-    {za::VT_UI4, "Uint32"}, {za::VT_UI8, "Uint64"}, {za::VT_R4, "Real32"},  {za::VT_R8, "Real64"},
+    {za::VT_I2, "int16"},    {za::VT_I4, "int32"},   {za::VT_I8, "int64"},  {za::VT_UI2, "Uint16"},
+    {za::VT_UI4, "Uint32"},  {za::VT_UI8, "Uint64"}, {za::VT_R4, "Real32"}, {za::VT_R8, "Real64"},
     {za::VT_BSTR, "string"}, {za::VT_BOOL, "bool"},
 };
 
@@ -296,7 +296,8 @@ PersistResult WritePropertyModifiers(const IModifierAware::ModifierEntry& in_ent
     return PersistResult::Ok;
 }
 
-PersistResult WritePropertyControls(const IParamControlAware::ControlSet& in_controls, IZorrinDocumentWriter* in_pWriter)
+PersistResult WritePropertyControls(const IParamControlAware::ControlSet& in_controls,
+                                    IZorrinDocumentWriter* in_pWriter)
 {
     za::IXmlWriter& writer = *in_pWriter->GetXmlWriter();
     writer.WriteStartElement("RTPCList", za::XmlElementType_List);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "base/data/IXmlWriter.h"
@@ -174,8 +173,7 @@ PersistResult ReferenceListPersistHandler::LoadChildElement(IPersistable* in_pOb
         LeadingDigitsOf(reader, "PluginType", pluginType))
         pluginId = pluginPart * 65536u + companyId * 16u + pluginType;
     const char* szPluginName = nullptr;
-    const ROString pluginName(reader.GetAttributeUtf8("PluginName", szPluginName) && szPluginName ? szPluginName
-                                                                                                 : "");
+    const ROString pluginName(reader.GetAttributeUtf8("PluginName", szPluginName) && szPluginName ? szPluginName : "");
 
     for (const GUID& platform : platforms)
         if (!GuidOrder::IsNull(platform))
@@ -185,7 +183,8 @@ PersistResult ReferenceListPersistHandler::LoadChildElement(IPersistable* in_pOb
     {
         reader.Read();
         for (const GUID& platform : platforms)
-            pObject->SetReference(PropertyDescriptor(platform, name), GUID{}, CStdStr<wchar_t>(), GUID{}, ROString(), 0);
+            pObject->SetReference(PropertyDescriptor(platform, name), GUID{}, CStdStr<wchar_t>(), GUID{}, ROString(),
+                                  0);
         return PersistResult::Consumed;
     }
     reader.Read();
@@ -224,8 +223,8 @@ PersistResult ReferenceListPersistHandler::LoadChildElement(IPersistable* in_pOb
                         return PersistResult::UnknownElement;
                     CSmartPtr<IPersistable> loaded;
                     bool bCreated = false;
-                    const PersistResult result = ListMemberLoading::LoadMember(
-                        *pHandler, in_pReader, loaded, bCreated, IZObject::Creation_Embedded);
+                    const PersistResult result = ListMemberLoading::LoadMember(*pHandler, in_pReader, loaded, bCreated,
+                                                                               IZObject::Creation_Embedded);
                     if (IsPersistFailure(result) && !bCreated)
                         return result;
                     auto* pCustom = dynamic_cast<IZObject*>(loaded.Get());

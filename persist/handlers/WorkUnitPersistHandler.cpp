@@ -1,6 +1,5 @@
 #include "persist/handlers/WorkUnitPersistHandler.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "base/data/IXmlWriter.h"
@@ -41,7 +40,8 @@ WorkUnitDocument DocumentOf(const IZObject& in_workUnit, const IZorrinDocumentWr
                             DVFileExtensions::DottedExt(DVFileExtensions::k_csProjectFile)))
         return WorkUnitDocument::Project;
     CStdStr<wchar_t> ownPath;
-    if (WorkUnitHelpers::GetWorkUnitFilePath(&in_workUnit, ownPath, false) && SameTextNoAsciiCase(ownPath, documentPath))
+    if (WorkUnitHelpers::GetWorkUnitFilePath(&in_workUnit, ownPath, false) &&
+        SameTextNoAsciiCase(ownPath, documentPath))
         return WorkUnitDocument::Own;
     return WorkUnitDocument::Other;
 }

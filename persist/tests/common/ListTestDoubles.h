@@ -1,23 +1,30 @@
 #pragma once
 // Doubles for the list element tests: an object with declared property flags and types, plain
 // stored values, modifiers and game-parameter controls per property; a control that holds its
-// curve; a modifier; and a handler double for "Modifier" elements.
+// curve; a curve owner; a modifier; a handler double for "Modifier" elements; and the fixture
+// that publishes the handlers of the lists, curves and controls.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "common/HandlerTestSupport.h"
-#include <set>
-
 #include "base/strings/GuidText.h"
+#include "common/HandlerTestSupport.h"
 #include "core/objectmodel/ICurvesOwner.h"
-#include "core/objectmodel/IZ2DPath.h"
-#include "core/objectmodel/IZCurve.h"
 #include "core/objectmodel/IModifierAware.h"
 #include "core/objectmodel/IParamControlAware.h"
+#include "core/objectmodel/IZ2DPath.h"
+#include "core/objectmodel/IZCurve.h"
 #include "core/objectmodel/IZParamControl.h"
 #include "core/objectmodel/ZObjectBase.h"
+#include "persist/handlers/ChildrenListPersistHandler.h"
+#include "persist/handlers/CurvePersistHandler.h"
+#include "persist/handlers/PropertyCurveListPersistHandler.h"
+#include "persist/handlers/PropertyListPersistHandler.h"
+#include "persist/handlers/RTPCPersistHandler.h"
+#include "persist/handlers/ReferenceListPersistHandler.h"
+#include "persist/handlers/WorkUnitPersistHandler.h"
 
 namespace ltest
 {
@@ -264,18 +271,7 @@ class ModifierPersistHandlerDouble : public htest::ThingPersistHandler
 public:
     ModifierPersistHandlerDouble() : htest::ThingPersistHandler("Modifier", {L"PropertyList"}) {}
 };
-} // namespace ltest
 
-#include "persist/handlers/ChildrenListPersistHandler.h"
-#include "persist/handlers/CurvePersistHandler.h"
-#include "persist/handlers/PropertyCurveListPersistHandler.h"
-#include "persist/handlers/PropertyListPersistHandler.h"
-#include "persist/handlers/RTPCPersistHandler.h"
-#include "persist/handlers/ReferenceListPersistHandler.h"
-#include "persist/handlers/WorkUnitPersistHandler.h"
-
-namespace ltest
-{
 inline const GUID kListThingGuid =
     StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{11111111-2222-3333-4444-555555555555}"));
 
@@ -299,8 +295,8 @@ protected:
         m_scope.Add(new CurvePersistHandler("Path2D"));
         m_scope.Add(new RTPCPersistHandler());
         m_scope.Add(new ModifierPersistHandlerDouble());
-        m_pThing = &m_scope.Add(new htest::ThingPersistHandler(
-            "Thing", {L"Comment", L"PropertyList", L"ReferenceList", L"ChildrenList"}));
+        m_pThing = &m_scope.Add(
+            new htest::ThingPersistHandler("Thing", {L"Comment", L"PropertyList", L"ReferenceList", L"ChildrenList"}));
     }
 
     static std::string SaveWith(IPersistHandler& in_handler, IPersistable* in_pObject, PersistResult& out_result)

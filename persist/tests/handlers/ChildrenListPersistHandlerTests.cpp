@@ -63,11 +63,10 @@ TEST_F(ChildrenListTest, ChildrenKeepTheirOrderAndAChildNoHandlerWritesIsReporte
     ASSERT_TRUE(parent->AddChild(orphan.Get()));
     std::string saved;
     const std::string errors = CaptureErrorOutput([&] { saved = SaveThing(parent.Get()); });
-    EXPECT_NE(std::string::npos,
-              saved.find("\t<ChildrenList>\n"
-                         "\t\t<Kid Name=\"B\" ID=\"{00000000-0000-0000-0000-0000000000B1}\"/>\n"
-                         "\t\t<Kid Name=\"A\" ID=\"{00000000-0000-0000-0000-0000000000A1}\"/>\n"
-                         "\t</ChildrenList>\n"))
+    EXPECT_NE(std::string::npos, saved.find("\t<ChildrenList>\n"
+                                            "\t\t<Kid Name=\"B\" ID=\"{00000000-0000-0000-0000-0000000000B1}\"/>\n"
+                                            "\t\t<Kid Name=\"A\" ID=\"{00000000-0000-0000-0000-0000000000A1}\"/>\n"
+                                            "\t</ChildrenList>\n"))
         << saved;
     EXPECT_NE(std::string::npos, errors.find("'Lost' of type 'Orphan'")) << errors;
 }
@@ -91,8 +90,8 @@ TEST_F(ChildrenListTest, PropertyCurvesAreWrittenByNameExceptDefaultsAndReadBack
     const std::string none = [&]
     {
         PersistResult result = PersistResult::Failed;
-        PropertyCurveListPersistHandler& handler =
-            *dynamic_cast<PropertyCurveListPersistHandler*>(m_scope.Registry().FindHandler(ROString("PropertyCurveList")));
+        PropertyCurveListPersistHandler& handler = *dynamic_cast<PropertyCurveListPersistHandler*>(
+            m_scope.Registry().FindHandler(ROString("PropertyCurveList")));
         std::string text = SaveWith(handler, owner.Get(), result);
         EXPECT_EQ(PersistResult::Ok, result);
         return text;
@@ -125,8 +124,10 @@ TEST_F(ChildrenListTest, PropertyCurvesAreWrittenByNameExceptDefaultsAndReadBack
     EXPECT_EQ(2u, loaded->m_curves[ROString("Lowpass")]->GetPointCount());
 
     // No property name: the empty one. A curve element that is no curve fails.
-    htest::MemoryDocument unnamed("<PropertyCurveList><PropertyCurve>" + text.substr(text.find("<Curve "), text.find("</PropertyCurve>") - text.find("<Curve ")) +
-                                  "</PropertyCurve></PropertyCurveList>");
+    htest::MemoryDocument unnamed(
+        "<PropertyCurveList><PropertyCurve>" +
+        text.substr(text.find("<Curve "), text.find("</PropertyCurve>") - text.find("<Curve ")) +
+        "</PropertyCurve></PropertyCurveList>");
     ASSERT_EQ(PersistResult::Ok, handler.Load(loaded.Get(), &unnamed));
     EXPECT_EQ(1u, loaded->m_curves.count(ROString("")));
     htest::MemoryDocument notCurve("<PropertyCurveList><PropertyCurve PropertyName=\"X\">"

@@ -18,8 +18,7 @@ std::string PointXml(const std::string& in_x, const std::string& in_rest = "<Fla
     return "<Point><XPos>" + in_x + "</XPos><YPos>1</YPos>" + in_rest + "</Point>";
 }
 
-template <class T>
-CSmartPtr<T> MakeCurveObject(ZObjectType in_type)
+template <class T> CSmartPtr<T> MakeCurveObject(ZObjectType in_type)
 {
     CSmartPtr<T> object;
     object.Attach(dynamic_cast<T*>(ZObjectFactory::CreateObject(in_type, 0)));
@@ -30,13 +29,14 @@ CSmartPtr<T> MakeCurveObject(ZObjectType in_type)
 TEST_F(CurveHandlersTest, CurvePointsWriteTheirShapesExceptLinearAndLoadBackTheSame)
 {
     IPersistHandler& handler = *m_scope.Registry().FindHandler(ROString("Curve"));
-    const std::string document = std::string(kCurveOpen) +
-                                 "<PointList>"
-                                 "<Point><XPos>0</XPos><YPos>-96.3</YPos><Flags>5</Flags><SegmentShape>Log3</SegmentShape></Point>"
-                                 "<Point><XPos>0.5</XPos><YPos>1E-05</YPos><Flags>-1</Flags><SegmentShape>Exp2</SegmentShape></Point>"
-                                 "<Point><XPos>1</XPos><YPos>1E+20</YPos><Flags>0</Flags></Point>"
-                                 "<Point><XPos>2</XPos><YPos>0</YPos><Flags>37</Flags></Point>"
-                                 "</PointList></Curve>";
+    const std::string document =
+        std::string(kCurveOpen) +
+        "<PointList>"
+        "<Point><XPos>0</XPos><YPos>-96.3</YPos><Flags>5</Flags><SegmentShape>Log3</SegmentShape></Point>"
+        "<Point><XPos>0.5</XPos><YPos>1E-05</YPos><Flags>-1</Flags><SegmentShape>Exp2</SegmentShape></Point>"
+        "<Point><XPos>1</XPos><YPos>1E+20</YPos><Flags>0</Flags></Point>"
+        "<Point><XPos>2</XPos><YPos>0</YPos><Flags>37</Flags></Point>"
+        "</PointList></Curve>";
     auto curve = MakeCurveObject<IZCurve>(ZObjectType_Curve);
     htest::MemoryDocument doc(document);
     ASSERT_EQ(PersistResult::Ok, handler.Load(curve.Get(), &doc));
@@ -61,15 +61,15 @@ TEST_F(CurveHandlersTest, CurvePointsWriteTheirShapesExceptLinearAndLoadBackTheS
               saved);
 
     // Every shape text reads back as itself; an unknown text is Linear.
-    const char* shapes[] = {"Log3", "Log2", "Log1", "InvertedSCurve", "Linear", "Constant", "SCurve", "Exp1", "Exp2",
-                            "Exp3", "log3"};
+    const char* shapes[] = {"Log3",   "Log2", "Log1", "InvertedSCurve", "Linear", "Constant",
+                            "SCurve", "Exp1", "Exp2", "Exp3",           "log3"};
     for (int shape = 0; shape < 11; ++shape)
     {
         auto one = MakeCurveObject<IZCurve>(ZObjectType_Curve);
-        htest::MemoryDocument shaped(std::string(kCurveOpen) + "<PointList>" +
-                                     PointXml("0", std::string("<Flags>0</Flags><SegmentShape>") + shapes[shape] +
-                                                       "</SegmentShape>") +
-                                     PointXml("1") + "</PointList></Curve>");
+        htest::MemoryDocument shaped(
+            std::string(kCurveOpen) + "<PointList>" +
+            PointXml("0", std::string("<Flags>0</Flags><SegmentShape>") + shapes[shape] + "</SegmentShape>") +
+            PointXml("1") + "</PointList></Curve>");
         ASSERT_EQ(PersistResult::Ok, handler.Load(one.Get(), &shaped)) << shapes[shape];
         std::int32_t read = -1;
         ASSERT_TRUE(one->GetSegmentShape(0, read, true));
@@ -79,7 +79,8 @@ TEST_F(CurveHandlersTest, CurvePointsWriteTheirShapesExceptLinearAndLoadBackTheS
     // A curve without points writes no point list.
     auto empty = MakeCurveObject<IZCurve>(ZObjectType_Curve);
     empty->SetGuid(curve->GetGuid());
-    EXPECT_EQ("<Curve Name=\"\" ID=\"{00000000-0000-0000-0000-0000000000C1}\"/>\n", SaveWith(handler, empty.Get(), result));
+    EXPECT_EQ("<Curve Name=\"\" ID=\"{00000000-0000-0000-0000-0000000000C1}\"/>\n",
+              SaveWith(handler, empty.Get(), result));
 }
 
 TEST_F(CurveHandlersTest, NumberTextsReadTheirLeadingNumberAndRefuseSignsBlanksAndEmptyTexts)
@@ -142,11 +143,12 @@ TEST_F(CurveHandlersTest, PathPointsWriteZOnlyWhenSetAndTimeAlways)
     IPersistHandler& handler = *m_scope.Registry().FindHandler(ROString("Path2D"));
     // The first point without "Time" gets time 0. (A path in its default linear-time mode spaces
     // its points evenly over its duration once loaded.)
-    const std::string document = std::string(kPathOpen) +
-                                 "<PointList>"
-                                 "<Point><XPos>0</XPos><YPos>50</YPos><Flags>12</Flags></Point>"
-                                 "<Point><XPos>10</XPos><YPos>-5</YPos><ZPos>0.5</ZPos><Flags>0</Flags><Time>5000</Time></Point>"
-                                 "</PointList></Path2D>";
+    const std::string document =
+        std::string(kPathOpen) +
+        "<PointList>"
+        "<Point><XPos>0</XPos><YPos>50</YPos><Flags>12</Flags></Point>"
+        "<Point><XPos>10</XPos><YPos>-5</YPos><ZPos>0.5</ZPos><Flags>0</Flags><Time>5000</Time></Point>"
+        "</PointList></Path2D>";
     auto path = MakeCurveObject<IZ2DPath>(ZObjectType_Path2D);
     htest::MemoryDocument doc(document);
     ASSERT_EQ(PersistResult::Ok, handler.Load(path.Get(), &doc));
@@ -157,15 +159,16 @@ TEST_F(CurveHandlersTest, PathPointsWriteZOnlyWhenSetAndTimeAlways)
     PersistResult result = PersistResult::Failed;
     const std::string saved = SaveWith(handler, path.Get(), result);
     ASSERT_EQ(PersistResult::Ok, result);
-    EXPECT_EQ("<Path2D Name=\"P\" ID=\"{00000000-0000-0000-0000-0000000000D1}\">\n"
-              "\t<PointList>\n"
-              "\t\t<Point>\n\t\t\t<XPos>0</XPos>\n\t\t\t<YPos>50</YPos>\n\t\t\t<Flags>12</Flags>\n"
-              "\t\t\t<Time>0</Time>\n\t\t</Point>\n"
-              "\t\t<Point>\n\t\t\t<XPos>10</XPos>\n\t\t\t<YPos>-5</YPos>\n\t\t\t<ZPos>0.5</ZPos>\n\t\t\t<Flags>0</Flags>\n"
-              "\t\t\t<Time>5000</Time>\n\t\t</Point>\n"
-              "\t</PointList>\n"
-              "</Path2D>\n",
-              saved);
+    EXPECT_EQ(
+        "<Path2D Name=\"P\" ID=\"{00000000-0000-0000-0000-0000000000D1}\">\n"
+        "\t<PointList>\n"
+        "\t\t<Point>\n\t\t\t<XPos>0</XPos>\n\t\t\t<YPos>50</YPos>\n\t\t\t<Flags>12</Flags>\n"
+        "\t\t\t<Time>0</Time>\n\t\t</Point>\n"
+        "\t\t<Point>\n\t\t\t<XPos>10</XPos>\n\t\t\t<YPos>-5</YPos>\n\t\t\t<ZPos>0.5</ZPos>\n\t\t\t<Flags>0</Flags>\n"
+        "\t\t\t<Time>5000</Time>\n\t\t</Point>\n"
+        "\t</PointList>\n"
+        "</Path2D>\n",
+        saved);
 }
 
 TEST_F(CurveHandlersTest, AControlWritesItsCurveAndTakesOnlyOne)

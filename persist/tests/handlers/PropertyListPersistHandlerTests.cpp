@@ -94,8 +94,8 @@ TEST_F(PropertyListTest, RealsAndBooleansPrintWithoutLocaleAndReadBackInAnyForm)
         double value;
         const char* text;
     };
-    const Case cases[] = {{za::VT_R4, 0.5, "0.5"},       {za::VT_R4, -96.3, "-96.3"}, {za::VT_R8, -96.3, "-96.3"},
-                          {za::VT_R8, 1E-05, "1E-05"},   {za::VT_R8, 1E+20, "1E+20"}, {za::VT_R4, 1E-05, "1E-05"}};
+    const Case cases[] = {{za::VT_R4, 0.5, "0.5"},     {za::VT_R4, -96.3, "-96.3"}, {za::VT_R8, -96.3, "-96.3"},
+                          {za::VT_R8, 1E-05, "1E-05"}, {za::VT_R8, 1E+20, "1E+20"}, {za::VT_R4, 1E-05, "1E-05"}};
     for (const Case& c : cases)
     {
         auto thing = ltest::MakeListThing();
@@ -138,13 +138,18 @@ TEST_F(PropertyListTest, TypeTextsLoadInAnyCaseAndUnknownOnesFail)
         const char* value;
         const char* stored; // "" for a failure
     };
-    const Case cases[] = {{"int16", "-7", "2:-7"},       {"INT32", "-70000", "3:-70000"},
+    const Case cases[] = {{"int16", "-7", "2:-7"},
+                          {"INT32", "-70000", "3:-70000"},
                           {"Int64", "-5000000000", "20:-5000000000"},
-                          {"uint16", "7", "18:7"},       {"UINT32", "4000000000", "19:4000000000"},
+                          {"uint16", "7", "18:7"},
+                          {"UINT32", "4000000000", "19:4000000000"},
                           {"Uint64", "18000000000000000000", "21:18000000000000000000"},
-                          {"real32", "0.25", "4:0.25"},  {"REAL64", "-6.5", "5:-6.5"},
-                          {"String", "x y", "8:x y"},    {"bool", "True", "11:True"},
-                          {"Real", "1", ""},             {"int8", "1", ""},
+                          {"real32", "0.25", "4:0.25"},
+                          {"REAL64", "-6.5", "5:-6.5"},
+                          {"String", "x y", "8:x y"},
+                          {"bool", "True", "11:True"},
+                          {"Real", "1", ""},
+                          {"int8", "1", ""},
                           {"Real 64", "1", ""}};
     for (const Case& c : cases)
     {
@@ -167,15 +172,16 @@ TEST_F(PropertyListTest, TypeTextsLoadInAnyCaseAndUnknownOnesFail)
             EXPECT_EQ(1, errors) << c.type;
         }
     }
-    // No name, a value without a type, or content the element cannot hold is refused; a type-less property without values loads
-    // its controls (a plug-in that is not installed).
+    // No name, a value without a type, or content the element cannot hold is refused; a type-less property without
+    // values loads its controls (a plug-in that is not installed).
     for (const char* bad : {"<Property Type=\"int16\" Value=\"1\"/>", "<Property Name=\"\" Type=\"int16\"/>",
                             "<Property Name=\"P\" Value=\"1\"/>",
                             "<Property Name=\"P\"><ValueList><Value>1</Value></ValueList></Property>",
                             "<Property Name=\"P\" Type=\"int16\"><Other/></Property>"})
     {
         auto thing = ltest::MakeListThing();
-        EXPECT_EQ(PersistResult::XmlError, LoadThing(thing.Get(), std::string("<PropertyList>") + bad + "</PropertyList>"))
+        EXPECT_EQ(PersistResult::XmlError,
+                  LoadThing(thing.Get(), std::string("<PropertyList>") + bad + "</PropertyList>"))
             << bad;
     }
     auto thing = ltest::MakeListThing();
@@ -194,16 +200,17 @@ TEST_F(PropertyListTest, PlatformTextsPickTheLinkedValueABasePlatformsPlatformsO
     auto thing = ltest::MakeListThing();
     thing->SetGuid(ltest::kListThingGuid);
     ASSERT_EQ(PersistResult::Ok,
-              LoadThing(thing.Get(), "<PropertyList>"
-                                     "<Property Name=\"A\" Type=\"int32\"><ValueList><Value Platform=\"Linked\">1</Value>"
-                                     "</ValueList></Property>"
-                                     "<Property Name=\"B\" Type=\"int32\"><ValueList><Value Platform=\"NotApplicable\">2"
-                                     "</Value></ValueList></Property>"
-                                     "<Property Name=\"C\" Type=\"int32\"><ValueList><Value Platform=\"\">3</Value>"
-                                     "<Value Platform=\"windows\">4</Value></ValueList></Property>"
-                                     "<Property Name=\"D\" Type=\"int32\"><ValueList><Value Platform=\"PS5\">5</Value>"
-                                     "<Value Platform=\"Nowhere\">6</Value><Value/></ValueList></Property>"
-                                     "</PropertyList>"));
+              LoadThing(thing.Get(),
+                        "<PropertyList>"
+                        "<Property Name=\"A\" Type=\"int32\"><ValueList><Value Platform=\"Linked\">1</Value>"
+                        "</ValueList></Property>"
+                        "<Property Name=\"B\" Type=\"int32\"><ValueList><Value Platform=\"NotApplicable\">2"
+                        "</Value></ValueList></Property>"
+                        "<Property Name=\"C\" Type=\"int32\"><ValueList><Value Platform=\"\">3</Value>"
+                        "<Value Platform=\"windows\">4</Value></ValueList></Property>"
+                        "<Property Name=\"D\" Type=\"int32\"><ValueList><Value Platform=\"PS5\">5</Value>"
+                        "<Value Platform=\"Nowhere\">6</Value><Value/></ValueList></Property>"
+                        "</PropertyList>"));
     EXPECT_EQ("3:1", StoredText(*thing, "A"));
     EXPECT_EQ("3:2", StoredText(*thing, "B"));
     EXPECT_EQ("3:3", StoredText(*thing, "C"));

@@ -61,8 +61,9 @@ TEST_F(ReferenceListTest, ReferencesSurviveALoadAndSaveSortedLinkedFirst)
     EXPECT_EQ(GuidOfReferenceText(L"{00000000-0000-0000-0000-0000000000F1}"), pBus->GetTargetWorkUnitGuid());
     // The unlinked platform points to nothing.
     EXPECT_TRUE(HasEntry(*thing, m_windows, "OutputBus"));
-    EXPECT_EQ(GUID{}, RecordOf(*thing, m_windows, "OutputBus") ? RecordOf(*thing, m_windows, "OutputBus")->GetTargetGuid()
-                                                                : GUID{});
+    EXPECT_EQ(GUID{}, RecordOf(*thing, m_windows, "OutputBus")
+                          ? RecordOf(*thing, m_windows, "OutputBus")->GetTargetGuid()
+                          : GUID{});
     EXPECT_FALSE(thing->IsReferenceLinked(PropertyDescriptor(m_windows, ROString("OutputBus"))));
     IObjectReference* pEffect = RecordOf(*thing, GUID{}, "Effect");
     ASSERT_NE(nullptr, pEffect);
@@ -102,8 +103,9 @@ TEST_F(ReferenceListTest, SkippedEntriesLeaveAnEmptyListAndNoEntriesNoList)
     EXPECT_EQ(std::string::npos, SaveThing(thing.Get()).find("ReferenceList"));
     // An unlinked platform the project no longer has is not written.
     const GUID gone = m_project.AddPlatform(L"Gone", L"Mac");
-    ASSERT_EQ(PersistResult::Ok,
-              LoadThing(thing.Get(), "<ReferenceList><Reference Name=\"OutputBus\" Platform=\"Gone\"/></ReferenceList>"));
+    ASSERT_EQ(
+        PersistResult::Ok,
+        LoadThing(thing.Get(), "<ReferenceList><Reference Name=\"OutputBus\" Platform=\"Gone\"/></ReferenceList>"));
     ASSERT_TRUE(HasEntry(*thing, gone, "OutputBus"));
     m_project.RemovePlatform(gone);
     EXPECT_NE(std::string::npos, SaveThing(thing.Get()).find("\t<ReferenceList/>\n"));
@@ -114,13 +116,16 @@ TEST_F(ReferenceListTest, PlatformTextsUnlinkNamedAndBasePlatformsAndDropUnknown
     auto thing = ltest::MakeListThing();
     thing->SetGuid(ltest::kListThingGuid);
     ASSERT_EQ(PersistResult::Ok,
-              LoadThing(thing.Get(),
-                        "<ReferenceList>"
-                        "<Reference Name=\"A\" Platform=\"Linked\"><ObjectRef Name=\"X\" ID=\"{00000000-0000-0000-0000-0000000000A1}\"/></Reference>"
-                        "<Reference Name=\"B\" Platform=\"PS5\"><ObjectRef Name=\"Y\" ID=\"{00000000-0000-0000-0000-0000000000A2}\"/></Reference>"
-                        "<Reference Name=\"C\" Platform=\"Nowhere\"><ObjectRef Name=\"Z\" ID=\"{00000000-0000-0000-0000-0000000000A3}\"/></Reference>"
-                        "<Reference Name=\"D\" CompanyID=\"1\" PluginID=\"x\" PluginType=\"1\"><ObjectRef Name=\"W\" ID=\"{00000000-0000-0000-0000-0000000000A4}\"/></Reference>"
-                        "</ReferenceList>"));
+              LoadThing(thing.Get(), "<ReferenceList>"
+                                     "<Reference Name=\"A\" Platform=\"Linked\"><ObjectRef Name=\"X\" "
+                                     "ID=\"{00000000-0000-0000-0000-0000000000A1}\"/></Reference>"
+                                     "<Reference Name=\"B\" Platform=\"PS5\"><ObjectRef Name=\"Y\" "
+                                     "ID=\"{00000000-0000-0000-0000-0000000000A2}\"/></Reference>"
+                                     "<Reference Name=\"C\" Platform=\"Nowhere\"><ObjectRef Name=\"Z\" "
+                                     "ID=\"{00000000-0000-0000-0000-0000000000A3}\"/></Reference>"
+                                     "<Reference Name=\"D\" CompanyID=\"1\" PluginID=\"x\" PluginType=\"1\"><ObjectRef "
+                                     "Name=\"W\" ID=\"{00000000-0000-0000-0000-0000000000A4}\"/></Reference>"
+                                     "</ReferenceList>"));
     ASSERT_NE(nullptr, RecordOf(*thing, GUID{}, "A"));
     for (const GUID& platform : {m_left, m_right})
     {
@@ -144,12 +149,15 @@ TEST_F(ReferenceListTest, ACustomTargetThatFailsOrUnknownContentIsLoggedAndTheLo
     auto& kid = m_scope.Add(new ptest::TestHandler("Broken"));
     kid.m_loadResult = PersistResult::Failed;
     auto thing = ltest::MakeListThing();
-    ASSERT_EQ(PersistResult::Ok,
-              LoadThing(thing.Get(), "<ReferenceList>\n"
-                                     "<Reference Name=\"A\"><Custom><Broken Name=\"x\"/></Custom></Reference>\n"
-                                     "<Reference Name=\"B\"><Other/></Reference>\n"
-                                     "<Reference Name=\"C\"><ObjectRef Name=\"Z\" ID=\"{00000000-0000-0000-0000-0000000000A3}\"/></Reference>\n"
-                                     "</ReferenceList>"));
+    ASSERT_EQ(
+        PersistResult::Ok,
+        LoadThing(
+            thing.Get(),
+            "<ReferenceList>\n"
+            "<Reference Name=\"A\"><Custom><Broken Name=\"x\"/></Custom></Reference>\n"
+            "<Reference Name=\"B\"><Other/></Reference>\n"
+            "<Reference Name=\"C\"><ObjectRef Name=\"Z\" ID=\"{00000000-0000-0000-0000-0000000000A3}\"/></Reference>\n"
+            "</ReferenceList>"));
     EXPECT_FALSE(HasEntry(*thing, GUID{}, "A"));
     EXPECT_FALSE(HasEntry(*thing, GUID{}, "B"));
     EXPECT_NE(nullptr, RecordOf(*thing, GUID{}, "C"));

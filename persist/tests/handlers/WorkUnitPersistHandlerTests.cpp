@@ -118,21 +118,25 @@ TEST_F(WorkUnitTest, EachDocumentWritesTheWorkUnitInItsOwnMode)
 {
     m_a->SetNotes(L"note");
     // In its own file under a physical folder: Standalone, with everything.
-    EXPECT_EQ("<WorkUnit Name=\"A\" ID=\"{00000000-0000-0000-0000-00000000000A}\" PersistMode=\"Standalone\">\n"
-              "\t<Comment>note</Comment>\n"
-              "\t<ChildrenList>\n"
-              "\t\t<Folder Name=\"F\" ID=\"{00000000-0000-0000-0000-00000000000F}\" ShortID=\"" +
-                  std::to_string(m_f->GetShortId(false)) +
-                  "\">\n"
-              "\t\t\t<ChildrenList>\n"
-              "\t\t\t\t<WorkUnit Name=\"B\" ID=\"{00000000-0000-0000-0000-00000000000B}\" PersistMode=\"Reference\"/>\n"
-              "\t\t\t</ChildrenList>\n"
-              "\t\t</Folder>\n"
-              "\t</ChildrenList>\n"
-              "</WorkUnit>\n",
-              SaveAs(m_a, FileOf(L"A.zwu")));
+    EXPECT_EQ(
+        "<WorkUnit Name=\"A\" ID=\"{00000000-0000-0000-0000-00000000000A}\" PersistMode=\"Standalone\">\n"
+        "\t<Comment>note</Comment>\n"
+        "\t<ChildrenList>\n"
+        "\t\t<Folder Name=\"F\" ID=\"{00000000-0000-0000-0000-00000000000F}\" ShortID=\"" +
+            std::to_string(m_f->GetShortId(false)) +
+            "\">\n"
+            "\t\t\t<ChildrenList>\n"
+            "\t\t\t\t<WorkUnit Name=\"B\" ID=\"{00000000-0000-0000-0000-00000000000B}\" PersistMode=\"Reference\"/>\n"
+            "\t\t\t</ChildrenList>\n"
+            "\t\t</Folder>\n"
+            "\t</ChildrenList>\n"
+            "</WorkUnit>\n",
+        SaveAs(m_a, FileOf(L"A.zwu")));
     // Paths and extensions compare without ASCII case.
-    EXPECT_EQ(0u, SaveAs(m_a, m_folder + L"\\ACTOR-MIXER HIERARCHY\\a.ZWU").find("<WorkUnit Name=\"A\" ID=\"{00000000-0000-0000-0000-00000000000A}\" PersistMode=\"Standalone\">"));
+    EXPECT_EQ(
+        0u,
+        SaveAs(m_a, m_folder + L"\\ACTOR-MIXER HIERARCHY\\a.ZWU")
+            .find("<WorkUnit Name=\"A\" ID=\"{00000000-0000-0000-0000-00000000000A}\" PersistMode=\"Standalone\">"));
     // Under a folder of another work unit: Nested, its owner's ID first.
     m_b->SetNotes(L"b");
     EXPECT_EQ("<WorkUnit Name=\"B\" ID=\"{00000000-0000-0000-0000-00000000000B}\" "
@@ -188,7 +192,8 @@ TEST_F(WorkUnitTest, PlaceholdersTakeNewIdsAndKeepTheirLinkNestedKeepsItsOwner)
         ASSERT_EQ(PersistResult::Ok, m_pWorkUnits->Load(loaded.Get(), &doc)) << c.mode;
         EXPECT_EQ(c.stored, AsWorkUnit(loaded)->GetPersistMode()) << c.mode;
         EXPECT_EQ(c.linked ? m_f->GetGuid() : GUID{}, AsWorkUnit(loaded)->GetLinkedID()) << c.mode;
-        EXPECT_EQ(StringHelp::ConvertStringToDvGuid(za::BasicStringView<char>(id.c_str())), loaded->GetGuid()) << c.mode;
+        EXPECT_EQ(StringHelp::ConvertStringToDvGuid(za::BasicStringView<char>(id.c_str())), loaded->GetGuid())
+            << c.mode;
     }
     htest::MemoryDocument doc(placeholder);
     EXPECT_EQ(PersistResult::InvalidObject, m_pWorkUnits->Load(ltest::MakeListThing().Get(), &doc));
@@ -222,8 +227,9 @@ TEST_F(WorkUnitTest, AWorkUnitTreeSavesLoadsAndSavesAgainUnchanged)
     control.Attach(new ltest::HeldParamControl());
     control->SetGuid(GuidOfWorkUnitText(L"{00000000-0000-0000-0000-0000000000C1}"));
     static_cast<IZObject&>(*control).SetReference(PropertyDescriptor(GUID{}, ROString("ControlInput")),
-                          GuidOfWorkUnitText(L"{00000000-0000-0000-0000-0000000000C2}"), L"Distance",
-                          GuidOfWorkUnitText(L"{00000000-0000-0000-0000-0000000000C3}"));
+                                                  GuidOfWorkUnitText(L"{00000000-0000-0000-0000-0000000000C2}"),
+                                                  L"Distance",
+                                                  GuidOfWorkUnitText(L"{00000000-0000-0000-0000-0000000000C3}"));
     CSmartPtr<IZObject> curve;
     curve.Attach(ZObjectFactory::CreateObject(ZObjectType_Curve, 0));
     curve->SetGuid(GuidOfWorkUnitText(L"{00000000-0000-0000-0000-0000000000C4}"));
