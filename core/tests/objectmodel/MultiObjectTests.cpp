@@ -13,6 +13,7 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZObjectFactory.h"
+#include "core/objectmodel/ZTestObject.h"
 #include "core/repository/helpers/ClassInformationTable.h"
 #include "core/repository/props/GlobalPropMgr.h"
 #include "core/repository/undo/UndoMgr.h"
@@ -118,6 +119,28 @@ struct SinkRecorder
     IPropertySet::PropertySink Sink() { return IPropertySet::PropertySink(this, &SinkRecorder::OnChange); }
     std::map<std::string, int> m_counts;
     std::vector<std::int32_t> m_reasons;
+};
+
+// An object that binds the given controls to every property.
+class BoundObject final : public ZTestObject, public IParamControlAware
+{
+public:
+    explicit BoundObject(std::vector<GUID> in_controls) : m_controls(std::move(in_controls)) {}
+    bool GetParamControls(ParamControlMap&) const override { return false; }
+    bool GetPropertyParamControls(const ROString&, std::vector<GUID>& io_guids) const override
+    {
+        io_guids.insert(io_guids.end(), m_controls.begin(), m_controls.end());
+        return !m_controls.empty();
+    }
+    bool GetAllParamControls(std::vector<GUID>& io_guids) const override { return GetPropertyParamControls({}, io_guids); }
+    bool NotifyParamControlChanged(const ROString&, std::uint8_t) override { return true; }
+    bool AddParamControl(const ROString&, IZParamControl*) override { return false; }
+    bool RemoveParamControl(const ROString&, IZParamControl*) override { return false; }
+    bool IsParamControlMixed(const ROString&) const override { return false; }
+    std::uint32_t GetParamControlKind() const override { return 0; }
+
+private:
+    std::vector<GUID> m_controls;
 };
 
 class MultiObject : public ktest::KernelFixture
@@ -373,4 +396,28 @@ TEST_F(MultiObject, MirroringAReferenceLinkStateNeverWritesBackToTheSelection)
     m_b->GetReference(b, PropertyDescriptor(GUID{}, kTarget));
     EXPECT_FALSE(b && !(b->GetTargetGuid() == GUID{})) << "nothing written to the selection";
     EXPECT_EQ(ktest::UndoNamesOf(*m_pUndo).size(), steps);
+}
+
+TEST_F(MultiObject, APropertyIsControlledInTheSelectionOnceItHasTwoControls)
+{
+    const GUID x = ktest::MakeGuid(0xD1), y = ktest::MakeGuid(0xD2);
+    struct Case
+    {
+        std::vector<std::vector<GUID>> objects;
+        bool controlled;
+    } cases[] = {
+        {{{x, y}}, false},       // one object
+        {{{x}, {}}, false},      // one control in the selection
+        {{{x}, {x}}, true},      // the same control on two objects
+        {{{x, y}, {}}, true},
+        {{{}, {}}, false},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<CSmartPtr<IZObject>> objects;
+        for (const std::vector<GUID>& controls : c.objects)
+            objects.emplace_back().Attach(new BoundObject(controls));
+        Select(objects);
+        EXPECT_EQ(m_multi->IsParamControlMixed(kMultiVolume), c.controlled) << c.objects.size();
+    }
 }
