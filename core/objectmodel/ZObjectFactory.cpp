@@ -9,6 +9,7 @@
 #include "core/objectmodel/ZStandInObject.h"
 #include "core/objects/containers/ZActorMixer.h"
 #include "core/objects/containers/ZRndSeqContainer.h"
+#include "core/objects/media/ZSound.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
 #include "core/objects/gamesyncs/ZEvent.h"
 #include "core/objects/gamesyncs/ZEventAction.h"
@@ -101,6 +102,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZActorMixer(in_creationFlags);
     case ZObjectType_RandomSequenceContainer:
         return new ZRndSeqContainer(in_creationFlags);
+    case ZObjectType_Sound:
+        return new ZSound(in_creationFlags);
     case ZObjectType_MultiObject:
         return new ZMultiObject(in_creationFlags);
     case ZObjectType_GameParameter:
