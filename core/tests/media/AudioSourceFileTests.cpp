@@ -34,6 +34,7 @@ protected:
 };
 
 using MarkerList = std::vector<std::pair<double, std::string>>;
+namespace fs = std::filesystem;
 } // namespace
 
 TEST_F(AudioSourceFile, ChangingTheFileIsOneStepThatMovesTheRegistrationAndRenames)
@@ -70,6 +71,54 @@ TEST_F(AudioSourceFile, ChangingTheFileIsOneStepThatMovesTheRegistrationAndRenam
     EXPECT_EQ(Utf8(m_source->GetName()), "Door");
     EXPECT_TRUE(pMediaIds->IsAudioFileUsed(L"Door.wav", kSfx));
     EXPECT_EQ(m_source->GetFileDuration(), 1.0);
+
+}
+
+TEST_F(AudioSourceFile, ACopyUsesTheSameFileUntilDeleted)
+{
+    MediaIdManager* pMediaIds = MediaIdManager::Get();
+    WriteFile("Originals/SFX/Door.wav", Silence(1.0).Bytes());
+    CSmartPtr<IZObject> original = Create(ZObjectType_AudioFileSource, L"Door");
+    ASSERT_TRUE(dynamic_cast<ZAudioSource*>(original.Get())->SetSourceFile(L"Door.wav", false));
+    CSmartPtr<IZObject> copy;
+    copy.Attach(m_pRepository->CopyObject(original.Get(), 0, false, GUID{}, 0, 0, false));
+    auto* pCopy = dynamic_cast<ZAudioSource*>(copy.Get());
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(Utf8(pCopy->GetSourceFilePath()), "Door.wav");
+    EXPECT_TRUE(pCopy->HasFileUsage());
+    EXPECT_EQ(pCopy->GetFileDuration(), 1.0);
+    std::vector<IZObject*> users;
+    ASSERT_TRUE(pMediaIds->GetAudioFileUsage(L"Door.wav", kSfx, users));
+    EXPECT_EQ(users.size(), 2u);
+    for (IZObject* pUser : users)
+        pUser->Release();
+    EXPECT_TRUE(original->Delete());
+    EXPECT_TRUE(pMediaIds->IsAudioFileUsed(L"Door.wav", kSfx)) << "the copy still uses it";
+    EXPECT_TRUE(pCopy->Delete());
+    EXPECT_FALSE(pMediaIds->IsAudioFileUsed(L"Door.wav", kSfx));
+}
+
+TEST_F(AudioSourceFile, TheTrimmedSizeOfAFilePastFourGigabytesSaturates)
+{
+    // A header whose data chunk claims almost 4 GiB, in a sparse file a little larger.
+    Wav wav;
+    std::string bytes = wav.Bytes();
+    const std::uint32_t claimed = 0xFFFFFF00u;
+    for (int i = 0; i < 4; ++i)
+    {
+        bytes[40 + i] = static_cast<char>((claimed >> (8 * i)) & 0xFF);
+        bytes[4 + i] = static_cast<char>(((claimed + 36) >> (8 * i)) & 0xFF);
+    }
+    WriteFile("Originals/SFX/Huge.wav", bytes);
+    fs::resize_file(m_temp.Sub("Originals/SFX/Huge.wav"), 0x100000100ull);
+    m_source->PushStateFlags(IPropertySet::State_UndoOff);
+    ASSERT_TRUE(m_source->SetSourceFile(L"Huge.wav", false));
+    m_source->PopStateFlags(IPropertySet::State_UndoOff);
+    ASSERT_GT(m_source->GetFileDuration(), 0.0);
+    EXPECT_EQ(m_source->GetTrimmedFileSize(), 0xFFFFFFFFu);
+    Set("TrimBegin", za::Variant(m_source->GetFileDuration() / 2));
+    EXPECT_LT(m_source->GetTrimmedFileSize(), 0xFFFFFFFFu);
+    EXPECT_GT(m_source->GetTrimmedFileSize(), 0x7FFFFF00u);
 }
 
 TEST_F(AudioSourceFile, APathLoadedFromOutsideTheOriginalsIsKeptButNeverOpened)
@@ -137,6 +186,7 @@ TEST_F(AudioSourceFile, MarkersComeFromTheFileThenBecomeEditedObjects)
     m_source->SetMarkerTime(1, 0.25);
     EXPECT_EQ(Markers(), (MarkerList{{0.25, "early"}, {1.0, "middle"}, {1.25, ""}, {1.5, "late"}}))
         << "sorted by time, whatever the list's order";
+    EXPECT_EQ(poster.m_posts, (std::vector<std::string>{"inserted 0", "marker Time"}));
 
     ASSERT_TRUE(m_pUndo->Undo(1));
     ASSERT_TRUE(m_pUndo->Undo(1));
