@@ -24,6 +24,7 @@
 #include "core/objects/gamesyncs/ZSwitch.h"
 #include "core/objects/gamesyncs/ZSwitchGroup.h"
 #include "core/objects/gamesyncs/ZTrigger.h"
+#include "core/objects/media/ZAudioSource.h"
 #include "core/objects/modulators/ZModulatorEnvelope.h"
 #include "core/objects/modulators/ZModulatorLfo.h"
 #include "core/objects/modulators/ZModulatorTime.h"
@@ -198,6 +199,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZMusicClipMidi(in_creationFlags);
     case ZObjectType_MusicEventCue:
         return new ZMusicEventCue(in_creationFlags);
+    case ZObjectType_AudioFileSource:
+        return new ZAudioSource(in_creationFlags);
     default:
         break;
     }
