@@ -6,17 +6,21 @@
 #include <cstring>
 
 #include "core/audiofiles/AudioFileLanguages.h"
+#include "core/audiofiles/ConversionHelpers.h"
+#include "core/objectmodel/IZConversion.h"
 #include "core/objectmodel/MixinUndo.h"
 #include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/ZObjNotify.h"
-#include "core/objects/media/IAudioSourceBase.h"
+#include "core/objects/media/IAudioSource.h"
 #include "core/project/IProjectManager.h"
 #include "core/project/IZProject.h"
 #include "core/repository/IDataManager.h"
+#include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/helpers/ZObjectPropertyAccess.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
 #include "core/repository/undo/SoundUndo.h"
 #include "core/services/constants/PropNames.h"
+#include "core/services/globals/GlobalNames.h"
 #include "core/services/loadlog/LoadLogEntries.h"
 #include "core/services/notifications/NotifyChannels.h"
 
@@ -91,20 +95,28 @@ std::uint32_t ProjectDefaultLanguage()
 }
 
 // The loop region of a file source in seconds: the edited bounds when "OverrideWavLoop" is set,
-// unset bounds standing for the trimmed region's, others kept inside it.
-double FileSourceLoopLength(const IZObject& in_source, const GUID& in_platform, double in_trimBegin, double in_trimEnd)
+// else the file's own loop; unset bounds stand for the trimmed region's, others stay inside it.
+// A file without a loop region of its own loops whole, as the sound engine plays it.
+double FileSourceLoopLength(IZObject& io_source, const GUID& in_platform, double in_trimBegin, double in_trimEnd)
 {
     double begin = -1.0;
     double end = -1.0;
-    if (ReadSoundBool(in_source, in_platform, PropNames::OverrideWavLoop))
+    if (ReadSoundBool(io_source, in_platform, PropNames::OverrideWavLoop))
     {
-        ReadSoundReal(in_source, in_platform, PropNames::LoopBegin, begin);
-        ReadSoundReal(in_source, in_platform, PropNames::LoopEnd, end);
+        ReadSoundReal(io_source, in_platform, PropNames::LoopBegin, begin);
+        ReadSoundReal(io_source, in_platform, PropNames::LoopEnd, end);
+    }
+    else if (auto* pFile = dynamic_cast<IAudioSource*>(&io_source))
+    {
+        begin = pFile->GetFileLoopStart();
+        end = pFile->GetFileLoopEnd();
+        if (!(end > begin))
+            begin = end = -1.0;
     }
     begin = begin < 0.0 ? in_trimBegin : std::clamp(begin, in_trimBegin, in_trimEnd);
     end = end < 0.0 ? in_trimEnd : std::clamp(end, in_trimBegin, in_trimEnd);
     double crossfadeMs = 0.0;
-    ReadSoundReal(in_source, in_platform, PropNames::CrossfadeDuration, crossfadeMs);
+    ReadSoundReal(io_source, in_platform, PropNames::CrossfadeDuration, crossfadeMs);
     return end - begin - crossfadeMs / 1000.0 / 2.0;
 }
 
@@ -497,6 +509,8 @@ bool ZSound::SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_v
     const CSmartPtr<IZObject> hold(this);
     MixinUndo::ScopedGroup group(IsUndoEnabled(), new ComplexUndoWithFirstEventName());
     const bool bSet = Base::SetValue(in_desc, in_value);
+    if (bSet && !IsLoading() && in_desc.name == PropNames::IsLoopingEnabled)
+        NotifySourcesConversionChanged(in_desc, nullptr);
     if (bSet && !IsLoading() && in_desc.name == PropNames::IsVoice)
         ZObjNotify::FireObjectNotification(ZObjNotify::rosObjectSubTypeChanged, this);
     return bSet;
@@ -527,6 +541,25 @@ void ZSound::CopyPlatformSettings(const GUID& in_from, const GUID& in_to)
     }
 }
 
+void ZSound::NotifySourcesConversionChanged(const PropertyDescriptor& in_key, IZObject* in_pSource)
+{
+    GlobalProps::AddToInt32(GlobalPropNames::LockUIUpdate, 1);
+    std::vector<CSmartPtr<IZObject>> sources;
+    if (in_pSource)
+        sources.emplace_back(in_pSource);
+    else
+        GetChildren(sources);
+    for (const CSmartPtr<IZObject>& source : sources)
+    {
+        if (source->GetType() != ZObjectType_AudioFileSource)
+            continue;
+        CSmartPtr<IZObject> settings;
+        if (IZConversion* pConversion = ConversionHelpers::GetEffectiveConversion(source.Get(), GUID{}, settings))
+            pConversion->NotifySourcesModified(in_key, CStdStr<wchar_t>(), {source.Get()});
+    }
+    GlobalProps::AddToInt32(GlobalPropNames::LockUIUpdate, -1);
+}
+
 bool ZSound::AddChild(IZObject* in_pChild)
 {
     const CSmartPtr<IZObject> hold(this);
@@ -537,6 +570,9 @@ bool ZSound::AddChild(IZObject* in_pChild)
         std::vector<GUID> platforms;
         GetActiveSourcePlatforms(language, platforms);
         EnsureActiveSources(language, platforms);
+        const GUID platform =
+            IProjectManager::m_pInstance ? GUID(IProjectManager::m_pInstance->CurrentPlatformGUID()) : GUID{};
+        NotifySourcesConversionChanged(PropertyDescriptor(platform, ROString()), in_pChild);
     }
     return bResult;
 }

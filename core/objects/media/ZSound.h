@@ -58,7 +58,8 @@ public:
     // The chain's defaults, then the factory "Volume" of the current platform stored on that
     // key, silently, so that every new sound keeps the volume it was made with.
     void ResetToDeclaredDefaults() override;
-    // One undo step. A set "IsVoice" announces "ObjectSubTypeChanged" (not while loading).
+    // One undo step. Outside loading, a set "IsVoice" announces "ObjectSubTypeChanged" and a set
+    // "IsLoopingEnabled" tells the sources' conversion settings.
     bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override;
     // The values, then the active sources of every language with an entry on either platform.
     void CopyPlatformSettings(const GUID& in_from, const GUID& in_to) override;
@@ -67,7 +68,8 @@ public:
     // cannot tell. Otherwise the active source's time with loops, pitch and initial delay.
     void GetDuration(const GUID& in_platform, std::int32_t in_language, std::int32_t& out_kind, float& out_min,
                      float& out_max) override;
-    // Outside loading, the first source of a language becomes its linked active source.
+    // Outside loading, the first source of a language becomes its linked active source, and an
+    // audio file source's conversion settings hear of it.
     bool AddChild(IZObject* in_pChild) override;
     // One undo step. A language left with one source has it as linked entry on every platform;
     // removing a language's last source announces "ActiveSourceChanged" with its GUID.
@@ -123,6 +125,9 @@ private:
     // any entry was added.
     bool EnsureActiveSources(std::uint32_t in_language, const std::vector<GUID>& in_platforms);
     IZObject* FirstSourceOf(std::uint32_t in_language) const;
+    // Tells the conversion settings of the given audio file source, or of every one among the
+    // children, that its converted file is out of date; views hold their refresh meanwhile.
+    void NotifySourcesConversionChanged(const PropertyDescriptor& in_key, IZObject* in_pSource);
     // The languages of the children, ascending.
     std::vector<std::uint32_t> ChildLanguages() const;
 
