@@ -188,3 +188,12 @@ void ZObjNotify::FireActiveSourceUseLinkChanged(IZObject* in_pSound, std::uint32
     param.m_languageId = in_language;
     Send(param);
 }
+
+void ZObjNotify::FireRelationChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pRelated)
+{
+    if (!in_pRelated || !CanNotify(in_pObject))
+        return;
+    ZObjRelationChanged param(in_name, in_pObject);
+    param.m_pRelated = in_pRelated;
+    Send(param);
+}
