@@ -79,7 +79,7 @@ void SourceLanguageHandler::OnSettings(CNotifyItemBase* in_pItem) const
         }
 }
 
-bool IsOneOf(const ROString& in_name, std::initializer_list<const char*> in_names)
+bool SourcePropertyIsOneOf(const ROString& in_name, std::initializer_list<const char*> in_names)
 {
     for (const char* pszName : in_names)
         if (std::strcmp(in_name.c_str(), pszName) == 0)
@@ -285,7 +285,7 @@ bool ZAudioSource::SetValue(const PropertyDescriptor& in_desc, const za::Variant
         return Base::SetValue(in_desc, in_value);
     const CSmartPtr<IZObject> hold(this);
     const bool bResult = SetValueOfSource(in_desc, in_value);
-    UpdateIfDirty(in_desc.platform);
+    UpdateIfDirty(in_desc);
     return bResult;
 }
 
@@ -309,7 +309,7 @@ bool ZAudioSource::SetValueOfSource(const PropertyDescriptor& in_desc, const za:
     // restore them.
     const bool bReplaying = MixinUndo::IsBusy();
 
-    if (IsOneOf(name, {"FadeInDuration", "FadeOutDuration", "FadeInShape", "FadeOutShape"}))
+    if (SourcePropertyIsOneOf(name, {"FadeInDuration", "FadeOutDuration", "FadeInShape", "FadeOutShape"}))
     {
         const bool bResult = Base::SetValue(in_desc, in_value);
         PostSourceNote(AudioSourceNotify::rosFadeChanged);
@@ -405,7 +405,7 @@ bool ZAudioSource::SetValueOfSource(const PropertyDescriptor& in_desc, const za:
         SetConversionDirty();
         return bResult;
     }
-    if (IsOneOf(name, {"CrossfadeShape"}))
+    if (SourcePropertyIsOneOf(name, {"CrossfadeShape"}))
     {
         const bool bResult = Base::SetValue(in_desc, in_value);
         PostSourceNote(AudioSourceNotify::rosLoopRegionChanged);
@@ -422,7 +422,7 @@ bool ZAudioSource::SetValueOfSource(const PropertyDescriptor& in_desc, const za:
         }
         return bResult;
     }
-    if (IsOneOf(name, {"MarkerDetectionSensitivity"}))
+    if (SourcePropertyIsOneOf(name, {"MarkerDetectionSensitivity"}))
     {
         const bool bResult = Base::SetValue(in_desc, in_value);
         if (bResult)
@@ -444,12 +444,12 @@ bool ZAudioSource::GetPropertyFlags(const ROString& in_name, std::uint32_t& out_
     const IZObject* pParent = GetParent();
     const ZObjectType parentType = pParent ? pParent->GetType() : ZObjectType_None;
     if (parentType == ZObjectType_MusicTrack &&
-        IsOneOf(in_name, {"TrimBegin", "TrimEnd", "LoopBegin", "LoopEnd", "CrossfadeDuration", "CrossfadeShape",
+        SourcePropertyIsOneOf(in_name, {"TrimBegin", "TrimEnd", "LoopBegin", "LoopEnd", "CrossfadeDuration", "CrossfadeShape",
                           "OverrideWavLoop", "FadeInDuration", "FadeInShape", "FadeOutDuration", "FadeOutShape",
                           "VolumeOffset"}))
         out_flags |= kHiddenPropertyFlag;
     else if (parentType == ZObjectType_SourcePlugin &&
-             IsOneOf(in_name, {"LoopBegin", "LoopEnd", "CrossfadeDuration", "CrossfadeShape", "OverrideWavLoop",
+             SourcePropertyIsOneOf(in_name, {"LoopBegin", "LoopEnd", "CrossfadeDuration", "CrossfadeShape", "OverrideWavLoop",
                                "VolumeOffset"}))
         out_flags |= kHiddenPropertyFlag;
     return true;
@@ -460,7 +460,7 @@ bool ZAudioSource::GetPropertyRange(const ROString& in_name, za::Variant& out_mi
     const bool bDeclared = Base::GetPropertyRange(in_name, out_min, out_max);
     if (GetStateFlags() & IPropertySet::State_Loading)
         return bDeclared;
-    const bool bTimes = IsOneOf(in_name, {"TrimBegin", "TrimEnd", "LoopBegin", "LoopEnd", "FadeInDuration",
+    const bool bTimes = SourcePropertyIsOneOf(in_name, {"TrimBegin", "TrimEnd", "LoopBegin", "LoopEnd", "FadeInDuration",
                                           "FadeOutDuration"});
     if (!bTimes && !(in_name == SourceCrossfadeDuration()))
         return bDeclared;
@@ -517,21 +517,20 @@ double ZAudioSource::GetTrimmedDuration()
 
 // ---- conversion updates ----
 
-void ZAudioSource::UpdateIfDirty(const GUID& in_platform)
+void ZAudioSource::UpdateIfDirty(const PropertyDescriptor& in_key)
 {
     if (m_bBatchUpdate || !m_bConversionDirty)
         return;
     CSmartPtr<IZObject> settings;
-    if (IZConversion* pConversion = ConversionHelpers::GetEffectiveConversion(this, in_platform, settings))
-        pConversion->NotifySourcesModified(PropertyDescriptor(in_platform, ROString("Sources")), CStdStr<wchar_t>(),
-                                           {this});
+    if (IZConversion* pConversion = ConversionHelpers::GetEffectiveConversion(this, in_key.platform, settings))
+        pConversion->NotifySourcesModified(in_key, CStdStr<wchar_t>(), {this});
     m_bConversionDirty = false;
 }
 
 void ZAudioSource::EndBatchUpdate(const GUID& in_platform)
 {
     m_bBatchUpdate = false;
-    UpdateIfDirty(in_platform);
+    UpdateIfDirty(PropertyDescriptor(in_platform, ROString()));
 }
 
 void ZAudioSource::PostSourceNote(const ROString& in_name)

@@ -178,7 +178,9 @@ private:
     IZObject* GetOwningSound() const;
 
     void SetConversionDirty() { m_bConversionDirty = true; }
-    void UpdateIfDirty(const GUID& in_platform);
+    // Tells the conversion settings of the key's platform; the key is the value being set, or
+    // only a platform (empty name) outside SetValue.
+    void UpdateIfDirty(const PropertyDescriptor& in_key);
     IZObject* GetMarkerObject(std::uint32_t in_uIndex) const;
 
     bool m_bFileInfoStale = true;

@@ -165,7 +165,7 @@ void ZAudioSource::EndMarkerEdit()
 {
     PopStateFlags(IPropertySet::State_ConvertTypes);
     SetConversionDirty();
-    UpdateIfDirty(MarkerCurrentPlatform());
+    UpdateIfDirty(PropertyDescriptor(MarkerCurrentPlatform(), ROString()));
 }
 
 bool ZAudioSource::SetMarkerInputMode(const PropertyDescriptor& in_desc, const za::Variant& in_value)
@@ -216,7 +216,7 @@ bool ZAudioSource::OnInnerObjectChanged(IZObject* in_pObject, std::uint32_t in_u
         return true;
     KernelSeam<IAudioSourcePoster>::Get().PostMarkerAddedRemoved(this, in_pObject, in_uIndex, in_bRemoved);
     SetConversionDirty();
-    UpdateIfDirty(MarkerCurrentPlatform());
+    UpdateIfDirty(PropertyDescriptor(MarkerCurrentPlatform(), ROString()));
     return true;
 }
 
@@ -229,5 +229,5 @@ void ZAudioSource::OnInnerObjectPropertyChanged(IZObject* in_pObject, const GUID
     if (GetStateFlags() & IPropertySet::State_ConvertTypes)
         return;
     SetConversionDirty();
-    UpdateIfDirty(in_platform);
+    UpdateIfDirty(PropertyDescriptor(in_platform, ROString()));
 }

@@ -215,7 +215,9 @@ TEST_F(AudioSourceFile, DetectedMarkersFindTheAttacksWithoutLabels)
     {
         EXPECT_TRUE(detected[i].m_label.empty());
         if (i > 0)
+        {
             EXPECT_LT(detected[i - 1].m_time, detected[i].m_time);
+        }
         const double nearest = std::round(detected[i].m_time * 4.0 - 0.5) / 4.0 + 0.125;
         EXPECT_NEAR(detected[i].m_time, nearest, 0.06) << "at a burst";
     }
