@@ -167,3 +167,12 @@ void ZObjNotify::FireSourceLanguageRenamed(IZObject* in_pParent, const GUID& in_
     static const ROString s_name("SourceLanguageRenamed");
     SendLanguage(s_name, in_pParent, in_source, in_previous, in_new);
 }
+
+void ZObjNotify::FireRelationChanged(IZObject* in_pOwner, IZObject* in_pRelated, const ROString& in_name)
+{
+    if (!in_pRelated || !CanNotify(in_pOwner))
+        return;
+    ZObjRelationChanged payload(in_name, in_pOwner);
+    payload.m_pRelated = in_pRelated;
+    Send(payload);
+}

@@ -166,11 +166,12 @@ public:
     GUID m_platform{};
     std::uint32_t m_languageId = 0;
 };
-// "RelationAdded", "RelationRemoved"
+// "RelationAdded", "RelationRemoved": the owner (m_pObject) and the object it relates to
 class ZObjRelationChanged : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    IZObject* m_pRelated = nullptr;
 };
 } // namespace ZObjNotify
 
