@@ -422,7 +422,10 @@ void ZMusicTransition::ValidateReference(IObjectReference* in_pRef, std::set<IZO
     {
         const CSmartPtr<IZObject> node = GetTransitionRootOwner();
         if (in_pRef->IsResolved() && node && IsProperAncestorOf(node.Get(), TargetOf(in_pRef).Get()))
+        {
+            Base::ValidateReference(in_pRef, io_toDelete);
             return;
+        }
         // One message per transition, however many of its contexts are wrong.
         if (!io_toDelete.insert(this).second)
             return;

@@ -153,6 +153,9 @@ TEST_F(MusicTransitions, ReplacingTheRootResetsTheOldTreeAndUndoesInOneStep)
     SetContext(pTransition, "Source", segment.Get());
 
     CSmartPtr<IZObject> other = Folder(L"Other");
+    CSmartPtr<IZObject> incoming = Create(ZObjectType_MusicTransition, L"Incoming");
+    ASSERT_TRUE(other->AddChild(incoming.Get()));
+    SetContext(incoming.Get(), "Destination", segment.Get());
     m_music.clear();
     const std::size_t steps = UndoNames().size();
     dynamic_cast<IMusicTransitionAware*>(node.Get())->SetTransitionRoot(root.Get());
@@ -176,6 +179,8 @@ TEST_F(MusicTransitions, ReplacingTheRootResetsTheOldTreeAndUndoesInOneStep)
     EXPECT_EQ(ContextObject(pTransition, "Source"), segment->GetGuid());
     ASSERT_TRUE(m_pUndo->Redo(1));
     EXPECT_EQ(RootOf(node.Get()), other);
+    EXPECT_EQ(ContextObject(incoming.Get(), "Destination"), segment->GetGuid())
+        << "replaying the swap resets no context it did not record";
 
     CSmartPtr<IZObject> notATransition = Music(ZObjectType_MusicSegment, L"Not a transition");
     dynamic_cast<IMusicTransitionAware*>(node.Get())->SetTransitionRoot(notATransition.Get());
