@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "MusicFixture.h"
-#include "common/ProjectTestDoubles.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/objects/music/IZMusicFade.h"
 #include "core/objects/music/IZMusicRndSeqContainer.h"
 #include "core/objects/music/MusicTransitionHelpers.h"
@@ -111,7 +111,7 @@ protected:
     }
     IObjectReferenceMgr& References() { return *m_pRepository->GetObjectReferenceMgr(); }
 
-    ptest::TestProjects m_projects;
+    ktest::ProjectManagerDouble m_projects;
 };
 } // namespace
 
