@@ -352,6 +352,20 @@ TEST_F(MusicTransitions, FadesFillTheirSlotsNameTheNodeAndRefuseOtherSlots)
 
     EXPECT_EQ(pTransition->GetFade(2, false), nullptr);
     EXPECT_EQ(pTransition->GetFade(2, true), pProject->GetDefaultMusicFade());
+
+    CSmartPtr<IZObject> item = Create(ZObjectType_MusicPlaylistItem, L"Item");
+    pTransition->SetJumpToPlaylistItem(item->GetGuid(), L"");
+    pTransition->SetTransitionObject(segment->GetGuid(), L"", GUID{});
+    CSmartPtr<IZObject> copy;
+    copy.Attach(m_pRepository->CopyObject(pObject, 0, false, GUID{}, 0, 0, false));
+    ASSERT_NE(AsTransition(copy.Get()), nullptr);
+    const CSmartPtr<IZObject> copiedFade = AsTransition(copy.Get())->GetFade(0, false);
+    ASSERT_NE(copiedFade, nullptr) << "a shallow copy takes the fades along";
+    EXPECT_NE(copiedFade->GetGuid(), fadeOut->GetGuid());
+    EXPECT_EQ(copiedFade->GetOwner(), copy.Get());
+    EXPECT_EQ(JumpTo(copy.Get()), item->GetGuid());
+    ASSERT_NE(AsTransition(copy.Get())->GetTransitionObjectReference(), nullptr);
+    EXPECT_EQ(AsTransition(copy.Get())->GetTransitionObjectReference()->GetTargetGuid(), segment->GetGuid());
     const std::size_t steps = UndoNames().size();
     for (std::int32_t type : {-1, 4, 5})
     {
