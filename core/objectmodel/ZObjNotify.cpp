@@ -168,11 +168,11 @@ void ZObjNotify::FireSourceLanguageRenamed(IZObject* in_pParent, const GUID& in_
     SendLanguage(s_name, in_pParent, in_source, in_previous, in_new);
 }
 
-void ZObjNotify::FireRelationChanged(IZObject* in_pOwner, IZObject* in_pRelated, const ROString& in_name)
+void ZObjNotify::FireRelationChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pRelated)
 {
-    if (!in_pRelated || !CanNotify(in_pOwner))
+    if (!in_pRelated || !CanNotify(in_pObject))
         return;
-    ZObjRelationChanged payload(in_name, in_pOwner);
-    payload.m_pRelated = in_pRelated;
-    Send(payload);
+    ZObjRelationChanged param(in_name, in_pObject);
+    param.m_pRelated = in_pRelated;
+    Send(param);
 }

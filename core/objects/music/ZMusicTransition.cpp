@@ -13,7 +13,7 @@
 #include "core/objects/music/IZMusicFade.h"
 #include "core/objects/music/IZMusicRndSeqContainer.h"
 #include "core/objects/music/MusicTransitionHelpers.h"
-#include "core/objects/music/MusicTransitionUndo.h"
+#include "core/editing/music/MusicTransitionUndo.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/undo/AutoComplexUndo.h"
@@ -171,13 +171,13 @@ void ZMusicTransition::SetTransitionObject(const GUID& in_segment, const CStdStr
                                                        kTransitionSegmentReferenceKind, ROString(), GUID{}, ROString(),
                                                        0));
         m_pTransitionObject = ref;
-        ZObjNotify::FireRelationChanged(node.Get(), TargetOf(ref.Get()).Get(), ZObjNotify::rosRelationAdded);
+        ZObjNotify::FireRelationChanged(ZObjNotify::rosRelationAdded, node.Get(), TargetOf(ref.Get()).Get());
     }
     else
     {
         const CSmartPtr<IZObject> former = FindTransitionTarget(previous);
-        ZObjNotify::FireRelationChanged(node.Get(), dynamic_cast<IZMusicSegment*>(former.Get()) ? former.Get() : nullptr,
-                                        ZObjNotify::rosRelationRemoved);
+        ZObjNotify::FireRelationChanged(ZObjNotify::rosRelationRemoved, node.Get(),
+                                        dynamic_cast<IZMusicSegment*>(former.Get()) ? former.Get() : nullptr);
         m_pTransitionObject.Reset();
     }
     MarkModified();
@@ -466,8 +466,8 @@ void ZMusicTransition::OnReferenceResolved(IObjectReference* in_pRef)
         return;
     }
     const CSmartPtr<IZObject> hold(this);
-    ZObjNotify::FireRelationChanged(GetTransitionRootOwner().Get(), TargetOf(in_pRef).Get(),
-                                    ZObjNotify::rosRelationAdded);
+    ZObjNotify::FireRelationChanged(ZObjNotify::rosRelationAdded, GetTransitionRootOwner().Get(),
+                                    TargetOf(in_pRef).Get());
     MusicNotify::FireInteractiveMusic(MusicNotify::rosTransitionTransitionObjectChanged, this);
 }
 

@@ -10,7 +10,7 @@
 #include "core/objects/music/IZMusicFade.h"
 #include "core/objects/music/IZMusicRndSeqContainer.h"
 #include "core/objects/music/MusicTransitionHelpers.h"
-#include "core/objects/music/MusicTransitionUndo.h"
+#include "core/editing/music/MusicTransitionUndo.h"
 #include "core/repository/IObjectReferenceMgr.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "core/objects/music/MusicTransitionUndo.h"
+#include "core/editing/music/MusicTransitionUndo.h"
 
 #include "base/strings/DisplayText.h"
 #include "core/objects/music/IZMusicFade.h"
@@ -6,7 +6,7 @@
 
 namespace
 {
-GUID GuidOrNull(const IZObject* in_pObject)
+GUID TransitionUndoGuidOf(const IZObject* in_pObject)
 {
     return in_pObject ? in_pObject->GetGuid() : GUID{};
 }
@@ -24,7 +24,7 @@ bool MusicTransitionUndo_JumpToPlaylistItem::Swap()
     const CSmartPtr<IZMusicTransition> transition = GetObjectW();
     if (!transition)
         return false;
-    const GUID current = GuidOrNull(transition->GetJumpToPlaylistItem().Get());
+    const GUID current = TransitionUndoGuidOf(transition->GetJumpToPlaylistItem().Get());
     transition->SetJumpToPlaylistItem(m_otherValue, CStdStr<wchar_t>());
     m_otherValue = current;
     return true;
@@ -63,7 +63,7 @@ bool MusicTransitionUndo_SetFade::Swap()
     const CSmartPtr<IZMusicTransition> transition = GetObjectW();
     if (!transition || !IZMusicTransition::IsFadeSlot(m_fadeType))
         return false;
-    const GUID current = GuidOrNull(transition->GetFade(m_fadeType, false).Get());
+    const GUID current = TransitionUndoGuidOf(transition->GetFade(m_fadeType, false).Get());
     const CSmartPtr<IZMusicFade> kept = FindUndoObject<IZMusicFade>(m_otherValue);
     transition->SetFade(m_fadeType, kept.Get());
     m_otherValue = current;
