@@ -19,6 +19,10 @@
 #include "core/objects/music/IZMusicStinger.h"
 #include "core/objects/media/AudioSourcesHelpers.h"
 #include "core/objects/media/IZBaseMediaNode.h"
+#include "core/objects/music/IZMusicPlaylistItem.h"
+#include "core/objects/music/IZMusicRndSeqContainer.h"
+#include "core/objects/music/IZMusicTransition.h"
+#include "core/objects/music/MusicTransitionHelpers.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
 #include "core/repository/undo/MediaMixinUndo.h"
@@ -280,40 +284,133 @@ void MusicAwareCore::SetTransitionRoot(IZObject& io_self, CSmartPtr<IZObject>& i
     if (io_slot.Get() == in_pRoot)
         return;
     const CSmartPtr<IZObject> hold(&io_self);
+    // The old tree's contexts are reset as it leaves: one step with the swap, named after it.
+    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), new ComplexUndoWithLastEventName());
     const CSmartPtr<IZObject> previous = io_slot;
-    if (previous && previous->GetOwner() == &io_self)
+    if (previous)
         previous->SetOwner(nullptr);
     if (io_self.IsUndoEnabled())
         MixinUndo::Record(
             new MusicTransitionAwareUndo_TransitionRoot(&io_self, previous ? previous->GetGuid() : GUID{}));
-    io_slot = in_pRoot;
-    if (in_pRoot)
-        in_pRoot->SetOwner(&io_self);
+    io_slot = dynamic_cast<IZMusicTransition*>(in_pRoot) ? in_pRoot : nullptr;
+    if (io_slot)
+        io_slot->SetOwner(&io_self);
     MusicNotify::FireInteractiveMusic(MusicNotify::rosTransitionRootChanged, &io_self);
 }
 
-CSmartPtr<IZObject> MusicAwareCore::MakeDefaultRoot(const IZObject& in_self)
+CSmartPtr<IZObject> MusicAwareCore::CreateTransitionRoot(const IZObject& in_self)
 {
     CSmartPtr<IZObject> root;
     IDataManager* pRepository = IDataManager::Get();
     if (!pRepository)
         return root;
     root.Attach(pRepository->CreateObject(ZObjectType_MusicTransition, 0, GUID{}, in_self.GetCreationFlags()));
-    if (!root)
-        return root;
+    if (!dynamic_cast<IZMusicTransition*>(root.Get()))
+        return CSmartPtr<IZObject>();
     root->SetValue(PropertyDescriptor(GUID{}, ROString("IsFolder")), za::Variant(true));
     root->SetName(StringHelp::Localize(L"Root"));
     return root;
 }
 
-void MusicAwareCore::CopyTransitionRootTo(IZObject* in_pRoot, IZObject* in_pTarget)
+void MusicAwareCore::CreateDefaultTransition(const IZObject& in_self, IZObject* in_pRoot)
 {
-    auto* pTarget = dynamic_cast<IMusicTransitionAware*>(in_pTarget);
+    IDataManager* pRepository = IDataManager::Get();
+    if (!in_pRoot || in_pRoot->GetChildCount() != 0 || !pRepository)
+        return;
+    CSmartPtr<IZObject> transition;
+    transition.Attach(pRepository->CreateObject(ZObjectType_MusicTransition, 0, GUID{}, in_self.GetCreationFlags()));
+    if (!transition)
+        return;
+    transition->SetName(StringHelp::Localize(L"Transition"));
+    in_pRoot->AddChild(transition.Get());
+}
+
+void MusicAwareCore::CopyTransitionTree(IZObject& io_source, IZObject* in_pRoot, IZObject& io_target)
+{
+    auto* pTarget = dynamic_cast<IMusicTransitionAware*>(&io_target);
     if (!pTarget || !in_pRoot)
         return;
-    const CSmartPtr<IZObject> copy = Duplicate(in_pRoot, *in_pTarget);
-    if (copy)
-        pTarget->SetTransitionRoot(copy.Get());
+    CopiedObjectMap map;
+    MapCopiedObjects(&io_source, &io_target, map);
+    const CSmartPtr<IZObject> copy = Duplicate(in_pRoot, io_target);
+    if (!copy)
+        return;
+    RemapCopiedTransitions(copy.Get(), map);
+    pTarget->SetTransitionRoot(copy.Get());
+}
+
+void MusicAwareCore::MapCopiedObjects(const IZObject* in_pSource, IZObject* in_pTarget, CopiedObjectMap& io_map)
+{
+    // An explicit stack: the hierarchies paired here come from documents and may nest deeply.
+    std::vector<std::pair<const IZObject*, IZObject*>> pending{{in_pSource, in_pTarget}};
+    while (!pending.empty())
+    {
+        const auto [pSource, pTarget] = pending.back();
+        pending.pop_back();
+        if (!pSource || !pTarget)
+            continue;
+        io_map[pSource] = pTarget;
+        const std::vector<IZObject*>& sources = pSource->GetChildList();
+        const std::vector<IZObject*>& targets = pTarget->GetChildList();
+        for (std::size_t i = std::min(sources.size(), targets.size()); i-- > 0;)
+            pending.emplace_back(sources[i], targets[i]);
+        if (pSource->GetType() != ZObjectType_MusicPlaylistContainer)
+            continue;
+        const auto* pSourceList = dynamic_cast<const IZMusicRndSeqContainer*>(pSource);
+        const auto* pTargetList = dynamic_cast<const IZMusicRndSeqContainer*>(pTarget);
+        if (pSourceList && pTargetList)
+            pending.emplace_back(pSourceList->GetPlaylistRoot().Get(), pTargetList->GetPlaylistRoot().Get());
+    }
+}
+
+void MusicAwareCore::RemapCopiedTransitions(IZObject* in_pElement, const CopiedObjectMap& in_map)
+{
+    static const ROString s_contexts[] = {ROString("SourceContextObject"), ROString("DestinationContextObject")};
+    const auto Mapped = [&in_map](const IZObject* in_pObject) -> IZObject* {
+        const auto it = in_map.find(in_pObject);
+        return it == in_map.end() ? nullptr : it->second;
+    };
+    std::vector<CSmartPtr<IZObject>> pending{CSmartPtr<IZObject>(in_pElement)};
+    while (!pending.empty())
+    {
+        const CSmartPtr<IZObject> element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        if (MusicHelpers::TransitionIsFolder(element.Get()))
+        {
+            const std::vector<IZObject*>& children = element->GetChildList();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                pending.emplace_back(*it);
+            continue;
+        }
+        auto* pTransition = dynamic_cast<IZMusicTransition*>(element.Get());
+        if (!pTransition)
+            continue;
+        for (const ROString& name : s_contexts)
+        {
+            const PropertyDescriptor key(GUID{}, name);
+            CSmartPtr<IObjectReference> ref;
+            element->GetReference(ref, key);
+            CSmartPtr<IZObject> target;
+            if (ref)
+                ref->GetTarget(target);
+            if (!target)
+                continue;
+            const IZObject* pCopy = Mapped(target.Get());
+            element->SetReference(key, pCopy ? pCopy->GetGuid() : GUID{}, CStdStr<wchar_t>(), GUID{});
+        }
+        if (const CSmartPtr<IZMusicPlaylistItem> item = pTransition->GetJumpToPlaylistItem())
+            if (IZObject* pCopy = Mapped(item.Get()))
+                pTransition->SetJumpToPlaylistItem(pCopy->GetGuid(), pCopy->GetName());
+        if (const CSmartPtr<IObjectReference> ref = pTransition->GetTransitionObjectReference())
+        {
+            CSmartPtr<IZObject> segment;
+            ref->GetTarget(segment);
+            if (IZObject* pCopy = segment ? Mapped(segment.Get()) : nullptr)
+                pTransition->SetTransitionObject(pCopy->GetGuid(), pCopy->GetName(), GUID{});
+        }
+    }
 }
 
 namespace

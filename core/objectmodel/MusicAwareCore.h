@@ -46,12 +46,27 @@ bool MusicCanAddChild(const IZObject& in_self, IZObject* in_pChild);
 
 namespace MusicAwareCore
 {
+// Nothing for the current root. Otherwise the old root loses its owner (its tree's contexts go
+// back to "Any"), the change is recorded and the root is kept when it is a music transition
+// (anything else leaves the node without one); "TransitionRootChanged" follows.
 void SetTransitionRoot(IZObject& io_self, CSmartPtr<IZObject>& io_slot, IZObject* in_pRoot);
-// A new transition (with the object's creation flags) named "Root" with "IsFolder" set; null
-// without a repository. Counted.
-CSmartPtr<IZObject> MakeDefaultRoot(const IZObject& in_self);
-// The root of the target becomes a duplicate of this one (nothing when either side has none).
-void CopyTransitionRootTo(IZObject* in_pRoot, IZObject* in_pTarget);
+// A new transition folder named "Root" (with the node's creation flags); null when the
+// repository makes none. Counted.
+CSmartPtr<IZObject> CreateTransitionRoot(const IZObject& in_self);
+// A new transition named "Transition" under an empty root; nothing when the root has a child
+// or is null.
+void CreateDefaultTransition(const IZObject& in_self, IZObject* in_pRoot);
+// The target node gets a copy of the source's tree (the source's root), its context objects,
+// jump-to items and transition segments re-targeted to their copies in the target node.
+void CopyTransitionTree(IZObject& io_source, IZObject* in_pRoot, IZObject& io_target);
+// Source objects to their copies.
+using CopiedObjectMap = std::map<const IZObject*, IZObject*>;
+// Pairs the source with the target, and their children (and a playlist container's playlist
+// items) by position; a list shorter on either side ends the pairing there.
+void MapCopiedObjects(const IZObject* in_pSource, IZObject* in_pTarget, CopiedObjectMap& io_map);
+// Points the copied tree's context objects at their copies (clearing those outside the copy)
+// and its jump-to items and transition segments at their copies (keeping those outside).
+void RemapCopiedTransitions(IZObject* in_pElement, const CopiedObjectMap& in_map);
 
 // The stinger layer's list operations (see IMusicStingerAware), on the owner's list.
 void AddStinger(IZObject& io_self, std::vector<CSmartPtr<IZMusicStinger>>& io_list, IZObject* in_pStinger,

@@ -1,7 +1,11 @@
 #pragma once
-// The transition layer of music objects: an owned transition root, made at load or reset when
-// missing. Stands on the class built so far (T); the class interface declares
-// IMusicTransitionAware (whose UsesTransitions the final class answers).
+// The transition layer of music nodes: the node owns a tree of music transitions whose root
+// folder it holds (the root's owner is the node; the rest hang under the root as children). A
+// new node gets the root and, unless the class turns it off, one default transition; a loaded
+// node without a tree gets an empty root. The tree is deleted with the node in one undo step
+// and copied, re-targeted, with a deep copy of the node. Stands on the class built so far (T);
+// the class interface declares IMusicTransitionAware (whose UsesTransitions the final class
+// answers).
 #include <cstdint>
 
 #include "core/objectmodel/IMusicTransitionAware.h"
@@ -34,16 +38,21 @@ public:
         MusicAwareCore::SetTransitionRoot(*this, m_pTransitionRoot, in_pRoot);
     }
 
+    void InitNewObject() override
+    {
+        T::InitNewObject();
+        if (const CSmartPtr<IZObject> root = MusicAwareCore::CreateTransitionRoot(*this))
+            SetTransitionRoot(root.Get());
+        if (m_bCreateDefaultTransition)
+            CreateDefaultTransition();
+    }
+    // A loaded node whose document held no tree gets an empty root, silently.
     void FireLoaded() override
     {
         if (!m_pTransitionRoot)
-            SetDefaultRoot();
+            if (const CSmartPtr<IZObject> root = MusicAwareCore::CreateTransitionRoot(*this))
+                SetTransitionRoot(root.Get());
         T::FireLoaded();
-    }
-    void ResetToDeclaredDefaults() override
-    {
-        T::ResetToDeclaredDefaults();
-        SetDefaultRoot();
     }
     bool Delete() override
     {
@@ -56,22 +65,22 @@ public:
         AutoZObjectDeleteComplexUndo deleteGroup(this);
         return T::Delete();
     }
+    // A deep copy into a node of the same layer takes a re-targeted copy of the tree along.
     bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override
     {
         if (!T::CopyTo(in_pTarget, in_bWithChildren))
             return false;
-        MusicAwareCore::CopyTransitionRootTo(m_pTransitionRoot.Get(), in_pTarget);
+        auto* pTarget = dynamic_cast<ZMusicTransitionAware*>(in_pTarget);
+        if (in_bWithChildren && pTarget && m_pTransitionRoot)
+            MusicAwareCore::CopyTransitionTree(*this, m_pTransitionRoot.Get(), *pTarget);
         return true;
     }
 
 protected:
-    CSmartPtr<IZObject> m_pTransitionRoot;
-    bool m_bTransitionFlag = true;
+    // Adds the default transition under the root when the root is empty; nothing otherwise.
+    void CreateDefaultTransition() { MusicAwareCore::CreateDefaultTransition(*this, m_pTransitionRoot.Get()); }
 
-private:
-    void SetDefaultRoot()
-    {
-        if (const CSmartPtr<IZObject> root = MusicAwareCore::MakeDefaultRoot(*this))
-            SetTransitionRoot(root.Get());
-    }
+    CSmartPtr<IZObject> m_pTransitionRoot;
+    // Whether a new node gets a default transition (the music track turns it off).
+    bool m_bCreateDefaultTransition = true;
 };

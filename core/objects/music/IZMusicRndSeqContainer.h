@@ -6,4 +6,7 @@
 
 class IZMusicRndSeqContainer : public IZMusicNode, public IMusicTransitionAware, public IMusicStingerAware
 {
+public:
+    // The root item of the playlist; null when the container has none.
+    virtual CSmartPtr<IZObject> GetPlaylistRoot() const = 0;
 };

@@ -19,4 +19,9 @@ public:
     IZObject::ShortIdMode GetShortIdMode() const override;
     CStdStr<wchar_t> GetTypeName() const override { return L"MusicPlaylistContainer"; }
     bool UsesTransitions() const override { return true; }
+    CSmartPtr<IZObject> GetPlaylistRoot() const override { return m_pPlaylistRoot; }
+
+private:
+    // Set by the playlist's own operations; none until then.
+    CSmartPtr<IZObject> m_pPlaylistRoot;
 };

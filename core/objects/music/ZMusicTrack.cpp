@@ -10,6 +10,9 @@ const std::uint32_t kMusicTrackClassId = 0x1C0010u;
 
 ZMusicTrack::ZMusicTrack(std::uint32_t in_creationFlags) : Base(&kMusicTrackClassId, in_creationFlags)
 {
+    // A new track has an empty transition root: its default transition comes when it becomes a
+    // switch track.
+    m_bCreateDefaultTransition = false;
 }
 
 IZObject::ShortIdMode ZMusicTrack::GetShortIdMode() const

@@ -100,6 +100,8 @@ MusicTransitionAwareUndo_TransitionRoot::MusicTransitionAwareUndo_TransitionRoot
                                                                                  const GUID& in_previous)
     : OwnedObjectSwapUndo(in_pOwner, in_previous, L"Set Transition Root")
 {
+    // This name is shown as it is, never translated.
+    m_name = L"Set Transition Root";
 }
 
 bool MusicTransitionAwareUndo_TransitionRoot::GetCurrent(IZObject& in_owner, GUID& out_current) const

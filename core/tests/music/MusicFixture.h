@@ -61,7 +61,13 @@ protected:
         m_pNotify->Register(MusicNotify::rosInteractiveMusic, NotifyHandler(this, &MusicFixture::OnMusic));
         m_pNotify->Register(ConversionNotify::rosConversion, NotifyHandler(this, &MusicFixture::OnMusic));
     }
-    ~MusicFixture() override { m_pUndo->Destroy(); }
+    // The handlers go with the fixture: objects released with the repository may still announce.
+    ~MusicFixture() override
+    {
+        m_pNotify->Unregister(MusicNotify::rosInteractiveMusic, NotifyHandler(this, &MusicFixture::OnMusic));
+        m_pNotify->Unregister(ConversionNotify::rosConversion, NotifyHandler(this, &MusicFixture::OnMusic));
+        m_pUndo->Destroy();
+    }
 
     // A new music object made by the factory through the repository.
     CSmartPtr<IZObject> Music(ZObjectType in_type, const wchar_t* in_pszName, std::uint32_t in_flags = 0)
