@@ -43,8 +43,9 @@ void FireStingerChanged(const ROString& in_name, IZObject* in_pObject, IZObject*
 
 namespace SwitchNotify
 {
-// "SwitchGroup" or "DefaultSwitch" on "SwitchContainer".
-void FireSwitchNotification(const ROString& in_name, IZObject* in_pObject);
+// "SwitchGroup" (with the group the object switched on before) or "DefaultSwitch" on
+// "SwitchContainer".
+void FireSwitchNotification(const ROString& in_name, IZObject* in_pObject, const GUID& in_previousGroup = GUID{});
 } // namespace SwitchNotify
 
 namespace NotifyHelper
