@@ -302,7 +302,9 @@ TEST_F(Blend, ADragInOneBatchIsOneEdgeMoveThatRestoresThePositionBeforeIt)
         ASSERT_EQ(position, i);
     }
     assoc->EndChanges();
-    assoc->EndChanges(); // unbalanced: ignored
+#ifdef NDEBUG
+    assoc->EndChanges(); // unbalanced: asserts in debug builds, ignored otherwise
+#endif
     EXPECT_EQ(assoc->GetEdgePos(kL), 50);
     std::vector<std::string> undos = Undos();
     undos.resize(undos.size() - steps); // latest first

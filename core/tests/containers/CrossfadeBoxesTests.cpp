@@ -2,7 +2,10 @@
 // neighbours, edge and box moves, fade points, spreading, validation, rescaling and clipping.
 #include <gtest/gtest.h>
 
+#include "base/strings/Utf8.h"
+#include "core/editing/curves/CurveHelpers.h"
 #include "core/objects/containers/CrossfadeBoxes.h"
+#include "core/objects/containers/LayerHelpers.h"
 
 namespace
 {
@@ -196,4 +199,30 @@ TEST(CrossfadeBoxes, RescalingMapsEveryPositionAndClippingFindsTheBoxesOutside)
 
     CrossfadeBoxes clipped(0, 5, {ValidBox(1, 0, 5), ValidBox(2, 4, 10), ValidBox(3, 9, 10)});
     EXPECT_EQ(clipped.OutOfRange(), (std::vector<std::size_t>{1, 2}));
+}
+
+TEST(CrossfadeBoxes, EdgeModesAndFadeShapesHaveTheirTextForms)
+{
+    const char* const modes[] = {"None", "Automatic", "Manual"};
+    for (std::int32_t mode = 0; mode < 3; ++mode)
+    {
+        EXPECT_EQ(LayerHelpers::EdgeModeToString(mode), CStdStr<wchar_t>(za::Utf8ToWide(modes[mode]).c_str()));
+        std::int32_t parsed = -1;
+        EXPECT_TRUE(LayerHelpers::EdgeModeFromString(modes[mode], parsed));
+        EXPECT_EQ(parsed, mode);
+    }
+    std::int32_t untouched = 7;
+    EXPECT_FALSE(LayerHelpers::EdgeModeFromString("manual", untouched));
+    EXPECT_EQ(untouched, 7);
+    EXPECT_TRUE(LayerHelpers::EdgeModeToString(3).empty());
+
+    const char* const shapes[] = {"Log3", "Log2", "Log1", "InvertedSCurve", "Linear",
+                                  "Constant", "SCurve", "Exp1", "Exp2", "Exp3"};
+    for (std::int32_t shape = 0; shape < 10; ++shape)
+    {
+        EXPECT_EQ(CurveHelpers::SegmentShapeEnumToStr(shape), CStdStr<wchar_t>(za::Utf8ToWide(shapes[shape]).c_str()));
+        EXPECT_EQ(LayerHelpers::ValidForCrossfading(shape), shape != 5) << shape;
+    }
+    EXPECT_FALSE(LayerHelpers::ValidForCrossfading(10));
+    EXPECT_FALSE(LayerHelpers::ValidForCrossfading(-1));
 }
