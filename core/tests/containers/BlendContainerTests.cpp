@@ -256,6 +256,13 @@ TEST_F(Blend, AssociationsAddedInOneBracketAreOneUndoStepInOneBracePair)
     }
     EXPECT_EQ(depth, 0);
     EXPECT_EQ(std::count(m_layerNotes.begin(), m_layerNotes.end(), "AssocAdded"), 3);
+#ifdef NDEBUG
+    // An unbalanced end asserts in debug builds; otherwise it changes nothing.
+    const std::size_t notes = m_layerNotes.size();
+    pTrack->EndMultipleChanges();
+    EXPECT_EQ(m_layerNotes.size(), notes);
+    EXPECT_EQ(Undos().size(), steps + 1);
+#endif
 
     // The first box could not be placed: one spread at the end puts the three end to end.
     const auto assocs = AssocsOf(pTrack);
