@@ -13,15 +13,6 @@
 #include "persist/service/IZorrinDocumentWriter.h"
 #include "persist/service/PersistRegistries.h"
 
-namespace
-{
-IPersistHandler* FindRegisteredHandler(const ROString& in_name)
-{
-    IPersistHandlerRegistry* pHandlers = PersistRegistries::GetHandlerRegistry();
-    return pHandlers ? pHandlers->FindHandler(in_name) : nullptr;
-}
-} // namespace
-
 void ElementPersistHandler::Release()
 {
     delete this;
@@ -108,7 +99,7 @@ PersistResult ElementPersistHandler::LoadOneChild(IPersistable* in_pObject, IZor
         return own;
 
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    IPersistHandler* pHandler = FindRegisteredHandler(ROString(reader.GetLocalNameUtf8()));
+    IPersistHandler* pHandler = PersistXml::FindHandler(reader.GetLocalNameUtf8());
     if (pHandler == nullptr)
         return PersistResult::UnknownElement;
 
@@ -166,7 +157,7 @@ PersistResult ElementPersistHandler::SaveWalk(IPersistable* in_pObject, IZorrinD
             return own;
         if (own != PersistResult::Continue)
             continue;
-        IPersistHandler* pHandler = FindRegisteredHandler(ROString(childName.c_str()));
+        IPersistHandler* pHandler = PersistXml::FindHandler(childName);
         if (pHandler == nullptr)
             continue;
         const PersistResult saved = pHandler->Save(in_pObject, in_pWriter);

@@ -45,7 +45,7 @@ private:
 namespace ListMemberLoading
 {
 PersistResult LoadMember(IPersistHandler& in_handler, IZorrinDocumentReader* in_pReader,
-                         CSmartPtr<IPersistable>& out_object, bool& out_bCreated)
+                         CSmartPtr<IPersistable>& out_object, bool& out_bCreated, std::uint32_t in_uCreationFlags)
 {
     out_object = nullptr;
     out_bCreated = false;
@@ -57,7 +57,7 @@ PersistResult LoadMember(IPersistHandler& in_handler, IZorrinDocumentReader* in_
     MemberDocumentReader member(std::move(text), in_pReader, firstLine);
 
     IPersistable* pCreated = nullptr;
-    const PersistResult created = in_handler.CreateObject(pCreated, &member, 0);
+    const PersistResult created = in_handler.CreateObject(pCreated, &member, in_uCreationFlags);
     CSmartPtr<IPersistable> object;
     object.Attach(pCreated);
     if (IsPersistFailure(created))

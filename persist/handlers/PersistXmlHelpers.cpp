@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -10,7 +11,13 @@
 #include "base/data/XmlReader.h"
 #include "base/strings/GuidText.h"
 #include "base/strings/Utf8.h"
+#include "core/objectmodel/IPropertySet.h"
+#include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/SmartPtr.h"
+#include "persist/service/IPersistHandler.h"
+#include "persist/service/IPersistHandlerRegistry.h"
 #include "persist/service/IZorrinDocumentReader.h"
+#include "persist/service/PersistRegistries.h"
 
 namespace PersistXml
 {
@@ -109,6 +116,80 @@ PersistResult NumberFromText(const char* in_szUtf8, double& out_value)
         return PersistResult::Failed;
     out_value = value;
     return PersistResult::Ok;
+}
+
+std::optional<std::string> ReadElementText(za::XmlReader& in_reader)
+{
+    if (in_reader.IsEmptyElement())
+    {
+        in_reader.Read();
+        return std::string();
+    }
+    std::string text;
+    in_reader.Read();
+    while (!in_reader.IsEof() && in_reader.GetNodeType() != za::XmlNode_EndElement)
+    {
+        const int type = in_reader.GetNodeType();
+        if (type == za::XmlNode_Text || type == za::XmlNode_CData || type == za::XmlNode_Whitespace ||
+            type == za::XmlNode_SignificantWhitespace)
+        {
+            text += in_reader.GetValueUtf8();
+            in_reader.Read();
+        }
+        else if (type == za::XmlNode_Element)
+            in_reader.Skip();
+        else
+            in_reader.Read();
+    }
+    if (in_reader.IsEof())
+        return std::nullopt;
+    in_reader.Read();
+    return text;
+}
+
+IPersistHandler* FindHandler(const char* in_szUtf8Name)
+{
+    IPersistHandlerRegistry* pHandlers = PersistRegistries::GetHandlerRegistry();
+    return pHandlers && in_szUtf8Name ? pHandlers->FindHandler(ROString(in_szUtf8Name)) : nullptr;
+}
+
+IPersistHandler* FindHandler(const CStdStr<wchar_t>& in_typeName)
+{
+    return FindHandler(za::WideToUtf8(in_typeName.c_str(), in_typeName.size()).c_str());
+}
+
+PersistResult CreateAndLoad(IPersistHandler& in_handler, IZorrinDocumentReader* in_pReader, std::uint32_t in_uFlags,
+                            CSmartPtr<IPersistable>& out_object)
+{
+    out_object = nullptr;
+    IPersistable* pCreated = nullptr;
+    const PersistResult created = in_handler.CreateObject(pCreated, in_pReader, in_uFlags);
+    CSmartPtr<IPersistable> object;
+    object.Attach(pCreated);
+    if (IsPersistFailure(created))
+        return created;
+    if (!object)
+        return PersistResult::NotSupported;
+    const PersistResult loaded = in_handler.Load(object.Get(), in_pReader);
+    if (IsPersistFailure(loaded))
+        return loaded;
+    out_object = object;
+    return loaded;
+}
+
+void ReportNotSaved(const char* in_szListName, const IPersistable* in_pObject)
+{
+    std::string type = "(none)";
+    std::string name;
+    if (in_pObject)
+    {
+        const CStdStr<wchar_t> typeName = in_pObject->GetTypeName();
+        type = za::WideToUtf8(typeName.c_str(), typeName.size());
+        if (const auto* pObject = dynamic_cast<const IZObject*>(in_pObject))
+            name = za::WideToUtf8(pObject->GetName().c_str(), pObject->GetName().size());
+    }
+    std::fprintf(stderr, "persistence: '%s' of type '%s' was left out of %s: no handler writes that type\n",
+                 name.c_str(), type.c_str(), in_szListName ? in_szListName : "");
 }
 
 std::uint32_t LeadingUInt32(const char* in_szUtf8)

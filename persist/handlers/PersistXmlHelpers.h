@@ -3,6 +3,7 @@
 // number texts and the text forms of the reader.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "base/strings/DvGuid.h"
@@ -14,7 +15,10 @@ namespace za
 class IXmlWriter;
 class XmlReader;
 } // namespace za
+class IPersistable;
+class IPersistHandler;
 class IZorrinDocumentReader;
+template <class T> class CSmartPtr;
 
 namespace PersistXml
 {
@@ -56,6 +60,25 @@ CStdStr<wchar_t> NumberToText(double in_value);
 // case), whatever the locale; what follows it is ignored. Failed for null, empty text, text that
 // starts otherwise (blanks and "+" included) or a value beyond the range of a double.
 PersistResult NumberFromText(const char* in_szUtf8, double& out_value);
+
+// The text of the element the reader stands on (text and CDATA joined; child elements skipped;
+// empty for an empty element); the reader ends past the element. Nullopt when the document
+// ends first.
+std::optional<std::string> ReadElementText(za::XmlReader& in_reader);
+
+// The handler registered under the name (an element name, UTF-8, or an object's type name);
+// null when none or while no registry is published.
+IPersistHandler* FindHandler(const char* in_szUtf8Name);
+IPersistHandler* FindHandler(const CStdStr<wchar_t>& in_typeName);
+
+// Lets the handler create the object of the element the reader stands on (with the creation
+// flags) and load it. The first failure, with out null; else the load's result.
+PersistResult CreateAndLoad(IPersistHandler& in_handler, IZorrinDocumentReader* in_pReader, std::uint32_t in_uFlags,
+                            CSmartPtr<IPersistable>& out_object);
+
+// Tells that an object could not be written into the list element (no handler for its type),
+// on the error output; the save goes on without it.
+void ReportNotSaved(const char* in_szListName, const IPersistable* in_pObject);
 
 // The leading decimal digits as an unsigned 32-bit number; 0 without a digit or beyond
 // 4294967295. The rest of the text is ignored.

@@ -9,7 +9,13 @@
 #include "persist/document/PersistFileReader.h"
 #include "persist/document/PersistFileWriter.h"
 #include "persist/document/SchemaFiles.h"
+#include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
+#include "persist/handlers/PropertyCurveListPersistHandler.h"
+#include "persist/handlers/PropertyListPersistHandler.h"
+#include "persist/handlers/RTPCPersistHandler.h"
+#include "persist/handlers/ReferenceListPersistHandler.h"
+#include "persist/handlers/WorkUnitPersistHandler.h"
 #include "persist/service/IPersistHandler.h"
 #include "persist/service/MigrationStepTable.h"
 #include "persist/service/PersistRegistries.h"
@@ -49,6 +55,12 @@ void PersistService::CreateHandlers()
     // AcousticTexture (each the class of that name with the suffix PersistHandler).
     m_ownedHandlers.push_back(new CurvePersistHandler("Path2D"));
     m_ownedHandlers.push_back(new CurvePersistHandler("Curve"));
+    m_ownedHandlers.push_back(new RTPCPersistHandler());
+    m_ownedHandlers.push_back(new ChildrenListPersistHandler());
+    m_ownedHandlers.push_back(new PropertyListPersistHandler());
+    m_ownedHandlers.push_back(new ReferenceListPersistHandler());
+    m_ownedHandlers.push_back(new PropertyCurveListPersistHandler());
+    m_ownedHandlers.push_back(new WorkUnitPersistHandler());
 }
 
 bool PersistService::Init()

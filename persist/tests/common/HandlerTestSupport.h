@@ -258,6 +258,14 @@ public:
         return m_project->AddPlatform(in_szName, Platforms::FindInfo(in_szBase), GUID{});
     }
     void RemovePlatform(const GUID& in_platform) { m_project->RemovePlatform(in_platform); }
+    // The project file and its folder, as a test sets them (empty by default).
+    CStdStr<wchar_t> GetProjectFilePath() const override { return m_projectFile; }
+    CStdStr<wchar_t> GetProjectFolder() const override { return m_projectFolder; }
+    ZObjectCategories::Category CurrentlyLoadingCategory() const override { return m_loadingCategory; }
+
+    CStdStr<wchar_t> m_projectFile;
+    CStdStr<wchar_t> m_projectFolder;
+    ZObjectCategories::Category m_loadingCategory = ZObjectCategories::None;
 
 private:
     IDataManager* m_pRepository;
