@@ -91,11 +91,12 @@ void MusicNotify::FireStingerAwareChanged(const ROString& in_name, IZObject* in_
     SendMediaNote(rosInteractiveMusic, param);
 }
 
-void SwitchNotify::FireSwitchNotification(const ROString& in_name, IZObject* in_pObject)
+void SwitchNotify::FireSwitchNotification(const ROString& in_name, IZObject* in_pObject, const GUID& in_previousGroup)
 {
     if (!ZObjNotify::CanNotify(in_pObject))
         return;
     SwitchContGroupChangedNotifyParam param(in_name, in_pObject);
+    param.m_previousGroup = in_previousGroup;
     SendMediaNote(rosSwitchContainer, param);
 }
 

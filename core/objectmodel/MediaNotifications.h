@@ -44,8 +44,9 @@ void FireStingerAwareChanged(const ROString& in_name, IZObject* in_pStinger, std
 
 namespace SwitchNotify
 {
-// "SwitchGroup" or "DefaultSwitch" on "SwitchContainer".
-void FireSwitchNotification(const ROString& in_name, IZObject* in_pObject);
+// "SwitchGroup" (with the group the object switched on before) or "DefaultSwitch" on
+// "SwitchContainer".
+void FireSwitchNotification(const ROString& in_name, IZObject* in_pObject, const GUID& in_previousGroup = GUID{});
 } // namespace SwitchNotify
 
 namespace NotifyHelper

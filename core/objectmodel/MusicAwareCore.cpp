@@ -113,23 +113,6 @@ bool IsOneOf(const ROString& in_name, std::initializer_list<const char*> in_name
             return true;
     return false;
 }
-
-// Object names compare ignoring ASCII case.
-bool IsNoneState(const CStdStr<wchar_t>& in_name)
-{
-    static const wchar_t s_none[] = L"none";
-    if (in_name.size() != 4)
-        return false;
-    for (std::size_t i = 0; i < 4; ++i)
-    {
-        wchar_t c = in_name[i];
-        if (c >= L'A' && c <= L'Z')
-            c = static_cast<wchar_t>(c - L'A' + L'a');
-        if (c != s_none[i])
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 void MediaNodeCore::CopyMediaOverrides(IZObject& io_self, const ROString& in_overrideName, IZObject* in_pOther)
@@ -546,24 +529,20 @@ CStdStr<wchar_t> MusicAwareCore::ReferenceTargetName(const IZObject& in_self, co
     return ref ? ref->GetTargetName() : CStdStr<wchar_t>();
 }
 
-void MusicAwareCore::OnSwitchReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new)
+void MusicAwareCore::OnSwitchReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old,
+                                              const GUID& in_new)
 {
     if (in_key.name == GroupName())
     {
-        if (MixinUndo::IsBusy() || IsObjectLoading(io_self))
-            return;
-        const CSmartPtr<IZObject> group = Lookup(in_new);
-        if (group && group->GetType() == ZObjectType_StateGroup)
+        if (!MixinUndo::IsBusy() && !IsObjectLoading(io_self))
         {
-            for (IZObject* pState : group->GetChildList())
-                if (IsNoneState(pState->GetName()))
-                {
-                    io_self.SetReference(PropertyDescriptor(GUID{}, DefaultName()), pState->GetGuid(),
-                                         CStdStr<wchar_t>());
-                    break;
-                }
+            GUID first{};
+            const CSmartPtr<IZObject> group = Lookup(in_new);
+            if (group && group->GetType() == ZObjectType_StateGroup && !group->GetChildList().empty())
+                first = group->GetChildList().front()->GetGuid();
+            io_self.SetReference(PropertyDescriptor(GUID{}, DefaultName()), first, CStdStr<wchar_t>());
         }
-        SwitchNotify::FireSwitchNotification(SwitchNotify::rosSwitchGroup, &io_self);
+        SwitchNotify::FireSwitchNotification(SwitchNotify::rosSwitchGroup, &io_self, in_old);
     }
     else if (in_key.name == DefaultName())
     {

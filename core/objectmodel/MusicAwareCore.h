@@ -88,9 +88,11 @@ GUID ReferenceTarget(const IZObject& in_self, const ROString& in_name);
 CStdStr<wchar_t> ReferenceTargetName(const IZObject& in_self, const ROString& in_name);
 const ROString& GroupName();
 const ROString& DefaultName();
-// After the group or default changed: a state group's "None" state becomes the default, and
-// the switch container hears of it.
-void OnSwitchReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_new);
+// After the group or default changed. A new group resets the default (unless undoing, redoing
+// or loading): a state group's first state, else none; "SwitchGroup" then names the old group.
+// A new default announces "DefaultSwitch".
+void OnSwitchReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old,
+                              const GUID& in_new);
 // The group and then the default of this object on the target, each only when it exists.
 void CopySwitchProperties(IZObject& io_self, IZObject* in_pTarget);
 } // namespace MusicAwareCore

@@ -8,6 +8,9 @@
 #include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZStandInObject.h"
 #include "core/objects/containers/ZActorMixer.h"
+#include "core/objects/containers/ZLayer.h"
+#include "core/objects/containers/ZLayerAssoc.h"
+#include "core/objects/containers/ZLayerContainer.h"
 #include "core/objects/containers/ZRndSeqContainer.h"
 #include "core/objects/media/ZSound.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
@@ -108,6 +111,12 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZRndSeqContainer(in_creationFlags);
     case ZObjectType_Sound:
         return new ZSound(in_creationFlags);
+    case ZObjectType_BlendContainer:
+        return new ZLayerContainer(in_creationFlags);
+    case ZObjectType_BlendTrack:
+        return new ZLayer(in_creationFlags);
+    case ZObjectType_LayerAssoc:
+        return new ZLayerAssoc(in_creationFlags);
     case ZObjectType_MultiObject:
         return new ZMultiObject(in_creationFlags);
     case ZObjectType_GameParameter:

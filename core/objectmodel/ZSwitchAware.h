@@ -53,19 +53,25 @@ public:
     void OnReferenceChanging(const PropertyDescriptor& in_key, const IZObject::ReferenceData& in_old,
                              const GUID& in_new) override
     {
+        // The assignments name the old group's switches: they go, with their own undo events,
+        // before the group changes. Undo and redo restore them themselves.
         if (in_key.name == MusicAwareCore::GroupName() && !MixinUndo::IsBusy() &&
             (this->GetStateFlags() & IPropertySet::State_Loading) == 0)
-            OnSwitchGroupChanging(in_old.target, in_new);
+            ClearSwitchAssignments();
         T::OnReferenceChanging(in_key, in_old, in_new);
     }
     void OnReferenceChanged(const PropertyDescriptor& in_key, const IZObject::ReferenceData& in_old,
                             const GUID& in_new) override
     {
         T::OnReferenceChanged(in_key, in_old, in_new);
-        MusicAwareCore::OnSwitchReferenceChanged(*this, in_key, in_new);
+        MusicAwareCore::OnSwitchReferenceChanged(*this, in_key, in_old.target, in_new);
     }
+    // False for a null target; the group and the default are set on the target as they are,
+    // whether their objects exist or not.
     bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override
     {
+        if (!in_pTarget)
+            return false;
         if (ISwitchAware* pTarget = in_pTarget ? in_pTarget->GetSwitchAware() : nullptr)
         {
             pTarget->SetSwitchGroupOrStateGroup(GetSwitchGroupOrStateGroup(), GetSwitchGroupOrStateGroupName());
@@ -73,15 +79,15 @@ public:
         }
         return T::CopyTo(in_pTarget, in_bWithChildren);
     }
+    // The group and then the default, each only when its object exists (carried without name).
     bool CopyPropertiesTo(IZObject* in_pTarget) override
     {
-        if (!T::CopyPropertiesTo(in_pTarget))
+        if (!T::CopyPropertiesTo(in_pTarget) || !in_pTarget)
             return false;
         MusicAwareCore::CopySwitchProperties(*this, in_pTarget);
         return true;
     }
 
-protected:
-    // The group is about to change from old to new: the final class adapts its assignments.
-    virtual void OnSwitchGroupChanging(const GUID&, const GUID&) {}
+    // Deletes every switch assignment the object holds; the class that holds them answers it.
+    virtual void ClearSwitchAssignments() {}
 };

@@ -485,35 +485,46 @@ public:
 
 namespace LayerNotify
 {
-// "LayerAdded", "LayerRemoved"
+// "LayerAdded", "LayerRemoved": the object is the blend container.
 class LayerAddedOrRemovedNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The track's position in the list (where it went or where it was) and the track.
+    std::size_t m_index = 0;
+    IZObject* m_pLayer = nullptr;
 };
-// "AssocAdded", "AssocRemoved"
+// "AssocAdded", "AssocRemoved": the object is the blend container that owns the track.
 class LayerAssocAddedOrRemovedNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    GUID m_layerId{};
+    GUID m_assocId{};
 };
 // "LayerAssocMultipleChangesBrace"
 class LayerAssocMultipleChangesBraceNotifyParam : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    // True before a series of changes, false after it.
+    bool m_bBegin = false;
 };
-// "CrossfadingBoxModeChanged"
+// "CrossfadingBoxModeChanged": the object is the association.
 class CrossfadingBoxModeChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    std::int32_t m_edge = 0;
+    std::int32_t m_mode = 0;
 };
-// "CrossfadingBoxFadingSegmentShapeChanged"
+// "CrossfadingBoxFadingSegmentShapeChanged": the object is the association.
 class CrossfadingBoxSegmentShapeChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    std::int32_t m_edge = 0;
+    std::int32_t m_shape = 0;
 };
 } // namespace LayerNotify
 
@@ -608,6 +619,8 @@ class SwitchContGroupChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The group the object switched on before the change; null for none.
+    GUID m_previousGroup{};
 };
 // "AddGrouping", "RemoveGrouping", "ReorderGrouping"
 class SwitchContGroupingNotifyParam : public ZObjNotify::ZObjectNotifyParam

@@ -28,8 +28,6 @@ protected:
     {
         m_pNotify->Unregister(MusicNotify::rosInteractiveMusic, NotifyHandler(this, &StingerFixture::OnStinger));
         m_pNotify->Unregister(ZObjNotify::Channel(), NotifyHandler(this, &StingerFixture::OnRelation));
-        m_pNotify->Unregister(MusicNotify::rosInteractiveMusic,
-                              NotifyHandler(static_cast<MusicFixture*>(this), &StingerFixture::OnMusic));
     }
 
     // A stinger-aware owner (a segment unless told otherwise) made by the factory.
