@@ -252,7 +252,9 @@ TEST_F(Blend, AssociationsAddedInOneBracketAreOneUndoStepInOneBracePair)
     {
         depth += m_layerNotes[i] == "(" ? 1 : m_layerNotes[i] == ")" ? -1 : 0;
         if (i + 1 < m_layerNotes.size())
+        {
             EXPECT_GT(depth, 0) << "one outer pair around everything, at " << i;
+        }
     }
     EXPECT_EQ(depth, 0);
     EXPECT_EQ(std::count(m_layerNotes.begin(), m_layerNotes.end(), "AssocAdded"), 3);
