@@ -1,10 +1,10 @@
 #pragma once
 // A plug-in inner object (type 50): a data-model object that a plug-in reads and writes through
-// its property set; and the plug-in objects' side of an object store, told of insertions and
-// removals.
+// its property set.
 #include <cstdint>
 
 #include "core/objectmodel/IZObject.h"
+#include "core/objects/plugins/IInnerObjectOwner.h"
 #include "pluginloader/IPluginHostPropertySet.h"
 
 class IZPluginInnerObject : public IZObject, public IPluginHostPropertySet
@@ -12,15 +12,4 @@ class IZPluginInnerObject : public IZObject, public IPluginHostPropertySet
 public:
     // Sets a new inner object up with its class id and name, once, right after its creation.
     virtual void InitInnerObject(std::uint32_t in_classId, const CStdStr<wchar_t>& in_name) = 0;
-};
-
-class IInnerObjectOwner
-{
-public:
-    // The plug-in's answer to the notice that the object was inserted at the index (or removed
-    // from it).
-    virtual bool OnInnerObjectChanged(IZObject* in_pObject, std::uint32_t in_uIndex, bool in_bRemoved) = 0;
-
-protected:
-    ~IInnerObjectOwner() = default;
 };
