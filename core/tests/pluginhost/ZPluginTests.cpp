@@ -405,3 +405,34 @@ TEST_F(PluginHost, CopyingCopiesEachInnerObjectOnce)
     ASSERT_TRUE(source->CopyTo(target.Get(), false));
     EXPECT_EQ(TestInner::s_copies, 2);
 }
+
+TEST_F(PluginHost, AContainerPluginOfTheLoaderHearsOfChangesThroughItsTables)
+{
+    pltest::TestPluginRegistry modules;
+    modules.m_bRealLibraries = true;
+    modules.CopyModule("TestContainerPlugin.so");
+    modules.Write("Plugins/TestContainerPlugin.xml",
+                  R"(<PluginModule><SinkPlugin Name="Test" CompanyID="64" PluginID="7"/></PluginModule>)");
+    modules.Start();
+    // Described as an audio device, which needs no sound-engine registration. The module has a
+    // user interface: its instances are made where one is served.
+    ktest::TestService gui;
+    m_env.m_services.Serve(ServiceId::GuiHost, &gui);
+    // The module's class is the one declared above: Echo's declarations answer for it.
+    m_pClasses->Declare(kEcho, R"(<Property Name="Echo" Type="Real64"><DefaultValue>0</DefaultValue></Property>)");
+
+    CSmartPtr<TestPluginObject> test = MakePlugin(L"Test");
+    ASSERT_NE(test->GetPluginBridge(), nullptr) << (modules.m_log.empty() ? "" : modules.m_log.front());
+    ASSERT_TRUE(test->SetValue(Gain, za::Variant(-12.0)));
+    za::Variant echo;
+    ASSERT_TRUE(test->GetValue(PropertyDescriptor(GUID{}, ROString("Echo")), echo));
+    EXPECT_EQ(echo, za::Variant(-12.0)) << "the plug-in read the value and wrote its echo";
+    // The plug-in names the property; what it did belongs to the step.
+    EXPECT_EQ(Undos(), std::vector<std::string>{"Change Gain (dB) \u2713"});
+
+    // The instance goes while its module is loaded.
+    m_pUndo->Clear();
+    m_pRepository->UnregisterObject(test.Get(), nullptr);
+    test = nullptr;
+    m_env.m_services.Serve(ServiceId::GuiHost, nullptr);
+}
