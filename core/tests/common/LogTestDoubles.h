@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/project/IProjectManager.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/project/IUserPreferences.h"
 #include "core/project/ZProject.h"
 #include "core/repository/IGlobalPropMgr.h"
@@ -141,19 +141,15 @@ public:
     bool bModified = false;
 };
 
-class FakeProjectManager : public IProjectManager
+class FakeProjectManager : public ktest::ProjectManagerDouble
 {
 public:
-    FakeProjectManager() { m_pInstance = this; }
-    ~FakeProjectManager() override { m_pInstance = nullptr; }
-    IZProject* GetProject() const override { return pProject; }
     CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid& in_platform) const override
     {
         auto it = platforms.find(in_platform.Data1);
         return it == platforms.end() ? CStdStr<wchar_t>() : it->second;
     }
 
-    IZProject* pProject = nullptr;
     std::map<std::uint32_t, CStdStr<wchar_t>> platforms; // by the GUID's first field
 };
 

@@ -12,7 +12,7 @@
 #include "core/objectmodel/IZWorkUnit.h"
 #include "core/objectmodel/RefCountBase.h"
 #include "core/objectmodel/ZTestObject.h"
-#include "core/project/IProjectManager.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/repository/IEditingManager.h"
 #include "core/services/IPresetManager.h"
 
@@ -101,13 +101,9 @@ public:
     GUID m_platform{};
 };
 
-class TestProjectManager : public IProjectManager
+class TestProjectManager : public ktest::ProjectManagerDouble
 {
 public:
-    TestProjectManager() : m_pPrevious(m_pInstance) { m_pInstance = this; }
-    ~TestProjectManager() override { m_pInstance = m_pPrevious; }
-    IZProject* GetProject() const override { return nullptr; }
-    CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid&) const override { return {}; }
     bool GetTopWorkUnit(ZObjectCategories::Category in_category, CSmartPtr<IZObject>& out_workUnit) const override
     {
         const auto it = m_tops.find(in_category);
@@ -117,14 +113,9 @@ public:
         return true;
     }
     void AddToDefaultWorkUnit(IZObject* in_pObject) override { m_addedToDefault.push_back(in_pObject); }
-    DV::ZorrinAuthoringAPI::DvGuid CurrentPlatformGUID() const override { return m_platform; }
 
     std::map<ZObjectCategories::Category, CSmartPtr<IZObject>> m_tops;
     std::vector<CSmartPtr<IZObject>> m_addedToDefault;
-    GUID m_platform{};
-
-private:
-    IProjectManager* m_pPrevious;
 };
 
 class TestPresetManager : public IPresetManager

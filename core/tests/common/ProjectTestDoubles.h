@@ -8,6 +8,7 @@
 
 #include "common/MixinTestClasses.h"
 #include "core/audiofiles/IAudioFilesFinder.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/project/IProjectManager.h"
 #include "core/project/ZProject.h"
 #include "core/repository/IEditingManager.h"
@@ -79,21 +80,7 @@ public:
     bool m_bPlayback = false;
 };
 
-class TestProjects : public IProjectManager
-{
-public:
-    TestProjects() : m_pPrevious(m_pInstance) { m_pInstance = this; }
-    ~TestProjects() override { m_pInstance = m_pPrevious; }
-    IZProject* GetProject() const override { return m_pProject; }
-    CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid&) const override { return {}; }
-    DV::ZorrinAuthoringAPI::DvGuid CurrentPlatformGUID() const override { return m_platform; }
-    void SetCurrentPlatformGUID(const DV::ZorrinAuthoringAPI::DvGuid& in_platform) override { m_platform = in_platform; }
-    IZProject* m_pProject = nullptr;
-    GUID m_platform{};
-
-private:
-    IProjectManager* m_pPrevious;
-};
+using TestProjects = ktest::ProjectManagerDouble;
 
 // A source in a language whose deletion the test may refuse.
 template <ZObjectType Type>

@@ -14,7 +14,7 @@
 #include "base/fs/Path.h"
 #include "base/strings/Utf8.h"
 #include "common/KernelTestDoubles.h"
-#include "core/project/IProjectManager.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/project/IUserPreferencesDocument.h"
 #include "core/project/UserPreferences.h"
 #include "core/services/IPersistService.h"
@@ -95,30 +95,22 @@ public:
     int m_writes = 0;
 };
 
-class TestPrefsProjects : public IProjectManager
+class TestPrefsProjects : public ktest::ProjectManagerDouble
 {
 public:
-    TestPrefsProjects() : m_pPrevious(m_pInstance) { m_pInstance = this; }
-    ~TestPrefsProjects() override { m_pInstance = m_pPrevious; }
-    IZProject* GetProject() const override { return nullptr; }
     CStdStr<wchar_t> GetPlatformName(const GUID& in_platform) const override
     {
         CSmartPtr<IZObject> object;
         object.Attach(IDataManager::Get()->GetObject(in_platform));
         return object ? object->GetName() : CStdStr<wchar_t>();
     }
-    GUID CurrentPlatformGUID() const override { return m_platform; }
     IPropertySet* GetUserProjectSettings() const override { return m_pSettings; }
-    IPropertySet* GetProjectObject() const override { return m_pProject; }
+    IPropertySet* GetProjectObject() const override { return m_pProjectObject; }
     CStdStr<wchar_t> GetProjectFolder() const override { return m_folder; }
 
-    GUID m_platform{};
     IPropertySet* m_pSettings = nullptr;
-    IPropertySet* m_pProject = nullptr;
+    IPropertySet* m_pProjectObject = nullptr;
     CStdStr<wchar_t> m_folder;
-
-private:
-    IProjectManager* m_pPrevious;
 };
 
 class PrefsFixture : public ktest::KernelFixture

@@ -9,7 +9,7 @@
 #include "common/MixinTestClasses.h"
 #include "core/objectmodel/ObjectReference.h"
 #include "core/objects/gamesyncs/IZState.h"
-#include "core/project/IProjectManager.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/repository/IObjectReferenceMgr.h"
 #include "core/repository/undo/UndoMgr.h"
 #include "core/services/notifications/NotifyChannels.h"
@@ -23,23 +23,13 @@ const ROString kStateLowpass("Lowpass");
 const GUID kStateP1 = ktest::MakeGuid(0x1001);
 
 // A project manager with an open project that may be in the middle of loading.
-class StateProjects : public IProjectManager
+class StateProjects : public ktest::ProjectManagerDouble
 {
 public:
-    explicit StateProjects(IZProject* in_pProject) : m_pPrevious(m_pInstance), m_pProject(in_pProject)
-    {
-        m_pInstance = this;
-    }
-    ~StateProjects() override { m_pInstance = m_pPrevious; }
-    IZProject* GetProject() const override { return m_pProject; }
-    CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid&) const override { return {}; }
+    explicit StateProjects(IZProject* in_pProject) : ProjectManagerDouble(in_pProject) {}
     ZObjectCategories::Category CurrentlyLoadingCategory() const override { return m_loading; }
 
     ZObjectCategories::Category m_loading = ZObjectCategories::None;
-
-private:
-    IProjectManager* m_pPrevious;
-    IZProject* m_pProject;
 };
 
 class StateLayer : public ktest::KernelFixture

@@ -41,19 +41,7 @@ public:
     std::vector<RangeCall> m_calls;
 };
 
-class Project : public IProjectManager
-{
-public:
-    Project() : m_pPrevious(m_pInstance) { m_pInstance = this; }
-    ~Project() override { m_pInstance = m_pPrevious; }
-    IZProject* GetProject() const override { return nullptr; }
-    CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid&) const override { return {}; }
-    DV::ZorrinAuthoringAPI::DvGuid CurrentPlatformGUID() const override { return m_platform; }
-    GUID m_platform{};
-
-private:
-    IProjectManager* m_pPrevious;
-};
+using Project = ktest::ProjectManagerDouble;
 
 class GameSyncFixture : public ktest::KernelFixture
 {

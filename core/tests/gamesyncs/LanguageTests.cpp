@@ -67,7 +67,7 @@ TEST_F(Languages, ALanguageHangsUnderTheOpenProject)
     language->GetParentOrOwner(owner);
     EXPECT_EQ(owner, nullptr) << "no project open";
     CSmartPtr<IZObject> project = Create(ZObjectType_Project, L"Game");
-    manager.pProject = dynamic_cast<IZProject*>(project.Get());
+    manager.m_pProject = dynamic_cast<IZProject*>(project.Get());
     language->GetParentOrOwner(owner);
     EXPECT_EQ(owner, project);
 }

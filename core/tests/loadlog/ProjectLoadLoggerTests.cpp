@@ -36,7 +36,7 @@ class ProjectLoadLoggerTest : public testing::Test
 protected:
     ProjectLoadLoggerTest()
     {
-        m_projects.pProject = &m_project;
+        m_projects.m_pProject = &m_project;
         LogCentralUserPref::ResetCache();
         m_pLog = new LogCentral();
         m_pLog->Init();

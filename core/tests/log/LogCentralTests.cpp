@@ -27,7 +27,7 @@ class LogCentralTest : public testing::Test
 protected:
     explicit LogCentralTest(std::int32_t in_iRunningMode = 0) : m_props(in_iRunningMode)
     {
-        m_projects.pProject = &m_project;
+        m_projects.m_pProject = &m_project;
         LogCentralUserPref::ResetCache();
         m_pLog = new LogCentral();
         m_pLog->Init();

@@ -69,7 +69,7 @@ TEST_F(IgnoreListTest, BankAndConversionShareTheProjectList)
 
     zatest::FakeProject project;
     zatest::FakeProjectManager projects;
-    projects.pProject = &project;
+    projects.m_pProject = &project;
     LogCentralUserPref::SetLogCentralIgnoreItems(ILogCentral::SoundBankGeneration, {ROString("M")});
     EXPECT_TRUE(project.bModified);
     EXPECT_TRUE(Ignored(0, "M"));

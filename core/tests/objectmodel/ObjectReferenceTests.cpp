@@ -14,7 +14,7 @@
 #include "core/objectmodel/PerPlatformObject.h"
 #include "core/objectmodel/PropertyDeclarations.h"
 #include "core/objectmodel/ZTestObject.h"
-#include "core/project/IProjectManager.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/repository/IObjectReferenceMgr.h"
 #include "core/services/notifications/NotifyChannels.h"
 #include "core/tests/plugins/PluginTestSupport.h"
@@ -99,16 +99,11 @@ public:
     bool m_bLoaded = true;
 };
 
-class FakeProject : public IProjectManager
+// Reports a project as open; the references only test that one is, never call it.
+class FakeProject : public ktest::ProjectManagerDouble
 {
 public:
-    FakeProject() : m_pPrevious(m_pInstance) { m_pInstance = this; }
-    ~FakeProject() override { m_pInstance = m_pPrevious; }
-    IZProject* GetProject() const override { return reinterpret_cast<IZProject*>(const_cast<FakeProject*>(this)); }
-    CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid&) const override { return {}; }
-
-private:
-    IProjectManager* m_pPrevious;
+    FakeProject() { m_pProject = reinterpret_cast<IZProject*>(this); }
 };
 
 class RefSinkRecorder

@@ -63,7 +63,7 @@ TEST_F(PreferenceAccessors, EventNamingFollowsTheOverride)
     set(project.Get(), "EventNameModifyCase", za::Variant(true));
     set(user.Get(), "EventNameCaseType", za::Variant(std::int16_t(1)));
     uptest::TestPrefsProjects projects;
-    projects.m_pProject = project.Get();
+    projects.m_pProjectObject = project.Get();
     projects.m_pSettings = user.Get();
     EXPECT_TRUE(EditorPreferences::IsEventActionNameSuffix());
     EXPECT_TRUE(EditorPreferences::IsModifyEventNameCase());

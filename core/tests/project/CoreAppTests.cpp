@@ -236,7 +236,7 @@ protected:
 
 TEST_F(CoreAppMigrationLogTest, WritesTheProjectLoadEntriesOnePerLine)
 {
-    m_projects.pProject = &m_project;
+    m_projects.m_pProject = &m_project;
     LogCentral* pLog = new LogCentral();
     pLog->Init();
     for (const auto& [channel, text] : {std::pair{ILogCentral::ProjectLoad, L"Work unit migrated"},

@@ -10,7 +10,7 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objects/project/ZQuery.h"
 #include "core/objects/project/ZSearchCriteria.h"
-#include "core/project/IProjectManager.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/query/ISearchServices.h"
 #include "core/repository/search/ReflectionSendSearchProcessor.h"
 #include "core/repository/undo/UndoMgr.h"
@@ -75,15 +75,10 @@ public:
     int m_created = 0;
 };
 
-class QueryTestProjects : public IProjectManager
+class QueryTestProjects : public ktest::ProjectManagerDouble
 {
 public:
-    QueryTestProjects() { m_pInstance = this; }
-    ~QueryTestProjects() override { m_pInstance = nullptr; }
-    IZProject* GetProject() const override { return nullptr; }
-    CStdStr<wchar_t> GetPlatformName(const GUID&) const override { return {}; }
-    GUID CurrentPlatformGUID() const override { return m_current; }
-    GUID m_current = ktest::MakeGuid(0xB);
+    QueryTestProjects() { m_platform = ktest::MakeGuid(0xB); }
 };
 
 // The test declarations, with the query's declared defaults, which clearing a query puts back.

@@ -6,7 +6,7 @@
 #include "core/objects/project/UserPreferenceValues.h"
 #include "core/objects/project/ZUserPreferences.h"
 #include "core/objects/project/ZUserProjectSettings.h"
-#include "core/project/IProjectManager.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/repository/undo/UndoMgr.h"
 
 namespace
@@ -15,14 +15,9 @@ using ktest::Utf8;
 
 // The project service as the settings see it: the settings object, the current platform, and
 // the calls that re-apply the user's defaults.
-class UserSettingsTestProjects : public IProjectManager
+class UserSettingsTestProjects : public ktest::ProjectManagerDouble
 {
 public:
-    UserSettingsTestProjects() { m_pInstance = this; }
-    ~UserSettingsTestProjects() override { m_pInstance = nullptr; }
-    IZProject* GetProject() const override { return nullptr; }
-    CStdStr<wchar_t> GetPlatformName(const GUID&) const override { return {}; }
-    GUID CurrentPlatformGUID() const override { return m_platform; }
     IPropertySet* GetUserProjectSettings() const override { return m_pSettings; }
     bool EnsureHasDefaultSoundBankSettings(bool in_bReset, IZObject*) override
     {
@@ -31,7 +26,6 @@ public:
     }
     void OverrideDefaultsWithUserProjectSettings() override { m_calls.push_back("override"); }
 
-    GUID m_platform{};
     IPropertySet* m_pSettings = nullptr;
     std::vector<std::string> m_calls;
 };

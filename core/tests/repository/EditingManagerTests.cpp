@@ -165,9 +165,9 @@ protected:
     class Projects : public ohtest::TestProjectManager
     {
     public:
-        IPropertySet* GetProjectObject() const override { return m_pProject; }
+        IPropertySet* GetProjectObject() const override { return m_pProjectObject; }
         IPropertySet* GetUserProjectSettings() const override { return m_pUser; }
-        IPropertySet* m_pProject = nullptr;
+        IPropertySet* m_pProjectObject = nullptr;
         IPropertySet* m_pUser = nullptr;
     };
 
@@ -197,7 +197,7 @@ TEST_F(SettingReaders, ReadTheChosenSettingsObject)
         << "no project manager";
     Projects projects;
     EXPECT_FALSE(ProjectSettingReaders::GetBool(ROString("UseActionNameForEvent"), false)) << "no project open";
-    projects.m_pProject = m_project.Get();
+    projects.m_pProjectObject = m_project.Get();
     projects.m_pUser = m_user.Get();
 
     EXPECT_TRUE(ProjectSettingReaders::GetBool(ROString("EventCreationSettingsOverride"), true));

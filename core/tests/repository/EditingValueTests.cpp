@@ -8,7 +8,7 @@
 #include "common/KernelTestDoubles.h"
 #include "core/objectmodel/PlainPropertySet.h"
 #include "core/objectmodel/ZTestObject.h"
-#include "core/project/IProjectManager.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/repository/props/CPropMgr.h"
 #include "core/repository/props/CPropType.h"
 #include "core/repository/props/GlobalPropMgr.h"
@@ -37,19 +37,7 @@ struct Listener
     CProp* m_pUnregisterFrom = nullptr;
 };
 
-class TestProject : public IProjectManager
-{
-public:
-    TestProject() : m_pPrevious(m_pInstance) { m_pInstance = this; }
-    ~TestProject() override { m_pInstance = m_pPrevious; }
-    IZProject* GetProject() const override { return nullptr; }
-    CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid&) const override { return {}; }
-    DV::ZorrinAuthoringAPI::DvGuid CurrentPlatformGUID() const override { return m_platform; }
-    GUID m_platform{};
-
-private:
-    IProjectManager* m_pPrevious;
-};
+using TestProject = ktest::ProjectManagerDouble;
 
 // A manager without property set, owned by the test.
 class EditingValues : public ::testing::Test

@@ -4,7 +4,7 @@
 
 #include "common/MixinTestClasses.h"
 #include "core/objectmodel/ZMultiObject.h"
-#include "core/project/IProjectManager.h"
+#include "common/ProjectManagerDouble.h"
 #include "core/repository/helpers/ClassInformationTable.h"
 #include "core/repository/props/CPropType.h"
 #include "core/repository/props/GlobalPropMgr.h"
@@ -16,18 +16,10 @@ namespace
 const GUID kP1 = ktest::MakeGuid(0xB1);
 const GUID kP2 = ktest::MakeGuid(0xB2);
 
-class ProxyTestProject : public IProjectManager
+class ProxyTestProject : public ktest::ProjectManagerDouble
 {
 public:
-    ProxyTestProject() : m_pPrevious(m_pInstance) { m_pInstance = this; }
-    ~ProxyTestProject() override { m_pInstance = m_pPrevious; }
-    IZProject* GetProject() const override { return nullptr; }
-    CStdStr<wchar_t> GetPlatformName(const DV::ZorrinAuthoringAPI::DvGuid&) const override { return {}; }
-    DV::ZorrinAuthoringAPI::DvGuid CurrentPlatformGUID() const override { return m_platform; }
-    GUID m_platform = kP1;
-
-private:
-    IProjectManager* m_pPrevious;
+    ProxyTestProject() { m_platform = kP1; }
 };
 
 // Counts the dependency notifications its control would get.
