@@ -2,8 +2,8 @@
 // Doubles for the plug-in objects: a plug-in instance (bridge) that records what its host tells
 // it and answers as scripted, the library that makes such instances, a plug-in registry over a
 // temporary folder of descriptions, the media ids' owner, and a class composed on ZPlugin the way
-// the plug-in object classes compose theirs. The project manager and the preset manager are those
-// of ObjectHelperDoubles.h.
+// the plug-in object classes compose theirs. The project manager is ktest::ProjectManagerDouble,
+// the preset manager ohtest::TestPresetManager (ObjectHelperDoubles.h).
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/MixinTestDoubles.h"
-#include "common/ObjectHelperDoubles.h"
+#include "common/ProjectManagerDouble.h"
 #include "common/PluginTestDoubles.h"
 #include "core/editing/plugins/PluginHostInterfaceExternals.h"
 #include "core/repository/undo/UndoMgr.h"
@@ -68,7 +68,7 @@ protected:
 
     UndoMgr* m_pUndo = nullptr;
     std::uint32_t m_uNow = 5000;
-    ohtest::TestProjectManager m_projects;
+    ktest::ProjectManagerDouble m_projects;
 };
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "core/objects/plugins/IZPluginInnerObject.h"
 #include "core/repository/undo/UndoMgr.h"
 #include "core/services/notifications/NotifyChannels.h"
+#include "core/services/notifications/NotifyRecords.h"
 #include "core/services/plugins/PluginObjectModelQueries.h"
 
 using pltest::TestPluginObject;
@@ -89,11 +90,19 @@ protected:
         hooks.tickCount = [this] { return m_uNow += 1000; }; // no two steps merge
         m_pUndo = new UndoMgr(hooks);
         m_pNotify->Register(NotifyHelper::rosProject, NotifyHandler(this, &PluginHost::OnProject));
+        m_pNotify->Register(PluginNotifications::rosPlugin, NotifyHandler(this, &PluginHost::OnPlugin));
         m_projects.m_platform = pltest::kProjectPlatform;
     }
     ~PluginHost() override { m_pUndo->Destroy(); }
 
     void OnProject(CNotifyItemBase* in_pItem) { m_project.push_back(in_pItem->GetName().c_str()); }
+    void OnPlugin(CNotifyItemBase* in_pItem)
+    {
+        const auto* pParam = dynamic_cast<const PluginNotifications::PluginNotifyParam*>(in_pItem->GetPayload());
+        ASSERT_NE(pParam, nullptr);
+        m_plugin.push_back(std::string(in_pItem->GetName().c_str()) + " " + ktest::Utf8(pParam->m_pObject->GetName()) +
+                           " " + std::to_string(pParam->m_uDataId) + (pParam->m_pBridge ? " bridge" : " none"));
+    }
 
     CSmartPtr<TestPluginObject> MakePlugin(const wchar_t* in_pszName, std::uint32_t in_classId = kEcho,
                                            ZObjectType in_type = ZObjectType_Effect)
@@ -114,11 +123,12 @@ protected:
     pltest::TestPluginRegistry m_registry;
     std::unique_ptr<mtest::TestClasses> m_pClasses;
     pltest::MediaIdRecorder m_media;
-    ohtest::TestProjectManager m_projects;
+    ktest::ProjectManagerDouble m_projects;
     ohtest::TestPresetManager m_presets;
     UndoMgr* m_pUndo = nullptr;
     std::uint32_t m_uNow = 5000;
     std::vector<std::string> m_project;
+    std::vector<std::string> m_plugin;
 };
 
 const PropertyDescriptor Gain(GUID{}, ROString("Gain"));
@@ -435,4 +445,21 @@ TEST_F(PluginHost, AContainerPluginOfTheLoaderHearsOfChangesThroughItsTables)
     m_pRepository->UnregisterObject(test.Get(), nullptr);
     test = nullptr;
     m_env.m_services.Serve(ServiceId::GuiHost, nullptr);
+}
+
+TEST_F(PluginHost, PrivateDataChangesAreAnnouncedUnlessLoading)
+{
+    CSmartPtr<TestPluginObject> echo = MakePlugin(L"Echo");
+    echo->PushStateFlags(IPropertySet::State_Loading);
+    echo->OnPrivateDataChanged(7, true);
+    echo->PopStateFlags(IPropertySet::State_Loading);
+    EXPECT_TRUE(m_plugin.empty());
+
+    echo->OnPrivateDataChanged(7, true);
+    EXPECT_EQ(m_plugin, std::vector<std::string>{"PluginDataChanged Echo 7 bridge"});
+    EXPECT_EQ(m_media.m_invalidated, std::vector<std::string>{"Echo"});
+    EXPECT_TRUE(echo->CanRecordUndo());
+    echo->PushStateFlags(IPropertySet::State_UndoOff);
+    EXPECT_FALSE(echo->CanRecordUndo());
+    echo->PopStateFlags(IPropertySet::State_UndoOff);
 }
