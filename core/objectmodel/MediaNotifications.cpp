@@ -80,14 +80,14 @@ void MusicNotify::FireCueChanged(const ROString& in_name, CSmartPtr<IZObject> in
     SendMediaNote(rosInteractiveMusic, param);
 }
 
-void MusicNotify::FireStingerChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pStinger,
-                                     std::uint32_t in_position)
+void MusicNotify::FireStingerAwareChanged(const ROString& in_name, IZObject* in_pStinger, std::int32_t in_index,
+                                          IZObject* in_pOwner)
 {
-    if (!ZObjNotify::CanNotify(in_pObject))
+    if (!ZObjNotify::CanNotify(in_pOwner))
         return;
-    StingerAwareChangedNotifyParam param(in_name, in_pObject);
+    StingerAwareChangedNotifyParam param(in_name, in_pOwner);
     param.m_pStinger = in_pStinger;
-    param.m_position = in_position;
+    param.m_index = in_index;
     SendMediaNote(rosInteractiveMusic, param);
 }
 

@@ -36,9 +36,10 @@ void FireInteractiveMusic(const ROString& in_name, IZObject* in_pObject);
 // A cue notification ("CueAdded", "CueTimeChanged", ...) for the segment; nothing when the segment
 // is null or its notifications are off. The cue's count is released in every case.
 void FireCueChanged(const ROString& in_name, CSmartPtr<IZObject> in_pCue, IZObject* in_pSegment);
-// "StingerAdded" or "StingerRemoved" with the stinger and its position.
-void FireStingerChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pStinger,
-                        std::uint32_t in_position);
+// "StingerAdded" or "StingerRemoved" for the owner with the stinger and its index; nothing when
+// the owner is null or its notifications are off.
+void FireStingerAwareChanged(const ROString& in_name, IZObject* in_pStinger, std::int32_t in_index,
+                             IZObject* in_pOwner);
 } // namespace MusicNotify
 
 namespace SwitchNotify

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/strings/DisplayText.h"
+#include "core/editing/music/MusicStingerAwareUndo.h"
 #include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/IMusicStingerAware.h"
 #include "core/objectmodel/IMusicTransitionAware.h"
@@ -15,6 +16,7 @@
 #include "core/objectmodel/RoutingAnswers.h"
 #include "core/objectmodel/TopicNotify.h"
 #include "core/objectmodel/ZObjNotify.h"
+#include "core/objects/music/IZMusicStinger.h"
 #include "core/objects/media/AudioSourcesHelpers.h"
 #include "core/objects/media/IZBaseMediaNode.h"
 #include "core/repository/IDataManager.h"
@@ -123,12 +125,6 @@ bool IsNoneState(const CStdStr<wchar_t>& in_name)
             return false;
     }
     return true;
-}
-
-const ROString& TriggerName()
-{
-    static const ROString s_name("Trigger");
-    return s_name;
 }
 } // namespace
 
@@ -320,83 +316,111 @@ void MusicAwareCore::CopyTransitionRootTo(IZObject* in_pRoot, IZObject* in_pTarg
         pTarget->SetTransitionRoot(copy.Get());
 }
 
-void MusicAwareCore::AddStinger(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list, IZObject* in_pStinger,
-                                std::uint32_t in_position)
+namespace
 {
-    if (!in_pStinger || in_pStinger->GetOwner() == &io_self)
-        return;
-    const CSmartPtr<IZObject> hold(&io_self);
-    const std::uint32_t position = std::min<std::uint32_t>(in_position, static_cast<std::uint32_t>(io_list.size()));
-    io_list.insert(io_list.begin() + position, CSmartPtr<IZObject>(in_pStinger));
-    in_pStinger->SetOwner(&io_self);
-    io_self.MarkModified();
-    if (io_self.IsUndoEnabled())
-        MixinUndo::Record(new MusicStingerAwareUndo_AddRemove(&io_self, in_pStinger->GetGuid(), position, false));
-    MusicNotify::FireStingerChanged(MusicNotify::rosStingerAdded, &io_self, in_pStinger, position);
+// Whether the stinger's segment reference resolves to the object.
+bool StingerPlaysObject(const IZMusicStinger& in_stinger, const IZObject& in_object)
+{
+    CSmartPtr<IObjectReference> segment;
+    in_stinger.GetSegmentReference(segment);
+    CSmartPtr<IZObject> target;
+    if (segment)
+        segment->GetTarget(target);
+    return target.Get() == &in_object;
 }
 
-std::uint32_t MusicAwareCore::RemoveStinger(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list,
-                                            IZObject* in_pStinger)
+std::vector<CSmartPtr<IZMusicStinger>>::iterator FindStinger(std::vector<CSmartPtr<IZMusicStinger>>& io_list,
+                                                           const IZObject* in_pStinger)
 {
-    const auto it = std::find_if(io_list.begin(), io_list.end(),
-                                 [&](const CSmartPtr<IZObject>& in_item) { return in_item.Get() == in_pStinger; });
-    if (!in_pStinger || it == io_list.end())
-        return 0xFFFFFFFFu;
+    return std::find_if(io_list.begin(), io_list.end(), [&](const CSmartPtr<IZMusicStinger>& in_item) {
+        return static_cast<const IZObject*>(in_item.Get()) == in_pStinger;
+    });
+}
+} // namespace
+
+void MusicAwareCore::AddStinger(IZObject& io_self, std::vector<CSmartPtr<IZMusicStinger>>& io_list,
+                                IZObject* in_pStinger, std::uint32_t in_index)
+{
+    auto* pStinger = dynamic_cast<IZMusicStinger*>(in_pStinger);
+    if (!pStinger || FindStinger(io_list, pStinger) != io_list.end() || StingerPlaysObject(*pStinger, io_self))
+        return;
     const CSmartPtr<IZObject> hold(&io_self);
-    const CSmartPtr<IZObject> stinger(in_pStinger);
-    const auto position = static_cast<std::uint32_t>(it - io_list.begin());
+    const std::uint32_t index = std::min<std::uint32_t>(in_index, static_cast<std::uint32_t>(io_list.size()));
+    io_list.insert(io_list.begin() + index, CSmartPtr<IZMusicStinger>(pStinger));
+    pStinger->SetOwner(&io_self);
+    io_self.MarkModified();
+    if (io_self.IsUndoEnabled())
+        MixinUndo::Record(
+            new MusicStingerAwareUndo_AddRemoveStinger(&io_self, pStinger, static_cast<std::int32_t>(index), false));
+    MusicNotify::FireStingerAwareChanged(MusicNotify::rosStingerAdded, pStinger, static_cast<std::int32_t>(index),
+                                         &io_self);
+}
+
+std::int32_t MusicAwareCore::RemoveStinger(IZObject& io_self, std::vector<CSmartPtr<IZMusicStinger>>& io_list,
+                                           IZObject* in_pStinger)
+{
+    const auto it = FindStinger(io_list, in_pStinger);
+    if (!in_pStinger || it == io_list.end())
+        return -1;
+    const CSmartPtr<IZObject> hold(&io_self);
+    const CSmartPtr<IZMusicStinger> stinger = *it;
+    const auto index = static_cast<std::int32_t>(it - io_list.begin());
     io_list.erase(it);
+    // A stinger that another list took over keeps that owner.
     if (stinger->GetOwner() == &io_self)
         stinger->SetOwner(nullptr);
     io_self.MarkModified();
     if (io_self.IsUndoEnabled())
-        MixinUndo::Record(new MusicStingerAwareUndo_AddRemove(&io_self, stinger->GetGuid(), position, true));
-    MusicNotify::FireStingerChanged(MusicNotify::rosStingerRemoved, &io_self, stinger.Get(), position);
-    return position;
+        MixinUndo::Record(new MusicStingerAwareUndo_AddRemoveStinger(&io_self, stinger.Get(), index, true));
+    MusicNotify::FireStingerAwareChanged(MusicNotify::rosStingerRemoved, stinger.Get(), index, &io_self);
+    return index;
 }
 
-bool MusicAwareCore::HasStingerForTrigger(const std::vector<CSmartPtr<IZObject>>& in_list, const GUID& in_trigger)
+bool MusicAwareCore::HasStingerWithTrigger(const std::vector<CSmartPtr<IZMusicStinger>>& in_list,
+                                           const GUID& in_trigger)
 {
-    for (const CSmartPtr<IZObject>& stinger : in_list)
+    if (in_trigger == GUID{})
+        return false;
+    for (const CSmartPtr<IZMusicStinger>& stinger : in_list)
     {
-        CSmartPtr<IObjectReference> ref;
-        stinger->GetReference(ref, PropertyDescriptor(GUID{}, TriggerName()));
-        if (ref && ref->GetTargetGuid() == in_trigger)
+        CSmartPtr<IObjectReference> trigger;
+        stinger->GetTriggerReference(trigger);
+        if (trigger && trigger->GetTargetGuid() == in_trigger)
             return true;
     }
     return false;
 }
 
-void MusicAwareCore::DeleteStingers(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list)
+void MusicAwareCore::DeleteAllStingers(IZObject& io_self, std::vector<CSmartPtr<IZMusicStinger>>& io_list)
 {
-    const std::vector<CSmartPtr<IZObject>> stingers = io_list;
-    for (const CSmartPtr<IZObject>& stinger : stingers)
+    const CSmartPtr<IZObject> hold(&io_self);
+    const std::vector<CSmartPtr<IZMusicStinger>> stingers = io_list;
+    for (const CSmartPtr<IZMusicStinger>& stinger : stingers)
     {
-        // A deleted stinger does not stay in the list.
-        RemoveStinger(io_self, io_list, stinger.Get());
         stinger->Delete();
+        if (FindStinger(io_list, stinger.Get()) != io_list.end())
+            RemoveStinger(io_self, io_list, stinger.Get());
     }
 }
 
-bool MusicAwareCore::CopyStingersTo(const std::vector<CSmartPtr<IZObject>>& in_list, IZObject* in_pTarget,
-                                    bool in_bWithChildren)
+void MusicAwareCore::AppendStingerCopies(const std::vector<CSmartPtr<IZMusicStinger>>& in_list, IZObject& io_target)
 {
-    IMusicStingerAware* pTarget = in_pTarget ? in_pTarget->GetMusicStingerAware() : nullptr;
+    IMusicStingerAware* pTarget = io_target.GetMusicStingerAware();
     if (!pTarget)
-        return false;
-    if (!in_bWithChildren)
-        return true;
-    std::vector<CSmartPtr<IZObject>> former;
-    pTarget->GetStingers(former);
-    for (const CSmartPtr<IZObject>& stinger : former)
-    {
-        pTarget->RemoveStinger(stinger.Get());
-        stinger->Delete();
-    }
-    for (const CSmartPtr<IZObject>& stinger : std::vector<CSmartPtr<IZObject>>(in_list))
-        if (const CSmartPtr<IZObject> copy = Duplicate(stinger.Get(), *in_pTarget))
+        return;
+    // The source may be the target's own list.
+    const std::vector<CSmartPtr<IZMusicStinger>> stingers = in_list;
+    for (const CSmartPtr<IZMusicStinger>& stinger : stingers)
+        if (const CSmartPtr<IZObject> copy = Duplicate(stinger.Get(), io_target))
             pTarget->AddStinger(copy.Get(), 0xFFFFFFFFu);
-    return true;
+}
+
+void MusicAwareCore::ReleaseStingers(IZObject& io_self, std::vector<CSmartPtr<IZMusicStinger>>& io_list)
+{
+    for (const CSmartPtr<IZMusicStinger>& stinger : io_list)
+        if (stinger->GetOwner() == &io_self)
+            stinger->SetOwner(nullptr);
+    io_list.clear();
 }
 
 const ROString& MusicAwareCore::GroupName()

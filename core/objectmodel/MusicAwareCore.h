@@ -10,6 +10,8 @@
 #include "core/objectmodel/IObjectReference.h"
 #include "core/objectmodel/IZObject.h"
 
+class IZMusicStinger;
+
 namespace MediaNodeCore
 {
 // The groups of the media node ("OverridePriority", "OverrideVirtualVoice",
@@ -51,15 +53,20 @@ CSmartPtr<IZObject> MakeDefaultRoot(const IZObject& in_self);
 // The root of the target becomes a duplicate of this one (nothing when either side has none).
 void CopyTransitionRootTo(IZObject* in_pRoot, IZObject* in_pTarget);
 
-void AddStinger(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list, IZObject* in_pStinger,
-                std::uint32_t in_position);
-std::uint32_t RemoveStinger(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list, IZObject* in_pStinger);
-bool HasStingerForTrigger(const std::vector<CSmartPtr<IZObject>>& in_list, const GUID& in_trigger);
-// Takes every stinger out of the list and deletes it.
-void DeleteStingers(IZObject& io_self, std::vector<CSmartPtr<IZObject>>& io_list);
-// With children, the target's stingers are replaced by duplicates of these; false when the
-// target has no stingers.
-bool CopyStingersTo(const std::vector<CSmartPtr<IZObject>>& in_list, IZObject* in_pTarget, bool in_bWithChildren);
+// The stinger layer's list operations (see IMusicStingerAware), on the owner's list.
+void AddStinger(IZObject& io_self, std::vector<CSmartPtr<IZMusicStinger>>& io_list, IZObject* in_pStinger,
+                std::uint32_t in_index);
+std::int32_t RemoveStinger(IZObject& io_self, std::vector<CSmartPtr<IZMusicStinger>>& io_list,
+                           IZObject* in_pStinger);
+bool HasStingerWithTrigger(const std::vector<CSmartPtr<IZMusicStinger>>& in_list, const GUID& in_trigger);
+// Deletes every stinger of a copy of the list; one that stays listed after its deletion is
+// taken out, so the list ends empty.
+void DeleteAllStingers(IZObject& io_self, std::vector<CSmartPtr<IZMusicStinger>>& io_list);
+// Appends to the target a copy (new GUID, the target's creation flags) of each stinger in
+// order; a stinger the repository cannot copy is skipped.
+void AppendStingerCopies(const std::vector<CSmartPtr<IZMusicStinger>>& in_list, IZObject& io_target);
+// On the owner's destruction: the stingers still listed lose their owner and the list is emptied.
+void ReleaseStingers(IZObject& io_self, std::vector<CSmartPtr<IZMusicStinger>>& io_list);
 
 // The switch layer's shared references.
 GUID ReferenceTarget(const IZObject& in_self, const ROString& in_name);

@@ -167,3 +167,12 @@ void ZObjNotify::FireSourceLanguageRenamed(IZObject* in_pParent, const GUID& in_
     static const ROString s_name("SourceLanguageRenamed");
     SendLanguage(s_name, in_pParent, in_source, in_previous, in_new);
 }
+
+void ZObjNotify::FireRelationChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pRelated)
+{
+    if (!in_pRelated || !CanNotify(in_pObject))
+        return;
+    ZObjRelationChanged param(in_name, in_pObject);
+    param.m_pRelated = in_pRelated;
+    Send(param);
+}

@@ -88,4 +88,7 @@ void FireSourceLanguageChanged(IZObject* in_pParent, const GUID& in_source, std:
                                std::uint32_t in_new);
 void FireSourceLanguageRenamed(IZObject* in_pParent, const GUID& in_source, std::uint32_t in_previous,
                                std::uint32_t in_new);
+// "RelationAdded" or "RelationRemoved": the object now uses (no longer uses) the related object.
+// Nothing when either is null.
+void FireRelationChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pRelated);
 } // namespace ZObjNotify

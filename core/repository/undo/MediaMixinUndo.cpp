@@ -2,7 +2,6 @@
 
 #include "base/strings/DisplayText.h"
 #include "core/objectmodel/IMultiSwitchAware.h"
-#include "core/objectmodel/IMusicStingerAware.h"
 #include "core/objectmodel/IMusicTransitionAware.h"
 #include "core/objectmodel/IPositionAware.h"
 
@@ -120,37 +119,4 @@ bool MusicTransitionAwareUndo_TransitionRoot::SetCurrent(IZObject& io_owner, IZO
     if (pAware)
         pAware->SetTransitionRoot(in_pObject);
     return pAware != nullptr;
-}
-
-MusicStingerAwareUndo_AddRemove::MusicStingerAwareUndo_AddRemove(const IZObject* in_pOwner, const GUID& in_stinger,
-                                                                 std::uint32_t in_position, bool in_bRemoved)
-    : TypedObjectUndo<IZObject>(in_pOwner), m_stinger(in_stinger), m_position(in_position), m_bRemoved(in_bRemoved)
-{
-}
-
-bool MusicStingerAwareUndo_AddRemove::GetName(CStdStr<wchar_t>& out_name)
-{
-    out_name = StringHelp::Localize(m_bRemoved ? L"Remove Stinger" : L"Add Stinger");
-    return true;
-}
-
-bool MusicStingerAwareUndo_AddRemove::Add()
-{
-    const CSmartPtr<IZObject> owner = GetObjectW();
-    const CSmartPtr<IZObject> stinger = Find(m_stinger);
-    IMusicStingerAware* pAware = owner ? owner->GetMusicStingerAware() : nullptr;
-    if (!pAware || !stinger)
-        return false;
-    pAware->AddStinger(stinger.Get(), m_position);
-    return true;
-}
-
-bool MusicStingerAwareUndo_AddRemove::Remove()
-{
-    const CSmartPtr<IZObject> owner = GetObjectW();
-    const CSmartPtr<IZObject> stinger = Find(m_stinger);
-    IMusicStingerAware* pAware = owner ? owner->GetMusicStingerAware() : nullptr;
-    if (!pAware || !stinger)
-        return false;
-    return pAware->RemoveStinger(stinger.Get()) != 0xFFFFFFFFu;
 }

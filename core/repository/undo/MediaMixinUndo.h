@@ -54,22 +54,3 @@ protected:
     bool GetCurrent(IZObject& in_owner, GUID& out_current) const override;
     bool SetCurrent(IZObject& io_owner, IZObject* in_pObject) const override;
 };
-
-// "Add Stinger" or "Remove Stinger": the stinger and its position.
-class MusicStingerAwareUndo_AddRemove : public TypedObjectUndo<IZObject>
-{
-public:
-    MusicStingerAwareUndo_AddRemove(const IZObject* in_pOwner, const GUID& in_stinger, std::uint32_t in_position,
-                                    bool in_bRemoved);
-    bool Undo() override { return m_bRemoved ? Add() : Remove(); }
-    bool Redo() override { return m_bRemoved ? Remove() : Add(); }
-    bool GetName(CStdStr<wchar_t>& out_name) override;
-
-private:
-    bool Add();
-    bool Remove();
-
-    GUID m_stinger;
-    std::uint32_t m_position;
-    bool m_bRemoved;
-};

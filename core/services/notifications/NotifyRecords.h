@@ -167,11 +167,12 @@ public:
     GUID m_platform{};
     std::uint32_t m_languageId = 0;
 };
-// "RelationAdded", "RelationRemoved"
+// "RelationAdded", "RelationRemoved": the object and the object it uses
 class ZObjRelationChanged : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    IZObject* m_pRelated = nullptr;
 };
 } // namespace ZObjNotify
 
@@ -543,13 +544,13 @@ public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
     double m_position = 0.0;
 };
-// "StingerAdded", "StingerRemoved"
+// "StingerAdded", "StingerRemoved": the owner (the object), the stinger and its index
 class StingerAwareChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
     IZObject* m_pStinger = nullptr;
-    std::uint32_t m_position = 0;
+    std::int32_t m_index = 0;
 };
 // "MonitorData"
 class MonitorDataNotifyParam : public ZObjNotify::ZObjectNotifyParam

@@ -398,18 +398,18 @@ TEST_F(MediaMixins, StingersKeepTheUsersOrderAndAnswerForeignOnesWithTheNoPositi
     segment->AddStinger(first.Get(), 0);
     segment->AddStinger(second.Get(), 99);
     segment->AddStinger(first.Get(), 5);
-    std::vector<CSmartPtr<IZObject>> stingers;
+    std::vector<CSmartPtr<IZMusicStinger>> stingers;
     segment->GetStingers(stingers);
     ASSERT_EQ(stingers.size(), 2u) << "a stinger the object owns is not added twice";
-    EXPECT_EQ(stingers[1], second) << "a position beyond the list appends";
-    EXPECT_EQ(segment->RemoveStinger(foreign.Get()), 0xFFFFFFFFu);
+    EXPECT_EQ(stingers[1].Get(), second.Get()) << "a position beyond the list appends";
+    EXPECT_EQ(segment->RemoveStinger(foreign.Get()), -1);
 
-    EXPECT_EQ(segment->RemoveStinger(first.Get()), 0u);
+    EXPECT_EQ(segment->RemoveStinger(first.Get()), 0);
     EXPECT_EQ(first->GetOwner(), nullptr);
     ASSERT_TRUE(m_pUndo->Undo(1));
     segment->GetStingers(stingers);
     ASSERT_EQ(stingers.size(), 2u);
-    EXPECT_EQ(stingers[0], first);
+    EXPECT_EQ(stingers[0].Get(), first.Get());
     EXPECT_EQ(first->GetOwner(), segment.Get());
 }
 
@@ -423,10 +423,10 @@ TEST_F(MediaMixins, CopyingWithChildrenReplacesTheTargetsStingersByDuplicates)
     target->AddStinger(former.Get(), 0);
 
     ASSERT_TRUE(source->CopyTo(target.Get(), true));
-    std::vector<CSmartPtr<IZObject>> stingers;
+    std::vector<CSmartPtr<IZMusicStinger>> stingers;
     target->GetStingers(stingers);
     ASSERT_EQ(stingers.size(), 1u) << "the former stinger leaves the list it is deleted from";
-    EXPECT_NE(stingers[0], mine);
+    EXPECT_NE(stingers[0].Get(), mine.Get());
     EXPECT_EQ(stingers[0]->GetName(), L"Mine");
     EXPECT_EQ(stingers[0]->GetOwner(), target.Get());
     EXPECT_TRUE(former->IsDeleted());
