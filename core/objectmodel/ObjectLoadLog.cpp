@@ -103,3 +103,10 @@ void ObjectLoadLog::LogNameConflict(IZObject* in_pObject, const CStdStr<wchar_t>
         return;
     Add("NameConflict", {TypeOf(in_pObject), Item<ZObjectLogSubItem>(in_pObject, true), Text(in_formerName)});
 }
+
+void ObjectLoadLog::LogPluginNotFound(IZObject* in_pObject, const CStdStr<wchar_t>& in_pluginName)
+{
+    if (!Logger())
+        return;
+    Add("PluginNotFound", {Text(in_pluginName), Item<ZObjectLogSubItem>(in_pObject, false)});
+}

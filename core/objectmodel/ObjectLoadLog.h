@@ -31,4 +31,6 @@ void LogReferenceNotFound(IZObject* in_pObject, IObjectReference* in_pRef);
 void LogInvalidReference(IZObject* in_pObject, const PropertyDescriptor& in_key, IObjectReference* in_pRef);
 // "NameConflict": the object was renamed from the former name to a valid, unique one.
 void LogNameConflict(IZObject* in_pObject, const CStdStr<wchar_t>& in_formerName);
+// "PluginNotFound": no plug-in of the object's class is installed; the object stays without one.
+void LogPluginNotFound(IZObject* in_pObject, const CStdStr<wchar_t>& in_pluginName);
 } // namespace ObjectLoadLog

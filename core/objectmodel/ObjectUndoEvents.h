@@ -9,10 +9,9 @@
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/PropertyDescriptor.h"
+#include "core/repository/undo/IUndoEvent.h"
 
-class IComplexUndoEvent;
 class IPropertySetGetter;
-class IUndoEvent;
 
 class IObjectUndoEventFactory
 {

@@ -4,6 +4,7 @@
 // kept until the process ends.
 #include "core/audiofiles/AudioFilesManager.h"
 #include "core/audiofiles/OriginalsAnalyzer.h"
+#include "core/editing/plugins/PluginHostInterfaceExternals.h"
 #include "core/editing/gameparams/RTPCManager.h"
 #include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
@@ -38,6 +39,8 @@ ServiceFactoryTable BuildCoreFactoryTable()
         auto* pRegistry = new PluginMgr();
         // Before Init reads the descriptions, so that they can name their platforms.
         pRegistry->SetPlatforms(&Platforms::GetPluginPlatforms());
+        // Plug-ins are loaded through the registry: they find the host's answers installed.
+        PluginHostInterfaceExternals::Install();
         return pRegistry;
     };
     table[ServiceId::ProjectManager] = []() -> IServiceBase* { return new ProjectManager(); };

@@ -123,8 +123,8 @@ public:
     bool SetMediaId(const GUID& in_platform, std::uint32_t in_mediaId);
 
     // ---- inner objects: the edited markers ----
-    bool OnInnerObjectChanged(IZObject* in_pObject, std::uint32_t in_uIndex, bool in_bRemoved) override;
-    void OnInnerObjectPropertyChanged(IZObject* in_pObject, const GUID& in_platform, const ROString& in_name) override;
+    void NotifyInnerObjectAddedRemoved(IZObject* in_pObject, std::uint32_t in_uIndex, std::int32_t in_iOperation) override;
+    void NotifyInnerObjectPropertyChanged(IZObject* in_pObject, const GUID& in_platform, const ROString& in_name) override;
 
     // ---- conversion ----
     void AppendConversionHashSettings(const GUID& in_platform, DV::IWriteBytes& io_writer) override;

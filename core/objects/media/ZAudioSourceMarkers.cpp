@@ -210,17 +210,17 @@ bool ZAudioSource::SetMarkerInputMode(const PropertyDescriptor& in_desc, const z
 
 // ---- the edited markers, as the store and the markers tell ----
 
-bool ZAudioSource::OnInnerObjectChanged(IZObject* in_pObject, std::uint32_t in_uIndex, bool in_bRemoved)
+void ZAudioSource::NotifyInnerObjectAddedRemoved(IZObject* in_pObject, std::uint32_t in_uIndex, std::int32_t in_iOperation)
 {
     if ((GetStateFlags() & IPropertySet::State_ConvertTypes) || GetMarkerMode(MarkerCurrentPlatform()) != 2)
-        return true;
-    KernelSeam<IAudioSourcePoster>::Get().PostMarkerAddedRemoved(this, in_pObject, in_uIndex, in_bRemoved);
+        return;
+    KernelSeam<IAudioSourcePoster>::Get().PostMarkerAddedRemoved(this, in_pObject, in_uIndex,
+                                                                in_iOperation == InnerObject_Removed);
     SetConversionDirty();
     UpdateIfDirty(PropertyDescriptor(MarkerCurrentPlatform(), ROString()));
-    return true;
 }
 
-void ZAudioSource::OnInnerObjectPropertyChanged(IZObject* in_pObject, const GUID& in_platform, const ROString& in_name)
+void ZAudioSource::NotifyInnerObjectPropertyChanged(IZObject* in_pObject, const GUID& in_platform, const ROString& in_name)
 {
     const CSmartPtr<IZObject> hold(this);
     if ((in_name == MarkerTimeName() || in_name == MarkerLabelName()) && !MixinUndo::IsBusy())

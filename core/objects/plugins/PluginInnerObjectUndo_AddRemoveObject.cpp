@@ -1,5 +1,6 @@
 #include "core/objects/plugins/PluginInnerObjectUndo_AddRemoveObject.h"
 
+#include "base/strings/DisplayText.h"
 #include "pluginloader/IPluginHostObjectStore.h"
 #include "pluginloader/IPluginHostPropertySet.h"
 
@@ -20,7 +21,8 @@ PluginInnerObjectUndo_AddRemoveObject::PluginInnerObjectUndo_AddRemoveObject(con
                                                                              const ROString& in_listName,
                                                                              bool in_bIsRemoval)
     : TypedObjectUndo<IZObject>(in_pOwner), m_innerObject(in_innerObject), m_uIndex(in_uIndex),
-      m_listName(in_listName), m_bIsRemoval(in_bIsRemoval), m_name(in_bIsRemoval ? L"Remove Object" : L"Add Object")
+      m_listName(in_listName), m_bIsRemoval(in_bIsRemoval), 
+      m_name(StringHelp::Localize(in_bIsRemoval ? L"Remove Object" : L"Add Object"))
 {
 }
 

@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "core/objectmodel/MixinUndo.h"
+#include "core/objects/plugins/IPlugin.h"
 #include "core/objects/plugins/IZPluginInnerObject.h"
 #include "core/objects/plugins/PluginInnerObjectUndo_AddRemoveObject.h"
 #include "core/repository/IDataManager.h"
+#include "core/repository/helpers/ClassInformationTable.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
 #include "core/services/plugins/PluginInfo.h"
 #include "core/services/plugins/PluginMgr.h"
@@ -22,6 +24,18 @@ IZObject* ObjectOf(IPluginHostPropertySet* in_pSet)
 IPluginHostPropertySet* SetOf(IZObject* in_pObject)
 {
     return dynamic_cast<IPluginHostPropertySet*>(in_pObject);
+}
+
+// Plug-ins hand the store arbitrary pointers: only a live inner object is ever stored.
+bool IsLiveInnerObject(const IZObject* in_pObject)
+{
+    return in_pObject && in_pObject->GetType() == ZObjectType_PluginInnerObject && !in_pObject->IsDeleted();
+}
+
+void TellOwner(IZObject& io_self, IZObject* in_pObject, std::uint32_t in_uIndex, std::int32_t in_iOperation)
+{
+    if (auto* pOwner = dynamic_cast<IInnerObjectOwner*>(&io_self))
+        pOwner->NotifyInnerObjectAddedRemoved(in_pObject, in_uIndex, in_iOperation);
 }
 } // namespace
 
@@ -63,7 +77,7 @@ bool PluginObjectStoreCore::InsertObjectAt(const ROString& in_list, std::uint32_
     Table::iterator itList;
     std::size_t index = 0;
     // An object belongs to one list of one store; the store's own object is never its own item.
-    if (!pObject || pObject == &m_self || pObject->GetOwner() || Find(pObject, itList, index))
+    if (!IsLiveInnerObject(pObject) || pObject == &m_self || pObject->GetOwner() || Find(pObject, itList, index))
         return false;
     const CSmartPtr<IZObject> hold(&m_self);
     auto& objects = m_table[in_list];
@@ -82,8 +96,7 @@ bool PluginObjectStoreCore::InsertObjectAt(const ROString& in_list, std::uint32_
     if (m_self.IsUndoEnabled())
         MixinUndo::Record(
             new PluginInnerObjectUndo_AddRemoveObject(&m_self, pObject->GetGuid(), position, in_list, false));
-    if (auto* pOwner = dynamic_cast<IInnerObjectOwner*>(&m_self))
-        return pOwner->OnInnerObjectChanged(pObject, position, false);
+    TellOwner(m_self, pObject, position, IInnerObjectOwner::InnerObject_Added);
     return true;
 }
 
@@ -104,8 +117,7 @@ bool PluginObjectStoreCore::RemoveObject(IPluginHostPropertySet* in_pObject)
     if (m_self.IsUndoEnabled())
         MixinUndo::Record(
             new PluginInnerObjectUndo_AddRemoveObject(&m_self, object->GetGuid(), position, listName, true));
-    if (auto* pOwner = dynamic_cast<IInnerObjectOwner*>(&m_self))
-        pOwner->OnInnerObjectChanged(object.Get(), position, true);
+    TellOwner(m_self, object.Get(), position, IInnerObjectOwner::InnerObject_Removed);
     return true;
 }
 
@@ -123,11 +135,28 @@ std::uint32_t PluginObjectStoreCore::CountObjects(const ROString& in_list) const
     return it == m_table.end() ? 0 : static_cast<std::uint32_t>(it->second.size());
 }
 
-IPluginHostPropertySet* PluginObjectStoreCore::CreateObject(const ROString& in_typeName,
-                                                            std::uint32_t in_pluginClassId)
+std::uint32_t PluginObjectStoreCore::GetOwnerClassId() const
+{
+    switch (m_self.GetType())
+    {
+    case ZObjectType_SourcePlugin:
+    case ZObjectType_Effect:
+    case ZObjectType_AudioDevice:
+    {
+        const auto* pPlugin = dynamic_cast<const IPlugin*>(&m_self);
+        return pPlugin ? pPlugin->GetClassID() : 0xFFFFFFFFu;
+    }
+    case ZObjectType_PluginInnerObject:
+        return m_self.GetClassId();
+    default:
+        return ZObjectHelpers::GetClassID(m_self.GetType());
+    }
+}
+
+IPluginHostPropertySet* PluginObjectStoreCore::CreateObject(const ROString& in_typeName)
 {
     const PluginMgr* pRegistry = PluginMgr::m_pInstance;
-    const PluginInfo* pPlugin = pRegistry ? pRegistry->GetPluginInfo(in_pluginClassId & ~0xFu) : nullptr;
+    const PluginInfo* pPlugin = pRegistry ? pRegistry->GetPluginInfo(GetOwnerClassId() & ~0xFu) : nullptr;
     if (!pPlugin)
         return nullptr;
     const auto itType = pPlugin->GetInnerPluginInfos().find(in_typeName);

@@ -28,8 +28,8 @@ public:
     PluginObjectStoreCore(const PluginObjectStoreCore&) = delete;
     PluginObjectStoreCore& operator=(const PluginObjectStoreCore&) = delete;
 
-    // False for null, the store's own object, an object owned elsewhere or already stored, or
-    // an object without a property set of its own. An index at or beyond the list's end appends.
+    // False for null, anything but a live inner object (type 50), the store's own object, an
+    // object owned elsewhere or already stored. An index at or beyond the list's end appends.
     bool InsertObjectAt(const ROString& in_list, std::uint32_t in_uIndex, IPluginHostPropertySet* in_pObject);
     // False when no list holds the object.
     bool RemoveObject(IPluginHostPropertySet* in_pObject);
@@ -38,7 +38,10 @@ public:
     std::uint32_t CountObjects(const ROString& in_list) const;
     // A new inner object of the type the owning plug-in declares under the name, not yet in a
     // list; null when the plug-in or the type is not registered.
-    IPluginHostPropertySet* CreateObject(const ROString& in_typeName, std::uint32_t in_pluginClassId);
+    IPluginHostPropertySet* CreateObject(const ROString& in_typeName);
+    // The class id whose description declares the inner types: the plug-in's for source, effect
+    // and audio-device objects, an inner object's own, else the class id of the object's type.
+    std::uint32_t GetOwnerClassId() const;
     // Removes the object from its list and deletes it; false (nothing changed) for an object
     // that is not in this store.
     bool DeleteObject(IPluginHostPropertySet* in_pObject);

@@ -27,7 +27,7 @@ public:
     std::uint32_t CountObjects(const ROString& in_list) override { return m_store.CountObjects(in_list); }
     IPluginHostPropertySet* CreateObject(const ROString& in_typeName) override
     {
-        return m_store.CreateObject(in_typeName, GetOwningPluginClassId());
+        return m_store.CreateObject(in_typeName);
     }
     bool DeleteObject(IPluginHostPropertySet* in_pObject) override { return m_store.DeleteObject(in_pObject); }
     std::uint32_t CountLists() override { return m_store.CountLists(); }
@@ -60,11 +60,6 @@ public:
 
     void DeleteInnerObjects() { m_store.DeleteInnerObjects(); }
     void CopyInnerObjectsTo(IZObject* in_pTarget) const { m_store.CopyInnerObjectsTo(in_pTarget); }
-
-protected:
-    // The class id of the plug-in whose inner types the store creates: the object's own class
-    // here; the plug-in objects answer their plug-in's.
-    virtual std::uint32_t GetOwningPluginClassId() const { return this->GetClassId(); }
 
 private:
     PluginObjectStoreCore m_store;

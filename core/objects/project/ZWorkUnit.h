@@ -7,8 +7,7 @@
 
 #include "core/objectmodel/IZWorkUnit.h"
 #include "core/objectmodel/ZObjectBase.h"
-
-class IUndoEvent;
+#include "core/repository/undo/IUndoEvent.h"
 
 class ZWorkUnit final : public ZObjectBase<IZObject, 1>, public IZWorkUnit
 {

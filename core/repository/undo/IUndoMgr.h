@@ -9,7 +9,7 @@ class IZObject;
 
 // The undo manager service: a bounded history of steps, open groups that make
 // several events one step, undo and redo. Main thread only.
-class IUndoMgr
+class IUndoMgr : public za::host::IUndoMgr
 {
 public:
     // Flags of GetState.
@@ -27,23 +27,24 @@ public:
     // Records an event; ownership passes in, also when refused (the event is
     // then deleted). False when refused (null, busy, suspended) or when the
     // event is not necessary.
-    virtual bool AddEvent(IUndoEvent* in_pEvent) = 0;
+    bool AddEvent(IUndoEvent* in_pEvent) override = 0;
     // Opens a group (null makes a plain ComplexUndoEvent); ownership passes in.
-    // False, with the group deleted, while busy or suspended.
-    virtual bool OpenGroup(IComplexUndoEvent* in_pGroup) = 0;
+    // A plug-in's group keeps its own name. False, with the group deleted,
+    // while busy or suspended.
+    bool OpenGroup(za::host::IComplexUndoEvent* in_pGroup) override = 0;
     // Closes the innermost group and records it; a single sub-event is recorded
     // alone unless in_bKeepAsGroup. An empty group records nothing (true).
     // While recording is suspended the group is still closed and recorded.
     // False when no group is open or the manager is busy (the group then stays
     // open), or when what it holds is not necessary.
-    virtual bool CloseGroup(const CStdStr<wchar_t>& in_name, bool in_bKeepAsGroup) = 0;
+    bool CloseGroup(const CStdStr<wchar_t>& in_name, bool in_bKeepAsGroup) override = 0;
     // Discards the innermost group and what it holds, undoing nothing; also
     // while suspended. False when no group is open or the manager is busy.
-    virtual bool CancelGroup() = 0;
+    bool CancelGroup() override = 0;
     // Neither busy nor suspended.
-    virtual bool IsRecording() = 0;
+    bool IsRecording() override = 0;
     // An undo, a redo or an AddEvent is running.
-    virtual bool IsBusy() = 0;
+    bool IsBusy() override = 0;
     // Up to in_uCount steps; false when nothing ran or the last step failed.
     virtual bool Undo(std::uint32_t in_uCount) = 0;
     virtual bool Redo(std::uint32_t in_uCount) = 0;
@@ -68,5 +69,5 @@ public:
     // The same on the lock count; while locked nothing can be undone or redone.
     virtual std::uint32_t LockUndoRedo(bool in_bUnlock) = 0;
 
-    virtual ~IUndoMgr() = default;
+    ~IUndoMgr() override = default;
 };

@@ -78,7 +78,7 @@ UndoMgr::~UndoMgr()
         if (IObjectUndoEventFactory::m_pInstance == &ObjectUndoEventFactory::Instance())
             IObjectUndoEventFactory::m_pInstance = nullptr;
     }
-    for (IComplexUndoEvent* pGroup : m_openGroups)
+    for (za::host::IComplexUndoEvent* pGroup : m_openGroups)
         delete pGroup;
     m_openGroups.clear();
 }
@@ -184,7 +184,7 @@ void UndoMgr::CollectWorkUnits(IUndoEvent* in_pEvent, UndoItem& io_item)
     }
 }
 
-bool UndoMgr::OpenGroup(IComplexUndoEvent* in_pGroup)
+bool UndoMgr::OpenGroup(za::host::IComplexUndoEvent* in_pGroup)
 {
     if (IsBusyState() || m_uSuspendCount > 0)
     {
@@ -204,7 +204,7 @@ bool UndoMgr::CloseGroup(const CStdStr<wchar_t>& in_name, bool in_bKeepAsGroup)
     // suspension is still recorded, so the step is neither lost nor left open.
     if (IsBusyState() || m_openGroups.empty())
         return false;
-    IComplexUndoEvent* pGroup = m_openGroups.back();
+    za::host::IComplexUndoEvent* pGroup = m_openGroups.back();
     m_openGroups.pop_back();
 
     IUndoEvent* pToRecord = nullptr;
@@ -213,8 +213,9 @@ bool UndoMgr::CloseGroup(const CStdStr<wchar_t>& in_name, bool in_bKeepAsGroup)
     bool bRecordsGroup = false;
     if (!pToRecord && !pGroup->IsEmpty())
     {
-        if (!in_name.empty())
-            pGroup->SetName(in_name);
+        // A plug-in's own group names itself.
+        if (auto* pNamed = dynamic_cast<IComplexUndoEvent*>(pGroup); pNamed && !in_name.empty())
+            pNamed->SetName(in_name);
         pToRecord = pGroup;
         bRecordsGroup = true;
     }
@@ -395,7 +396,7 @@ bool UndoMgr::Clear()
 {
     m_mainHistory.Clear();
     m_playbackHistory.Clear();
-    for (IComplexUndoEvent* pGroup : m_openGroups)
+    for (za::host::IComplexUndoEvent* pGroup : m_openGroups)
         delete pGroup;
     m_openGroups.clear();
     m_uState &= ~State_GroupOpen;

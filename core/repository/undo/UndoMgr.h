@@ -66,7 +66,7 @@ public:
     void Destroy() override;
 
     bool AddEvent(IUndoEvent* in_pEvent) override;
-    bool OpenGroup(IComplexUndoEvent* in_pGroup) override;
+    bool OpenGroup(za::host::IComplexUndoEvent* in_pGroup) override;
     bool CloseGroup(const CStdStr<wchar_t>& in_name, bool in_bKeepAsGroup) override;
     bool CancelGroup() override;
     bool IsRecording() override;
@@ -108,7 +108,7 @@ private:
     History m_mainHistory;
     History m_playbackHistory;
     History* m_pCurrentHistory;
-    std::deque<IComplexUndoEvent*> m_openGroups;
+    std::deque<za::host::IComplexUndoEvent*> m_openGroups;
     std::uint32_t m_uState = 0;
     std::uint32_t m_uSuspendCount = 0;
     std::uint32_t m_uLockCount = 0;

@@ -14,6 +14,7 @@
 #include "core/objects/project/PlaybenchModule.h"
 #include "core/repository/notify/NotifyData.h"
 
+class IPluginBridge;
 class IStateTransition;
 
 namespace ZObjNotify
@@ -731,11 +732,14 @@ public:
 
 namespace PluginNotifications
 {
-// "PluginDataChanged"
+// "PluginDataChanged": the plug-in object, its plug-in instance and the id of the data that changed
 class PluginNotifyParam : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    IZObject* m_pObject = nullptr;
+    IPluginBridge* m_pBridge = nullptr;
+    std::uint16_t m_uDataId = 0;
 };
 } // namespace PluginNotifications
 

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/strings/DvGuid.h"
+#include "base/strings/ROString.h"
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/ZObjectType.h"
+#include "core/services/plugins/ALPluginInfo.h"
 
+class IPlugin;
 class IZObject;
 
 class PluginHelpers
@@ -22,6 +26,19 @@ public:
     // Clears the output, then GetClassID of each object in order.
     static void GetClassIDVector(const std::vector<IZObject*>& in_objects, bool in_bTypeClassId,
                                  std::vector<std::uint32_t>& out_classIds);
+    // False for none; whether the object holds an instance of its plug-in.
+    static bool IsPluginInstalled(const IPlugin* in_pPlugin);
+    // False for none or a class id the registry does not describe; else whether the description
+    // supports the project platform (the platform's base platform).
+    static bool PlatformSupported(const IPlugin* in_pPlugin, const DV::ZorrinAuthoringAPI::DvGuid& in_platform);
+    // False in the same cases, and for a capability that is not a boolean; else the description's
+    // capability on the platform.
+    static bool GetPluginCapability(const IPlugin* in_pPlugin, const DV::ZorrinAuthoringAPI::DvGuid& in_platform,
+                                    ALPluginInfo::PlatformProperty in_eCapability);
+    // Appends the names of the class's value properties (not its references), then stably sorts
+    // the whole output by display index (none counts as -1). Output untouched without a
+    // description.
+    static void GetSortedProperties(std::uint32_t in_classId, std::vector<ROString>& io_names);
     // The plug-in's name for reports: the class id in decimal when its company id is 64 to 255
     // (the low 16 bits, read as signed, between 1024 and 4095), else the plug-in's name. Empty
     // for an object that is no plug-in or conversion plug-in.

@@ -2,6 +2,7 @@
 
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ZObjectFactory.h"
+#include "core/objects/plugins/IPluginNameHolder.h"
 #include "core/project/WorkUnitHelpers.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/IPropertyGroupService.h"
@@ -10,15 +11,6 @@
 #include "core/repository/undo/IUndoMgr.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
-#include "core/services/plugins/PluginMgr.h"
-
-CStdStr<wchar_t> IPluginObjectNames::GetPluginName(const IZObject* in_pObject) const
-{
-    if (!in_pObject || !PluginMgr::m_pInstance)
-        return CStdStr<wchar_t>();
-    const PluginInfo* pInfo = PluginMgr::m_pInstance->GetPluginInfo(in_pObject->GetClassId());
-    return pInfo ? pInfo->Name() : CStdStr<wchar_t>();
-}
 
 ZObjectType PluginObjectModelQueries::ObjectTypeOfName(const CStdStr<wchar_t>& in_name)
 {
@@ -93,9 +85,10 @@ std::uint32_t PluginObjectModelQueries::TypeClassId(ZObjectType in_type)
     return classId == 0xFFFFFFFFu ? 0 : classId;
 }
 
-CStdStr<wchar_t> PluginObjectModelQueries::PluginName(const IZObject* in_pObject)
+CStdStr<wchar_t> PluginObjectModelQueries::GetPluginName(const IZObject* in_pObject)
 {
-    return KernelSeam<IPluginObjectNames>::Get().GetPluginName(in_pObject);
+    const auto* pHolder = dynamic_cast<const IPluginNameHolder*>(in_pObject);
+    return pHolder ? pHolder->GetPluginName() : CStdStr<wchar_t>();
 }
 
 bool PluginObjectModelQueries::UndoBusy()

@@ -2,29 +2,17 @@
 // The questions that definitions, restrictions and dependencies ask of the object model and the
 // project structure (type names, categories, top work units, references, undo and display
 // groups). Each is answered by its owner: the type and top-work-unit tables, the object itself,
-// the repository, the undo manager, the property-group service of the registry; the name of a
-// plug-in object by the plug-in objects' own slot.
+// the repository, the undo manager, the property-group service of the registry.
 #include <cstdint>
 #include <set>
 #include <string>
 
 #include "base/strings/ROString.h"
 #include "base/strings/StdStr.h"
-#include "core/objectmodel/KernelSeam.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 #include "core/objectmodel/ZObjectType.h"
 
 class IZObject;
-
-// The name of the plug-in behind a plug-in object (source, effect, device, inner object or
-// conversion plug-in). Without installed answers: the plug-in registry's name of the object's
-// class id; empty when the registry has no description of it.
-class IPluginObjectNames
-{
-public:
-    virtual ~IPluginObjectNames() = default;
-    virtual CStdStr<wchar_t> GetPluginName(const IZObject* in_pObject) const;
-};
 
 struct PluginObjectModelQueries
 {
@@ -52,7 +40,9 @@ struct PluginObjectModelQueries
     static IZObject* ObjectOfGuid(const GUID& in_guid);
     // The class id of an object type's class; 0 for a number that is no type.
     static std::uint32_t TypeClassId(ZObjectType in_type);
-    static CStdStr<wchar_t> PluginName(const IZObject* in_pObject);
+    // The name a plug-in object (source, effect, device, inner object or conversion plug-in)
+    // holds; empty for any other object or none.
+    static CStdStr<wchar_t> GetPluginName(const IZObject* in_pObject);
     // Whether the undo manager is undoing, redoing or adding an event; false without one.
     static bool UndoBusy();
     // Records the display group (UTF-8) of a property name with the property group service; a

@@ -305,7 +305,7 @@ public:
         m_events.push_back(Utf8(name));
         return true;
     }
-    bool OpenGroup(IComplexUndoEvent* in_pGroup) override
+    bool OpenGroup(za::host::IComplexUndoEvent* in_pGroup) override
     {
         delete in_pGroup;
         if (!IsRecording())

@@ -145,7 +145,7 @@ public:
         if (!Base::SetValue(in_desc, in_value))
             return false;
         if (auto* pOwner = dynamic_cast<IInnerObjectOwner*>(GetOwner()))
-            pOwner->OnInnerObjectPropertyChanged(this, in_desc.platform, in_desc.name);
+            pOwner->NotifyInnerObjectPropertyChanged(this, in_desc.platform, in_desc.name);
         return true;
     }
 };

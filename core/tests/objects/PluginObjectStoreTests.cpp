@@ -60,11 +60,11 @@ class TestStore : public WithHostSet<ZPluginObjectStore<ZObjectBase<IZTestPlugin
 public:
     TestStore() : WithHostSet<ZPluginObjectStore<ZObjectBase<IZTestPluginObject, 1>>>(nullptr, 0) {}
     ZObjectType GetType() const override { return ZObjectType_Effect; }
-    bool OnInnerObjectChanged(IZObject* in_pObject, std::uint32_t in_uIndex, bool in_bRemoved) override
+    void NotifyInnerObjectPropertyChanged(IZObject*, const GUID&, const ROString&) override {}
+    void NotifyInnerObjectAddedRemoved(IZObject* in_pObject, std::uint32_t in_uIndex, std::int32_t in_iOperation) override
     {
-        m_notices.push_back(std::string(in_bRemoved ? "removed " : "inserted ") + ktest::Utf8(in_pObject->GetName()) +
-                            " " + std::to_string(in_uIndex));
-        return true;
+        m_notices.push_back(std::string(in_iOperation == InnerObject_Removed ? "removed " : "inserted ") +
+                            ktest::Utf8(in_pObject->GetName()) + " " + std::to_string(in_uIndex));
     }
     std::vector<std::string> m_notices;
 };

@@ -1,6 +1,7 @@
 // Plug-in object questions: plug-in types, class ids and names for reports.
 #include <gtest/gtest.h>
 
+#include "core/objects/plugins/IPluginNameHolder.h"
 #include "core/services/plugins/PluginHelpers.h"
 #include "core/services/plugins/PluginObjectModelQueries.h"
 #include "core/tests/plugins/PluginTestObject.h"
@@ -9,13 +10,14 @@ namespace
 {
 class PluginHelpersTests : public ::testing::Test
 {
-protected:
-    // The plug-in objects' names: every plug-in is "Delay".
-    struct Names : IPluginObjectNames
-    {
-        CStdStr<wchar_t> GetPluginName(const IZObject*) const override { return L"Delay"; }
-    } m_names;
-    KernelSeam<IPluginObjectNames>::Scoped m_namesSlot{m_names};
+};
+
+// A plug-in object of any kind holding the plug-in name "Delay".
+class NamedPluginObject : public PluginTestObject, public IPluginNameHolder
+{
+public:
+    using PluginTestObject::PluginTestObject;
+    CStdStr<wchar_t> GetPluginName() const override { return L"Delay"; }
 };
 
 std::uint32_t ClassId(std::uint32_t in_pluginId, std::uint32_t in_companyId, std::uint32_t in_kind)
@@ -71,13 +73,13 @@ TEST_F(PluginHelpersTests, AnonymousNamesHideCompanies64To255)
     for (const auto& entry : cases)
     {
         SCOPED_TRACE(entry.uCompany);
-        auto object = MakeTestObject(entry.type);
+        auto object = MakeTestObject<NamedPluginObject>(entry.type);
         object->m_uClassId = ClassId(7, entry.uCompany, 3);
         const CStdStr<wchar_t> expected =
             entry.bAnonymous ? CStdStr<wchar_t>(std::to_string(object->m_uClassId)) : CStdStr<wchar_t>(L"Delay");
         EXPECT_EQ(PluginHelpers::GetAnonymousPluginName(object.Get()), expected);
     }
-    auto sound = MakeTestObject(ZObjectType_Sound);
+    auto sound = MakeTestObject<NamedPluginObject>(ZObjectType_Sound);
     EXPECT_TRUE(PluginHelpers::GetAnonymousPluginName(sound.Get()).empty());
     EXPECT_TRUE(PluginHelpers::GetAnonymousPluginName(nullptr).empty());
 }

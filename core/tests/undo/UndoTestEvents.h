@@ -78,7 +78,7 @@ public:
     FakeUndoMgr() : m_pPrevious(m_instance) { m_instance = this; }
     ~FakeUndoMgr() override
     {
-        for (IComplexUndoEvent* pGroup : m_open)
+        for (za::host::IComplexUndoEvent* pGroup : m_open)
             delete pGroup;
         m_instance = m_pPrevious;
     }
@@ -88,7 +88,7 @@ public:
         delete in_pEvent;
         return false;
     }
-    bool OpenGroup(IComplexUndoEvent* in_pGroup) override
+    bool OpenGroup(za::host::IComplexUndoEvent* in_pGroup) override
     {
         m_calls.push_back("open");
         if (!m_bAccept)
@@ -136,7 +136,7 @@ public:
     bool m_bAccept = true;
     bool m_bAcceptClose = true;
     std::vector<std::string> m_calls;
-    std::vector<IComplexUndoEvent*> m_open;
+    std::vector<za::host::IComplexUndoEvent*> m_open;
 
 private:
     IUndoMgr* m_pPrevious;
