@@ -121,6 +121,13 @@ TEST_F(PositioningHandlersTest, AttenuationLoadRefusesUnknownCurveUsesAndContent
                        "</CurveUsageInfo>") +
              "</Attenuation>",
          PersistResult::Failed);
+    // A second curve in one entry is not read as the next entry.
+    Load("Attenuation",
+         std::string(kAttenuationOpen) +
+             UsageList("<CurveUsageInfo Platform=\"Linked\" CurveToUse=\"Custom\"><Curve Name=\"C\" ID=\"\"/>"
+                       "<Curve Name=\"D\" ID=\"\"/></CurveUsageInfo>") +
+             "</Attenuation>",
+         PersistResult::XmlError);
     // Not an attenuation at all.
     auto thing = ltest::MakeListThing(L"Attenuation");
     htest::MemoryDocument doc(std::string(kAttenuationOpen) + UsageList("") + "</Attenuation>");
