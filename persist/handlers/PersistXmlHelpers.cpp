@@ -206,4 +206,9 @@ std::uint32_t LeadingUInt32(const char* in_szUtf8)
     }
     return static_cast<std::uint32_t>(value);
 }
+
+bool IsElementNamed(za::XmlReader& in_reader, const char* in_szName)
+{
+    return in_reader.GetNodeType() == za::XmlNode_Element && std::strcmp(in_reader.GetLocalNameUtf8(), in_szName) == 0;
+}
 } // namespace PersistXml

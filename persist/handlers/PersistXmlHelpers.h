@@ -80,6 +80,9 @@ PersistResult CreateAndLoad(IPersistHandler& in_handler, IZorrinDocumentReader* 
 // on the error output; the save goes on without it.
 void ReportNotSaved(const char* in_szListName, const IPersistable* in_pObject);
 
+// Whether the reader stands on the start of an element of that name (compared exactly).
+bool IsElementNamed(za::XmlReader& in_reader, const char* in_szName);
+
 // The leading decimal digits as an unsigned 32-bit number; 0 without a digit or beyond
 // 4294967295. The rest of the text is ignored.
 std::uint32_t LeadingUInt32(const char* in_szUtf8);

@@ -9,12 +9,37 @@
 #include "persist/document/PersistFileReader.h"
 #include "persist/document/PersistFileWriter.h"
 #include "persist/document/SchemaFiles.h"
+#include "persist/handlers/AcousticTexturePersistHandler.h"
+#include "persist/handlers/ActionPersistHandler.h"
+#include "persist/handlers/AttenuationPersistHandler.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
+#include "persist/handlers/ControlSurfaceBindingGroupPersistHandler.h"
+#include "persist/handlers/ControlSurfaceBindingPersistHandler.h"
+#include "persist/handlers/ControlSurfaceSessionPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
+#include "persist/handlers/CustomStatePersistHandler.h"
+#include "persist/handlers/EventActionExceptionPersistHandler.h"
+#include "persist/handlers/EventPersistHandler.h"
+#include "persist/handlers/GameParameterPersistHandler.h"
+#include "persist/handlers/ModifierPersistHandler.h"
+#include "persist/handlers/ModulatorEnvelopePersistHandler.h"
+#include "persist/handlers/ModulatorLfoPersistHandler.h"
+#include "persist/handlers/ModulatorTimePersistHandler.h"
+#include "persist/handlers/PannerPersistHandler.h"
+#include "persist/handlers/PositionPersistHandler.h"
+#include "persist/handlers/PositioningInfoPersistHandler.h"
 #include "persist/handlers/PropertyCurveListPersistHandler.h"
 #include "persist/handlers/PropertyListPersistHandler.h"
+#include "persist/handlers/QueryPersistHandler.h"
 #include "persist/handlers/RTPCPersistHandler.h"
 #include "persist/handlers/ReferenceListPersistHandler.h"
+#include "persist/handlers/SearchCriteriaPersistHandler.h"
+#include "persist/handlers/StateGroupPersistHandler.h"
+#include "persist/handlers/StateInfoPersistHandler.h"
+#include "persist/handlers/StatePersistHandler.h"
+#include "persist/handlers/SwitchGroupPersistHandler.h"
+#include "persist/handlers/SwitchPersistHandler.h"
+#include "persist/handlers/TriggerPersistHandler.h"
 #include "persist/handlers/WorkUnitPersistHandler.h"
 #include "persist/service/IPersistHandler.h"
 #include "persist/service/MigrationStepTable.h"
@@ -61,6 +86,31 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new ReferenceListPersistHandler());
     m_ownedHandlers.push_back(new PropertyCurveListPersistHandler());
     m_ownedHandlers.push_back(new WorkUnitPersistHandler());
+    m_ownedHandlers.push_back(new PositionPersistHandler());
+    m_ownedHandlers.push_back(new ModifierPersistHandler());
+    m_ownedHandlers.push_back(new AttenuationPersistHandler());
+    m_ownedHandlers.push_back(new PannerPersistHandler());
+    m_ownedHandlers.push_back(new PositioningInfoPersistHandler());
+    m_ownedHandlers.push_back(new ModulatorLfoPersistHandler());
+    m_ownedHandlers.push_back(new ModulatorEnvelopePersistHandler());
+    m_ownedHandlers.push_back(new ModulatorTimePersistHandler());
+    m_ownedHandlers.push_back(new EventPersistHandler());
+    m_ownedHandlers.push_back(new ActionPersistHandler());
+    m_ownedHandlers.push_back(new EventActionExceptionPersistHandler());
+    m_ownedHandlers.push_back(new SwitchGroupPersistHandler());
+    m_ownedHandlers.push_back(new SwitchPersistHandler());
+    m_ownedHandlers.push_back(new StateGroupPersistHandler());
+    m_ownedHandlers.push_back(new StatePersistHandler());
+    m_ownedHandlers.push_back(new CustomStatePersistHandler());
+    m_ownedHandlers.push_back(new GameParameterPersistHandler());
+    m_ownedHandlers.push_back(new QueryPersistHandler());
+    m_ownedHandlers.push_back(new SearchCriteriaPersistHandler());
+    m_ownedHandlers.push_back(new TriggerPersistHandler());
+    m_ownedHandlers.push_back(new ControlSurfaceSessionPersistHandler());
+    m_ownedHandlers.push_back(new ControlSurfaceBindingPersistHandler());
+    m_ownedHandlers.push_back(new ControlSurfaceBindingGroupPersistHandler());
+    m_ownedHandlers.push_back(new StateInfoPersistHandler());
+    m_ownedHandlers.push_back(new AcousticTexturePersistHandler());
 }
 
 bool PersistService::Init()

@@ -1,7 +1,7 @@
 #pragma once
 // Doubles for the list element tests: an object with declared property flags and types, plain
 // stored values, modifiers and game-parameter controls per property; a control that holds its
-// curve; a curve owner; a modifier; a handler double for "Modifier" elements; and the fixture
+// curve; a curve owner; a modifier; and the fixture
 // that publishes the handlers of the lists, curves and controls.
 #include <functional>
 #include <map>
@@ -20,6 +20,7 @@
 #include "core/objectmodel/ZObjectBase.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
+#include "persist/handlers/ModifierPersistHandler.h"
 #include "persist/handlers/PropertyCurveListPersistHandler.h"
 #include "persist/handlers/PropertyListPersistHandler.h"
 #include "persist/handlers/RTPCPersistHandler.h"
@@ -265,18 +266,11 @@ inline IZObject* ListObjectFactory::CreatePersistable(const CStdStr<wchar_t>& in
     return pThing;
 }
 
-// The "Modifier" element: the common object form with a property list.
-class ModifierPersistHandlerDouble : public htest::ThingPersistHandler
-{
-public:
-    ModifierPersistHandlerDouble() : htest::ThingPersistHandler("Modifier", {L"PropertyList"}) {}
-};
-
 inline const GUID kListThingGuid =
     StringHelp::ConvertStringToDvGuid(za::BasicStringView<wchar_t>(L"{11111111-2222-3333-4444-555555555555}"));
 
 // A project with the platforms Windows, and Left and Right built on PS5; the load log; the
-// handlers of the list elements, curves, controls and work units, "Modifier" as a double and
+// handlers of the list elements, curves, controls and work units, "Modifier" and
 // "Thing" for objects holding the lists; objects made by ListObjectFactory.
 class ListHandlersTest : public ::testing::Test
 {
@@ -294,7 +288,7 @@ protected:
         m_scope.Add(new CurvePersistHandler("Curve"));
         m_scope.Add(new CurvePersistHandler("Path2D"));
         m_scope.Add(new RTPCPersistHandler());
-        m_scope.Add(new ModifierPersistHandlerDouble());
+        m_scope.Add(new ModifierPersistHandler());
         m_pThing = &m_scope.Add(
             new htest::ThingPersistHandler("Thing", {L"Comment", L"PropertyList", L"ReferenceList", L"ChildrenList"}));
     }
