@@ -11,7 +11,11 @@
 #include "persist/document/SchemaFiles.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
+#include "persist/handlers/FolderPersistHandler.h"
+#include "persist/handlers/LanguagePersistHandler.h"
+#include "persist/handlers/PlaybenchSessionPersistHandler.h"
 #include "persist/handlers/PropertyCurveListPersistHandler.h"
+#include "persist/handlers/ProjectPersistHandler.h"
 #include "persist/handlers/PropertyListPersistHandler.h"
 #include "persist/handlers/RTPCPersistHandler.h"
 #include "persist/handlers/ReferenceListPersistHandler.h"
@@ -61,6 +65,10 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new ReferenceListPersistHandler());
     m_ownedHandlers.push_back(new PropertyCurveListPersistHandler());
     m_ownedHandlers.push_back(new WorkUnitPersistHandler());
+    m_ownedHandlers.push_back(new ProjectPersistHandler());
+    m_ownedHandlers.push_back(new FolderPersistHandler());
+    m_ownedHandlers.push_back(new LanguagePersistHandler());
+    m_ownedHandlers.push_back(new PlaybenchSessionPersistHandler());
 }
 
 bool PersistService::Init()
