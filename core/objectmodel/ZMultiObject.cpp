@@ -117,7 +117,7 @@ CStdStr<wchar_t> ZMultiObject::GetDescription() const
 
 // --- Selection and mirror ---
 
-void ZMultiObject::SetSelection(const std::vector<CSmartPtr<IZObject>>& in_objects)
+void ZMultiObject::SetObjects(const std::vector<CSmartPtr<IZObject>>& in_objects)
 {
     const CSmartPtr<IZObject> hold(this);
     ReplaceSelection(in_objects);
@@ -162,10 +162,10 @@ void ZMultiObject::ReplaceSelection(const std::vector<CSmartPtr<IZObject>>& in_o
     selection.clear();
 }
 
-std::uint32_t ZMultiObject::GetPropertyClassId(const ROString& in_name) const
+std::uint32_t ZMultiObject::GetPropertySetTypeOf(const ROString& in_name) const
 {
     const ZObjectSmartPtr first = ZObjectHelpers::GetFirstObjectWithProperty(in_name, m_selection);
-    return first ? first->GetClassId() : kNoClassId;
+    return first ? first->GetClassId() : kNoPropertySetType;
 }
 
 void ZMultiObject::GetPropertyUnion(PropertyUnion& out_union) const
@@ -183,22 +183,18 @@ std::vector<IZObject*> ZMultiObject::GetObjects() const
     return objects;
 }
 
-IZObject* ZMultiObject::OverrideSource(IZObject* in_pObject, const PluginProperty& in_decl,
-                                       ROString* io_pOverride) const
+IZObject* ZMultiObject::OverrideSource(IZObject* in_pObject, const PluginProperty& in_decl) const
 {
-    ROString overrideName = io_pOverride ? *io_pOverride : ROString();
-    if (overrideName.empty())
-        for (const auto& entry : in_decl.Dependencies())
-        {
-            const auto* pOverride = dynamic_cast<const OverrideDependency*>(entry.second.Get());
-            if (!pOverride || pOverride->Name().empty() || pOverride->Name() == in_decl.Name() ||
-                !in_pObject->HasProperty(pOverride->Name()))
-                continue;
-            overrideName = pOverride->Name();
-            break;
-        }
-    if (io_pOverride)
-        *io_pOverride = overrideName;
+    ROString overrideName;
+    for (const auto& entry : in_decl.Dependencies())
+    {
+        const auto* pOverride = dynamic_cast<const OverrideDependency*>(entry.second.Get());
+        if (!pOverride || pOverride->Name().empty() || pOverride->Name() == in_decl.Name() ||
+            !in_pObject->HasProperty(pOverride->Name()))
+            continue;
+        overrideName = pOverride->Name();
+        break;
+    }
     if (overrideName.empty())
         return in_pObject;
     IZObject* pSource = in_pObject->GetSourceOfOverride(PropertyDescriptor(m_currentPlatform, overrideName));
@@ -213,7 +209,7 @@ bool ZMultiObject::ComputeCommonValue(const PluginProperty& in_decl, za::Variant
         if (!ZObjectHelpers::IsPropertyVisible(object.Get(), in_decl.Name()) ||
             !object->GetPluginProperty(in_decl.Name()))
             continue;
-        IZObject* pSource = OverrideSource(object.Get(), in_decl, nullptr);
+        IZObject* pSource = OverrideSource(object.Get(), in_decl);
         za::Variant value;
         pSource->GetValue(PropertyDescriptor(m_currentPlatform, in_decl.Name()), value);
         if (bFirst)
@@ -233,13 +229,13 @@ bool ZMultiObject::ComputeCommonValue(const PluginProperty& in_decl, za::Variant
 bool ZMultiObject::ComputeCommonReference(const PluginProperty& in_decl, CSmartPtr<IObjectReference>& out_ref) const
 {
     bool bFirst = true;
-    ROString overrideName;
     for (const CSmartPtr<IZObject>& object : m_selection)
     {
         if (!ZObjectHelpers::IsPropertyVisible(object.Get(), in_decl.Name()) ||
             !object->GetPluginProperty(in_decl.Name()))
             continue;
-        IZObject* pSource = OverrideSource(object.Get(), in_decl, &overrideName);
+        // Each object's own override property decides, as for values.
+        IZObject* pSource = OverrideSource(object.Get(), in_decl);
         CSmartPtr<IObjectReference> reference;
         pSource->GetReference(reference, PropertyDescriptor(m_currentPlatform, in_decl.Name()));
         if (bFirst)
@@ -379,8 +375,9 @@ void ZMultiObject::OnMemberReferenceChange(const IZObject::ReferenceChangeInfo* 
 void ZMultiObject::OnMemberPropertyChanged(const PropertyDescriptor& in_desc, std::int32_t in_reasons)
 {
     const CSmartPtr<IZObject> hold(this);
-    if (in_reasons & 0x3FC)
-        NotifyPropertyChanged(in_desc, in_reasons);
+    // Editors bound to the mirror redraw for the reasons that are not value or link changes.
+    if (const std::int32_t others = in_reasons & 0x3FC)
+        NotifyPropertyChanged(in_desc, others);
     if (in_reasons & 0x2)
         UpdateLinkState(in_desc.name);
     if (!(in_reasons & 0x3))
@@ -520,7 +517,7 @@ bool ZMultiObject::SetReference(const PropertyDescriptor& in_key, const GUID& in
 
 bool ZMultiObject::Delete()
 {
-    SetSelection({});
+    SetObjects({});
     return Base::Delete();
 }
 
@@ -740,8 +737,10 @@ bool ZMultiObject::GetAllParamControls(std::vector<GUID>& io_guids) const
 
 bool ZMultiObject::IsParamControlMixed(const ROString& in_name) const
 {
+    // Controlled in the selection once the objects bind two controls to the property between
+    // them (the same control counted once per object).
     std::vector<GUID> controls;
-    return m_selection.size() >= 2 && GetPropertyParamControls(in_name, controls);
+    return m_selection.size() >= 2 && GetPropertyParamControls(in_name, controls) && controls.size() >= 2;
 }
 
 const IStateAware::StateGroupList& ZMultiObject::GetStateGroups() const

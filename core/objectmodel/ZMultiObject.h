@@ -25,7 +25,7 @@ class ZMultiObject final : public ZObject<RefCountBase<PropertySetImpl<IZMultiOb
 
 public:
     static constexpr std::uint32_t kClassId = 70;
-    static constexpr std::uint32_t kNoClassId = 0x4A0010;
+    static constexpr std::uint32_t kNoPropertySetType = 0x4A0010;
 
     explicit ZMultiObject(std::uint32_t in_creationFlags);
     ~ZMultiObject() override;
@@ -33,10 +33,10 @@ public:
     virtual CStdStr<wchar_t> GetDescription() const;
 
     // IZMultiObject.
-    void SetSelection(const std::vector<CSmartPtr<IZObject>>& in_objects) override;
-    std::size_t GetSelectionCount() const override { return m_selection.size(); }
+    void SetObjects(const std::vector<CSmartPtr<IZObject>>& in_objects) override;
+    std::size_t GetObjectCount() const override { return m_selection.size(); }
     const std::vector<CSmartPtr<IZObject>>& GetSelection() const override { return m_selection; }
-    std::uint32_t GetPropertyClassId(const ROString& in_name) const override;
+    std::uint32_t GetPropertySetTypeOf(const ROString& in_name) const override;
     void GetPropertyUnion(PropertyUnion& out_union) const override;
     std::vector<IZObject*> GetObjects() const override;
 
@@ -122,7 +122,7 @@ private:
         ~UiUpdateLock();
     };
 
-    // SetSelection without holding the object (also run while it is destroyed).
+    // SetObjects without holding the object (also run while it is destroyed).
     void ReplaceSelection(const std::vector<CSmartPtr<IZObject>>& in_objects);
     void RefreshProperty(const PluginProperty& in_decl);
     bool ComputeCommonValue(const PluginProperty& in_decl, za::Variant& out_value) const;
@@ -135,7 +135,9 @@ private:
     // Calls in_write for each member of a copy of the selection, as one undo step named after its first
     // (or, with in_bNameAfterLast, its last) event, with the views' refresh held until all are written.
     void WriteSelection(bool in_bNameAfterLast, const std::function<void(IZObject&)>& in_write);
-    IZObject* OverrideSource(IZObject* in_pObject, const PluginProperty& in_decl, ROString* io_pOverride) const;
+    // The object whose value applies for the object: the source of its override property, when
+    // the declaration names one that the object has; else the object.
+    IZObject* OverrideSource(IZObject* in_pObject, const PluginProperty& in_decl) const;
     IZObject* FirstDeclaringObject(const ROString& in_name) const;
     IZObject* FirstObjectWithProperty(const ROString& in_name) const;
 

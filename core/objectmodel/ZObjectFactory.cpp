@@ -23,6 +23,9 @@
 #include "core/objects/gamesyncs/ZSwitch.h"
 #include "core/objects/gamesyncs/ZSwitchGroup.h"
 #include "core/objects/gamesyncs/ZTrigger.h"
+#include "core/objects/media/ZExternalSource.h"
+#include "core/objects/media/ZExternalSourceFile.h"
+#include "core/objects/media/ZMidiSource.h"
 #include "core/objects/modulators/ZModulatorEnvelope.h"
 #include "core/objects/modulators/ZModulatorLfo.h"
 #include "core/objects/modulators/ZModulatorTime.h"
@@ -195,6 +198,13 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZMusicClipMidi(in_creationFlags);
     case ZObjectType_MusicEventCue:
         return new ZMusicEventCue(in_creationFlags);
+    // Sources.
+    case ZObjectType_MidiFileSource:
+        return new ZMidiSource(in_creationFlags);
+    case ZObjectType_ExternalSource:
+        return new ZExternalSource(in_creationFlags);
+    case ZObjectType_ExternalSourceFile:
+        return new ZExternalSourceFile(in_creationFlags);
     default:
         break;
     }

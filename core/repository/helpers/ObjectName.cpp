@@ -455,6 +455,16 @@ bool MakeObjectNameValid(ZObjectType in_type, CStdStr<wchar_t>& io_name, const I
     return true;
 }
 
+CStdStr<wchar_t> MakeNameUnique(ZObjectType in_type, const CStdStr<wchar_t>& in_name, const NameSet& in_names)
+{
+    Name name = in_name;
+    RepairCharacters(in_type, name);
+    const Name base = name;
+    for (std::uint32_t counter = 1; in_names.count(name) != 0; ++counter)
+        name = Numbered(base, counter);
+    return name;
+}
+
 void GiveValidName(IZObject* in_pObject, bool in_bRecursive, bool in_bLog)
 {
     if (!in_pObject)

@@ -41,6 +41,9 @@ NameValidationResult ValidateObjectName(ZObjectType in_type, const CStdStr<wchar
 // unchanged, when it was valid already or cannot be repaired (empty).
 bool MakeObjectNameValid(ZObjectType in_type, CStdStr<wchar_t>& io_name, const IZObject* in_pParent,
                          const IZObject* in_pObject, std::uint32_t in_languageId);
+// The name with its characters repaired, then given the first free suffix "_01", "_02", ... while
+// it is among the names (ASCII case ignored). The name unchanged when it is free already.
+CStdStr<wchar_t> MakeNameUnique(ZObjectType in_type, const CStdStr<wchar_t>& in_name, const NameSet& in_names);
 // Repairs the object's name in place (and its descendants' with in_bRecursive, in child order);
 // with in_bLog each rename goes to the project-load log as "NameConflict". Nothing for null or
 // an effect that is not referenceable.

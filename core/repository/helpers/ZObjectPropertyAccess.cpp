@@ -277,7 +277,8 @@ void ZObjectHelpers::InsertPropertiesInto(std::uint32_t in_classId, PluginProper
     const PluginInfo* pInfo = PluginMgr::m_pInstance ? PluginMgr::m_pInstance->GetPluginInfo(in_classId) : nullptr;
     if (!pInfo)
         return;
-    for (const auto& [name, declaration] : pInfo->Properties())
+    // References too: a selection mirrors its common reference targets as it does its values.
+    for (const auto& [name, declaration] : pInfo->PropertiesAndReferences())
         io_properties.emplace(name, declaration);
 }
 

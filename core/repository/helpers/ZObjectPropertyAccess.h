@@ -58,11 +58,11 @@ CStdStr<wchar_t> DisplayNameForProp(const std::vector<ZObjectSmartPtr>& in_objec
 bool IsPropertyVisible(const IPropertySet* in_pSet, const ROString& in_name);
 // Visible on at least one object (false for an empty list).
 bool IsPropertyVisible(const std::vector<ZObjectSmartPtr>& in_objects, const ROString& in_name);
-// Adds the declared properties of each object's type and plug-in class; a name already in the
-// map keeps its first declaration.
+// Adds the declared properties and references of each object's type and plug-in class; a name
+// already in the map keeps its first declaration.
 void FillPropertyNamesUnion(const std::vector<ZObjectSmartPtr>& in_objects, PluginPropertyMap& io_properties);
-// Adds the declared properties of the description whose class id matches, ignoring the low
-// 4 bits; nothing when there is none.
+// Adds the declared properties and references of the description whose class id matches,
+// ignoring the low 4 bits; nothing when there is none.
 void InsertPropertiesInto(std::uint32_t in_classId, PluginPropertyMap& io_properties);
 // Appends the registry's description of each object's class; objects without one are skipped.
 void GetPluginInfo(const std::vector<IZObject*>& in_objects, std::vector<PluginInfo*>& io_infos);

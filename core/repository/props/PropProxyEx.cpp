@@ -406,7 +406,7 @@ void PropProxyEx::UpdateRTPC()
     if (pObject && pObject->GetType() == ZObjectType_MultiObject)
     {
         const auto* pMulti = dynamic_cast<const IZMultiObject*>(pObject);
-        m_bRTPCDisabled = pMulti && pMulti->GetSelectionCount() != 1;
+        m_bRTPCDisabled = pMulti && pMulti->GetObjectCount() != 1;
     }
 }
 
@@ -424,7 +424,7 @@ void PropProxyEx::UpdateState()
     if (pObject && pObject->GetType() == ZObjectType_MultiObject)
     {
         const auto* pMulti = dynamic_cast<const IZMultiObject*>(pObject);
-        m_bStateDisabled = pMulti && pMulti->GetSelectionCount() != 1;
+        m_bStateDisabled = pMulti && pMulti->GetObjectCount() != 1;
     }
 }
 

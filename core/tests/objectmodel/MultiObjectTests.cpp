@@ -13,6 +13,7 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZMultiObject.h"
 #include "core/objectmodel/ZObjectFactory.h"
+#include "core/objectmodel/ZTestObject.h"
 #include "core/repository/helpers/ClassInformationTable.h"
 #include "core/repository/props/GlobalPropMgr.h"
 #include "core/repository/undo/UndoMgr.h"
@@ -24,6 +25,7 @@ namespace
 const ROString kMultiVolume("Volume");
 const ROString kMultiPitch("Pitch");
 const ROString kBusOnly("BusOnly");
+const ROString kTarget("Target");
 
 std::uint32_t ClassIdOf(ZObjectType in_type)
 {
@@ -44,7 +46,8 @@ const std::vector<ClassDeclarations>& Declarations()
         {ZObjectType_Sound, "Sound",
          {R"(<Property Name="Volume" Type="Real64"><DefaultValue>0</DefaultValue><Restrictions><ValueRestriction>
                <Range Type="Real64"><Min>0</Min><Max>10</Max></Range></ValueRestriction></Restrictions></Property>)",
-          R"(<Property Name="Pitch" Type="int32"><DefaultValue>0</DefaultValue></Property>)"}},
+          R"(<Property Name="Pitch" Type="int32"><DefaultValue>0</DefaultValue></Property>)",
+          R"(<Reference Name="Target" SupportLink="true"/>)"}},
         {ZObjectType_Bus, "Bus",
          {R"(<Property Name="Volume" Type="Real64"><DefaultValue>5</DefaultValue><Restrictions><ValueRestriction>
                <Range Type="Real64"><Min>5</Min><Max>20</Max></Range></ValueRestriction></Restrictions></Property>)",
@@ -108,9 +111,36 @@ private:
 // Counts the changes the multi-selection object reports to its own sinks, per name.
 struct SinkRecorder
 {
-    void OnChange(const IPropertySet::PropertyChangeInfo* in_pInfo) { ++m_counts[in_pInfo->descriptor.name.c_str()]; }
+    void OnChange(const IPropertySet::PropertyChangeInfo* in_pInfo)
+    {
+        ++m_counts[in_pInfo->descriptor.name.c_str()];
+        m_reasons.push_back(in_pInfo->reason);
+    }
     IPropertySet::PropertySink Sink() { return IPropertySet::PropertySink(this, &SinkRecorder::OnChange); }
     std::map<std::string, int> m_counts;
+    std::vector<std::int32_t> m_reasons;
+};
+
+// An object that binds the given controls to every property.
+class BoundObject final : public ZTestObject, public IParamControlAware
+{
+public:
+    explicit BoundObject(std::vector<GUID> in_controls) : m_controls(std::move(in_controls)) {}
+    bool GetParamControls(ParamControlMap&) const override { return false; }
+    bool GetPropertyParamControls(const ROString&, std::vector<GUID>& io_guids) const override
+    {
+        io_guids.insert(io_guids.end(), m_controls.begin(), m_controls.end());
+        return !m_controls.empty();
+    }
+    bool GetAllParamControls(std::vector<GUID>& io_guids) const override { return GetPropertyParamControls({}, io_guids); }
+    bool NotifyParamControlChanged(const ROString&, std::uint8_t) override { return true; }
+    bool AddParamControl(const ROString&, IZParamControl*) override { return false; }
+    bool RemoveParamControl(const ROString&, IZParamControl*) override { return false; }
+    bool IsParamControlMixed(const ROString&) const override { return false; }
+    std::uint32_t GetParamControlKind() const override { return 0; }
+
+private:
+    std::vector<GUID> m_controls;
 };
 
 class MultiObject : public ktest::KernelFixture
@@ -139,7 +169,7 @@ protected:
         in_pSet->GetValue(PropertyDescriptor(GUID{}, in_name), value);
         return value;
     }
-    void Select(std::vector<CSmartPtr<IZObject>> in_objects) { m_multi->SetSelection(in_objects); }
+    void Select(std::vector<CSmartPtr<IZObject>> in_objects) { m_multi->SetObjects(in_objects); }
 
     GlobalPropMgr* m_pGlobals = GlobalPropMgr::Create();
     KernelSeam<IClassInformation>::Scoped m_classInfo{ClassInformationTable::Instance()};
@@ -157,8 +187,8 @@ TEST_F(MultiObject, FactoryBuildsTheMultiSelectionObjectForType70)
     EXPECT_EQ(m_multi->GetType(), ZObjectType_MultiObject);
     EXPECT_EQ(m_multi->GetBaseType(), ZObjectType_MultiObject);
     EXPECT_EQ(m_multi->GetDescription(), L"Multi-Object: Represents one or more objects in a selection.");
-    EXPECT_EQ(m_multi->GetSelectionCount(), 0u);
-    EXPECT_EQ(m_multi->GetPropertyClassId(kMultiVolume), ZMultiObject::kNoClassId);
+    EXPECT_EQ(m_multi->GetObjectCount(), 0u);
+    EXPECT_EQ(m_multi->GetPropertySetTypeOf(kMultiVolume), ZMultiObject::kNoPropertySetType);
     EXPECT_EQ(m_multi->GetEffectiveObject(), nullptr);
     EXPECT_FALSE(m_multi->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(1.0)));
     EXPECT_TRUE(m_multi->SetLinked(PropertyDescriptor(GUID{}, kMultiVolume), false));
@@ -169,10 +199,10 @@ TEST_F(MultiObject, MixedValuesShowEmptyAndOneWriteSetsAllInOneUndoStep)
     m_a->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(1.0));
     m_b->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(2.0));
     Select({m_a, nullptr, m_b});
-    EXPECT_EQ(m_multi->GetSelectionCount(), 2u) << "the null entry is dropped";
+    EXPECT_EQ(m_multi->GetObjectCount(), 2u) << "the null entry is dropped";
     std::vector<ROString> names;
     ASSERT_TRUE(m_multi->GetPropertyNames(names));
-    EXPECT_EQ(names.size(), 2u);
+    EXPECT_EQ(names.size(), 3u) << "Volume, Pitch and Target";
     EXPECT_EQ(Value(m_multi.Get(), kMultiVolume).m_vt, za::VT_EMPTY) << "mixed";
     EXPECT_EQ(Value(m_multi.Get(), kMultiPitch), za::Variant(std::int32_t(0))) << "common";
 
@@ -197,11 +227,11 @@ TEST_F(MultiObject, PropertyOfSomeObjectsIsWrittenOnlyToThem)
     Select({m_a, m_bus});
     std::vector<ROString> names;
     m_multi->GetPropertyNames(names);
-    EXPECT_EQ(names.size(), 3u) << "Volume, Pitch and BusOnly";
+    EXPECT_EQ(names.size(), 4u) << "Volume, Pitch, Target and BusOnly";
     ASSERT_TRUE(m_multi->SetValue(PropertyDescriptor(GUID{}, kBusOnly), za::Variant(true)));
     EXPECT_EQ(Value(m_bus.Get(), kBusOnly), za::Variant(true));
     EXPECT_FALSE(m_a->HasProperty(kBusOnly));
-    EXPECT_EQ(m_multi->GetPropertyClassId(kBusOnly), ClassIdOf(ZObjectType_Bus));
+    EXPECT_EQ(m_multi->GetPropertySetTypeOf(kBusOnly), ClassIdOf(ZObjectType_Bus));
 }
 
 TEST_F(MultiObject, RangesAreIntersectedInTheDeclaredType)
@@ -212,7 +242,7 @@ TEST_F(MultiObject, RangesAreIntersectedInTheDeclaredType)
     EXPECT_EQ(min, za::Variant(5.0));
     EXPECT_EQ(max, za::Variant(10.0));
 
-    m_multi->SetSelection({});
+    m_multi->SetObjects({});
     EXPECT_FALSE(m_multi->GetPropertyRange(kMultiVolume, min, max)) << "nothing selected, no declaration";
 }
 
@@ -277,4 +307,117 @@ TEST_F(MultiObject, PlatformsUnlinkedInEveryObjectAreUnlinkedInTheMirrorOthersAr
     Select({m_a, m_b});
     EXPECT_TRUE(m_multi->IsLinkMixed(PropertyDescriptor(p2, kMultiVolume)));
     EXPECT_TRUE(m_multi->IsLinked(PropertyDescriptor(p2, kMultiVolume))) << "linked everywhere when they disagree";
+}
+
+TEST_F(MultiObject, TheUndoStepOfAWriteIsNamedAfterTheFirstChange)
+{
+    ASSERT_TRUE(m_a->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(2.0)));
+    const std::string single = ktest::UndoNamesOf(*m_pUndo).front();
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    m_uNow += 10000;
+
+    m_a->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(3.0));
+    m_b->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(6.0));
+    m_uNow += 10000;
+    Select({m_a, m_b});
+    ASSERT_TRUE(m_multi->SetValue(PropertyDescriptor(GUID{}, kMultiVolume), za::Variant(4.0)));
+    EXPECT_EQ(ktest::UndoNamesOf(*m_pUndo).front(), single);
+}
+
+TEST_F(MultiObject, OtherReasonsReachTheMirrorsSinksWithoutTheValueBits)
+{
+    Select({m_a, m_b});
+    SinkRecorder recorder;
+    m_multi->AddPropertySink(PropertyDescriptor(GUID{}, ROString()), recorder.Sink(), false);
+    const GUID platform = ktest::MakeGuid(0xC1);
+    m_multi->AddPropertySink(PropertyDescriptor(platform, ROString()), recorder.Sink(), false);
+    IPropertySet::PropertyChangeInfo info;
+    info.descriptor = PropertyDescriptor(platform, kMultiVolume);
+    info.reason = 0x4 | 0x1;
+    m_multi->OnMemberPropertyChange(&info);
+    ASSERT_FALSE(recorder.m_reasons.empty());
+    EXPECT_EQ(recorder.m_reasons.front(), 0x4);
+    m_multi->RemovePropertySink(PropertyDescriptor(GUID{}, ROString()), recorder.Sink());
+    m_multi->RemovePropertySink(PropertyDescriptor(platform, ROString()), recorder.Sink());
+}
+
+TEST_F(MultiObject, DifferentReferenceTargetsMirrorAsTheSeveralValuesReference)
+{
+    CSmartPtr<IZObject> one = Create(ZObjectType_Bus, L"One"), two = Create(ZObjectType_Bus, L"Two");
+    ASSERT_TRUE(m_a->SetReference(PropertyDescriptor(GUID{}, kTarget), one->GetGuid(), L"One"));
+    ASSERT_TRUE(m_b->SetReference(PropertyDescriptor(GUID{}, kTarget), one->GetGuid(), L"One"));
+    Select({m_a, m_b});
+    CSmartPtr<IObjectReference> mirrored;
+    m_multi->GetReference(mirrored, PropertyDescriptor(GUID{}, kTarget));
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->GetTargetGuid(), one->GetGuid());
+
+    ASSERT_TRUE(m_b->SetReference(PropertyDescriptor(GUID{}, kTarget), two->GetGuid(), L"Two"));
+    Select({m_a, m_b});
+    m_multi->GetReference(mirrored, PropertyDescriptor(GUID{}, kTarget));
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->GetTargetGuid(), MixedReferenceGuid());
+    EXPECT_EQ(ktest::Utf8(mirrored->GetTargetName()), "-");
+}
+
+TEST_F(MultiObject, ATargetThatCannotBeSharedIsCopiedForEachObject)
+{
+    CSmartPtr<IZObject> owned = Create(ZObjectType_Bus, L"Owned", IZObject::Creation_Embedded);
+    ASSERT_FALSE(owned->IsReferenceable());
+    Select({m_a, m_b});
+    m_multi->SetReference(PropertyDescriptor(GUID{}, kTarget), owned->GetGuid(), L"Owned", GUID{}, ROString(), 0, false);
+    CSmartPtr<IObjectReference> a, b;
+    m_a->GetReference(a, PropertyDescriptor(GUID{}, kTarget));
+    m_b->GetReference(b, PropertyDescriptor(GUID{}, kTarget));
+    ASSERT_TRUE(a && b);
+    EXPECT_FALSE(a->GetTargetGuid() == GUID{});
+    EXPECT_FALSE(a->GetTargetGuid() == owned->GetGuid());
+    EXPECT_FALSE(b->GetTargetGuid() == owned->GetGuid());
+    EXPECT_FALSE(a->GetTargetGuid() == b->GetTargetGuid());
+}
+
+TEST_F(MultiObject, MirroringAReferenceLinkStateNeverWritesBackToTheSelection)
+{
+    const GUID p1 = ktest::MakeGuid(0xC1), p2 = ktest::MakeGuid(0xC2);
+    ktest::TestPlatforms platforms;
+    platforms.m_platforms = {p1, p2};
+    KernelSeam<IProjectPlatforms>::Scoped slot(platforms);
+    CSmartPtr<IZObject> one = Create(ZObjectType_Bus, L"One");
+    ASSERT_TRUE(m_a->SetReference(PropertyDescriptor(GUID{}, kTarget), one->GetGuid(), L"One"));
+    ASSERT_TRUE(m_a->SetReferenceLinked(PropertyDescriptor(p2, kTarget), false));
+    const std::size_t steps = ktest::UndoNamesOf(*m_pUndo).size();
+
+    Select({m_a, m_b});
+    EXPECT_TRUE(m_multi->IsLinkMixed(PropertyDescriptor(p2, kTarget)));
+    EXPECT_TRUE(m_multi->IsReferenceLinked(PropertyDescriptor(p2, kTarget)));
+    EXPECT_TRUE(m_b->IsReferenceLinked(PropertyDescriptor(p2, kTarget)));
+    EXPECT_FALSE(m_a->IsReferenceLinked(PropertyDescriptor(p2, kTarget)));
+    CSmartPtr<IObjectReference> b;
+    m_b->GetReference(b, PropertyDescriptor(GUID{}, kTarget));
+    EXPECT_FALSE(b && !(b->GetTargetGuid() == GUID{})) << "nothing written to the selection";
+    EXPECT_EQ(ktest::UndoNamesOf(*m_pUndo).size(), steps);
+}
+
+TEST_F(MultiObject, APropertyIsControlledInTheSelectionOnceItHasTwoControls)
+{
+    const GUID x = ktest::MakeGuid(0xD1), y = ktest::MakeGuid(0xD2);
+    struct Case
+    {
+        std::vector<std::vector<GUID>> objects;
+        bool controlled;
+    } cases[] = {
+        {{{x, y}}, false},       // one object
+        {{{x}, {}}, false},      // one control in the selection
+        {{{x}, {x}}, true},      // the same control on two objects
+        {{{x, y}, {}}, true},
+        {{{}, {}}, false},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<CSmartPtr<IZObject>> objects;
+        for (const std::vector<GUID>& controls : c.objects)
+            objects.emplace_back().Attach(new BoundObject(controls));
+        Select(objects);
+        EXPECT_EQ(m_multi->IsParamControlMixed(kMultiVolume), c.controlled) << c.objects.size();
+    }
 }

@@ -147,7 +147,7 @@ TEST_F(Randomizer, UseOfAMultiSelectionIsMixedWhenItsMembersDiffer)
     CSmartPtr<mtest::TestSound> other = Sound(L"Bell");
     CSmartPtr<ZMultiObject> selection;
     selection.Attach(new ZMultiObject(0));
-    selection->SetSelection({CSmartPtr<IZObject>(m_sound.Get()), CSmartPtr<IZObject>(other.Get())});
+    selection->SetObjects({CSmartPtr<IZObject>(m_sound.Get()), CSmartPtr<IZObject>(other.Get())});
     za::Variant used;
     ModifierHelper::GetModifierUsed(selection.Get(), kShared, used);
     EXPECT_EQ(used, za::Variant(false));

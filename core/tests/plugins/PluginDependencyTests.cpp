@@ -313,12 +313,12 @@ TEST_F(PluginDependencyTests, MultiObjectIsEnabledWhenAnyObjectIs)
     }
     CSmartPtr<ZMultiObject> multi;
     multi.Attach(new ZMultiObject(0));
-    multi->SetSelection({CSmartPtr<IZObject>(first.Get()), CSmartPtr<IZObject>(second.Get())});
+    multi->SetObjects({CSmartPtr<IZObject>(first.Get()), CSmartPtr<IZObject>(second.Get())});
     const PropertyDescriptor b{ROString("B")};
     EXPECT_FALSE(PluginDependencyHelpers::IsPropertyEnabled(multi.Get(), b));
     second->m_values[ROString("A")] = za::Variant(std::int32_t(1));
     EXPECT_TRUE(PluginDependencyHelpers::IsPropertyEnabled(multi.Get(), b));
-    multi->SetSelection({});
+    multi->SetObjects({});
     EXPECT_FALSE(PluginDependencyHelpers::IsPropertyEnabled(multi.Get(), b));
 }
 

@@ -156,7 +156,7 @@ TEST_F(PropertyProxy, MultiSelectionOfOtherThanOneObjectDisablesControlsAndState
         std::vector<CSmartPtr<IZObject>> selection{m_sound};
         if (count == 2)
             selection.push_back(other);
-        multi->SetSelection(selection);
+        multi->SetObjects(selection);
         volume.SetObject(nullptr);
         volume.SetObject(multi.Get());
         volume.UpdateRTPC();
