@@ -56,6 +56,10 @@ public:
     virtual CStdStr<wchar_t> GetProjectFolder() const { return {}; }
     // The category of the work units being read; 0 when none is.
     virtual ZObjectCategories::Category CurrentlyLoadingCategory() const { return ZObjectCategories::None; }
+    // The project whose document is being read becomes the open one once its platforms are
+    // known, so that platform names of the rest of the document resolve; the previous one is
+    // released. Nothing for a manager that does not open projects.
+    virtual void SetLoadedProject(IZProject*) {}
 
     // The program's project service; null when none exists.
     static inline IProjectManager* m_pInstance = nullptr;

@@ -272,6 +272,11 @@ IZProject* ProjectManager::GetProject() const
     return dynamic_cast<IZProject*>(m_project.Get());
 }
 
+void ProjectManager::SetLoadedProject(IZProject* in_pProject)
+{
+    m_project = in_pProject;
+}
+
 CStdStr<wchar_t> ProjectManager::GetPlatformName(const GUID& in_platform) const
 {
     return Platforms::GetPlatformName(in_platform);

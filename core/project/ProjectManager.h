@@ -155,6 +155,7 @@ public:
 
     // --- What the project's objects and the other services ask ---
     IZProject* GetProject() const override;
+    void SetLoadedProject(IZProject* in_pProject) override;
     CStdStr<wchar_t> GetPlatformName(const GUID& in_platform) const override;
     bool GetTopWorkUnit(ZObjectCategories::Category in_category, CSmartPtr<IZObject>& out_workUnit) const override;
     const std::vector<Platforms::PlatformInfo>& GetBasePlatformList() const override;

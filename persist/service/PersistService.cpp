@@ -20,14 +20,18 @@
 #include "persist/handlers/CustomStatePersistHandler.h"
 #include "persist/handlers/EventActionExceptionPersistHandler.h"
 #include "persist/handlers/EventPersistHandler.h"
+#include "persist/handlers/FolderPersistHandler.h"
 #include "persist/handlers/GameParameterPersistHandler.h"
+#include "persist/handlers/LanguagePersistHandler.h"
 #include "persist/handlers/ModifierPersistHandler.h"
 #include "persist/handlers/ModulatorEnvelopePersistHandler.h"
 #include "persist/handlers/ModulatorLfoPersistHandler.h"
 #include "persist/handlers/ModulatorTimePersistHandler.h"
 #include "persist/handlers/PannerPersistHandler.h"
+#include "persist/handlers/PlaybenchSessionPersistHandler.h"
 #include "persist/handlers/PositionPersistHandler.h"
 #include "persist/handlers/PositioningInfoPersistHandler.h"
+#include "persist/handlers/ProjectPersistHandler.h"
 #include "persist/handlers/PropertyCurveListPersistHandler.h"
 #include "persist/handlers/PropertyListPersistHandler.h"
 #include "persist/handlers/QueryPersistHandler.h"
@@ -111,6 +115,10 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new ControlSurfaceBindingGroupPersistHandler());
     m_ownedHandlers.push_back(new StateInfoPersistHandler());
     m_ownedHandlers.push_back(new AcousticTexturePersistHandler());
+    m_ownedHandlers.push_back(new ProjectPersistHandler());
+    m_ownedHandlers.push_back(new FolderPersistHandler());
+    m_ownedHandlers.push_back(new LanguagePersistHandler());
+    m_ownedHandlers.push_back(new PlaybenchSessionPersistHandler());
 }
 
 bool PersistService::Init()

@@ -490,6 +490,9 @@ PROJECT_LOAD_DEFINITION_INIT const Definition UnknownFolderFoundAtProjectLoad(RO
 PROJECT_LOAD_DEFINITION_INIT const Definition UnusedPhysicalFolderRemovedFromProject(ROString("UnusedPhysicalFolderRemovedFromProject"), ILogCentral::Warning,
                       L"The physical folder '{0}' was not found at the project load.",
                       ILogCentral::ProjectLoad, false);
+PROJECT_LOAD_DEFINITION_INIT const Definition PhysicalFolderOutsideProject(ROString("PhysicalFolderOutsideProject"), ILogCentral::Warning,
+                      L"The physical folder '{0}' is outside the project folder. It was ignored.",
+                      ILogCentral::ProjectLoad, false);
 PROJECT_LOAD_DEFINITION_INIT const Definition MusicClipDurationIsZero(ROString("MusicClipDurationIsZero"), ILogCentral::Warning,
                       L"The music clip '{0}' has a duration of zero. The duration will be set to 1 second.",
                       ILogCentral::ProjectLoad, false);
@@ -710,6 +713,7 @@ const std::vector<const Definition*>& GetAll()
         &ProjectAlreadyOpened,
         &UnknownFolderFoundAtProjectLoad,
         &UnusedPhysicalFolderRemovedFromProject,
+        &PhysicalFolderOutsideProject,
         &MusicClipDurationIsZero,
         &ReferenceNotFound,
         &InvalidReference,

@@ -168,6 +168,7 @@ extern const Definition NestedWorkUnitHasNoOwner;
 extern const Definition ProjectAlreadyOpened;
 extern const Definition UnknownFolderFoundAtProjectLoad;
 extern const Definition UnusedPhysicalFolderRemovedFromProject;
+extern const Definition PhysicalFolderOutsideProject;
 extern const Definition MusicClipDurationIsZero;
 extern const Definition ReferenceNotFound;
 extern const Definition InvalidReference;

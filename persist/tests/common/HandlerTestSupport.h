@@ -262,10 +262,13 @@ public:
     CStdStr<wchar_t> GetProjectFilePath() const override { return m_projectFile; }
     CStdStr<wchar_t> GetProjectFolder() const override { return m_projectFolder; }
     ZObjectCategories::Category CurrentlyLoadingCategory() const override { return m_loadingCategory; }
+    IDefaultValuesManager* GetDefaultValuesManager() const override { return m_pDefaults; }
 
     CStdStr<wchar_t> m_projectFile;
     CStdStr<wchar_t> m_projectFolder;
     ZObjectCategories::Category m_loadingCategory = ZObjectCategories::None;
+    // The shared defaults of plug-in classes, as a test gives them (none by default).
+    IDefaultValuesManager* m_pDefaults = nullptr;
 
 private:
     IDataManager* m_pRepository;
