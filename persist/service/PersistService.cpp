@@ -15,6 +15,8 @@
 #include "persist/handlers/PropertyListPersistHandler.h"
 #include "persist/handlers/RTPCPersistHandler.h"
 #include "persist/handlers/ReferenceListPersistHandler.h"
+#include "persist/handlers/UserPreferencesPersistHandler.h"
+#include "persist/handlers/UserProjectSettingsPersistHandler.h"
 #include "persist/handlers/WorkUnitPersistHandler.h"
 #include "persist/service/IPersistHandler.h"
 #include "persist/service/MigrationStepTable.h"
@@ -61,6 +63,8 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new ReferenceListPersistHandler());
     m_ownedHandlers.push_back(new PropertyCurveListPersistHandler());
     m_ownedHandlers.push_back(new WorkUnitPersistHandler());
+    m_ownedHandlers.push_back(new UserProjectSettingsPersistHandler());
+    m_ownedHandlers.push_back(new UserPreferencesPersistHandler());
 }
 
 bool PersistService::Init()
