@@ -11,6 +11,7 @@
 #include "persist/document/SchemaFiles.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
+#include "persist/handlers/MediaIdPersistHandler.h"
 #include "persist/handlers/PropertyCurveListPersistHandler.h"
 #include "persist/handlers/PropertyListPersistHandler.h"
 #include "persist/handlers/RTPCPersistHandler.h"
@@ -65,6 +66,7 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new WorkUnitPersistHandler());
     m_ownedHandlers.push_back(new UserProjectSettingsPersistHandler());
     m_ownedHandlers.push_back(new UserPreferencesPersistHandler());
+    m_ownedHandlers.push_back(new MediaIdPersistHandler());
 }
 
 bool PersistService::Init()
