@@ -1,6 +1,10 @@
 #include "core/audiofiles/ConversionHelpers.h"
 
 #include "base/strings/NumberText.h"
+#include "core/objectmodel/IConversionAware.h"
+#include "core/objectmodel/IZConversion.h"
+#include "core/objectmodel/IZObject.h"
+#include "core/services/constants/PropNames.h"
 
 std::uint32_t ConversionHelpers::GetConversionHashFromFileName(const CStdStr<wchar_t>& in_fileName)
 {
@@ -14,4 +18,23 @@ std::uint32_t ConversionHelpers::GetConversionHashFromFileName(const CStdStr<wch
     if (!StringHelp::HexStringToUInt32(digits, hash))
         return 0;
     return hash;
+}
+
+IZConversion* ConversionHelpers::GetEffectiveConversion(const IZObject* in_pObject, const GUID& in_platform,
+                                                        CSmartPtr<IZObject>& out_object)
+{
+    out_object = nullptr;
+    if (!in_pObject)
+        return nullptr;
+    const IZObject* pSource = in_pObject->GetSourceOfOverride(PropertyDescriptor(in_platform, PropNames::OverrideConversion));
+    if (!pSource)
+        pSource = in_pObject;
+    const auto* pAware = dynamic_cast<const IConversionAware*>(pSource);
+    if (!pAware)
+        return nullptr;
+    pAware->GetConversion(out_object);
+    auto* pConversion = dynamic_cast<IZConversion*>(out_object.Get());
+    if (!pConversion)
+        out_object = nullptr;
+    return pConversion;
 }

@@ -168,6 +168,27 @@ void ZObjNotify::FireSourceLanguageRenamed(IZObject* in_pParent, const GUID& in_
     SendLanguage(s_name, in_pParent, in_source, in_previous, in_new);
 }
 
+void ZObjNotify::FireActiveSourceChanged(IZObject* in_pSound, const GUID& in_source, std::uint32_t in_language)
+{
+    static const ROString s_name("ActiveSourceChanged");
+    if (!CanNotify(in_pSound))
+        return;
+    ZActiveSourceChangedParam param(s_name, in_pSound);
+    param.m_source = in_source;
+    param.m_languageId = in_language;
+    Send(param);
+}
+
+void ZObjNotify::FireActiveSourceUseLinkChanged(IZObject* in_pSound, std::uint32_t in_language)
+{
+    static const ROString s_name("ActiveSourceUseLinkChanged");
+    if (!CanNotify(in_pSound))
+        return;
+    ZActiveSourceUseLinkChangedParam param(s_name, in_pSound);
+    param.m_languageId = in_language;
+    Send(param);
+}
+
 void ZObjNotify::FireRelationChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pRelated)
 {
     if (!in_pRelated || !CanNotify(in_pObject))

@@ -88,6 +88,10 @@ void FireSourceLanguageChanged(IZObject* in_pParent, const GUID& in_source, std:
                                std::uint32_t in_new);
 void FireSourceLanguageRenamed(IZObject* in_pParent, const GUID& in_source, std::uint32_t in_previous,
                                std::uint32_t in_new);
+// "ActiveSourceChanged" on a sound: the source concerned and its language.
+void FireActiveSourceChanged(IZObject* in_pSound, const GUID& in_source, std::uint32_t in_language);
+// "ActiveSourceUseLinkChanged" on a sound: the language whose link changed.
+void FireActiveSourceUseLinkChanged(IZObject* in_pSound, std::uint32_t in_language);
 // "RelationAdded" or "RelationRemoved": the object now uses (no longer uses) the related object.
 // Nothing when either is null.
 void FireRelationChanged(const ROString& in_name, IZObject* in_pObject, IZObject* in_pRelated);

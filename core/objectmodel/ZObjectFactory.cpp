@@ -9,6 +9,7 @@
 #include "core/objectmodel/ZStandInObject.h"
 #include "core/objects/containers/ZActorMixer.h"
 #include "core/objects/containers/ZRndSeqContainer.h"
+#include "core/objects/media/ZSound.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
 #include "core/objects/gamesyncs/ZEvent.h"
 #include "core/objects/gamesyncs/ZEventAction.h"
@@ -23,6 +24,7 @@
 #include "core/objects/gamesyncs/ZSwitch.h"
 #include "core/objects/gamesyncs/ZSwitchGroup.h"
 #include "core/objects/gamesyncs/ZTrigger.h"
+#include "core/objects/media/ZAudioSource.h"
 #include "core/objects/media/ZExternalSource.h"
 #include "core/objects/media/ZExternalSourceFile.h"
 #include "core/objects/media/ZMidiSource.h"
@@ -104,6 +106,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZActorMixer(in_creationFlags);
     case ZObjectType_RandomSequenceContainer:
         return new ZRndSeqContainer(in_creationFlags);
+    case ZObjectType_Sound:
+        return new ZSound(in_creationFlags);
     case ZObjectType_MultiObject:
         return new ZMultiObject(in_creationFlags);
     case ZObjectType_GameParameter:
@@ -199,6 +203,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
     case ZObjectType_MusicEventCue:
         return new ZMusicEventCue(in_creationFlags);
     // Sources.
+    case ZObjectType_AudioFileSource:
+        return new ZAudioSource(in_creationFlags);
     case ZObjectType_MidiFileSource:
         return new ZMidiSource(in_creationFlags);
     case ZObjectType_ExternalSource:

@@ -1,6 +1,11 @@
 #include "core/objects/media/AudioSourcesHelpers.h"
 
+#include <cstring>
+#include <string>
 #include <vector>
+
+#include "base/data/Variant.h"
+#include "base/strings/Utf8.h"
 
 #include "core/objectmodel/ICurvesOwner.h"
 #include "core/objectmodel/IZObject.h"
@@ -58,4 +63,29 @@ bool AudioSourcesHelpers::IsSafeSourceFilePath(const CStdStr<wchar_t>& in_relati
     if (part.empty() || part == L"." || part == L"..")
         return false;
     return closePart();
+}
+
+CStdStr<wchar_t> AudioSourcesHelpers::MarkerLabelToText(const char* in_pLabel, std::uint32_t in_uSize)
+{
+    if (!in_pLabel || in_uSize == 0)
+        return {};
+    const auto* pEnd = static_cast<const char*>(std::memchr(in_pLabel, 0, in_uSize));
+    const std::string bytes(in_pLabel, pEnd ? static_cast<std::size_t>(pEnd - in_pLabel) : in_uSize);
+    return CStdStr<wchar_t>(za::Utf8ToWide(bytes).c_str());
+}
+
+bool AudioSourcesHelpers::NeedFixLoopPoints(const IZObject* in_pSource)
+{
+    const IZObject* pParent = in_pSource ? in_pSource->GetParent() : nullptr;
+    if (!pParent)
+        return false;
+    const ZObjectType type = pParent->GetType();
+    if (type == ZObjectType_MusicTrack || type == ZObjectType_SourcePlugin)
+        return true;
+    if (type != ZObjectType_Sound)
+        return false;
+    static const ROString s_looping("IsLoopingEnabled");
+    za::Variant value;
+    return pParent->GetValue(PropertyDescriptor(GUID{}, s_looping), value) &&
+           za::VariantChangeType(value, za::VT_BOOL) && value.m_value.boolVal != 0;
 }

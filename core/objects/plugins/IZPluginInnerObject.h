@@ -4,6 +4,7 @@
 // removals.
 #include <cstdint>
 
+#include "base/strings/ROString.h"
 #include "core/objectmodel/IZObject.h"
 #include "pluginloader/IPluginHostPropertySet.h"
 
@@ -20,6 +21,12 @@ public:
     // The plug-in's answer to the notice that the object was inserted at the index (or removed
     // from it).
     virtual bool OnInnerObjectChanged(IZObject* in_pObject, std::uint32_t in_uIndex, bool in_bRemoved) = 0;
+    // Told by an inner object after one of its values changed on the platform; owners that do
+    // not follow their objects' values ignore it.
+    virtual void OnInnerObjectPropertyChanged(IZObject* /*in_pObject*/, const GUID& /*in_platform*/,
+                                              const ROString& /*in_name*/)
+    {
+    }
 
 protected:
     ~IInnerObjectOwner() = default;

@@ -2,7 +2,7 @@
 
 #include "core/objectmodel/IManagedFile.h"
 #include "core/objectmodel/IZObject.h"
-#include "core/objectmodel/IZSound.h"
+#include "core/objects/media/IZSound.h"
 #include "core/project/IProjectManager.h"
 #include "core/project/WorkUnitHelpers.h"
 

@@ -101,17 +101,20 @@ public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
     std::vector<DV::ZorrinAuthoringAPI::DvGuid> m_guids;
 };
-// "ActiveSourceChanged"
+// "ActiveSourceChanged": the sound, the source concerned and its language
 class ZActiveSourceChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    DV::ZorrinAuthoringAPI::DvGuid m_source{};
+    std::uint32_t m_languageId = 0;
 };
-// "ActiveSourceUseLinkChanged"
+// "ActiveSourceUseLinkChanged": the sound and the language whose link changed
 class ZActiveSourceUseLinkChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    std::uint32_t m_languageId = 0;
 };
 // "SourceLanguageChanged", "SourceLanguageRenamed": announced on the source's parent
 class ZLanguageChangedParam : public ZObjNotify::ZObjectNotifyParam

@@ -275,7 +275,8 @@ TEST_F(References, ReplacingAnEmbeddedTargetReleasesItAndDeletesItWhenAsked)
 TEST_F(References, SinksHearEachProjectPlatformAndEveryDeclaredName)
 {
     CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"B");
-    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    // A holder without layers: the reference table alone decides.
+    CSmartPtr<IZObject> sound(Make<ZTestObject>(L"S").Get());
     RefSinkRecorder perPlatform, linkedOnly, all;
     sound->AddReferenceSink({kRefP1, kOutputBus}, perPlatform.Sink(), false);
     sound->AddReferenceSink({kRefP1, kOutputBus}, perPlatform.Sink(), false); // once per key
@@ -339,7 +340,8 @@ TEST_F(References, DeletingATargetUnbindsItsReferencesAndUndoBindsThemAgain)
 {
     // Without an open project a reference to a deleted target is kept, unbound.
     CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"B");
-    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    // A holder without layers: the reference table alone decides.
+    CSmartPtr<IZObject> sound(Make<ZTestObject>(L"S").Get());
     sound->SetReference({GUID{}, kOutputBus}, bus->GetGuid(), L"B");
     CSmartPtr<IObjectReference> ref;
     sound->GetReference(ref, {GUID{}, kOutputBus});

@@ -9,6 +9,7 @@
 #include "common/KernelTestDoubles.h"
 #include "core/objectmodel/DefaultValueSets.h"
 #include "core/objectmodel/PlainPropertySet.h"
+#include "core/objectmodel/ZTestObject.h"
 
 namespace
 {
@@ -105,7 +106,9 @@ TEST_F(PropertySets, WritesAreRefusedWhenUnchangedUndeclaredOrOfAnotherType)
 
 TEST_F(PropertySets, ValuesEqualToTheDefaultsAreNotKept)
 {
-    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    // A plain object of the sound's class: the property set alone keeps the values.
+    CSmartPtr<ZTestObject> sound = Make<ZTestObject>(L"S");
+    sound->SetClassId(0x10010);
     auto* pImpl = dynamic_cast<PropertySetImpl<IZObject, 1>*>(sound.Get());
     ASSERT_NE(pImpl, nullptr);
     sound->SetValue(kVolume, za::Variant(4.0f));

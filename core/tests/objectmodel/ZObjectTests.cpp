@@ -129,9 +129,9 @@ TEST_F(Objects, DeletingTakesTheChildrenLastFirstThenDetaches)
     m_notes.clear();
     ASSERT_TRUE(parent->Delete());
     EXPECT_EQ(m_notes, (std::vector<std::string>{
-                           "PreDestroy b", "PreChildRemoved P b", "ChildRemoved P b", "PostDestroy b",
-                           "PreDestroy a", "PreChildRemoved P a", "ChildRemoved P a", "PostDestroy a",
-                           "ReferenceChanged P", "PreDestroy P", "PreChildRemoved W P", "ChildRemoved W P",
+                           "ReferenceChanged b", "PreDestroy b", "PreChildRemoved P b", "ChildRemoved P b",
+                           "PostDestroy b", "ReferenceChanged a", "PreDestroy a", "PreChildRemoved P a",
+                           "ChildRemoved P a", "PostDestroy a", "ReferenceChanged P", "PreDestroy P", "PreChildRemoved W P", "ChildRemoved W P",
                            "PostDestroy P"}))
         << "the actor-mixer lets go of its output bus first";
     EXPECT_TRUE(parent->IsDeleted());
@@ -166,11 +166,13 @@ TEST_F(Objects, AChildThatDeletesItsParentWhileBeingDeletedIsDeletedOnce)
     m_undo.m_events.clear();
     ASSERT_TRUE(child->Delete());
     EXPECT_TRUE(deleteParent.Ran());
-    EXPECT_EQ(m_notes, (std::vector<std::string>{"PreDestroy C", "PreChildRemoved P C", "ChildRemoved P C",
-                                                 "ReferenceChanged P", "PreDestroy P", "PreChildRemoved W P",
-                                                 "ChildRemoved W P", "PostDestroy P", "PostDestroy C"}));
-    EXPECT_EQ(m_undo.m_events, (std::vector<std::string>{"ChangeParent", "SetReference OutputBus", "ChangeParent",
-                                                         "Delete", "Delete"}));
+    EXPECT_EQ(m_notes, (std::vector<std::string>{"ReferenceChanged C", "PreDestroy C", "PreChildRemoved P C",
+                                                 "ChildRemoved P C", "ReferenceChanged P", "PreDestroy P",
+                                                 "PreChildRemoved W P", "ChildRemoved W P", "PostDestroy P",
+                                                 "PostDestroy C"}));
+    EXPECT_EQ(m_undo.m_events, (std::vector<std::string>{"SetReference OutputBus", "ChangeParent",
+                                                         "SetReference OutputBus", "ChangeParent", "Delete",
+                                                         "Delete"}));
     EXPECT_EQ(m_undo.m_openGroups, 0);
     EXPECT_TRUE(child->IsDeleted());
     EXPECT_EQ(child->GetParent(), nullptr);

@@ -289,6 +289,17 @@ TEST_F(RegistryTest, ShippedObjectTypesReadCleanly)
     EXPECT_EQ(pGameParameter->Property(ROString("SimulationValue")), nullptr) << "never stored";
     ASSERT_NE(mgr.GetPluginInfo((63u << 16) | 0x10u), nullptr);
 
+    // The audio file source and the edited markers it keeps as inner objects.
+    PluginInfo* pSource = mgr.GetPluginInfo(0x10u);
+    ASSERT_NE(pSource, nullptr);
+    EXPECT_EQ(pSource->Name(), L"AudioFileSource");
+    EXPECT_EQ(pSource->Property(ROString("ChannelConfigOverride"))->Type(), za::VT_UI8);
+    EXPECT_EQ(pSource->Property(ROString("TrimBegin"))->DefaultValue().m_value.r8, -0.001);
+    const auto itMarker = pSource->GetInnerPluginInfos().find(ROString("Marker"));
+    ASSERT_NE(itMarker, pSource->GetInnerPluginInfos().end());
+    EXPECT_EQ(itMarker->second->Property(ROString("Time"))->Type(), za::VT_R8);
+    EXPECT_EQ(itMarker->second->Property(ROString("Label"))->Type(), za::VT_BSTR);
+
     for (const auto& entry : mgr.GetPluginTable())
         for (const auto& definition : entry.second->Properties())
             EXPECT_NE(definition.second->Type(), za::VT_EMPTY) << definition.first.c_str();

@@ -6,8 +6,9 @@
 #include "base/strings/GuidText.h"
 
 #include "common/ObjectHelperDoubles.h"
+#include "common/SoundTestDoubles.h"
 #include "core/objectmodel/IManagedFile.h"
-#include "core/objectmodel/IZSound.h"
+#include "core/objects/media/IZSound.h"
 #include "core/objects/project/ZVirtualFolder.h"
 #include "core/objects/project/ZWorkUnit.h"
 #include "core/project/WorkUnitHelpers.h"
@@ -425,59 +426,54 @@ TEST_F(WorkUnits, ContainersAndWorkUnitsUnder)
 
 namespace
 {
-class Source : public ZTestObject, public IManagedFile
+// An audio file source in a language, with its files.
+class Source : public stest::TimedFileSource, public IManagedFile
 {
 public:
-    Source(std::uint32_t in_language) : ZTestObject(ZObjectType_AudioFileSource), m_language(in_language) {}
-    CStdStr<wchar_t> GetOriginalFilePath() const override { return m_original; }
-    CStdStr<wchar_t> GetConvertedFilePath(const GUID&, std::uint32_t, std::uint32_t) const override { return L"c.zem"; }
-    std::uint32_t GetLanguage() const override { return m_language; }
-    std::uint32_t m_language;
-    CStdStr<wchar_t> m_original = L"o.wav";
-};
-
-class Sound : public ZTestObject, public IZSound
-{
-public:
-    Sound() : ZTestObject(ZObjectType_Sound) {}
-    bool IsVoice() const override { return m_bVoice; }
-    CSmartPtr<IZObject> GetActiveSource(std::uint32_t in_language, const GUID&) const override
+    Source(std::uint32_t in_language, const wchar_t* in_pszOriginal) : m_original(in_pszOriginal)
     {
-        m_asked.push_back(in_language);
-        return m_source;
+        SetLanguageId(in_language);
     }
-    bool m_bVoice = false;
-    CSmartPtr<IZObject> m_source;
-    mutable std::vector<std::uint32_t> m_asked;
+    CStdStr<wchar_t> GetOriginalFilePath() const override { return m_original; }
+    CStdStr<wchar_t> GetConvertedFilePath(const GUID&, std::uint32_t, std::uint32_t) const override
+    {
+        return m_original + L".zem";
+    }
+    std::uint32_t GetLanguage() const override { return m_languageId; }
+    CStdStr<wchar_t> m_original;
 };
 } // namespace
 
 TEST_F(WorkUnits, AssociatedAudioFiles)
 {
-    CSmartPtr<Sound> sound;
-    sound.Attach(new Sound());
-    CSmartPtr<Source> source;
-    source.Attach(new Source(7));
-    sound->m_source = source.Get();
+    mtest::TestClasses classes;
+    classes.Declare(mtest::ClassIdOf<ZObjectType_Sound>(),
+                    R"(<Property Name="IsVoice" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
+    const CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
+    auto* pSound = dynamic_cast<IZSound*>(sound.Get());
+    ASSERT_NE(pSound, nullptr);
+    const CSmartPtr<Source> effects = Make<Source>(L"E", ZObjectHelpers::kSoundEffectsLanguage, L"e.wav");
+    const CSmartPtr<Source> voice = Make<Source>(L"V", 7u, L"v.wav");
+    ASSERT_TRUE(sound->AddChild(effects.Get()));
+    ASSERT_TRUE(sound->AddChild(voice.Get()));
 
+    // Sound effects play the source of their own language; a voice that of the language asked.
     CStdStr<wchar_t> path;
     EXPECT_TRUE(ZObjectHelpers::GetAssociatedWavFile(sound.Get(), GUID{}, 7, path));
-    EXPECT_EQ(Utf8(path), "o.wav");
-    sound->m_bVoice = true;
+    EXPECT_EQ(Utf8(path), "e.wav");
+    pSound->SetIsVoice(true);
     EXPECT_TRUE(ZObjectHelpers::GetAssociatedZemFile(sound.Get(), GUID{}, 7, path));
-    EXPECT_EQ(Utf8(path), "c.zem");
-    EXPECT_EQ(sound->m_asked, (std::vector<std::uint32_t>{ZObjectHelpers::kSoundEffectsLanguage, 7}));
+    EXPECT_EQ(Utf8(path), "v.wav.zem");
 
     // No managed file: no success with the caller's stale text.
     path = L"stale.wav";
-    sound->m_source.Reset();
-    EXPECT_FALSE(ZObjectHelpers::GetAssociatedWavFile(sound.Get(), GUID{}, 7, path));
+    EXPECT_FALSE(ZObjectHelpers::GetAssociatedWavFile(sound.Get(), GUID{}, 8, path));
     EXPECT_FALSE(ZObjectHelpers::GetAssociatedZemFile(Create(ZObjectType_Event, L"E").Get(), GUID{}, 7, path));
     EXPECT_EQ(Utf8(path), "stale.wav");
-    source->m_original.clear();
-    EXPECT_FALSE(ZObjectHelpers::GetAssociatedWavFile(source.Get(), GUID{}, 7, path));
+    voice->m_original.clear();
+    EXPECT_FALSE(ZObjectHelpers::GetAssociatedWavFile(voice.Get(), GUID{}, 7, path));
 
-    EXPECT_FALSE(ZObjectHelpers::IsGranularSynthSource(source.Get()));
+    EXPECT_FALSE(ZObjectHelpers::IsGranularSynthSource(voice.Get()));
 }
 
 TEST_F(WorkUnits, PredicatesOverListsAndTrees)
