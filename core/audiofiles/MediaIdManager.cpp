@@ -83,6 +83,16 @@ void IManagedFile::CachedFileUsage::CopyMediaId(const GUID& in_sourcePlatform, c
 
 // ---- The manager ----
 
+bool MediaIdManager::PersistHandlerSave(MediaIdPersistInfo&)
+{
+    return false;
+}
+
+bool MediaIdManager::PersistHandlerLoad(MediaIdPersistInfo&)
+{
+    return false;
+}
+
 MediaIdManager::~MediaIdManager()
 {
     if (s_pInstance == this)

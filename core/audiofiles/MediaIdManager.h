@@ -17,6 +17,7 @@ class IZObject;
 
 struct MediaIdAudioFileUser;
 struct MediaIdAudioFileRecord;
+struct MediaIdPersistInfo;
 
 class MediaIdManager
 {
@@ -93,6 +94,12 @@ public:
     // registered to it unless another file owns it already.
     bool SetMediaIdForUser(MediaIdAudioFileRecord& io_record, MediaIdAudioFileUser& io_user, const GUID& in_object,
                            const GUID& in_platform, std::uint32_t in_mediaId);
+
+    // The manager's two sides of the media-ids document: Save fills the (empty) record from the
+    // records, Load takes one over. Kept by the audio files service; this base keeps no records
+    // for the document yet and answers false, leaving the record as it is.
+    virtual bool PersistHandlerSave(MediaIdPersistInfo& io_info);
+    virtual bool PersistHandlerLoad(MediaIdPersistInfo& io_info);
 
     bool OkToSaveMediaIdFile() const { return m_bOkToSaveMediaIdFile; }
     // True unless a work unit that the user settings keep unloaded exists and is not loaded.

@@ -23,6 +23,7 @@
 #include "persist/handlers/FolderPersistHandler.h"
 #include "persist/handlers/GameParameterPersistHandler.h"
 #include "persist/handlers/LanguagePersistHandler.h"
+#include "persist/handlers/MediaIdPersistHandler.h"
 #include "persist/handlers/ModifierPersistHandler.h"
 #include "persist/handlers/ModulatorEnvelopePersistHandler.h"
 #include "persist/handlers/ModulatorLfoPersistHandler.h"
@@ -44,6 +45,8 @@
 #include "persist/handlers/SwitchGroupPersistHandler.h"
 #include "persist/handlers/SwitchPersistHandler.h"
 #include "persist/handlers/TriggerPersistHandler.h"
+#include "persist/handlers/UserPreferencesPersistHandler.h"
+#include "persist/handlers/UserProjectSettingsPersistHandler.h"
 #include "persist/handlers/WorkUnitPersistHandler.h"
 #include "persist/service/IPersistHandler.h"
 #include "persist/service/MigrationStepTable.h"
@@ -119,6 +122,9 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new FolderPersistHandler());
     m_ownedHandlers.push_back(new LanguagePersistHandler());
     m_ownedHandlers.push_back(new PlaybenchSessionPersistHandler());
+    m_ownedHandlers.push_back(new UserProjectSettingsPersistHandler());
+    m_ownedHandlers.push_back(new UserPreferencesPersistHandler());
+    m_ownedHandlers.push_back(new MediaIdPersistHandler());
 }
 
 bool PersistService::Init()

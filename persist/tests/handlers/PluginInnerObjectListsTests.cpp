@@ -4,37 +4,18 @@
 #include <vector>
 
 #include "common/HandlerTestSupport.h"
+#include "common/PluginTestDoubles.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/objects/plugins/IZPluginInnerObject.h"
 #include "core/objects/plugins/ZPluginObjectStore.h"
 #include "persist/handlers/PluginInnerObjectLists.h"
+#include "persist/handlers/PluginPersistHandler.h"
 
 namespace
 {
-// The plug-in property-set side of a data-model object.
-template <class Base> class WithHostSetForLists : public Base
-{
-public:
-    using Base::Base;
-    using Base::GetValue;
-    using Base::SetValue;
-    bool GetValue(const DvPluginGuid&, const ROString&, za::Variant&) override { return false; }
-    bool SetValue(const DvPluginGuid&, const ROString&, const za::Variant&) override { return false; }
-    bool PropertyHasParamControl(const ROString&) override { return false; }
-    const DvPluginGuid& GetID() override { return this->GetGuid(); }
-    IPluginHostObjectStore* GetObjectStore() override { return dynamic_cast<IPluginHostObjectStore*>(this); }
-    IPluginHostObjectMedia* GetObjectMedia() override { return nullptr; }
-    IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_None; }
-};
-
-class InnerForLists : public WithHostSetForLists<ZObjectBase<IZPluginInnerObject, 1>>
-{
-public:
-    InnerForLists() : WithHostSetForLists<ZObjectBase<IZPluginInnerObject, 1>>(nullptr, 0) {}
-    ZObjectType GetType() const override { return ZObjectType_PluginInnerObject; }
-    CStdStr<wchar_t> GetTypeName() const override { return L"PluginInnerObject"; }
-    void InitInnerObject(std::uint32_t, const CStdStr<wchar_t>&) override {}
-};
+using itest::InnerFactoryForLists;
+using itest::InnerForLists;
+using itest::WithHostSetForLists;
 
 class IZStoreForLists : public IZObject, public IPluginHostPropertySet
 {
@@ -56,14 +37,8 @@ public:
     }
 };
 
-class InnerFactoryForLists : public IPersistableFactory
-{
-public:
-    IZObject* CreatePersistable(const CStdStr<wchar_t>&, std::uint32_t) override { return new InnerForLists(); }
-};
-
 // The plug-in object's handler: its inner-object lists after the comment.
-class StorePersistHandlerForLists : public ObjectPersistHandler
+class StorePersistHandlerForLists : public PluginPersistHandler
 {
 public:
     const char* GetElementName() const override { return "Effect"; }
@@ -71,23 +46,6 @@ public:
     {
         io_names.push_back(L"Comment");
         io_names.push_back(L"PluginInnerObjectList");
-    }
-    PersistResult LoadChildElement(IPersistable* in_pObject, IZorrinDocumentReader* in_pReader) override
-    {
-        const PersistResult base = ObjectPersistHandler::LoadChildElement(in_pObject, in_pReader);
-        if (base != PersistResult::Continue ||
-            std::string(in_pReader->GetXmlReader()->GetLocalNameUtf8()) != "PluginInnerObjectList")
-            return base;
-        return PluginInnerObjectLists::LoadPluginInnerObjectLists(in_pObject, in_pReader,
-                                                                  PersistRegistries::GetHandlerRegistry());
-    }
-    PersistResult SaveChildElement(const CStdStr<wchar_t>& in_childName, IPersistable* in_pObject,
-                                   IZorrinDocumentWriter* in_pWriter) override
-    {
-        if (in_childName != L"PluginInnerObjectList")
-            return ObjectPersistHandler::SaveChildElement(in_childName, in_pObject, in_pWriter);
-        return PluginInnerObjectLists::SavePluginInnerObjectLists(in_pObject, in_pWriter,
-                                                                  PersistRegistries::GetHandlerRegistry());
     }
 };
 
