@@ -30,6 +30,14 @@
 
 namespace ltest
 {
+// The six obstruction and occlusion curve pairs of a project without curves, as written.
+inline constexpr const char* kEmptyObsOccCurves = "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"Volume\"/>"
+                                                  "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"LPF\"/>"
+                                                  "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"HPF\"/>"
+                                                  "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"Volume\"/>"
+                                                  "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"LPF\"/>"
+                                                  "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"HPF\"/>";
+
 // A control that keeps a reference on its curve.
 class HeldParamControl : public ZObjectBase<IZParamControl, 0>
 {
