@@ -177,6 +177,16 @@ PersistResult CreateAndLoad(IPersistHandler& in_handler, IZorrinDocumentReader* 
     return loaded;
 }
 
+PersistResult LoadElementObject(IZorrinDocumentReader* in_pReader, std::uint32_t in_uFlags,
+                                CSmartPtr<IPersistable>& out_object)
+{
+    out_object = nullptr;
+    IPersistHandler* pHandler = FindHandler(in_pReader->GetXmlReader()->GetLocalNameUtf8());
+    if (pHandler == nullptr)
+        return PersistResult::UnknownElement;
+    return CreateAndLoad(*pHandler, in_pReader, in_uFlags, out_object);
+}
+
 void ReportNotSaved(const char* in_szListName, const IPersistable* in_pObject)
 {
     std::string type = "(none)";

@@ -76,6 +76,11 @@ IPersistHandler* FindHandler(const CStdStr<wchar_t>& in_typeName);
 PersistResult CreateAndLoad(IPersistHandler& in_handler, IZorrinDocumentReader* in_pReader, std::uint32_t in_uFlags,
                             CSmartPtr<IPersistable>& out_object);
 
+// Lets the handler registered under the name of the element the reader stands on create and
+// load its object, as CreateAndLoad; UnknownElement, with out null, when no handler has the name.
+PersistResult LoadElementObject(IZorrinDocumentReader* in_pReader, std::uint32_t in_uFlags,
+                                CSmartPtr<IPersistable>& out_object);
+
 // Tells that an object could not be written into the list element (no handler for its type),
 // on the error output; the save goes on without it.
 void ReportNotSaved(const char* in_szListName, const IPersistable* in_pObject);

@@ -1,7 +1,5 @@
 #include "persist/handlers/PropertyCurveListPersistHandler.h"
 
-#include <cstring>
-
 #include "base/data/IXmlWriter.h"
 #include "base/data/XmlReader.h"
 #include "core/objectmodel/ICurvesOwner.h"
@@ -13,7 +11,7 @@ PersistResult PropertyCurveListPersistHandler::LoadChildElement(IPersistable* in
                                                                 IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.GetNodeType() != za::XmlNode_Element || std::strcmp(reader.GetLocalNameUtf8(), "PropertyCurve") != 0)
+    if (!PersistXml::IsElementNamed(reader, "PropertyCurve"))
         return PersistResult::Continue;
     auto* pOwner = dynamic_cast<ICurvesOwner*>(in_pObject);
     if (pOwner == nullptr)
@@ -26,11 +24,8 @@ PersistResult PropertyCurveListPersistHandler::LoadChildElement(IPersistable* in
         return PersistResult::Consumed;
     if (reader.GetNodeType() == za::XmlNode_Element)
     {
-        IPersistHandler* pHandler = PersistXml::FindHandler(reader.GetLocalNameUtf8());
-        if (pHandler == nullptr)
-            return PersistResult::UnknownElement;
         CSmartPtr<IPersistable> loaded;
-        const PersistResult result = PersistXml::CreateAndLoad(*pHandler, in_pReader, 0, loaded);
+        const PersistResult result = PersistXml::LoadElementObject(in_pReader, 0, loaded);
         if (IsPersistFailure(result))
             return result;
         auto* pCurve = dynamic_cast<IZCurve*>(loaded.Get());

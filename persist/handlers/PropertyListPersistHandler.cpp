@@ -117,11 +117,6 @@ std::string PlatformAttribute(za::XmlReader& in_reader)
     return in_reader.GetAttributeUtf8("Platform", szPlatform) && szPlatform ? szPlatform : "";
 }
 
-bool IsElementNamed(za::XmlReader& in_reader, const char* in_szName)
-{
-    return in_reader.GetNodeType() == za::XmlNode_Element && std::strcmp(in_reader.GetLocalNameUtf8(), in_szName) == 0;
-}
-
 PersistResult ReadPropertyValueList(IPropertySet& io_set, IZObject* in_pObject, const ROString& in_name,
                                     za::VariantType in_type, za::XmlReader& io_reader)
 {
@@ -158,11 +153,8 @@ PersistResult ReadPropertyModifierList(IModifierAware& io_aware, IZObject* in_pO
         reader.Read();
         if (bInfoEmpty)
             continue;
-        IPersistHandler* pHandler = PersistXml::FindHandler(reader.GetLocalNameUtf8());
-        if (pHandler == nullptr)
-            return PersistResult::UnknownElement;
         CSmartPtr<IPersistable> loaded;
-        const PersistResult result = PersistXml::CreateAndLoad(*pHandler, in_pReader, 0, loaded);
+        const PersistResult result = PersistXml::LoadElementObject(in_pReader, 0, loaded);
         if (IsPersistFailure(result))
             return result;
         auto* pModifier = dynamic_cast<IZModifier*>(loaded.Get());
@@ -320,7 +312,7 @@ PersistResult WritePropertyControls(const IParamControlAware::ControlSet& in_con
 PersistResult PropertyListPersistHandler::LoadChildElement(IPersistable* in_pObject, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (!IsElementNamed(reader, "Property"))
+    if (!PersistXml::IsElementNamed(reader, "Property"))
         return PersistResult::Continue;
     auto* pSet = dynamic_cast<IPropertySet*>(in_pObject);
     if (pSet == nullptr)
@@ -356,7 +348,7 @@ PersistResult PropertyListPersistHandler::LoadChildElement(IPersistable* in_pObj
     if (bEmpty)
         return PersistResult::Consumed;
 
-    if (!bValue && IsElementNamed(reader, "ValueList"))
+    if (!bValue && PersistXml::IsElementNamed(reader, "ValueList"))
     {
         if (type == za::VT_EMPTY)
             return PersistXml::ReportXmlError(CStdStr<wchar_t>(), in_pReader);
@@ -364,7 +356,7 @@ PersistResult PropertyListPersistHandler::LoadChildElement(IPersistable* in_pObj
         if (IsPersistFailure(read))
             return read;
     }
-    if (IsElementNamed(reader, "ModifierList"))
+    if (PersistXml::IsElementNamed(reader, "ModifierList"))
     {
         IModifierAware* pModifiers = ModifierAwareOf(in_pObject);
         const PersistResult read =
@@ -374,7 +366,7 @@ PersistResult PropertyListPersistHandler::LoadChildElement(IPersistable* in_pObj
         if (IsPersistFailure(read))
             return read;
     }
-    if (IsElementNamed(reader, "RTPCList"))
+    if (PersistXml::IsElementNamed(reader, "RTPCList"))
     {
         IParamControlAware* pControls = pSet->GetParamControlAware();
         const PersistResult read =

@@ -39,4 +39,15 @@ inline ElementGroups ReadDocument(const std::string& in_native, bool in_bCheckSc
     reader->Close();
     return groups;
 }
+
+// Reads the document as ReadDocument does; its object when it holds one group of one object,
+// else null.
+inline CSmartPtr<IZObject> ReadOnlyObject(const std::string& in_native)
+{
+    const ElementGroups groups = ReadDocument(in_native);
+    CSmartPtr<IZObject> loaded;
+    if (groups.size() == 1 && groups[0].objects.size() == 1)
+        loaded = dynamic_cast<IZObject*>(groups[0].objects[0].Get());
+    return loaded;
+}
 } // namespace ptest

@@ -18,6 +18,7 @@
 #include "core/objectmodel/IZCurve.h"
 #include "core/objectmodel/IZParamControl.h"
 #include "core/objectmodel/ZObjectBase.h"
+#include "core/tests/common/CurveMapOwner.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
 #include "persist/handlers/ModifierPersistHandler.h"
@@ -29,6 +30,14 @@
 
 namespace ltest
 {
+// The six obstruction and occlusion curve pairs of a project without curves, as written.
+inline constexpr const char* kEmptyObsOccCurves = "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"Volume\"/>"
+                                                  "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"LPF\"/>"
+                                                  "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"HPF\"/>"
+                                                  "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"Volume\"/>"
+                                                  "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"LPF\"/>"
+                                                  "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"HPF\"/>";
+
 // A control that keeps a reference on its curve.
 class HeldParamControl : public ZObjectBase<IZParamControl, 0>
 {
@@ -58,38 +67,7 @@ public:
 };
 
 // An object holding curves by property name, some of them marked as defaults.
-class CurvesOwnerThing : public htest::Thing, public ICurvesOwner
-{
-public:
-    CurveMap& GetCurves(bool) override { return m_curves; }
-    void GetCustomCurves(CurveMap& io_curves) override
-    {
-        for (const auto& [name, curve] : m_curves)
-            if (!m_defaults.count(curve.Get()))
-                io_curves[name] = curve;
-    }
-    void SetCurve(const ROString& in_name, IZCurve* in_pCurve) override
-    {
-        if (in_pCurve)
-            m_curves[in_name] = in_pCurve;
-        else
-            m_curves.erase(in_name);
-    }
-    double GetCurveRangeMin(const ROString&) override { return 0.0; }
-    double GetCurveRangeMax(const ROString&) override { return 1.0; }
-    void SetCurveAsDefault(IZCurve* in_pCurve, bool in_bDefault) override
-    {
-        if (in_bDefault)
-            m_defaults.insert(in_pCurve);
-        else
-            m_defaults.erase(in_pCurve);
-    }
-    bool IsCurveDefault(IZCurve* in_pCurve) override { return m_defaults.count(in_pCurve) != 0; }
-    void OnCurveModified(IZCurve*) override {}
-
-    CurveMap m_curves;
-    std::set<IZCurve*> m_defaults;
-};
+using CurvesOwnerThing = ctest::CurveMapOwner<htest::Thing>;
 
 // A randomizer with nothing but the object form and its own properties.
 class TestModifier : public ZObjectBase<IZModifier, 0>

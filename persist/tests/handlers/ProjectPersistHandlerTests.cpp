@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/tests/common/TempDir.h"
+#include "common/DocumentFileHelpers.h"
 #include "common/ListTestDoubles.h"
 #include "common/PersistTestDoubles.h"
 #include "core/objectmodel/IObjectReference.h"
@@ -18,8 +19,6 @@
 #include "persist/handlers/ProjectPersistHandler.h"
 #include "core/objectmodel/IZVirtualFolder.h"
 #include "core/objects/project/IZPlaybenchSession.h"
-#include "persist/document/PersistFileReader.h"
-#include "persist/document/PersistFileWriter.h"
 
 namespace
 {
@@ -108,13 +107,7 @@ TEST_F(ProjectHandlerTest, ABareProjectWritesPlatformsAndCurvesAndLoadsWithoutAd
     EXPECT_TRUE(project->GetPlatforms().empty());
     const std::string saved = Save(project.Get());
     EXPECT_EQ(std::string(kProjectStart) +
-                  "<Platforms/><EnvironmentalSettings><ObsOccCurves><Comment></Comment>"
-                  "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"Volume\"/>"
-                  "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"LPF\"/>"
-                  "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"HPF\"/>"
-                  "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"Volume\"/>"
-                  "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"LPF\"/>"
-                  "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"HPF\"/>"
+                  "<Platforms/><EnvironmentalSettings><ObsOccCurves><Comment></Comment>" + ltest::kEmptyObsOccCurves +
                   "</ObsOccCurves></EnvironmentalSettings></Project>",
               saved);
 
@@ -281,35 +274,13 @@ TEST_F(ProjectHandlerTest, AProjectAndASessionWorkUnitSaveLoadAndSaveAgainUnchan
                                                L"{00000000-0000-0000-0000-000000000014}")),
                     L"Shot", GUID{});
 
-    auto write = [&](IZObject* in_pObject, Persist::DocumentType in_type, const std::string& in_native)
+    auto write = [](IZObject* in_pObject, Persist::DocumentType in_type, const std::string& in_native)
     {
-        CSmartPtr<IPersistFileWriter> writer;
-        writer.Attach(new PersistFileWriter(ptest::WinText(in_native)));
         DocumentInfo info;
         info.Type = in_type;
         info.ID = in_pObject->GetGuid();
-        ASSERT_EQ(PersistResult::Ok, writer->Open(info, false));
-        ElementGroups groups(1);
-        groups[0].name = in_type == Persist::DocumentType_Project ? "ProjectInfo" : "PlaybenchSessions";
-        groups[0].objects.emplace_back(in_pObject);
-        ASSERT_EQ(PersistResult::Ok, writer->Write(groups));
-        ASSERT_EQ(1, writer->Close());
-    };
-    auto read = [&](const std::string& in_native)
-    {
-        CSmartPtr<IPersistFileReader> reader;
-        reader.Attach(new PersistFileReader(ptest::WinText(in_native)));
-        EXPECT_EQ(PersistResult::Ok, reader->Open());
-        ElementGroups groups;
-        const PersistResult result = reader->Read(groups, true);
-        LoadError error;
-        reader->GetLoadError(error);
-        EXPECT_EQ(PersistResult::Ok, result) << htest::Narrow(error.message) << " line " << error.line;
-        reader->Close();
-        CSmartPtr<IZObject> loaded;
-        if (groups.size() == 1 && groups[0].objects.size() == 1)
-            loaded = dynamic_cast<IZObject*>(groups[0].objects[0].Get());
-        return loaded;
+        ptest::WriteDocument(in_native, info,
+                             in_type == Persist::DocumentType_Project ? "ProjectInfo" : "PlaybenchSessions", in_pObject);
     };
     const std::string projectFile = dir.Sub("Game.zproj");
     const std::string unitFile = dir.Sub("Playbench Sessions/Default Work Unit.zwu");
@@ -331,8 +302,8 @@ TEST_F(ProjectHandlerTest, AProjectAndASessionWorkUnitSaveLoadAndSaveAgainUnchan
     box = nullptr;
     unit = nullptr;
     project = nullptr;
-    CSmartPtr<IZObject> loadedProject = read(projectFile);
-    CSmartPtr<IZObject> loadedUnit = read(unitFile);
+    CSmartPtr<IZObject> loadedProject = ptest::ReadOnlyObject(projectFile);
+    CSmartPtr<IZObject> loadedUnit = ptest::ReadOnlyObject(unitFile);
     ASSERT_TRUE(loadedProject && loadedUnit);
     ASSERT_TRUE(top->AddChild(loadedUnit.Get()));
     write(loadedProject.Get(), Persist::DocumentType_Project, projectFile);

@@ -189,14 +189,8 @@ TEST_F(ProjectPlatformListsTest, AProjectWithoutCurvesWritesTheCommentAndSixEmpt
 {
     CSmartPtr<IZProject> project = NewProject();
     project->SetObsOccComment(L"a < b");
-    EXPECT_EQ("<EnvironmentalSettings><ObsOccCurves><Comment>a &lt; b</Comment>"
-              "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"Volume\"/>"
-              "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"LPF\"/>"
-              "<ObsOccCurve CurveXType=\"Obstruction\" CurveYType=\"HPF\"/>"
-              "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"Volume\"/>"
-              "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"LPF\"/>"
-              "<ObsOccCurve CurveXType=\"Occlusion\" CurveYType=\"HPF\"/>"
-              "</ObsOccCurves></EnvironmentalSettings>",
+    EXPECT_EQ(std::string("<EnvironmentalSettings><ObsOccCurves><Comment>a &lt; b</Comment>") +
+                  ltest::kEmptyObsOccCurves + "</ObsOccCurves></EnvironmentalSettings>",
               SaveCurvesOf(*project));
 }
 

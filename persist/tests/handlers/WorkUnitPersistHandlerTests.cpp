@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/tests/common/TempDir.h"
+#include "common/DocumentFileHelpers.h"
 #include "common/ListTestDoubles.h"
 #include "common/PersistTestDoubles.h"
 #include "core/objectmodel/IZVirtualFolder.h"
@@ -263,37 +264,12 @@ TEST_F(WorkUnitTest, AWorkUnitTreeSavesLoadsAndSavesAgainUnchanged)
     mixer->SetReference(PropertyDescriptor(GUID{}, ROString("Trajectory")), path->GetGuid(), path->GetName());
 
     std::filesystem::create_directories(m_dir.Sub("Actor-Mixer Hierarchy"));
-    auto write = [&](const CSmartPtr<IZObject>& in_workUnit, const std::string& in_native)
+    auto write = [](const CSmartPtr<IZObject>& in_workUnit, const std::string& in_native)
     {
-        CSmartPtr<IPersistFileWriter> writer;
-        writer.Attach(new PersistFileWriter(ptest::WinText(in_native)));
         DocumentInfo info;
         info.Type = Persist::DocumentType_WorkUnit;
         info.ID = in_workUnit->GetGuid();
-        ASSERT_EQ(PersistResult::Ok, writer->Open(info, false));
-        ElementGroups groups(1);
-        groups[0].name = "AudioObjects";
-        groups[0].objects.emplace_back(in_workUnit.Get());
-        ASSERT_EQ(PersistResult::Ok, writer->Write(groups));
-        ASSERT_EQ(1, writer->Close());
-    };
-    auto read = [&](const std::string& in_native)
-    {
-        CSmartPtr<IPersistFileReader> reader;
-        reader.Attach(new PersistFileReader(ptest::WinText(in_native)));
-        EXPECT_EQ(PersistResult::Ok, reader->Open());
-        ElementGroups groups;
-        const PersistResult result = reader->Read(groups, true);
-        LoadError error;
-        reader->GetLoadError(error);
-        EXPECT_EQ(PersistResult::Ok, result) << htest::Narrow(error.message) << " line " << error.line;
-        reader->Close();
-        CSmartPtr<IZObject> loaded;
-        if (groups.size() == 1 && groups[0].objects.size() == 1)
-            loaded.Attach(dynamic_cast<IZObject*>(groups[0].objects[0].Get()));
-        if (loaded)
-            loaded->AddRef();
-        return loaded;
+        ptest::WriteDocument(in_native, info, "AudioObjects", in_workUnit.Get());
     };
     const std::string fileA = m_dir.Sub("Actor-Mixer Hierarchy/A.zwu");
     const std::string fileB = m_dir.Sub("Actor-Mixer Hierarchy/B.zwu");
@@ -316,8 +292,8 @@ TEST_F(WorkUnitTest, AWorkUnitTreeSavesLoadsAndSavesAgainUnchanged)
     m_a = nullptr;
     m_f = nullptr;
     m_b = nullptr;
-    CSmartPtr<IZObject> loadedA = read(fileA);
-    CSmartPtr<IZObject> loadedB = read(fileB);
+    CSmartPtr<IZObject> loadedA = ptest::ReadOnlyObject(fileA);
+    CSmartPtr<IZObject> loadedB = ptest::ReadOnlyObject(fileB);
     ASSERT_TRUE(loadedA && loadedB);
     ASSERT_TRUE(m_top->AddChild(loadedA.Get()));
 
