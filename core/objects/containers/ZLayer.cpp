@@ -68,6 +68,21 @@ void LogLayerIssue(const char* in_szId, IZObject* in_pLayer, IZObject* in_pConta
         items.push_back(LoadLogEntries::Text(*in_pChild));
     LoadLogEntries::Add(in_szId, items);
 }
+
+// The association's child and both sides as the box geometry sees them; validity is left to the caller.
+CrossfadeBox LayerBoxOf(const IZLayerAssoc& in_assoc)
+{
+    CrossfadeBox box;
+    box.child = in_assoc.GetChildID();
+    for (std::int32_t edge : {CrossfadeBoxes::kLeft, CrossfadeBoxes::kRight})
+    {
+        box.side[edge].mode = in_assoc.GetEdgeMode(edge);
+        box.side[edge].edge = in_assoc.GetEdgePos(edge);
+        box.side[edge].fade = in_assoc.GetFadingPos(edge);
+        box.side[edge].shape = in_assoc.GetFadingSegmentShape(edge);
+    }
+    return box;
+}
 } // namespace
 
 ZLayer::ZLayer(std::uint32_t in_creationFlags) : Base(&LayerClassId(), in_creationFlags)
@@ -158,16 +173,7 @@ std::int32_t ZLayer::AddAssoc(std::size_t in_index, IZLayerAssoc* in_pAssoc)
             std::vector<CSmartPtr<IZLayerAssoc>> assocs(m_assocs);
             assocs.insert(assocs.begin() + static_cast<std::ptrdiff_t>(index), assoc);
             std::vector<CrossfadeBox> before = Snapshot();
-            CrossfadeBox added;
-            added.child = in_pAssoc->GetChildID();
-            for (std::int32_t edge : {CrossfadeBoxes::kLeft, CrossfadeBoxes::kRight})
-            {
-                added.side[edge].mode = in_pAssoc->GetEdgeMode(edge);
-                added.side[edge].edge = in_pAssoc->GetEdgePos(edge);
-                added.side[edge].fade = in_pAssoc->GetFadingPos(edge);
-                added.side[edge].shape = in_pAssoc->GetFadingSegmentShape(edge);
-            }
-            before.insert(before.begin() + static_cast<std::ptrdiff_t>(index), added);
+            before.insert(before.begin() + static_cast<std::ptrdiff_t>(index), LayerBoxOf(*in_pAssoc));
             double min = 0.0, max = 1.0;
             GetRange(min, max);
             CrossfadeBoxes boxes(min, max, before);
@@ -290,15 +296,7 @@ std::vector<CrossfadeBox> ZLayer::Snapshot() const
     boxes.reserve(m_assocs.size());
     for (const CSmartPtr<IZLayerAssoc>& assoc : m_assocs)
     {
-        CrossfadeBox box;
-        box.child = assoc->GetChildID();
-        for (std::int32_t edge : {CrossfadeBoxes::kLeft, CrossfadeBoxes::kRight})
-        {
-            box.side[edge].mode = assoc->GetEdgeMode(edge);
-            box.side[edge].edge = assoc->GetEdgePos(edge);
-            box.side[edge].fade = assoc->GetFadingPos(edge);
-            box.side[edge].shape = assoc->GetFadingSegmentShape(edge);
-        }
+        CrossfadeBox box = LayerBoxOf(*assoc);
         box.valid = assoc->IsBoxInfoValid();
         boxes.push_back(box);
     }

@@ -76,64 +76,58 @@ protected:
     std::int32_t m_edge;
 };
 
-class LayerAssoc_UndoEdgeMode : public LayerAssocSideUndo<std::int32_t>
+// One side's value read and written through the association's accessors for that side; the four
+// side events below differ only in the accessors and their name.
+template <class V, V (IZLayerAssoc::*Get)(std::int32_t) const, void (IZLayerAssoc::*Set)(std::int32_t, V)>
+class LayerAssocEdgeUndo : public LayerAssocSideUndo<V>
+{
+public:
+    LayerAssocEdgeUndo(const IZLayerAssoc* in_pAssoc, std::int32_t in_edge, V in_old, const wchar_t* in_pszName)
+        : LayerAssocSideUndo<V>(in_pAssoc, in_edge, in_old, in_pszName)
+    {
+    }
+
+protected:
+    V Read(const IZLayerAssoc& in_assoc) const override { return (in_assoc.*Get)(this->m_edge); }
+    void Write(IZLayerAssoc& io_assoc, const V& in_value) const override { (io_assoc.*Set)(this->m_edge, in_value); }
+};
+
+class LayerAssoc_UndoEdgeMode
+    : public LayerAssocEdgeUndo<std::int32_t, &IZLayerAssoc::GetEdgeMode, &IZLayerAssoc::SetEdgeMode>
 {
 public:
     LayerAssoc_UndoEdgeMode(const IZLayerAssoc* in_pAssoc, std::int32_t in_edge, std::int32_t in_old)
-        : LayerAssocSideUndo(in_pAssoc, in_edge, in_old, L"Change Audio Block Fading Mode")
+        : LayerAssocEdgeUndo(in_pAssoc, in_edge, in_old, L"Change Audio Block Fading Mode")
     {
-    }
-
-protected:
-    std::int32_t Read(const IZLayerAssoc& in_assoc) const override { return in_assoc.GetEdgeMode(m_edge); }
-    void Write(IZLayerAssoc& io_assoc, const std::int32_t& in_value) const override
-    {
-        io_assoc.SetEdgeMode(m_edge, in_value);
     }
 };
 
-class LayerAssoc_UndoEdgePos : public LayerAssocSideUndo<double>
+class LayerAssoc_UndoEdgePos : public LayerAssocEdgeUndo<double, &IZLayerAssoc::GetEdgePos, &IZLayerAssoc::SetEdgePos>
 {
 public:
     LayerAssoc_UndoEdgePos(const IZLayerAssoc* in_pAssoc, std::int32_t in_edge, double in_old)
-        : LayerAssocSideUndo(in_pAssoc, in_edge, in_old, L"Move Audio Block Edge")
+        : LayerAssocEdgeUndo(in_pAssoc, in_edge, in_old, L"Move Audio Block Edge")
     {
     }
-
-protected:
-    double Read(const IZLayerAssoc& in_assoc) const override { return in_assoc.GetEdgePos(m_edge); }
-    void Write(IZLayerAssoc& io_assoc, const double& in_value) const override { io_assoc.SetEdgePos(m_edge, in_value); }
 };
 
-class LayerAssoc_UndoFadingPos : public LayerAssocSideUndo<double>
+class LayerAssoc_UndoFadingPos
+    : public LayerAssocEdgeUndo<double, &IZLayerAssoc::GetFadingPos, &IZLayerAssoc::SetFadingPos>
 {
 public:
     LayerAssoc_UndoFadingPos(const IZLayerAssoc* in_pAssoc, std::int32_t in_edge, double in_old)
-        : LayerAssocSideUndo(in_pAssoc, in_edge, in_old, L"Move Audio Block Fading Point")
+        : LayerAssocEdgeUndo(in_pAssoc, in_edge, in_old, L"Move Audio Block Fading Point")
     {
-    }
-
-protected:
-    double Read(const IZLayerAssoc& in_assoc) const override { return in_assoc.GetFadingPos(m_edge); }
-    void Write(IZLayerAssoc& io_assoc, const double& in_value) const override
-    {
-        io_assoc.SetFadingPos(m_edge, in_value);
     }
 };
 
-class LayerAssoc_UndoFadingSegmentShape : public LayerAssocSideUndo<std::int32_t>
+class LayerAssoc_UndoFadingSegmentShape : public LayerAssocEdgeUndo<std::int32_t, &IZLayerAssoc::GetFadingSegmentShape,
+                                                                    &IZLayerAssoc::SetFadingSegmentShape>
 {
 public:
     LayerAssoc_UndoFadingSegmentShape(const IZLayerAssoc* in_pAssoc, std::int32_t in_edge, std::int32_t in_old)
-        : LayerAssocSideUndo(in_pAssoc, in_edge, in_old, L"Change Audio Block Fading Segment Shape")
+        : LayerAssocEdgeUndo(in_pAssoc, in_edge, in_old, L"Change Audio Block Fading Segment Shape")
     {
-    }
-
-protected:
-    std::int32_t Read(const IZLayerAssoc& in_assoc) const override { return in_assoc.GetFadingSegmentShape(m_edge); }
-    void Write(IZLayerAssoc& io_assoc, const std::int32_t& in_value) const override
-    {
-        io_assoc.SetFadingSegmentShape(m_edge, in_value);
     }
 };
 

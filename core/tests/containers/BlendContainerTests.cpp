@@ -308,6 +308,44 @@ TEST_F(Blend, ADragInOneBatchIsOneEdgeMoveThatRestoresThePositionBeforeIt)
     EXPECT_EQ(assoc->GetEdgePos(kL), 0);
 }
 
+TEST_F(Blend, EachSideChangeIsOneNamedStepThatSwapsOnlyThatValueOfThatSide)
+{
+    struct Case
+    {
+        const char* name;
+        double value;
+        void (*set)(IZLayerAssoc&, double);
+        double (*get)(const IZLayerAssoc&, std::int32_t);
+    };
+    const Case cases[] = {
+        {"Change Audio Block Fading Mode", IZLayerAssoc::EdgeMode_Manual,
+         [](IZLayerAssoc& a, double v) { a.SetEdgeMode(kR, static_cast<std::int32_t>(v)); },
+         [](const IZLayerAssoc& a, std::int32_t e) { return double(a.GetEdgeMode(e)); }},
+        {"Change Audio Block Fading Segment Shape", 5,
+         [](IZLayerAssoc& a, double v) { a.SetFadingSegmentShape(kR, static_cast<std::int32_t>(v)); },
+         [](const IZLayerAssoc& a, std::int32_t e) { return double(a.GetFadingSegmentShape(e)); }},
+        {"Move Audio Block Fading Point", 90, [](IZLayerAssoc& a, double v) { a.SetFadingPos(kR, v); },
+         [](const IZLayerAssoc& a, std::int32_t e) { return a.GetFadingPos(e); }},
+        {"Move Audio Block Edge", 95, [](IZLayerAssoc& a, double v) { a.SetEdgePos(kR, v); },
+         [](const IZLayerAssoc& a, std::int32_t e) { return a.GetEdgePos(e); }},
+    };
+    CSmartPtr<IZLayerAssoc> assoc = Associate(AddTrack(L"Track"), AddChild(L"A"));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const double before = c.get(*assoc, kR);
+        const double left = c.get(*assoc, kL);
+        ASSERT_NE(before, c.value);
+        c.set(*assoc, c.value);
+        EXPECT_EQ(Undos().front(), c.name);
+        ASSERT_TRUE(m_pUndo->Undo(1));
+        EXPECT_EQ(c.get(*assoc, kR), before);
+        ASSERT_TRUE(m_pUndo->Redo(1));
+        EXPECT_EQ(c.get(*assoc, kR), c.value);
+        EXPECT_EQ(c.get(*assoc, kL), left) << "the other side is untouched";
+    }
+}
+
 TEST_F(Blend, ClearingTheGameParameterTurnsCrossfadingOffAndInvalidatesEveryBoxUntilUndone)
 {
     IZLayer* pTrack = AddTrack(L"Track");
