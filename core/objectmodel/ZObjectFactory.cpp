@@ -11,7 +11,9 @@
 #include "core/objects/containers/ZLayer.h"
 #include "core/objects/containers/ZLayerAssoc.h"
 #include "core/objects/containers/ZLayerContainer.h"
+#include "core/objects/associations/ZObjectSettingAssoc.h"
 #include "core/objects/containers/ZRndSeqContainer.h"
+#include "core/objects/containers/ZSwitchContainer.h"
 #include "core/objects/media/ZSound.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
 #include "core/objects/gamesyncs/ZEvent.h"
@@ -111,8 +113,12 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZRndSeqContainer(in_creationFlags);
     case ZObjectType_Sound:
         return new ZSound(in_creationFlags);
+    case ZObjectType_SwitchContainer:
+        return new ZSwitchContainer(in_creationFlags);
     case ZObjectType_BlendContainer:
         return new ZLayerContainer(in_creationFlags);
+    case ZObjectType_ObjectSettingAssoc:
+        return new ZObjectSettingAssoc(in_creationFlags);
     case ZObjectType_BlendTrack:
         return new ZLayer(in_creationFlags);
     case ZObjectType_LayerAssoc:

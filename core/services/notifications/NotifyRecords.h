@@ -628,12 +628,17 @@ class SwitchContGroupingNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    GUID m_switchId{};
+    // Null for "ReorderGrouping".
+    GUID m_assocId{};
 };
 // "AddChildAssoc", "RemoveChildAssoc"
 class SwitchContChildAssocNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    GUID m_childId{};
+    GUID m_assocId{};
 };
 } // namespace SwitchNotify
 
