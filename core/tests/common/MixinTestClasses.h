@@ -146,4 +146,19 @@ using TestAcousticTexture = TestClass<ControlInputStub<ZVirtualAcousticsBase<IZV
 using TestAudioSource = TestClass<SourceStub<ZAudioSourceBase<IAudioSourceBase>>, ZObjectType_ExternalSource>;
 using TestMusicClip = TestClass<ZMusicClipBase<IZMusicClipBase>, ZObjectType_MusicClip>;
 using TestSettingAssoc = TestClass<ZObjectSettingAssocBase<IZTestModifierAware>, ZObjectType_ObjectSettingAssoc>;
+
+// A sound that lasts the time the test gives it.
+class TimedSound : public TestSound
+{
+public:
+    void GetDuration(const GUID&, std::int32_t, std::int32_t& out_kind, float& out_min, float& out_max) override
+    {
+        out_kind = m_kind;
+        out_min = m_min;
+        out_max = m_max;
+    }
+    std::int32_t m_kind = 0;
+    float m_min = 0.0f;
+    float m_max = 0.0f;
+};
 } // namespace mtest

@@ -44,21 +44,6 @@ public:
     double m_max = 100.0;
 };
 
-// A child that lasts a fixed time.
-class TimedChild : public mtest::TestSound
-{
-public:
-    void GetDuration(const GUID&, std::int32_t, std::int32_t& out_kind, float& out_min, float& out_max) override
-    {
-        out_kind = m_kind;
-        out_min = m_min;
-        out_max = m_max;
-    }
-    std::int32_t m_kind = 0;
-    float m_min = 0.0f;
-    float m_max = 0.0f;
-};
-
 class Blend : public ktest::KernelFixture
 {
 protected:
@@ -104,9 +89,9 @@ protected:
         m_tracks.push_back(object);
         return pTrack;
     }
-    TimedChild* AddChild(const wchar_t* in_pszName, IZObject* in_pParent = nullptr)
+    mtest::TimedSound* AddChild(const wchar_t* in_pszName, IZObject* in_pParent = nullptr)
     {
-        CSmartPtr<TimedChild> child = Make<TimedChild>(in_pszName);
+        CSmartPtr<mtest::TimedSound> child = Make<mtest::TimedSound>(in_pszName);
         EXPECT_TRUE((in_pParent ? in_pParent : m_container.Get())->AddChild(child.Get()));
         m_children.push_back(child);
         return child.Get();
@@ -151,7 +136,7 @@ protected:
     IZLayerContainer* m_pContainer = nullptr;
     CSmartPtr<RangedInput> m_input;
     std::vector<CSmartPtr<IZObject>> m_tracks;
-    std::vector<CSmartPtr<TimedChild>> m_children;
+    std::vector<CSmartPtr<mtest::TimedSound>> m_children;
     std::vector<std::string> m_layerNotes;
 };
 } // namespace
@@ -209,7 +194,7 @@ TEST_F(Blend, AddingATrackPastTheEndRecordsAndAnnouncesTheFinalIndex)
 TEST_F(Blend, ATrackHoldsAtMost128AssociationsAndLogsTheRefusalWhileLoading)
 {
     IZLayer* pTrack = AddTrack(L"Track", false);
-    TimedChild* pChild = AddChild(L"A");
+    mtest::TimedSound* pChild = AddChild(L"A");
     EXPECT_EQ(pTrack->AddAssoc(0, nullptr), IZLayer::Add_Null);
     for (int i = 0; i < 127; ++i)
         ASSERT_TRUE(Associate(pTrack, pChild));
@@ -236,11 +221,11 @@ TEST_F(Blend, ATrackHoldsAtMost128AssociationsAndLogsTheRefusalWhileLoading)
 TEST_F(Blend, AssociationsAddedInOneBracketAreOneUndoStepInOneBracePair)
 {
     IZLayer* pTrack = AddTrack(L"Track");
-    std::vector<TimedChild*> children{AddChild(L"A"), AddChild(L"B"), AddChild(L"C")};
+    std::vector<mtest::TimedSound*> children{AddChild(L"A"), AddChild(L"B"), AddChild(L"C")};
     const std::size_t steps = Undos().size();
     m_layerNotes.clear();
     pTrack->BeginMultipleChanges();
-    for (TimedChild* pChild : children)
+    for (mtest::TimedSound* pChild : children)
         ASSERT_TRUE(Associate(pTrack, pChild));
     pTrack->EndMultipleChanges();
 
@@ -411,7 +396,7 @@ TEST_F(Blend, WhenReferencesAreReadyAnInvalidLoadedBoxIsResetByASpread)
 
 TEST_F(Blend, RemovingAChildDeletesItsAssociationsInTheSameStep)
 {
-    TimedChild* pChild = AddChild(L"A");
+    mtest::TimedSound* pChild = AddChild(L"A");
     AddChild(L"B");
     std::vector<IZLayer*> tracks{AddTrack(L"One"), AddTrack(L"Two"), AddTrack(L"Three")};
     for (IZLayer* pTrack : tracks)
@@ -436,10 +421,10 @@ TEST_F(Blend, RemovingAChildDeletesItsAssociationsInTheSameStep)
 
 TEST_F(Blend, CopiesMatchChildrenByPositionAndShallowCopiesCarryNoAssociations)
 {
-    TimedChild* pFirst = AddChild(L"A");
-    TimedChild* pSecond = AddChild(L"B");
+    mtest::TimedSound* pFirst = AddChild(L"A");
+    mtest::TimedSound* pSecond = AddChild(L"B");
     CSmartPtr<IZObject> elsewhere = Create(ZObjectType_BlendContainer, L"Elsewhere");
-    TimedChild* pStranger = AddChild(L"Stranger", elsewhere.Get());
+    mtest::TimedSound* pStranger = AddChild(L"Stranger", elsewhere.Get());
     IZLayer* pTrack = AddTrack(L"Track");
     Associate(pTrack, pSecond);
     Associate(pTrack, pStranger);
@@ -477,9 +462,9 @@ TEST_F(Blend, CopiesMatchChildrenByPositionAndShallowCopiesCarryNoAssociations)
 
 TEST_F(Blend, ALoadedAssociationWhoseChildIsElsewhereIsDiscardedAndLogged)
 {
-    TimedChild* pHere = AddChild(L"Here");
+    mtest::TimedSound* pHere = AddChild(L"Here");
     CSmartPtr<IZObject> elsewhere = Create(ZObjectType_BlendContainer, L"Elsewhere");
-    TimedChild* pMoved = AddChild(L"Moved", elsewhere.Get());
+    mtest::TimedSound* pMoved = AddChild(L"Moved", elsewhere.Get());
     IZLayer* pTrack = AddTrack(L"Track");
     Associate(pTrack, pHere);
     Associate(pTrack, pMoved);
@@ -496,10 +481,10 @@ TEST_F(Blend, ALoadedAssociationWhoseChildIsElsewhereIsDiscardedAndLogged)
 
 TEST_F(Blend, TheDurationSpansTheLongestIncludedChild)
 {
-    TimedChild* pShort = AddChild(L"Short");
+    mtest::TimedSound* pShort = AddChild(L"Short");
     pShort->m_min = 1;
     pShort->m_max = 2;
-    TimedChild* pLong = AddChild(L"Long");
+    mtest::TimedSound* pLong = AddChild(L"Long");
     pLong->m_min = 3;
     pLong->m_max = 4;
     std::int32_t kind = -1;

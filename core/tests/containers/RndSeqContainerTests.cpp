@@ -19,20 +19,11 @@ PropertyDescriptor RsKey(const char* in_szName)
     return PropertyDescriptor(GUID{}, ROString(in_szName));
 }
 
-// A sound that lasts a fixed time.
-class TimedSound : public mtest::TestSound
+// A timed sound with a generated short id.
+class TimedSound : public mtest::TimedSound
 {
 public:
     IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_Generated; }
-    void GetDuration(const GUID&, std::int32_t, std::int32_t& out_kind, float& out_min, float& out_max) override
-    {
-        out_kind = m_kind;
-        out_min = m_min;
-        out_max = m_max;
-    }
-    std::int32_t m_kind = 0;
-    float m_min = 0.0f;
-    float m_max = 0.0f;
 };
 
 class RndSeq : public ktest::KernelFixture

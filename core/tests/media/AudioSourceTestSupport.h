@@ -9,6 +9,7 @@
 
 #include "audiofiles/AudioFilesTestSupport.h"
 #include "base/data/HashBytes.h"
+#include "common/PluginHostSetDouble.h"
 #include "base/data/VariantOperations.h"
 #include "core/objectmodel/IZConversion.h"
 #include "core/objects/media/AudioSourcePoster.h"
@@ -107,21 +108,12 @@ struct Wav
     }
 };
 
-// The plug-in property-set side of a data-model object.
+// The plug-in property-set side of a marker.
 template <class Base>
-class WithPluginSet : public Base
+class WithPluginSet : public pltest::WithPluginHostSet<Base>
 {
 public:
-    using Base::Base;
-    using Base::GetValue;
-    using Base::SetValue;
-    bool GetValue(const DvPluginGuid&, const ROString&, za::Variant&) override { return false; }
-    bool SetValue(const DvPluginGuid&, const ROString&, const za::Variant&) override { return false; }
-    bool PropertyHasParamControl(const ROString&) override { return false; }
-    const DvPluginGuid& GetID() override { return this->GetGuid(); }
-    IPluginHostObjectStore* GetObjectStore() override { return nullptr; }
-    IPluginHostObjectMedia* GetObjectMedia() override { return nullptr; }
-    IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_None; }
+    using pltest::WithPluginHostSet<Base>::WithPluginHostSet;
     CStdStr<wchar_t> GetTypeName() const override { return L"PluginInnerObject"; }
 };
 
@@ -296,6 +288,17 @@ protected:
         return value.m_value.r8;
     }
     std::vector<std::string> UndoNames() { return ktest::UndoNamesOf(*m_pUndo); }
+    // Registers conversion settings named "Vorbis" and makes them the source's.
+    CSmartPtr<TestConversion> UseConversion()
+    {
+        CSmartPtr<TestConversion> conversion;
+        conversion.Attach(new TestConversion());
+        conversion->SetGuid(za::CreateGuid());
+        conversion->SetName(L"Vorbis");
+        m_pRepository->RegisterObject(conversion.Get());
+        m_source->SetConversion(conversion->GetGuid(), L"Vorbis");
+        return conversion;
+    }
 
     std::uint32_t m_uNow = 5000;
     UndoMgr* m_pUndo = nullptr;

@@ -156,12 +156,7 @@ TEST_F(AudioSourceValues, ThePlayCursorKeepsToTheTrimsAndIsPostedForTheSound)
 
 TEST_F(AudioSourceValues, ConversionSettingsHearOfChangesOncePerBatch)
 {
-    CSmartPtr<TestConversion> conversion;
-    conversion.Attach(new TestConversion());
-    conversion->SetGuid(za::CreateGuid());
-    conversion->SetName(L"Vorbis");
-    m_pRepository->RegisterObject(conversion.Get());
-    m_source->SetConversion(conversion->GetGuid(), L"Vorbis");
+    CSmartPtr<TestConversion> conversion = UseConversion();
     const GUID pc = m_pc;
 
     Set("TrimBegin", za::Variant(0.5), pc);

@@ -63,12 +63,7 @@ TEST_F(SoundOverFile, LoopsRepeatTheFilesLoopRegionOrTheWholeFile)
 
 TEST_F(SoundOverFile, ConversionSettingsHearOfANewSourceAndOfLooping)
 {
-    CSmartPtr<TestConversion> conversion;
-    conversion.Attach(new TestConversion());
-    conversion->SetGuid(za::CreateGuid());
-    conversion->SetName(L"Vorbis");
-    m_pRepository->RegisterObject(conversion.Get());
-    m_source->SetConversion(conversion->GetGuid(), L"Vorbis");
+    CSmartPtr<TestConversion> conversion = UseConversion();
     UseFile("a.wav", Silence(1.0)); // the source takes the file's name
     conversion->m_notices.clear();
 

@@ -6,6 +6,7 @@
 
 #include "base/system/CreateGuid.h"
 #include "common/KernelTestDoubles.h"
+#include "common/PluginHostSetDouble.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/objects/plugins/IZPluginInnerObject.h"
 #include "core/objects/plugins/ZPluginObjectStore.h"
@@ -13,21 +14,12 @@
 
 namespace
 {
-// The plug-in property-set side of a data-model object.
+// The plug-in property-set side of a data-model object, under the test's type name.
 template <class Base>
-class WithHostSet : public Base
+class WithHostSet : public pltest::WithPluginHostSet<Base>
 {
 public:
-    using Base::Base;
-    using Base::GetValue;
-    using Base::SetValue;
-    bool GetValue(const DvPluginGuid&, const ROString&, za::Variant&) override { return false; }
-    bool SetValue(const DvPluginGuid&, const ROString&, const za::Variant&) override { return false; }
-    bool PropertyHasParamControl(const ROString&) override { return false; }
-    const DvPluginGuid& GetID() override { return this->GetGuid(); }
-    IPluginHostObjectStore* GetObjectStore() override { return dynamic_cast<IPluginHostObjectStore*>(this); }
-    IPluginHostObjectMedia* GetObjectMedia() override { return nullptr; }
-    IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_None; }
+    using pltest::WithPluginHostSet<Base>::WithPluginHostSet;
     CStdStr<wchar_t> GetTypeName() const override { return L"Test"; }
 };
 

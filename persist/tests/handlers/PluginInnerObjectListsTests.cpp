@@ -15,16 +15,16 @@ namespace
 {
 using itest::InnerFactoryForLists;
 using itest::InnerForLists;
-using itest::WithHostSetForLists;
+using pltest::WithPluginHostSet;
 
 class IZStoreForLists : public IZObject, public IPluginHostPropertySet
 {
 };
 
-class StoreForLists : public WithHostSetForLists<ZPluginObjectStore<ZObjectBase<IZStoreForLists, 1>>>
+class StoreForLists : public WithPluginHostSet<ZPluginObjectStore<ZObjectBase<IZStoreForLists, 1>>>
 {
 public:
-    StoreForLists() : WithHostSetForLists<ZPluginObjectStore<ZObjectBase<IZStoreForLists, 1>>>(nullptr, 0) {}
+    StoreForLists() : WithPluginHostSet<ZPluginObjectStore<ZObjectBase<IZStoreForLists, 1>>>(nullptr, 0) {}
     ZObjectType GetType() const override { return ZObjectType_Effect; }
     CStdStr<wchar_t> GetTypeName() const override { return L"Effect"; }
 
