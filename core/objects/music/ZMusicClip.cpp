@@ -84,14 +84,16 @@ bool ZMusicClip::SetValue(const PropertyDescriptor& in_desc, const za::Variant& 
     if (HoldsValue(in_desc, in_value))
         return false;
     const CSmartPtr<IZObject> hold(this);
-    if (in_desc.name == MusicClipValues::FadeInDurationName())
+    // During undo or redo the recorded events bring modes and fades back themselves.
+    const bool bReplaying = MusicClipValues::IsUndoReplaying();
+    if (!bReplaying && in_desc.name == MusicClipValues::FadeInDurationName())
         SetFadeInMode(1);
-    else if (in_desc.name == MusicClipValues::FadeOutDurationName())
+    else if (!bReplaying && in_desc.name == MusicClipValues::FadeOutDurationName())
         SetFadeOutMode(1);
     bool bBeginChanged = false;
     bool bEndChanged = false;
     const bool bResult = SetTimingProperty(in_desc, in_value, bBeginChanged, bEndChanged);
-    if (!MusicClipValues::IsUndoReplaying())
+    if (!bReplaying)
     {
         const double length = (GetEndTrimOffset() + GetPlayAt()) - (GetBeginTrimOffset() + GetPlayAt());
         if (GetFadeInDuration() > length)
