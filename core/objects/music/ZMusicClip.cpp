@@ -1,6 +1,7 @@
 #include "core/objects/music/ZMusicClip.h"
 
 #include "core/objectmodel/ObjectTypeTable.h"
+#include "core/objects/media/IAudioSource.h"
 
 namespace
 {
@@ -15,4 +16,99 @@ ZMusicClip::ZMusicClip(std::uint32_t in_creationFlags) : Base(&kMusicClipClassId
 IZObject::ShortIdMode ZMusicClip::GetShortIdMode() const
 {
     return static_cast<IZObject::ShortIdMode>(GetShortIdModeOfType(ZObjectType_MusicClip, this->GetCreationFlags()));
+}
+
+double ZMusicClip::GetSourceDuration()
+{
+    const CSmartPtr<IAudioSourceBase> source = GetSource();
+    auto* pAudio = dynamic_cast<IAudioSource*>(source.Get());
+    return pAudio ? pAudio->GetTrimmedDuration() * 1000.0 : 0.0;
+}
+
+double ZMusicClip::ReadNumber(const ROString& in_name) const
+{
+    za::Variant value;
+    if (!GetValue(PropertyDescriptor(PositionAwareCore::CurrentPlatform(), in_name), value) ||
+        !za::VariantChangeType(value, za::VT_R8))
+        return 0.0;
+    return value.m_value.r8;
+}
+
+std::int16_t ZMusicClip::ReadShort(const ROString& in_name) const
+{
+    za::Variant value;
+    if (!GetValue(PropertyDescriptor(PositionAwareCore::CurrentPlatform(), in_name), value) ||
+        !za::VariantChangeType(value, za::VT_I2))
+        return 0;
+    return value.m_value.i2;
+}
+
+void ZMusicClip::WriteValue(const ROString& in_name, const za::Variant& in_value)
+{
+    SetValue(PropertyDescriptor(PositionAwareCore::CurrentPlatform(), in_name), in_value);
+}
+
+std::int16_t ZMusicClip::GetFadeInShape() const { return ReadShort(MusicClipValues::FadeInShapeName()); }
+std::int16_t ZMusicClip::GetFadeOutShape() const { return ReadShort(MusicClipValues::FadeOutShapeName()); }
+std::int16_t ZMusicClip::GetFadeInMode() const { return ReadShort(MusicClipValues::FadeInModeName()); }
+std::int16_t ZMusicClip::GetFadeOutMode() const { return ReadShort(MusicClipValues::FadeOutModeName()); }
+double ZMusicClip::GetFadeInDuration() const { return ReadNumber(MusicClipValues::FadeInDurationName()); }
+double ZMusicClip::GetFadeOutDuration() const { return ReadNumber(MusicClipValues::FadeOutDurationName()); }
+
+void ZMusicClip::SetFadeInDuration(double in_ms)
+{
+    WriteValue(MusicClipValues::FadeInDurationName(), za::Variant(in_ms));
+}
+void ZMusicClip::SetFadeOutDuration(double in_ms)
+{
+    WriteValue(MusicClipValues::FadeOutDurationName(), za::Variant(in_ms));
+}
+void ZMusicClip::SetFadeInShape(std::int16_t in_shape)
+{
+    WriteValue(MusicClipValues::FadeInShapeName(), za::Variant(in_shape));
+}
+void ZMusicClip::SetFadeOutShape(std::int16_t in_shape)
+{
+    WriteValue(MusicClipValues::FadeOutShapeName(), za::Variant(in_shape));
+}
+void ZMusicClip::SetFadeInMode(std::int16_t in_mode) { WriteValue(MusicClipValues::FadeInModeName(), za::Variant(in_mode)); }
+void ZMusicClip::SetFadeOutMode(std::int16_t in_mode)
+{
+    WriteValue(MusicClipValues::FadeOutModeName(), za::Variant(in_mode));
+}
+
+bool ZMusicClip::SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value)
+{
+    if (IsLoading())
+        return PlainSet(in_desc, in_value);
+    if (HoldsValue(in_desc, in_value))
+        return false;
+    const CSmartPtr<IZObject> hold(this);
+    // During undo or redo the recorded events bring modes and fades back themselves.
+    const bool bReplaying = MusicClipValues::IsUndoReplaying();
+    if (!bReplaying && in_desc.name == MusicClipValues::FadeInDurationName())
+        SetFadeInMode(1);
+    else if (!bReplaying && in_desc.name == MusicClipValues::FadeOutDurationName())
+        SetFadeOutMode(1);
+    bool bBeginChanged = false;
+    bool bEndChanged = false;
+    const bool bResult = SetTimingProperty(in_desc, in_value, bBeginChanged, bEndChanged);
+    if (!bReplaying)
+    {
+        const double length = (GetEndTrimOffset() + GetPlayAt()) - (GetBeginTrimOffset() + GetPlayAt());
+        if (GetFadeInDuration() > length)
+            SetFadeInDuration(length);
+        if (GetFadeOutDuration() > length)
+            SetFadeOutDuration(length);
+    }
+    NotifyItemChanged(in_desc);
+    return bResult;
+}
+
+void ZMusicClip::NotifyItemChanged(const PropertyDescriptor& in_key)
+{
+    if (MusicClipValues::IsFadeProperty(in_key.name))
+        MusicNotify::FireInteractiveMusic(MusicNotify::rosSequenceItemFadeChanged, this);
+    else
+        Base::NotifyItemChanged(in_key);
 }

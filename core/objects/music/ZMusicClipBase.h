@@ -1,20 +1,161 @@
 #pragma once
-// The base of the music clips and event cues of interface I: the object base with values per
-// platform, a 64-bit field and the GUID of the clip's source, both empty at first.
+// The base of the items on a sub-track (audio clips, MIDI clips, event cues) of interface I: the
+// time placement and the rules that tie "PlayAt" and the trims together, the back pointer to the
+// owning sub-track, the source named by GUID and the change notifications.
 #include <cstdint>
 
+#include "core/objectmodel/MediaNotifications.h"
 #include "core/objectmodel/ZObjectBase.h"
+#include "core/objects/containers/node/PositionAwareCore.h"
+#include "core/objects/media/IAudioSourceBase.h"
+#include "core/objects/music/IZMusicTrackSequence.h"
+#include "core/objects/music/MusicClipValues.h"
+#include "core/repository/IDataManager.h"
+#include "core/services/notifications/NotifyChannels.h"
 
 template <class I>
 class ZMusicClipBase : public ZObjectBase<I, 1>
 {
+    using Base = ZObjectBase<I, 1>;
+
 public:
-    ZMusicClipBase(const std::uint32_t* in_pClassId, std::uint32_t in_creationFlags)
-        : ZObjectBase<I, 1>(in_pClassId, in_creationFlags)
+    ZMusicClipBase(const std::uint32_t* in_pClassId, std::uint32_t in_creationFlags) : Base(in_pClassId, in_creationFlags)
     {
     }
 
+    double GetPlayAt() const override { return ReadTime(MusicClipValues::PlayAtName()); }
+    double GetBeginTrimOffset() const override { return ReadTime(MusicClipValues::BeginTrimName()); }
+    double GetEndTrimOffset() const override { return ReadTime(MusicClipValues::EndTrimName()); }
+    void SetPlayAt(double in_ms) override { WriteTime(MusicClipValues::PlayAtName(), in_ms); }
+    void SetBeginTrimOffset(double in_ms) override { WriteTime(MusicClipValues::BeginTrimName(), in_ms); }
+    void SetEndTrimOffset(double in_ms) override { WriteTime(MusicClipValues::EndTrimName(), in_ms); }
+
+    bool IsSourceLooped() override
+    {
+        return MusicClipValues::IsSpanLooped(GetBeginTrimOffset(), GetEndTrimOffset(), this->GetSourceDuration());
+    }
+    // Event cues have no source.
+    double GetSourceDuration() override { return 0.0; }
+
+    IZMusicTrackSequence* GetOwnerSequence() const override { return m_pOwnerSequence; }
+    void SetOwnerSequence(IZMusicTrackSequence* in_pSequence) override { m_pOwnerSequence = in_pSequence; }
+
+    CSmartPtr<IAudioSourceBase> GetSource() const override
+    {
+        CSmartPtr<IAudioSourceBase> source;
+        IDataManager* pRepository = IDataManager::Get();
+        if (!pRepository || m_sourceGuid == GUID{})
+            return source;
+        CSmartPtr<IZObject> object;
+        object.Attach(pRepository->GetObject(m_sourceGuid));
+        if (auto* pSource = dynamic_cast<IAudioSourceBase*>(object.Get()))
+            source = pSource;
+        return source;
+    }
+    GUID GetSourceID() const override { return m_sourceGuid; }
+
+    // The owner sub-track, counted (null when none).
+    IZObject* GetOwner() const override { return m_pOwnerSequence; }
+
 protected:
-    std::uint64_t m_clipData = 0;
+    // Posts the change notification of the property on "InteractiveMusic"; nothing for a property
+    // without one or while the item's notifications are off.
+    virtual void NotifyItemChanged(const PropertyDescriptor& in_key)
+    {
+        if (const ROString* pName = MusicClipValues::TimeNotificationOf(in_key.name))
+            MusicNotify::FireInteractiveMusic(*pName, this);
+    }
+
+    // Sets a value keeping the time rules (the item never sounds before track time 0; the end lies
+    // after the begin); flags the trims it moved. Undo replay stores values unchanged. True when
+    // the value given for in_key changed what is stored.
+    bool SetTimingProperty(const PropertyDescriptor& in_key, const za::Variant& in_value, bool& io_bBeginChanged,
+                           bool& io_bEndChanged)
+    {
+        const ROString& name = in_key.name;
+        const bool bPlayAt = name == MusicClipValues::PlayAtName();
+        const bool bBegin = name == MusicClipValues::BeginTrimName();
+        const bool bEnd = name == MusicClipValues::EndTrimName();
+        if (!(bPlayAt || bBegin || bEnd) || MusicClipValues::IsUndoReplaying())
+            return Base::SetValue(in_key, in_value);
+        za::Variant number(in_value);
+        if (!za::VariantChangeType(number, za::VT_R8))
+            return Base::SetValue(in_key, in_value);
+        double v = number.m_value.r8;
+        const PropertyDescriptor beginKey(in_key.platform, MusicClipValues::BeginTrimName());
+        const PropertyDescriptor endKey(in_key.platform, MusicClipValues::EndTrimName());
+        if (bPlayAt)
+        {
+            const bool bResult = Base::SetValue(in_key, in_value);
+            const double m = -GetPlayAt();
+            double b = GetBeginTrimOffset();
+            if (b < m)
+            {
+                this->SetValue(beginKey, za::Variant(m));
+                io_bBeginChanged = true;
+                b = m;
+            }
+            if (b >= GetEndTrimOffset())
+            {
+                this->SetValue(endKey, za::Variant(b + MusicClipValues::kMinimumGapMs));
+                io_bEndChanged = true;
+            }
+            return bResult;
+        }
+        if (bBegin)
+        {
+            const double e = GetEndTrimOffset();
+            const double m = -GetPlayAt();
+            if (v < m)
+                v = m;
+            const bool bResult = Base::SetValue(in_key, za::Variant(v));
+            io_bBeginChanged = true;
+            if (v >= e)
+            {
+                this->SetValue(endKey, za::Variant(v + MusicClipValues::kMinimumGapMs));
+                io_bEndChanged = true;
+            }
+            return bResult;
+        }
+        if (GetBeginTrimOffset() >= v)
+            v = GetBeginTrimOffset() + MusicClipValues::kMinimumGapMs;
+        const bool bResult = Base::SetValue(in_key, za::Variant(v));
+        io_bEndChanged = true;
+        return bResult;
+    }
+
+    // The stored value equals in_value (compared in the stored value's type).
+    bool HoldsValue(const PropertyDescriptor& in_key, const za::Variant& in_value) const
+    {
+        za::Variant current;
+        if (!this->GetValue(in_key, current))
+            return false;
+        za::Variant given(in_value);
+        return za::VariantChangeType(given, current.m_vt) && given == current;
+    }
+
+    // The generic set: no time rules, no notification.
+    bool PlainSet(const PropertyDescriptor& in_key, const za::Variant& in_value) { return Base::SetValue(in_key, in_value); }
+
+    bool IsLoading() const { return (this->GetStateFlags() & IPropertySet::State_Loading) != 0; }
+
     GUID m_sourceGuid{};
+
+private:
+    double ReadTime(const ROString& in_name) const
+    {
+        za::Variant value;
+        if (!this->HasProperty(in_name) ||
+            !this->GetValue(PropertyDescriptor(PositionAwareCore::CurrentPlatform(), in_name), value) ||
+            !za::VariantChangeType(value, za::VT_R8))
+            return 0.0;
+        return value.m_value.r8;
+    }
+    void WriteTime(const ROString& in_name, double in_ms)
+    {
+        if (this->HasProperty(in_name))
+            this->SetValue(PropertyDescriptor(PositionAwareCore::CurrentPlatform(), in_name), za::Variant(in_ms));
+    }
+
+    IZMusicTrackSequence* m_pOwnerSequence = nullptr;
 };

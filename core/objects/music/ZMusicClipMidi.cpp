@@ -16,3 +16,17 @@ IZObject::ShortIdMode ZMusicClipMidi::GetShortIdMode() const
 {
     return static_cast<IZObject::ShortIdMode>(GetShortIdModeOfType(ZObjectType_MusicClipMidi, this->GetCreationFlags()));
 }
+
+bool ZMusicClipMidi::SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value)
+{
+    if (IsLoading())
+        return PlainSet(in_desc, in_value);
+    if (HoldsValue(in_desc, in_value))
+        return false;
+    const CSmartPtr<IZObject> hold(this);
+    bool bBeginChanged = false;
+    bool bEndChanged = false;
+    const bool bResult = SetTimingProperty(in_desc, in_value, bBeginChanged, bEndChanged);
+    NotifyItemChanged(in_desc);
+    return bResult;
+}

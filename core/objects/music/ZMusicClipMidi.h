@@ -15,4 +15,8 @@ public:
     ZObjectType GetType() const override { return ZObjectType_MusicClipMidi; }
     IZObject::ShortIdMode GetShortIdMode() const override;
     CStdStr<wchar_t> GetTypeName() const override { return L"MusicClipMidi"; }
+
+    // While loading a plain set. Otherwise false for the stored value; the time rules apply and
+    // the change is posted.
+    bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override;
 };
