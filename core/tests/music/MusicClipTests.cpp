@@ -85,7 +85,9 @@ TEST_F(MusicClips, TimeRulesHoldForBothClipKinds)
             EXPECT_DOUBLE_EQ(Item(clip)->GetBeginTrimOffset(), row.beginAfter) << row.what;
             EXPECT_DOUBLE_EQ(Item(clip)->GetEndTrimOffset(), row.endAfter) << row.what;
             if (!row.changed)
+            {
                 EXPECT_TRUE(m_music.empty()) << row.what;
+            }
         }
 }
 
