@@ -129,6 +129,7 @@ bool RoutingCore::SetAuxValue(IZObject& io_self, const PropertyDescriptor& in_de
     const bool bUser = in_desc.name == N().overrideUser;
     if (!bUser && !(in_desc.name == N().overrideReflections))
         return in_setBelow();
+    const CSmartPtr<IZObject> hold(&io_self);
     const bool bChange = WouldChange(io_self, in_desc, in_value);
     std::array<GUID, 4> previous{};
     if (bChange)
@@ -160,6 +161,7 @@ bool RoutingCore::SetOutputValue(IZObject& io_self, const PropertyDescriptor& in
 {
     if (!(in_desc.name == N().overrideOutput))
         return in_setBelow();
+    const CSmartPtr<IZObject> hold(&io_self);
     const bool bChange = WouldChange(io_self, in_desc, in_value);
     const GUID previous = bChange ? EffectiveOutputBus(io_self, in_desc.platform) : GUID{};
     const bool bResult = in_setBelow();
