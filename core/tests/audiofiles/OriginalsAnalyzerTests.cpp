@@ -127,8 +127,10 @@ TEST_F(OriginalsAnalyzerTest, WalkQueuesWavAndAmbOfAnyCaseWithoutCurrentData)
 
 TEST_F(OriginalsAnalyzerTest, WatcherReportsOriginalsOutsideOtherPluginsFolders)
 {
-    Project(NotifyHelper::rosLoaded);
+    // The file exists before the project loads, so the running folder watcher has no change of
+    // its own to report beside the ones this test hands in.
     const std::string wav = Original("SFX/w.wav");
+    Project(NotifyHelper::rosLoaded);
     DirectoryWatcher::ChangeSet changes{
         Originals() + L"SFX\\m.mid",        Originals() + L"SFX\\notes.txt",
         Originals() + L"Plugins\\Other\\p.wav", Originals() + L"SFX\\w.wav",
@@ -137,6 +139,9 @@ TEST_F(OriginalsAnalyzerTest, WatcherReportsOriginalsOutsideOtherPluginsFolders)
     m_pNotify->ProcessPending();
     EXPECT_EQ(m_reported, (std::vector<std::string>{"m.mid", "w.wav"}));
     EXPECT_TRUE(WaitForAnalysis(wav));
+    // Anything the watcher itself saw while the analysis wrote its data is delivered before the
+    // part that must post nothing.
+    m_pNotify->ProcessPending();
 
     // Nothing that counts: nothing is posted.
     m_reported.clear();
