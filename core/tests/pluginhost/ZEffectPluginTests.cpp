@@ -116,6 +116,9 @@ TEST_F(PluginObjects, EachTypeMakesItsInstanceThroughTheLoaderWhateverTheKindBit
         ASSERT_TRUE(object->GetPlugin()->CheckPluginOnLoad(entry.classId, L"Stored"));
         EXPECT_NE(object->GetPlugin()->GetPluginBridge(), nullptr);
         EXPECT_EQ(Calls(), std::vector<std::string>{"Initialize 1"}) << "a new object takes the defaults";
+        // The plug-in reaches the object's own store and media parts.
+        EXPECT_EQ(object->GetPlugin()->GetObjectStore(), dynamic_cast<IPluginHostObjectStore*>(object.Get()));
+        EXPECT_EQ(object->GetPlugin()->GetObjectMedia(), dynamic_cast<IPluginHostObjectMedia*>(object.Get()));
         EXPECT_NE(object->GetPlugin()->GetPluginName(), L"Stored") << "the registered name wins";
         EXPECT_EQ(Value(object.Get(), kFxP1, kFxMode), za::Variant(std::int32_t{4}));
         const std::vector<std::string> announced = *entry.created
@@ -342,6 +345,21 @@ TEST_F(PluginObjects, DeletingRunsThePluginsStepFirstAndUndoRestoresTheObject)
     ASSERT_NE(restored, nullptr);
     EXPECT_FALSE(restored->IsDeleted());
     EXPECT_EQ(restored->GetStateAware()->GetStateGroups().size(), 1u);
+
+    // The states go before the controls, the object itself last.
+    CSmartPtr<IZObject> second = Plugin(ZObjectType_AudioDevice, L"Second", kFxSpeakers);
+    second->GetStateAware()->AddStateGroup(weather->GetGuid(), L"Weather", 0, IStateAware::SyncType_Immediate);
+    CSmartPtr<IZObject> secondControl = Create(ZObjectType_RTPC);
+    ASSERT_TRUE(
+        second->GetParamControlAware()->AddParamControl(kFxGain, dynamic_cast<IZParamControl*>(secondControl.Get())));
+    ktest::TestUndoMgr recorder;
+    ktest::TestUndoFactory events;
+    ASSERT_TRUE(second->Delete());
+    std::vector<std::string> kinds;
+    for (const std::string& event : recorder.m_events)
+        if (kinds.empty() || kinds.back() != event)
+            kinds.push_back(event);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Remove State Group", "Change RTPC Assignment", "Delete"}));
 }
 
 TEST_F(PluginObjects, ReleasingThroughAnInterfaceHandedToThePluginDestroysTheWholeObject)

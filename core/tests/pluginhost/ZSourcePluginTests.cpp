@@ -161,7 +161,14 @@ TEST_F(SourcePlugins, ACopyCarriesLanguageControlsStatesAndInnerObjectsAndIsNotA
     m_notes.clear();
 
     CSmartPtr<ZSourcePlugin> target = Source(L"Copy");
+    ASSERT_TRUE(target->CheckPluginOnLoad(kSrcTone, L""));
+    m_registry.m_script->calls.clear();
     ASSERT_TRUE(source->CopyTo(target.Get(), false));
+    const std::vector<std::string>& calls = m_registry.m_script->calls;
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+              (std::vector<std::string>{"Destroyed", "Initialize 0", "CopyInto bridge"}))
+        << "the target's former instance goes first";
     EXPECT_EQ(target->GetClassID(), kSrcTone);
     EXPECT_NE(target->GetPluginBridge(), nullptr);
     EXPECT_EQ(target->GetLanguageID(), 12345u);
