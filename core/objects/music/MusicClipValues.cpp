@@ -7,12 +7,6 @@
 
 namespace MusicClipValues
 {
-namespace
-{
-// Tolerance of the time comparisons (2^-23).
-constexpr double kClipEpsilon = 1.1920928955078125e-07;
-} // namespace
-
 #define MUSIC_CLIP_NAME(fn, text)                                                                                      \
     const ROString& fn()                                                                                               \
     {                                                                                                                  \
@@ -57,7 +51,7 @@ bool IsSpanLooped(double in_begin, double in_end, double in_duration)
 {
     if (!(in_duration > 0.0))
         return false;
-    const double n = std::ceil(in_begin / in_duration + kClipEpsilon);
-    return in_end - kClipEpsilon > n * in_duration;
+    const double n = std::ceil(in_begin / in_duration + kTimeEpsilon);
+    return in_end - kTimeEpsilon > n * in_duration;
 }
 } // namespace MusicClipValues

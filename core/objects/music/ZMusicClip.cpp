@@ -7,6 +7,41 @@ namespace
 {
 // The class of "MusicClip" in the object definitions.
 const std::uint32_t kMusicClipClassId = 0x3C0010u;
+
+// An item's span on the track (ms).
+struct ClipTrackSpan
+{
+    double start;
+    double end;
+};
+
+ClipTrackSpan ClipTrackSpanOf(const IZMusicClipBase& in_item)
+{
+    return {in_item.GetPlayAt() + in_item.GetBeginTrimOffset(), in_item.GetPlayAt() + in_item.GetEndTrimOffset()};
+}
+
+// The automatic cross-fade length of the clip: the overlap with the first item of its sub-track
+// that starts before it and ends inside it (fade-in), or starts inside it and ends after it
+// (fade-out); 0 without sub-track or such an item.
+double ClipAutomaticFade(const IZMusicClipBase& in_clip, bool in_bFadeIn)
+{
+    const IZMusicTrackSequence* pSequence = in_clip.GetOwnerSequence();
+    if (!pSequence)
+        return 0.0;
+    const double eps = MusicClipValues::kTimeEpsilon;
+    const ClipTrackSpan self = ClipTrackSpanOf(in_clip);
+    for (const CSmartPtr<IZMusicClipBase>& item : pSequence->GetItems())
+    {
+        if (!item)
+            continue;
+        const ClipTrackSpan other = ClipTrackSpanOf(*item);
+        if (in_bFadeIn && other.start + eps < self.start && self.start + eps < other.end && other.end + eps < self.end)
+            return other.end - self.start;
+        if (!in_bFadeIn && self.start + eps < other.start && other.start + eps < self.end && self.end + eps < other.end)
+            return self.end - other.start;
+    }
+    return 0.0;
+}
 } // namespace
 
 ZMusicClip::ZMusicClip(std::uint32_t in_creationFlags) : Base(&kMusicClipClassId, in_creationFlags)
@@ -23,6 +58,29 @@ double ZMusicClip::GetSourceDuration()
     const CSmartPtr<IAudioSourceBase> source = GetSource();
     auto* pAudio = dynamic_cast<IAudioSource*>(source.Get());
     return pAudio ? pAudio->GetTrimmedDuration() * 1000.0 : 0.0;
+}
+
+CStdStr<wchar_t> ZMusicClip::GetNameQualifier() const
+{
+    const CSmartPtr<IZObject> source = FindObject(GetSourceID());
+    return source ? source->GetName() : CStdStr<wchar_t>();
+}
+
+void ZMusicClip::OnLoaded()
+{
+    if (GetEndTrimOffset() - GetBeginTrimOffset() < 1.0)
+        RepairZeroDuration();
+    Base::OnLoaded();
+}
+
+double ZMusicClip::GetEffectiveFadeInDuration() const
+{
+    return GetFadeInMode() != 0 ? GetFadeInDuration() : ClipAutomaticFade(*this, true);
+}
+
+double ZMusicClip::GetEffectiveFadeOutDuration() const
+{
+    return GetFadeOutMode() != 0 ? GetFadeOutDuration() : ClipAutomaticFade(*this, false);
 }
 
 double ZMusicClip::ReadNumber(const ROString& in_name) const

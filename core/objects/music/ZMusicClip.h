@@ -19,6 +19,13 @@ public:
 
     // The audio file source's duration in ms; 0 without one.
     double GetSourceDuration() override;
+    // The name of the object with the source GUID; empty when there is none.
+    CStdStr<wchar_t> GetNameQualifier() const override;
+    // A clip shorter than 1 ms gets 1 s, with a warning in the load log; then "Loaded".
+    void OnLoaded() override;
+
+    double GetEffectiveFadeInDuration() const override;
+    double GetEffectiveFadeOutDuration() const override;
 
     std::int16_t GetFadeInShape() const override;
     std::int16_t GetFadeOutShape() const override;
