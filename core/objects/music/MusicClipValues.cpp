@@ -22,6 +22,9 @@ MUSIC_CLIP_NAME(FadeInShapeName, "FadeInShape")
 MUSIC_CLIP_NAME(FadeOutShapeName, "FadeOutShape")
 MUSIC_CLIP_NAME(FadeInModeName, "FadeInMode")
 MUSIC_CLIP_NAME(FadeOutModeName, "FadeOutMode")
+MUSIC_CLIP_NAME(VolumeName, "Volume")
+MUSIC_CLIP_NAME(LowpassName, "Lowpass")
+MUSIC_CLIP_NAME(HighpassName, "Highpass")
 #undef MUSIC_CLIP_NAME
 
 const ROString* TimeNotificationOf(const ROString& in_name)

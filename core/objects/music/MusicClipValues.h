@@ -21,6 +21,10 @@ const ROString& FadeInShapeName();
 const ROString& FadeOutShapeName();
 const ROString& FadeInModeName();
 const ROString& FadeOutModeName();
+// The properties with automation curves on an audio clip.
+const ROString& VolumeName();
+const ROString& LowpassName();
+const ROString& HighpassName();
 
 // The notification of a time property ("SequenceItemPlayAtChanged", ...); null for any other.
 const ROString* TimeNotificationOf(const ROString& in_name);
