@@ -279,7 +279,8 @@ bool ZConversion::SetConversionPlugin(const GUID& in_platform, IZConversionPlugi
     {
         m_plugins.erase(in_platform);
         old->SetOwner(nullptr);
-        if (in_bDeleteOld)
+        // The plug-in given again stays alive.
+        if (in_bDeleteOld && old.Get() != in_pPlugin)
             old->Delete();
     }
     if (in_pPlugin)
@@ -293,6 +294,8 @@ bool ZConversion::SetConversionPlugin(const GUID& in_platform, IZConversionPlugi
         in_pPlugin->SetOwner(this);
         m_plugins[in_platform] = given;
     }
+    // A hash read before the change no longer holds, announced or not.
+    InvalidateHash(in_platform);
     if ((GetStateFlags() & (IPropertySet::State_Loading | IPropertySet::State_NotificationsOff)) == 0)
     {
         NotifySettingChanged(in_platform, ROString());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ConversionTestSupport.h"
+#include "core/services/plugins/PluginHelpers.h"
 #include "core/services/plugins/PluginObjectModelQueries.h"
 
 using namespace convtest;
@@ -37,6 +38,7 @@ TEST_F(ConversionPlugin, TheIdIsSetOnceAndTheNameComesFromTheDescription)
     EXPECT_EQ(pPlugin->GetPluginID(), kVorbis);
     EXPECT_EQ(Utf8(pPlugin->GetPluginName()), "Vorbis");
     EXPECT_EQ(Utf8(PluginObjectModelQueries::GetPluginName(object.Get())), "Vorbis");
+    EXPECT_EQ(Utf8(PluginHelpers::GetAnonymousPluginName(object.Get())), "Vorbis");
     EXPECT_EQ(Int(*pPlugin, GUID{}, "Quality"), 4) << "the description's defaults";
     ASSERT_TRUE(pPlugin->GetSortedPropertyNames(names));
     ASSERT_EQ(names.size(), 2u);

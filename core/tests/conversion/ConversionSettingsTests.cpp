@@ -388,6 +388,35 @@ TEST_F(ConversionSettings, CopiesCarryValuesAndPluginsAndReportARefusedProperty)
     EXPECT_FALSE(conversion->CopyPropertiesTo(nullptr));
 }
 
+TEST_F(ConversionSettings, AQuietPluginChangeStillDropsTheHash)
+{
+    CSmartPtr<ZConversion> conversion = NewConversion();
+    const std::uint32_t before = Hash(*conversion, kMac);
+    conversion->PushStateFlags(IPropertySet::State_NotificationsOff);
+    conversion->SetConversionPluginID(kMac, &kAdpcm);
+    conversion->PopStateFlags(IPropertySet::State_NotificationsOff);
+    EXPECT_EQ(Hash(*conversion, kMac), OwnValues().Int(kAdpcm, 4).Fnv1());
+    EXPECT_NE(Hash(*conversion, kMac), before);
+
+    // Installing the current plug-in again keeps it alive.
+    CSmartPtr<IZConversionPlugin> current = conversion->GetConversionPlugin(kMac);
+    EXPECT_TRUE(conversion->SetConversionPlugin(kMac, current.Get(), true));
+    EXPECT_FALSE(current->IsDeleted());
+    EXPECT_EQ(conversion->GetConversionPlugin(kMac).Get(), current.Get());
+    EXPECT_EQ(current->GetOwner(), conversion.Get());
+}
+
+TEST_F(ConversionSettings, AnOwnedConversionIsNamedAfterItsOwner)
+{
+    CSmartPtr<ZConversion> conversion = NewConversion(L"Own name");
+    EXPECT_EQ(Utf8(conversion->GetNameCopy()), "Own name");
+    CSmartPtr<IZObject> owner = Create(ZObjectType_Folder, L"Door");
+    conversion->SetOwner(owner.Get());
+    EXPECT_EQ(Utf8(conversion->GetNameCopy()),
+              "Door " + Utf8(ZObjectHelpers::GetObjectTypeName(ZObjectType_Conversion, false)));
+    conversion->SetOwner(nullptr);
+}
+
 TEST_F(ConversionSettings, DeletionDeletesThePlugins)
 {
     CSmartPtr<ZConversion> conversion = NewConversion();
