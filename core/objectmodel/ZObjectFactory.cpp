@@ -14,6 +14,8 @@
 #include "core/objects/associations/ZObjectSettingAssoc.h"
 #include "core/objects/containers/ZRndSeqContainer.h"
 #include "core/objects/containers/ZSwitchContainer.h"
+#include "core/objects/conversion/ZConversion.h"
+#include "core/objects/conversion/ZConversionPlugin.h"
 #include "core/objects/media/ZSound.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
 #include "core/objects/gamesyncs/ZEvent.h"
@@ -236,6 +238,11 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZEffectPlugin(in_creationFlags);
     case ZObjectType_AudioDevice:
         return new ZAudioDevicePlugin(in_creationFlags);
+    // Conversion settings and their plug-ins.
+    case ZObjectType_Conversion:
+        return new ZConversion(in_creationFlags);
+    case ZObjectType_ConversionPlugin:
+        return new ZConversionPlugin(in_creationFlags);
     default:
         break;
     }
