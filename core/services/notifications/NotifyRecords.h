@@ -8,6 +8,7 @@
 #include "base/strings/DvGuid.h"
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/IMultiSwitchEntry.h"
+#include "core/objectmodel/IObjectReference.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 #include "core/objectmodel/SmartPtr.h"
 #include "core/objectmodel/ZObjNotify.h"
@@ -717,21 +718,34 @@ public:
 
 namespace ControlSurfaceNotify
 {
-// "BindingObjectModified"
+// "BindingObjectModified": the name of the property or reference that changed (no object)
 class BindingObjectNotification : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    BindingObjectNotification(const ROString& in_name, const ROString& in_propertyName)
+        : NotifyData(in_name), m_propertyName(in_propertyName)
+    {
+    }
+    ROString m_propertyName;
 };
 } // namespace ControlSurfaceNotify
 
 namespace MixingSessionNotify
 {
-// the three events of "MixingSession"
+// the three events of "MixingSession": the session, the entry (held while the record lives) and
+// its index in the session's list
 class MixingSessionObjectAddedRemovedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    MixingSessionObjectAddedRemovedParam(const ROString& in_name, IZObject* in_pSession, IObjectReference* in_pEntry,
+                                         std::uint32_t in_index)
+        : ZObjectNotifyParam(in_name, in_pSession), m_entry(in_pEntry), m_index(in_index)
+    {
+    }
+    CSmartPtr<IObjectReference> m_entry;
+    std::uint32_t m_index = 0;
 };
 } // namespace MixingSessionNotify
 
