@@ -53,6 +53,16 @@ public:
     virtual void GetConversionHash(const GUID& /*in_platform*/, std::uint32_t& /*io_hash*/) const {}
     // The original file changed: forgets what was read from it.
     virtual void OnFileChanged() {}
+    // Where the media id manager keeps this object's usage of its file; an empty usage (no media
+    // ids) for an implementer that registers none.
+    virtual const CachedFileUsage& GetFileUsage() const
+    {
+        static const CachedFileUsage s_none;
+        return s_none;
+    }
+    // Sets the media id of the platform (the null GUID: the common id). False when the object
+    // keeps no media ids or the media id manager refuses it (0, no registration).
+    virtual bool SetMediaId(const GUID& /*in_platform*/, std::uint32_t /*in_mediaId*/) { return false; }
 
 protected:
     ~IManagedFile() = default;

@@ -12,6 +12,7 @@
 #include "persist/handlers/AcousticTexturePersistHandler.h"
 #include "persist/handlers/ActionPersistHandler.h"
 #include "persist/handlers/AttenuationPersistHandler.h"
+#include "persist/handlers/AudioFileSourcePersistHandler.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingGroupPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingPersistHandler.h"
@@ -20,10 +21,12 @@
 #include "persist/handlers/CustomStatePersistHandler.h"
 #include "persist/handlers/EventActionExceptionPersistHandler.h"
 #include "persist/handlers/EventPersistHandler.h"
+#include "persist/handlers/ExternalSourcePersistHandler.h"
 #include "persist/handlers/FolderPersistHandler.h"
 #include "persist/handlers/GameParameterPersistHandler.h"
 #include "persist/handlers/LanguagePersistHandler.h"
 #include "persist/handlers/MediaIdPersistHandler.h"
+#include "persist/handlers/MidiFileSourcePersistHandler.h"
 #include "persist/handlers/ModifierPersistHandler.h"
 #include "persist/handlers/ModulatorEnvelopePersistHandler.h"
 #include "persist/handlers/ModulatorLfoPersistHandler.h"
@@ -39,6 +42,8 @@
 #include "persist/handlers/RTPCPersistHandler.h"
 #include "persist/handlers/ReferenceListPersistHandler.h"
 #include "persist/handlers/SearchCriteriaPersistHandler.h"
+#include "persist/handlers/SoundBankPersistHandler.h"
+#include "persist/handlers/SoundPersistHandler.h"
 #include "persist/handlers/StateGroupPersistHandler.h"
 #include "persist/handlers/StateInfoPersistHandler.h"
 #include "persist/handlers/StatePersistHandler.h"
@@ -125,6 +130,11 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new UserProjectSettingsPersistHandler());
     m_ownedHandlers.push_back(new UserPreferencesPersistHandler());
     m_ownedHandlers.push_back(new MediaIdPersistHandler());
+    m_ownedHandlers.push_back(new AudioFileSourcePersistHandler());
+    m_ownedHandlers.push_back(new MidiFileSourcePersistHandler());
+    m_ownedHandlers.push_back(new ExternalSourcePersistHandler());
+    m_ownedHandlers.push_back(new SoundPersistHandler());
+    m_ownedHandlers.push_back(new SoundBankPersistHandler());
 }
 
 bool PersistService::Init()

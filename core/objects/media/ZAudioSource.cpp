@@ -17,6 +17,7 @@
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/objects/media/AudioSourceNotify.h"
+#include "core/objects/media/AudioSourcesHelpers.h"
 #include "core/project/IProjectManager.h"
 #include "core/project/IZProject.h"
 #include "core/repository/IDataManager.h"
@@ -155,7 +156,8 @@ bool ZAudioSource::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
 
 void ZAudioSource::ForwardToChildren(std::set<CStdStr<wchar_t>>& io_files)
 {
-    if (!m_path.empty())
+    // A stored path that leaves the originals folder names no file of the project.
+    if (AudioSourcesHelpers::IsSafeSourceFilePath(m_path))
         io_files.insert(GetOriginalRelativePath());
 }
 

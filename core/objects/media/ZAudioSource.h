@@ -116,11 +116,11 @@ public:
     // The originals folder of the language, relative to the originals root, joined with the path.
     CStdStr<wchar_t> GetOriginalRelativePath() const;
     bool HasFileUsage() const { return m_fileUsage.m_pRecord && m_fileUsage.m_pUser; }
-    const CachedFileUsage& GetFileUsage() const { return m_fileUsage; }
+    const CachedFileUsage& GetFileUsage() const override { return m_fileUsage; }
     // 0 without a file usage.
     std::uint32_t GetMediaId(const GUID& in_platform) const;
     // False without a file usage.
-    bool SetMediaId(const GUID& in_platform, std::uint32_t in_mediaId);
+    bool SetMediaId(const GUID& in_platform, std::uint32_t in_mediaId) override;
 
     // ---- inner objects: the edited markers ----
     void NotifyInnerObjectAddedRemoved(IZObject* in_pObject, std::uint32_t in_uIndex, std::int32_t in_iOperation) override;

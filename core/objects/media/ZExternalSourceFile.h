@@ -49,9 +49,9 @@ public:
 
     // No file usage and no media ids.
     bool HasFileUsage() const { return false; }
-    const IManagedFile::CachedFileUsage& GetFileUsage() const;
+    const IManagedFile::CachedFileUsage& GetFileUsage() const override;
     void CopyMediaId(const GUID&, const GUID&) const {}
-    bool SetMediaId(const GUID&, std::uint32_t) { return false; }
+    bool SetMediaId(const GUID&, std::uint32_t) override { return false; }
     std::uint32_t GetMediaId(const GUID&) const { return 0; }
     // The input path as written in the list.
     CStdStr<wchar_t> GetOriginalRelativePath() const { return m_inputPath.GetFullPath(); }

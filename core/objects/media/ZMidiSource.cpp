@@ -126,14 +126,15 @@ void ZMidiSource::GetConversionHash(const GUID&, std::uint32_t& io_hash) const
 
 CStdStr<wchar_t> ZMidiSource::GetOriginalFilePath() const
 {
-    if (m_path.empty())
+    // A stored path that leaves the originals folder (a damaged or hostile project) names no file.
+    if (m_path.empty() || !AudioSourcesHelpers::IsSafeSourceFilePath(m_path))
         return {};
     return AudioFilesFinder::GetOriginalPathFile(m_path, this->GetLanguageID());
 }
 
 CStdStr<wchar_t> ZMidiSource::GetOriginalRelativePath() const
 {
-    if (m_path.empty())
+    if (m_path.empty() || !AudioSourcesHelpers::IsSafeSourceFilePath(m_path))
         return {};
     return AudioFilesFinder::GetOriginalRelativePath(this->GetLanguageID()) + m_path;
 }
@@ -181,11 +182,10 @@ void ZMidiSource::InvalidateMediaIds()
 
 bool ZMidiSource::SetSourceFile(const CStdStr<wchar_t>& in_path, bool in_bRefreshMediaIds)
 {
-    // A stored path comes from a project that may not be ours: it must stay in the originals.
-    if (!in_path.empty() && !AudioSourcesHelpers::IsSafeSourceFilePath(in_path))
-        return false;
     if (this->GetStateFlags() & IPropertySet::State_Loading)
     {
+        // Kept as the project has it, so that saving writes it back; GetOriginalFilePath refuses
+        // it when it leaves the originals folder.
         if (in_path.empty())
             return false;
         m_path = in_path;
@@ -193,6 +193,9 @@ bool ZMidiSource::SetSourceFile(const CStdStr<wchar_t>& in_path, bool in_bRefres
             RegisterFileUsage();
         return true;
     }
+    // A path a user gives must stay in the originals.
+    if (!in_path.empty() && !AudioSourcesHelpers::IsSafeSourceFilePath(in_path))
+        return false;
     if (za::EqualsNoAsciiCase<wchar_t>(in_path, m_path))
         return true;
 

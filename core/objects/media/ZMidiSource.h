@@ -58,10 +58,10 @@ public:
 
     // The registration with the media ids; empty while there is none.
     bool HasFileUsage() const { return m_usage.m_pUser != nullptr; }
-    const IManagedFile::CachedFileUsage& GetFileUsage() const { return m_usage; }
+    const IManagedFile::CachedFileUsage& GetFileUsage() const override { return m_usage; }
     void CopyMediaId(const GUID& in_from, const GUID& in_to) const { m_usage.CopyMediaId(in_from, in_to); }
     // False without a registration or a media-id service.
-    bool SetMediaId(const GUID& in_platform, std::uint32_t in_mediaId);
+    bool SetMediaId(const GUID& in_platform, std::uint32_t in_mediaId) override;
     // 0 without a registration.
     std::uint32_t GetMediaId(const GUID& in_platform) const;
     // The language's folder below the originals root joined with the stored path; empty without one.

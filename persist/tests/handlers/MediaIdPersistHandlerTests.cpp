@@ -5,6 +5,7 @@
 #include "base/tests/common/TempDir.h"
 #include "common/DocumentFileHelpers.h"
 #include "common/HandlerTestSupport.h"
+#include "common/MediaIdTestDoubles.h"
 #include "common/PersistTestDoubles.h"
 #include "core/audiofiles/MediaIdPersistInfo.h"
 #include "persist/handlers/MediaIdPersistHandler.h"
@@ -18,29 +19,7 @@ GUID MediaIdGuid(const char* in_szText)
 
 const char* const kObjectText = "{0B1EC700-0000-0000-0000-000000000001}";
 
-// The media-id manager's two sides of the document: it hands out a prepared record and keeps
-// each record it is given.
-class MediaIdManagerDouble final : public MediaIdManager
-{
-public:
-    MediaIdManagerDouble() { Publish(); }
-    bool AdjustConversionHash(IZObject*, const GUID&, std::uint32_t&) override { return false; }
-    bool PersistHandlerSave(MediaIdPersistInfo& io_info) override
-    {
-        io_info = m_toSave;
-        return true;
-    }
-    bool PersistHandlerLoad(MediaIdPersistInfo& io_info) override
-    {
-        m_loaded = io_info;
-        ++m_loads;
-        return true;
-    }
-
-    MediaIdPersistInfo m_toSave;
-    MediaIdPersistInfo m_loaded;
-    int m_loads = 0;
-};
+using idtest::MediaIdManagerDouble;
 
 // A project with the platforms A (Windows) and B (PS5) and the language "English" (id 3).
 class MediaIdTest : public ::testing::Test
