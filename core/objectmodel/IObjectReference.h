@@ -20,6 +20,7 @@ namespace ReferenceKind
 {
 constexpr std::int32_t Any = -1;          // query filter: every kind
 constexpr std::int32_t Mixed = -2;        // the multi-selection placeholder for differing targets
+constexpr std::int32_t SwitchAssignment = 16; // the switch of a switch container's assignments
 constexpr std::int32_t LogParameter = 21; // an object parameter of a log message
 constexpr std::int32_t Named = 25;        // a named reference of the object base
 } // namespace ReferenceKind

@@ -14,7 +14,7 @@ public:
     // undo for temporary creation flags); null without a repository.
     static CSmartPtr<IZSettingAssoc> Create(IZObject* in_pOwner, const GUID& in_object, std::uint32_t in_creationFlags);
 
-    // Stored as it is; the null GUID for none.
+    // Stored as it is (the null GUID for none); marks the association modified.
     virtual void SetAssociatedObjectID(const GUID& in_guid) = 0;
 
 protected:
@@ -32,6 +32,5 @@ public:
     IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_None; }
     CStdStr<wchar_t> GetTypeName() const override { return L"ObjectSettingAssoc"; }
 
-    // Marks the association modified.
-    void SetAssociatedObjectID(const GUID& in_guid) override;
+    void SetAssociatedObjectID(const GUID& in_guid) override { Base::SetAssociatedObjectID(in_guid); }
 };

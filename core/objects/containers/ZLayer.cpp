@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "base/strings/DisplayText.h"
 #include "core/objectmodel/MixinUndo.h"
@@ -223,14 +224,10 @@ std::size_t ZLayer::RemoveAssoc(IZLayerAssoc* in_pAssoc)
     const CSmartPtr<IZLayerAssoc> assoc(in_pAssoc);
     LayerChangeScope scope(IsUndoEnabled());
     if (!IsLoading() && !MixinUndo::IsBusy() && m_bAutoArrange)
-    {
-        double min = 0.0, max = 1.0;
-        GetRange(min, max);
-        const std::vector<CrossfadeBox> before = Snapshot();
-        CrossfadeBoxes boxes(min, max, before);
-        boxes.Collapse(index);
-        Apply(m_assocs, before, boxes.Boxes());
-    }
+        EditInRange([&](CrossfadeBoxes& io_boxes) {
+            io_boxes.Collapse(index);
+            return true;
+        });
     assoc->SetOwner(nullptr);
     m_assocs.erase(m_assocs.begin() + static_cast<std::ptrdiff_t>(index));
     LayerNotify::FireAssocAddedOrRemoved(LayerNotify::rosAssocRemoved, GetOwner(), GetGuid(), assoc->GetGuid());
@@ -342,6 +339,14 @@ bool ZLayer::Edit(double in_min, double in_max, F&& in_edit)
     return bResult;
 }
 
+template <class F>
+bool ZLayer::EditInRange(F&& in_edit)
+{
+    double min = 0.0, max = 1.0;
+    GetRange(min, max);
+    return Edit(min, max, std::forward<F>(in_edit));
+}
+
 void ZLayer::SpreadBoxes(bool in_bForce)
 {
     if (!GetControlInput() || m_assocs.empty() || (!in_bForce && !IsCrossfadingActive()))
@@ -357,9 +362,7 @@ void ZLayer::SpreadBoxes(bool in_bForce)
         return;
     const CSmartPtr<IZObject> hold(this);
     LayerChangeScope scope(IsUndoEnabled());
-    double min = 0.0, max = 1.0;
-    GetRange(min, max);
-    Edit(min, max, [](CrossfadeBoxes& io_boxes) {
+    EditInRange([](CrossfadeBoxes& io_boxes) {
         io_boxes.Spread();
         return true;
     });
@@ -372,9 +375,7 @@ void ZLayer::MoveBox(IZLayerAssoc* in_pAssoc, double& io_left)
         return;
     const CSmartPtr<IZObject> hold(this);
     LayerChangeScope scope(IsUndoEnabled());
-    double min = 0.0, max = 1.0;
-    GetRange(min, max);
-    Edit(min, max, [&](CrossfadeBoxes& io_boxes) { return io_boxes.MoveBox(index, io_left); });
+    EditInRange([&](CrossfadeBoxes& io_boxes) { return io_boxes.MoveBox(index, io_left); });
 }
 
 void ZLayer::MoveEdge(IZLayerAssoc* in_pAssoc, std::int32_t in_edge, double& io_position, double in_minWidth)
@@ -384,9 +385,7 @@ void ZLayer::MoveEdge(IZLayerAssoc* in_pAssoc, std::int32_t in_edge, double& io_
         return;
     const CSmartPtr<IZObject> hold(this);
     LayerChangeScope scope(IsUndoEnabled());
-    double min = 0.0, max = 1.0;
-    GetRange(min, max);
-    Edit(min, max, [&](CrossfadeBoxes& io_boxes) { return io_boxes.MoveEdge(index, in_edge, io_position, in_minWidth); });
+    EditInRange([&](CrossfadeBoxes& io_boxes) { return io_boxes.MoveEdge(index, in_edge, io_position, in_minWidth); });
 }
 
 void ZLayer::SetEdgeMode(IZLayerAssoc* in_pAssoc, std::int32_t in_edge, std::int32_t in_mode)
@@ -396,9 +395,7 @@ void ZLayer::SetEdgeMode(IZLayerAssoc* in_pAssoc, std::int32_t in_edge, std::int
         return;
     const CSmartPtr<IZObject> hold(this);
     LayerChangeScope scope(IsUndoEnabled());
-    double min = 0.0, max = 1.0;
-    GetRange(min, max);
-    Edit(min, max, [&](CrossfadeBoxes& io_boxes) {
+    EditInRange([&](CrossfadeBoxes& io_boxes) {
         io_boxes.SetEdgeMode(index, in_edge, in_mode);
         return true;
     });
@@ -410,9 +407,7 @@ void ZLayer::SetManualFadingPos(IZLayerAssoc* in_pAssoc, std::int32_t in_edge, d
     if (index == kNotFound)
         return;
     const CSmartPtr<IZObject> hold(this);
-    double min = 0.0, max = 1.0;
-    GetRange(min, max);
-    Edit(min, max, [&](CrossfadeBoxes& io_boxes) {
+    EditInRange([&](CrossfadeBoxes& io_boxes) {
         io_boxes.SetManualFadingPos(index, in_edge, in_position);
         return true;
     });

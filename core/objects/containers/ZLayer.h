@@ -72,6 +72,9 @@ private:
     // Runs the geometry edit over the current boxes and writes the changes back.
     template <class F>
     bool Edit(double in_min, double in_max, F&& in_edit);
+    // The same over the game parameter's current range.
+    template <class F>
+    bool EditInRange(F&& in_edit);
     void ValidateBoxes(double in_min, double in_max, bool in_bLog);
     void InvalidateAll();
     void OnReferenceMgrUpAndRunning(CNotifyItemBase* in_pItem);

@@ -13,12 +13,6 @@
 
 namespace
 {
-const std::uint32_t& LayerAssocClassId()
-{
-    static const std::uint32_t s_classId = GetZObjectTypeInfo(ZObjectType_LayerAssoc)->ClassId();
-    return s_classId;
-}
-
 // The kinds under which a batch holds move events, in the order it records them.
 constexpr int kHeldLeftEdge = 1;
 constexpr int kHeldLeftFade = 2;
@@ -29,37 +23,22 @@ constexpr int kHeldRightFade = 4;
 CSmartPtr<IZLayerAssoc> IZLayerAssoc::Create(IZObject* in_pOwner, const CStdStr<wchar_t>& in_childName,
                                              const GUID& in_childId, std::uint32_t in_creationFlags)
 {
-    CSmartPtr<IZLayerAssoc> assoc;
-    IDataManager* pRepository = IDataManager::Get();
-    if (!pRepository)
-        return assoc;
-    CSmartPtr<IZObject> object;
-    if (in_creationFlags & IZObject::Creation_Temporary)
-        object.Attach(pRepository->CreateObjectNoUndo(ZObjectType_LayerAssoc, in_creationFlags, GUID{}));
-    else
-        object.Attach(pRepository->CreateObject(ZObjectType_LayerAssoc, 0, GUID{}, in_creationFlags));
-    assoc = dynamic_cast<IZLayerAssoc*>(object.Get());
+    CSmartPtr<IZLayerAssoc> assoc =
+        ZObjectSettingAssocBase<IZLayerAssoc>::CreateOwned(ZObjectType_LayerAssoc, in_pOwner, in_creationFlags);
     if (!assoc)
         return assoc;
-    assoc->SetOwner(in_pOwner);
     assoc->SetChildID(in_childId);
     assoc->SetChildName(in_childName);
     return assoc;
 }
 
-ZLayerAssoc::ZLayerAssoc(std::uint32_t in_creationFlags) : Base(&LayerAssocClassId(), in_creationFlags) {}
+ZLayerAssoc::ZLayerAssoc(std::uint32_t in_creationFlags) : Base(ZObjectType_LayerAssoc, in_creationFlags) {}
 
 ZLayerAssoc::~ZLayerAssoc() = default;
 
 IZObject::ShortIdMode ZLayerAssoc::GetShortIdMode() const
 {
     return static_cast<IZObject::ShortIdMode>(GetShortIdModeOfType(ZObjectType_LayerAssoc, GetCreationFlags()));
-}
-
-void ZLayerAssoc::SetChildID(const GUID& in_child)
-{
-    SetAssociatedObjectID(in_child);
-    MarkModified();
 }
 
 CStdStr<wchar_t> ZLayerAssoc::GetChildName() const

@@ -25,7 +25,7 @@ public:
     // No persist name of its own: the blend track writes its associations.
     CStdStr<wchar_t> GetTypeName() const override { return L"NotYetImplemented"; }
 
-    void SetChildID(const GUID& in_child) override;
+    void SetChildID(const GUID& in_child) override { SetAssociatedObjectID(in_child); }
     GUID GetChildID() const override { return m_associatedGuid; }
     void SetChildName(const CStdStr<wchar_t>& in_name) override { m_childName = in_name; }
     CStdStr<wchar_t> GetChildName() const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/objectmodel/MixinUndo.h"
+#include "core/objectmodel/MusicAwareCore.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/notify/INotifyMgr.h"
@@ -59,8 +60,48 @@ std::int32_t PositionOfAssoc(const std::vector<CSmartPtr<IZSettingAssoc>>& in_li
 }
 } // namespace
 
+NotifyHandler ZSwitchContainer::RefMgrHandler()
+{
+    static RefMgrListener s_listener;
+    return NotifyHandler(&s_listener, &RefMgrListener::OnUp);
+}
+
+void ZSwitchContainer::RefMgrListener::OnUp(CNotifyItemBase*)
+{
+    ResetMissingSwitchSources();
+}
+
 ZSwitchContainer::ZSwitchContainer(std::uint32_t in_creationFlags) : Base(&kSwitchContainerClassId, in_creationFlags)
 {
+    if (s_liveCount++ == 0)
+        if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
+            pNotify->Register(rosObjectReferenceMgrUpAndRunning, RefMgrHandler());
+}
+
+ZSwitchContainer::~ZSwitchContainer()
+{
+    // The associations may outlive the container in the repository or in undo events.
+    for (const auto& [switchId, grouping] : m_groupings)
+        for (const CSmartPtr<IZSettingAssoc>& assoc : grouping.assocs)
+            assoc->SetOwner(nullptr);
+    for (const auto& [childId, assoc] : m_childAssocs)
+        assoc->SetOwner(nullptr);
+    // The switch references leave the reference manager while their owner still exists.
+    m_groupings.clear();
+    m_childAssocs.clear();
+    if (--s_liveCount == 0)
+        if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
+            pNotify->Unregister(rosObjectReferenceMgrUpAndRunning, RefMgrHandler());
+}
+
+ZSwitchContainer::Grouping& ZSwitchContainer::GroupingOf(const GUID& in_switch, const CStdStr<wchar_t>& in_switchName)
+{
+    Grouping& grouping = m_groupings[in_switch];
+    if (!grouping.switchRef)
+        grouping.switchRef.Attach(new ObjectReference<IZObject>(this, in_switch, in_switchName, GUID{},
+                                                                ReferenceKind::SwitchAssignment, ROString(), GUID{},
+                                                                ROString(), 0));
+    return grouping;
 }
 
 void ZSwitchContainer::FireGrouping(const ROString& in_event, const GUID& in_switch, const GUID& in_assoc)
@@ -94,11 +135,7 @@ bool ZSwitchContainer::AddAssociation(const GUID& in_switch, const GUID& in_asso
     if (itFound != m_groupings.end() && PositionOfAssoc(itFound->second.assocs, in_assoc) >= 0)
         return false;
     const CSmartPtr<IZObject> hold(this);
-    Grouping& grouping = m_groupings[in_switch];
-    if (grouping.switchName.empty())
-        if (const CSmartPtr<IZObject> target = FindSwitchObject(in_switch))
-            grouping.switchName = target->GetName();
-    std::vector<CSmartPtr<IZSettingAssoc>>& list = grouping.assocs;
+    std::vector<CSmartPtr<IZSettingAssoc>>& list = GroupingOf(in_switch, CStdStr<wchar_t>()).assocs;
     // Compared as unsigned: a negative index appends.
     std::int32_t position = in_index;
     if (static_cast<std::uint32_t>(in_index) < list.size())
@@ -236,7 +273,7 @@ void ZSwitchContainer::AssignChild(const GUID& in_switch, const CStdStr<wchar_t>
     const CSmartPtr<IZSettingAssoc> assoc = IZSettingAssoc::Create(this, in_child, GetCreationFlags());
     if (!assoc)
         return;
-    m_groupings[in_switch].switchName = in_switchName;
+    GroupingOf(in_switch, in_switchName);
     AddAssociation(in_switch, assoc->GetGuid(), -1);
 }
 
@@ -379,6 +416,125 @@ bool ZSwitchContainer::RemoveChild(IZObject* in_pChild)
         }
     }
     return Base::RemoveChild(in_pChild);
+}
+
+bool ZSwitchContainer::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
+{
+    // Checked before the chain starts writing into the target.
+    auto* pTarget = dynamic_cast<ZSwitchContainer*>(in_pTarget);
+    if (!pTarget)
+        return false;
+    if (!Base::CopyTo(in_pTarget, in_bWithChildren))
+        return false;
+    IDataManager* pRepository = IDataManager::Get();
+    if (!in_bWithChildren || !pRepository)
+        return true;
+    const CSmartPtr<IZObject> hold(this);
+    const CSmartPtr<IZObject> holdTarget(in_pTarget);
+    std::vector<GUID> targetChildren;
+    pTarget->GetChildGuids(targetChildren);
+    // The child at the same position in the target; the null GUID when it has no copy there.
+    const auto pairOf = [&](const GUID& in_child) {
+        const std::uint32_t index = GetChildIndexByGuid(in_child);
+        return index < targetChildren.size() ? targetChildren[index] : GUID{};
+    };
+
+    std::vector<std::pair<GUID, std::vector<CSmartPtr<IZSettingAssoc>>>> groupings;
+    for (const auto& [switchId, grouping] : m_groupings)
+        groupings.emplace_back(switchId, grouping.assocs);
+    for (const auto& [switchId, assocs] : groupings)
+        for (const CSmartPtr<IZSettingAssoc>& assoc : assocs)
+        {
+            const GUID child = pairOf(assoc->GetAssociatedGuid());
+            if (child == GUID{})
+                continue;
+            CSmartPtr<IZObject> object;
+            object.Attach(pRepository->CopyObject(assoc.Get(), pTarget->GetCreationFlags(), false, GUID{}, 0, 0, false));
+            auto* pCopy = dynamic_cast<IZSettingAssoc*>(object.Get());
+            if (!pCopy)
+                continue;
+            pCopy->SetOwner(pTarget);
+            pCopy->SetAssociatedObjectID(child);
+            pTarget->AddAssociation(switchId, pCopy->GetGuid(), 0x7FFFFFFF);
+        }
+
+    const std::map<GUID, CSmartPtr<IZSettingAssoc>, GUIDLess> childAssocs = m_childAssocs;
+    for (const auto& [childId, assoc] : childAssocs)
+    {
+        const GUID child = pairOf(childId);
+        const CSmartPtr<IZSettingAssoc> targetAssoc = FindSettingAssoc(pTarget->GetChildAssocID(child));
+        if (child == GUID{} || !targetAssoc)
+            continue;
+        std::vector<ROString> names;
+        assoc->GetPropertyNames(names);
+        for (const ROString& name : names)
+            assoc->CopyValueTo(name, targetAssoc.Get());
+    }
+    return true;
+}
+
+void ZSwitchContainer::OnReferenceUnresolved(IObjectReference* in_pRef)
+{
+    const auto it = std::find_if(m_groupings.begin(), m_groupings.end(), [&](const auto& in_entry) {
+        return in_pRef && in_entry.second.switchRef.Get() == in_pRef;
+    });
+    if (it == m_groupings.end())
+    {
+        Base::OnReferenceUnresolved(in_pRef);
+        return;
+    }
+    if (in_pRef->GetStatus() != ReferenceStatus_Missing)
+        return;
+    const CSmartPtr<IZObject> hold(this);
+    const CSmartPtr<IObjectReference> holdRef(in_pRef);
+    const GUID switchId = it->first;
+    if (const CSmartPtr<IZObject> source = FindSwitchObject(GetSwitchGroupOrStateGroup()))
+    {
+        const ZObjectType switchType =
+            source->GetType() == ZObjectType_SwitchGroup ? ZObjectType_Switch : ZObjectType_State;
+        LoadLogEntries::Add("SwitchContMissingSwitch",
+                            {LoadLogEntries::Item<ProjectLoadLogSubItems::ZObjectLogSubItem>(this, true),
+                             LoadLogEntries::Item<ProjectLoadLogSubItems::ZObjectTypeLogSubItem>(switchType),
+                             LoadLogEntries::Text(in_pRef->GetTargetName()), LoadLogEntries::TypeOf(source.Get()),
+                             LoadLogEntries::Item<ProjectLoadLogSubItems::ZObjectLogSubItem>(source.Get(), false)});
+    }
+    const std::vector<CSmartPtr<IZSettingAssoc>> assocs = it->second.assocs;
+    for (auto itAssoc = assocs.rbegin(); itAssoc != assocs.rend(); ++itAssoc)
+        DeleteListedAssociation(switchId, *itAssoc);
+    m_groupings.erase(switchId);
+    MarkModified();
+}
+
+void ZSwitchContainer::OnReferenceNotFound(IObjectReference* in_pRef)
+{
+    if (!in_pRef || in_pRef->GetKind() != ReferenceKind::Named || !(in_pRef->GetPropertyName() == MusicAwareCore::GroupName()))
+    {
+        Base::OnReferenceNotFound(in_pRef);
+        return;
+    }
+    const CSmartPtr<IObjectReference> hold(in_pRef);
+    LoadLogEntries::Add("SwitchContMissingSwitchGroup",
+                        {LoadLogEntries::Item<ProjectLoadLogSubItems::ZObjectLogSubItem>(this, true),
+                         LoadLogEntries::Text(in_pRef->GetTargetName())});
+}
+
+void ZSwitchContainer::ResetMissingSwitchSources()
+{
+    IDataManager* pRepository = IDataManager::Get();
+    if (!pRepository)
+        return;
+    std::vector<CSmartPtr<IZObject>> containers;
+    pRepository->ForEachObjectOfType(ZObjectType_SwitchContainer,
+                                     [&](IZObject* in_pObject) { containers.emplace_back(in_pObject); });
+    for (const CSmartPtr<IZObject>& container : containers)
+    {
+        CSmartPtr<IObjectReference> ref;
+        container->GetReference(ref, PropertyDescriptor(GUID{}, MusicAwareCore::GroupName()));
+        if (!ref || ref->IsResolved() || ref->GetTargetGuid() == GUID{})
+            continue;
+        container->SetReference(PropertyDescriptor(ref->GetPlatformGuid(), MusicAwareCore::GroupName()), GUID{},
+                                CStdStr<wchar_t>());
+    }
 }
 
 bool ZSwitchContainer::CopyPropertiesTo(IZObject* in_pTarget)

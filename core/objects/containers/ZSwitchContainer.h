@@ -2,16 +2,19 @@
 // The switch container (object type 6): an audio node whose switch source (a switch group or a
 // state group) chooses which of its children play. It keeps the assignments (per switch, the
 // ordered associations naming children) and one settings association per child, consistent as
-// children come and go and as the switch source changes, with undo and announcements.
-// Everything else comes from the switch-aware MIDI-node chain. Main thread only.
+// children come and go, as the container is copied and as the switch source changes, with undo
+// and announcements, and repairs what a loaded project lacks. Everything else comes from the
+// switch-aware MIDI-node chain. Main thread only.
 #include <cstdint>
 #include <map>
 #include <vector>
 
+#include "core/objectmodel/ObjectReference.h"
 #include "core/objectmodel/ZSwitchAware.h"
 #include "core/objects/associations/ZObjectSettingAssoc.h"
 #include "core/objects/containers/IZSwitchContainer.h"
 #include "core/objects/media/ZMidiNode.h"
+#include "core/repository/notify/INotifyMgr.h"
 
 class ZSwitchContainer final : public ZSwitchAware<ZMidiNode<IZSwitchContainer>>
 {
@@ -19,6 +22,8 @@ class ZSwitchContainer final : public ZSwitchAware<ZMidiNode<IZSwitchContainer>>
 
 public:
     explicit ZSwitchContainer(std::uint32_t in_creationFlags);
+    // The associations left lose their owner.
+    ~ZSwitchContainer() override;
 
     ZObjectType GetType() const override { return ZObjectType_SwitchContainer; }
     IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_Generated; }
@@ -52,12 +57,25 @@ public:
     // The child's assignments and settings association leave with it, in one undo step named
     // after its last event.
     bool RemoveChild(IZObject* in_pChild) override;
+    // False for a target that is not a switch container. The chain gives the target the switch
+    // source and default, positioning, the object with its children, game-parameter controls,
+    // modifiers and states; with children, the target then gets a copy of each assignment whose
+    // child has a copy (naming that copy, appended to the same switch) and each copied child's
+    // settings.
+    bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override;
     // The chain's properties, then "SwitchBehavior"; false when either is refused.
     bool CopyPropertiesTo(IZObject* in_pTarget) override;
     // "SwitchBehavior" 1 (continuous): kind 2 and the largest float. Otherwise the chain's
     // estimate over the assigned children.
     void GetDuration(const GUID& in_platform, std::int32_t in_mode, std::int32_t& out_kind, float& out_min,
                      float& out_max) override;
+
+    // A missing switch of an assignment (after a load): logged when the switch source exists,
+    // and the switch's assignments are deleted. Other references go down the chain.
+    void OnReferenceUnresolved(IObjectReference* in_pRef) override;
+    // A missing switch source is logged and kept until the reference manager runs, which resets
+    // it; other references go down the chain.
+    void OnReferenceNotFound(IObjectReference* in_pRef) override;
 
 protected:
     // A new switch source drops every assignment.
@@ -66,10 +84,21 @@ protected:
 private:
     struct Grouping
     {
-        CStdStr<wchar_t> switchName;
+        CSmartPtr<ObjectReference<IZObject>> switchRef;
         std::vector<CSmartPtr<IZSettingAssoc>> assocs;
     };
+    // Hears "ObjectReferenceMgrUpAndRunning" while switch containers exist.
+    class RefMgrListener
+    {
+    public:
+        void OnUp(CNotifyItemBase* in_pItem);
+    };
 
+    static NotifyHandler RefMgrHandler();
+    // Every switch container whose switch source did not resolve gets none.
+    static void ResetMissingSwitchSources();
+    // The switch's grouping, made with a reference to the switch (storing the name) when new.
+    Grouping& GroupingOf(const GUID& in_switch, const CStdStr<wchar_t>& in_switchName);
     void DeleteAllAssociations();
     // Takes the association out of its list (with undo), then deletes it.
     void DeleteListedAssociation(const GUID& in_switch, const CSmartPtr<IZSettingAssoc>& in_assoc);
@@ -79,4 +108,7 @@ private:
 
     std::map<GUID, Grouping, GUIDLess> m_groupings;
     std::map<GUID, CSmartPtr<IZSettingAssoc>, GUIDLess> m_childAssocs;
+
+    // Live switch containers: the first registers the handler, the last removes it.
+    static inline int s_liveCount = 0;
 };

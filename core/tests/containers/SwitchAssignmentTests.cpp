@@ -3,34 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "common/MixinTestClasses.h"
+#include "core/objects/containers/ZSwitchContainer.h"
+#include "core/repository/helpers/ClassInformationTable.h"
 #include "core/repository/undo/UndoMgr.h"
 #include "core/services/notifications/NotifyChannels.h"
 #include "core/services/notifications/NotifyRecords.h"
 
 namespace
 {
-// The switch container's assignments, reduced to objects that it deletes when asked.
-class AssigningContainer : public ZSwitchAware<ZMidiNode<mtest::IZTestSwitchContainer>>
-{
-public:
-    AssigningContainer()
-        : ZSwitchAware<ZMidiNode<mtest::IZTestSwitchContainer>>(&mtest::ClassIdOf<ZObjectType_SwitchContainer>(), 0)
-    {
-    }
-    ZObjectType GetType() const override { return ZObjectType_SwitchContainer; }
-    IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_None; }
-    CStdStr<wchar_t> GetTypeName() const override { return L"SwitchContainer"; }
-    void ClearSwitchAssignments() override
-    {
-        ++m_clears;
-        for (const CSmartPtr<IZObject>& assignment : m_assignments)
-            assignment->Delete();
-        m_assignments.clear();
-    }
-    std::vector<CSmartPtr<IZObject>> m_assignments;
-    int m_clears = 0;
-};
-
 class SwitchAssignments : public ktest::KernelFixture
 {
 protected:
@@ -43,7 +23,13 @@ protected:
         hooks.tickCount = [this] { return m_uNow += 1000; };
         m_pUndo = new UndoMgr(hooks);
         m_pNotify->Register(SwitchNotify::rosSwitchContainer, NotifyHandler(this, &SwitchAssignments::OnSwitchNote));
-        m_container = Make<AssigningContainer>(L"Container");
+        CSmartPtr<IZObject> container = Create(ZObjectType_SwitchContainer, L"Container");
+        m_container = dynamic_cast<ZSwitchContainer*>(container.Get());
+        for (const wchar_t* name : {L"First", L"Second"})
+        {
+            m_children.push_back(Create(ZObjectType_Sound, name));
+            EXPECT_TRUE(m_container->AddChild(m_children.back().Get()));
+        }
     }
     ~SwitchAssignments() override
     {
@@ -56,6 +42,8 @@ public:
     void OnSwitchNote(CNotifyItemBase* in_pItem)
     {
         std::string line = in_pItem->GetName().c_str();
+        if (line != "SwitchGroup" && line != "DefaultSwitch")
+            return; // the assignments' own announcements are the container's tests'
         if (const auto* pGroup = dynamic_cast<const SwitchNotify::SwitchContGroupChangedNotifyParam*>(in_pItem->GetPayload());
             pGroup && line == "SwitchGroup")
         {
@@ -67,10 +55,29 @@ public:
     }
 
 protected:
+    // The associations that assign the children, in order, to the switch.
+    std::vector<CSmartPtr<IZObject>> Assign(const GUID& in_switch)
+    {
+        std::vector<CSmartPtr<IZObject>> assocs;
+        for (const CSmartPtr<IZObject>& child : m_children)
+            m_container->AssignChild(in_switch, L"Red", child->GetGuid(), child->GetName());
+        std::vector<GUID> ids;
+        m_container->GetAssociationIDs(in_switch, ids);
+        for (const GUID& id : ids)
+        {
+            CSmartPtr<IZObject> assoc;
+            assoc.Attach(m_pRepository->GetObject(id));
+            assocs.push_back(assoc);
+        }
+        return assocs;
+    }
+
+    KernelSeam<IClassInformation>::Scoped m_classInfo{ClassInformationTable::Instance()};
     mtest::TestClasses m_classes;
     std::uint32_t m_uNow = 5000;
     UndoMgr* m_pUndo = nullptr;
-    CSmartPtr<AssigningContainer> m_container;
+    CSmartPtr<ZSwitchContainer> m_container;
+    std::vector<CSmartPtr<IZObject>> m_children;
     std::vector<std::string> m_switchNotes;
 };
 } // namespace
@@ -80,12 +87,11 @@ TEST_F(SwitchAssignments, ReplacingTheGroupDeletesTheAssignmentsAndUndoBringsThe
     CSmartPtr<IZObject> colours = Create(ZObjectType_SwitchGroup, L"Colours");
     CSmartPtr<IZObject> red = Create(ZObjectType_Switch, L"Red");
     ASSERT_TRUE(colours->AddChild(red.Get()));
-    for (const wchar_t* name : {L"First", L"Second"})
-        m_container->m_assignments.push_back(Create(ZObjectType_ObjectSettingAssoc, name));
-    const std::vector<CSmartPtr<IZObject>> assignments = m_container->m_assignments;
+    const std::vector<CSmartPtr<IZObject>> assignments = Assign(red->GetGuid());
+    ASSERT_EQ(assignments.size(), 2u);
 
     ASSERT_TRUE(m_container->SetSwitchGroupOrStateGroup(colours->GetGuid(), L"Colours"));
-    EXPECT_EQ(m_container->m_clears, 1);
+    EXPECT_FALSE(m_container->HasAssociations(red->GetGuid()));
     for (const CSmartPtr<IZObject>& assignment : assignments)
         EXPECT_TRUE(assignment->IsDeleted());
     EXPECT_EQ(m_container->GetDefaultSwitchOrState(), GUID{}) << "a switch group starts without default";
@@ -99,13 +105,17 @@ TEST_F(SwitchAssignments, ReplacingTheGroupDeletesTheAssignmentsAndUndoBringsThe
         back.Attach(m_pRepository->GetObject(assignment->GetGuid()));
         EXPECT_TRUE(back) << ktest::Utf8(assignment->GetName());
     }
-    EXPECT_EQ(m_container->m_clears, 1) << "undo does not clear again";
+    std::vector<GUID> ids;
+    m_container->GetAssociationIDs(red->GetGuid(), ids);
+    EXPECT_EQ(ids, (std::vector<GUID>{assignments[0]->GetGuid(), assignments[1]->GetGuid()}))
+        << "undo puts them back in order and does not clear again";
 
     ASSERT_TRUE(m_pUndo->Redo(1));
+    Assign(red->GetGuid());
     m_switchNotes.clear();
     ASSERT_TRUE(m_container->SetDefaultSwitchOrState(red->GetGuid(), L"Red"));
     EXPECT_EQ(m_switchNotes, std::vector<std::string>{"DefaultSwitch"});
-    EXPECT_EQ(m_container->m_clears, 1) << "the default alone touches no assignment";
+    EXPECT_TRUE(m_container->HasAssociations(red->GetGuid())) << "the default alone touches no assignment";
 }
 
 TEST_F(SwitchAssignments, AStateGroupMakesItsFirstStateTheDefaultAndUndoRestoresTheFormerOnes)
@@ -135,9 +145,11 @@ TEST_F(SwitchAssignments, AStateGroupMakesItsFirstStateTheDefaultAndUndoRestores
     EXPECT_EQ(m_switchNotes, (std::vector<std::string>{"DefaultSwitch", "SwitchGroup was Colours"}));
 
     // A copy sets the stored group and default as they are; a null target is refused.
-    CSmartPtr<AssigningContainer> copy = Make<AssigningContainer>(L"Copy");
+    CSmartPtr<IZObject> copyObject = Create(ZObjectType_SwitchContainer, L"Copy");
+    auto* copy = dynamic_cast<ZSwitchContainer*>(copyObject.Get());
+    ASSERT_NE(copy, nullptr);
     m_container->SetSwitchGroupOrStateGroup(weather->GetGuid(), L"Weather");
-    ASSERT_TRUE(m_container->CopyTo(copy.Get(), false));
+    ASSERT_TRUE(m_container->CopyTo(copy, false));
     EXPECT_EQ(copy->GetSwitchGroupOrStateGroup(), weather->GetGuid());
     EXPECT_EQ(copy->GetDefaultSwitchOrState(), first->GetGuid());
     EXPECT_FALSE(m_container->CopyTo(nullptr, false));

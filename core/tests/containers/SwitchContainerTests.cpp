@@ -27,6 +27,9 @@ protected:
               R"(<Property Name="InitialDelay" Type="Real64"><DefaultValue>0</DefaultValue></Property>)",
               R"(<Reference Name="SwitchGroupOrStateGroup"/>)", R"(<Reference Name="DefaultSwitchOrState"/>)"})
             m_classes.Declare(kSwitchClass, element);
+        // A child setting, as the associations' definition may declare them.
+        m_classes.Declare(mtest::ClassIdOf<ZObjectType_ObjectSettingAssoc>(),
+                          R"(<Property Name="FadeInTime" Type="Real64"><DefaultValue>0</DefaultValue></Property>)");
         UndoMgr::Hooks hooks;
         hooks.tickCount = [this] { return m_uNow += 1000; };
         m_pUndo = new UndoMgr(hooks);
@@ -254,4 +257,124 @@ TEST_F(SwitchAssocs, ANewSwitchSourceDropsEveryAssignmentButNotWhileLoading)
     m_pContainer->SetSwitchGroupOrStateGroup(m_group->GetGuid(), L"Surface");
     m_object->PopStateFlags(IPropertySet::State_Loading);
     EXPECT_TRUE(m_pContainer->HasAssociations(Switch(1)));
+}
+
+TEST_F(SwitchAssocs, ADeepCopyRemapsAssignmentsToTheCopiedChildrenAndCarriesTheirSettings)
+{
+    m_pContainer->AssignChild(Switch(0), L"Grass", Sound(1), L"Scuff");
+    m_pContainer->AssignChild(Switch(0), L"Grass", Sound(0), L"Step");
+    // An assignment whose object is no child has no pair in a copy.
+    const CSmartPtr<IZSettingAssoc> stranger = IZSettingAssoc::Create(m_object.Get(), m_group->GetGuid(), 0);
+    ASSERT_TRUE(m_pContainer->AddAssociation(Switch(1), stranger->GetGuid(), -1));
+    CSmartPtr<IZObject> settings = m_pContainer->GetChildAssoc(Sound(0), L"Step");
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(settings->SetValue(SwKey("FadeInTime"), za::Variant(2.5)));
+
+    CSmartPtr<IZObject> copy;
+    copy.Attach(m_pRepository->CopyObject(m_object.Get(), 0, true, GUID{}, 0, 0, false));
+    auto* pCopy = dynamic_cast<ZSwitchContainer*>(copy.Get());
+    ASSERT_NE(pCopy, nullptr);
+    std::vector<GUID> copiedChildren;
+    copy->GetChildGuids(copiedChildren);
+    ASSERT_EQ(copiedChildren.size(), 2u);
+    std::map<GUID, IZSwitchContainer::Assignment, GUIDLess> assignments;
+    ASSERT_TRUE(pCopy->GetAssignments(assignments));
+    ASSERT_EQ(assignments.size(), 1u) << "the stranger's switch gets nothing";
+    const std::vector<CSmartPtr<IZObject>>& children = assignments[Switch(0)].children;
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]->GetGuid(), copiedChildren[1]);
+    EXPECT_EQ(children[1]->GetGuid(), copiedChildren[0]);
+    std::vector<GUID> ids;
+    pCopy->GetAssociationIDs(Switch(0), ids);
+    for (const GUID& id : ids)
+    {
+        CSmartPtr<IZObject> assoc;
+        assoc.Attach(m_pRepository->GetObject(id));
+        ASSERT_TRUE(assoc);
+        EXPECT_EQ(assoc->GetOwner(), copy.Get());
+        EXPECT_EQ(m_pContainer->GetSwitchOfAssociation(id), GUID{}) << "a copy, not the source's association";
+    }
+
+    const CSmartPtr<IZObject> copiedSettings = pCopy->GetChildAssoc(copiedChildren[0], L"Step");
+    ASSERT_TRUE(copiedSettings);
+    EXPECT_NE(copiedSettings.Get(), settings.Get());
+    za::Variant value;
+    ASSERT_TRUE(copiedSettings->GetValue(SwKey("FadeInTime"), value));
+    ASSERT_TRUE(za::VariantChangeType(value, za::VT_R8));
+    EXPECT_EQ(value.m_value.r8, 2.5);
+}
+
+TEST_F(SwitchAssocs, CopyingRefusesATargetThatIsNoSwitchContainerBeforeTouchingIt)
+{
+    ASSERT_TRUE(m_pContainer->SetSwitchGroupOrStateGroup(m_group->GetGuid(), L"Surface"));
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Other");
+    EXPECT_FALSE(m_object->CopyTo(sound.Get(), true));
+    EXPECT_FALSE(m_object->CopyTo(nullptr, true));
+    EXPECT_EQ(ktest::Utf8(sound->GetName()), "Other");
+    EXPECT_TRUE(sound->GetChildList().empty());
+}
+
+namespace
+{
+// Loading: the reference manager reports what did not resolve, then announces that it runs.
+class SwitchLoad : public SwitchAssocs
+{
+protected:
+    void ReportUnresolved() { m_pRepository->GetObjectReferenceMgr()->ReportUnresolved(); }
+    void RaiseReferenceMgrUp()
+    {
+        NotifyData up(rosObjectReferenceMgrUpAndRunning);
+        m_pNotify->Notify(rosObjectReferenceMgrUpAndRunning, &up);
+    }
+};
+} // namespace
+
+TEST_F(SwitchLoad, AMissingSwitchIsLoggedAgainstTheSourceAndItsAssignmentsGo)
+{
+    ASSERT_TRUE(m_pContainer->SetSwitchGroupOrStateGroup(m_group->GetGuid(), L"Surface"));
+    const GUID mud = za::CreateGuid();
+    m_pContainer->AssignChild(mud, L"Mud", Sound(0), L"Step");
+    m_pContainer->AssignChild(mud, L"Mud", Sound(1), L"Scuff");
+    m_pContainer->AssignChild(Switch(0), L"Grass", Sound(0), L"Step");
+    std::vector<GUID> mudAssocs;
+    m_pContainer->GetAssociationIDs(mud, mudAssocs);
+    ASSERT_EQ(mudAssocs.size(), 2u);
+
+    ReportUnresolved();
+    EXPECT_FALSE(m_pContainer->HasAssociations(mud));
+    EXPECT_TRUE(m_pContainer->HasAssociations(Switch(0)));
+    for (const GUID& id : mudAssocs)
+        EXPECT_FALSE(m_pRepository->GetObject(id)) << "deleted";
+    ASSERT_EQ(m_env.m_log.size(), 1u);
+    EXPECT_EQ(m_env.m_log[0], "Switch container '\\Surfaces' uses Switch 'Mud', which does not exist in Switch Group "
+                              "'\\Surface'. Information related to this Switch has been discarded.");
+
+    // Without a switch source the assignments still go, silently.
+    m_pContainer->SetSwitchGroupOrStateGroup(GUID{}, L"");
+    m_pContainer->AssignChild(mud, L"Mud", Sound(1), L"Scuff");
+    ReportUnresolved();
+    EXPECT_FALSE(m_pContainer->HasAssociations(mud));
+    EXPECT_EQ(m_env.m_log.size(), 1u);
+}
+
+TEST_F(SwitchLoad, AMissingSwitchSourceIsLoggedThenResetOnceReferencesAreReady)
+{
+    const GUID gone = za::CreateGuid();
+    CSmartPtr<IZObject> other = Create(ZObjectType_SwitchContainer, L"Other");
+    auto* pOther = dynamic_cast<ZSwitchContainer*>(other.Get());
+    ASSERT_TRUE(pOther->SetSwitchGroupOrStateGroup(m_group->GetGuid(), L"Surface"));
+    ASSERT_TRUE(m_pContainer->SetSwitchGroupOrStateGroup(gone, L"Gone"));
+    // A container that comes and goes leaves the others listening.
+    Create(ZObjectType_SwitchContainer, L"Passing").Reset();
+
+    ReportUnresolved();
+    EXPECT_EQ(m_env.m_log, std::vector<std::string>{"Switch container '\\Surfaces' uses switch/state group 'Gone', "
+                                                    "which does not exist. The switch/state group in use has been "
+                                                    "reset for this switch container."});
+    EXPECT_EQ(m_pContainer->GetSwitchGroupOrStateGroup(), gone) << "kept until the reference manager runs";
+
+    RaiseReferenceMgrUp();
+    EXPECT_EQ(m_pContainer->GetSwitchGroupOrStateGroup(), GUID{});
+    EXPECT_EQ(ktest::Utf8(m_pContainer->GetSwitchGroupOrStateGroupName()), "");
+    EXPECT_EQ(pOther->GetSwitchGroupOrStateGroup(), m_group->GetGuid());
 }
