@@ -99,6 +99,7 @@ bool AudioFilesManager::Init()
         pNotify->Register(NotifyHelper::rosProject, NotifyHandler(this, &AudioFilesManager::OnProjectNotification));
         m_bListening = true;
     }
+    m_sampleRates.Init();
     return true;
 }
 
@@ -107,6 +108,7 @@ bool AudioFilesManager::Term()
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance; pNotify && m_bListening)
         pNotify->Unregister(NotifyHelper::rosProject, NotifyHandler(this, &AudioFilesManager::OnProjectNotification));
     m_bListening = false;
+    m_sampleRates.Term();
     return true;
 }
 

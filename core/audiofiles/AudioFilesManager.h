@@ -19,6 +19,7 @@
 #include "core/audiofiles/ConvertedMediaCleanup.h"
 #include "core/audiofiles/IAudioFilesFinder.h"
 #include "core/audiofiles/MediaIdManager.h"
+#include "core/audiofiles/SampleRateAutoDetectCache.h"
 #include "core/objectmodel/IManagedFile.h"
 #include "core/services/IServiceBase.h"
 
@@ -160,6 +161,8 @@ public:
 
     AudioFilesFinder& GetFinder() { return m_finder; }
     CacheConsistencyFiles& GetConsistencyFiles() { return m_consistencyFiles; }
+    // The sample rates detected from the originals' content.
+    SampleRateAutoDetectCache& GetSampleRateCache() { return m_sampleRates; }
 
     // --- Language folders (forwarded to the finder) ---
     bool AddLanguageFolder(const CStdStr<wchar_t>& in_name) override;
@@ -189,6 +192,7 @@ private:
 
     AudioFilesFinder m_finder;
     CacheConsistencyFiles m_consistencyFiles;
+    SampleRateAutoDetectCache m_sampleRates;
     IAFMUIHandler* m_pUIHandler = nullptr;
     bool m_bWatchCache = true;
     bool m_bListening = false;

@@ -17,6 +17,8 @@
 #include "core/objectmodel/ZTestObject.h"
 #include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
+#include "core/project/SoundBankSettings.h"
+#include "core/services/ISoundBankManager.h"
 #include "pluginloader/conversion/IPluginConversionBridge.h"
 #include "pluginmgr/PluginMgrTestSupport.h"
 
@@ -76,6 +78,17 @@ public:
         return true;
     }
     std::int16_t m_preFetchLength = 0;
+};
+
+// The bank generation service as far as its settings go (external-source lists and folders).
+class BankSettingsService : public ISoundBankManager
+{
+public:
+    bool Init() override { return true; }
+    bool Term() override { return true; }
+    void Destroy() override {}
+    SoundBankSettings& GetSoundBankSettings() override { return m_settings; }
+    SoundBankSettings m_settings;
 };
 
 class AfTestPlatforms : public IProjectPlatforms
