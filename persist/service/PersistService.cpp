@@ -11,6 +11,8 @@
 #include "persist/document/SchemaFiles.h"
 #include "persist/handlers/AcousticTexturePersistHandler.h"
 #include "persist/handlers/ActionPersistHandler.h"
+#include "persist/handlers/ArgumentPersistHandler.h"
+#include "persist/handlers/ArgumentValuePersistHandler.h"
 #include "persist/handlers/AttenuationPersistHandler.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingGroupPersistHandler.h"
@@ -18,6 +20,7 @@
 #include "persist/handlers/ControlSurfaceSessionPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
 #include "persist/handlers/CustomStatePersistHandler.h"
+#include "persist/handlers/DialogueEventPersistHandler.h"
 #include "persist/handlers/EventActionExceptionPersistHandler.h"
 #include "persist/handlers/EventPersistHandler.h"
 #include "persist/handlers/FolderPersistHandler.h"
@@ -28,6 +31,7 @@
 #include "persist/handlers/ModulatorEnvelopePersistHandler.h"
 #include "persist/handlers/ModulatorLfoPersistHandler.h"
 #include "persist/handlers/ModulatorTimePersistHandler.h"
+#include "persist/handlers/MusicSwitchContainerPersistHandler.h"
 #include "persist/handlers/PannerPersistHandler.h"
 #include "persist/handlers/PlaybenchSessionPersistHandler.h"
 #include "persist/handlers/PositionPersistHandler.h"
@@ -125,6 +129,10 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new UserProjectSettingsPersistHandler());
     m_ownedHandlers.push_back(new UserPreferencesPersistHandler());
     m_ownedHandlers.push_back(new MediaIdPersistHandler());
+    m_ownedHandlers.push_back(new MusicSwitchContainerPersistHandler());
+    m_ownedHandlers.push_back(new ArgumentPersistHandler());
+    m_ownedHandlers.push_back(new ArgumentValuePersistHandler());
+    m_ownedHandlers.push_back(new DialogueEventPersistHandler());
 }
 
 bool PersistService::Init()
