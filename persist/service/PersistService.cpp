@@ -31,7 +31,11 @@
 #include "persist/handlers/ModulatorEnvelopePersistHandler.h"
 #include "persist/handlers/ModulatorLfoPersistHandler.h"
 #include "persist/handlers/ModulatorTimePersistHandler.h"
+#include "persist/handlers/MusicStingerListPersistHandler.h"
+#include "persist/handlers/MusicStingerPersistHandler.h"
 #include "persist/handlers/MusicSwitchContainerPersistHandler.h"
+#include "persist/handlers/MusicTransitionListPersistHandler.h"
+#include "persist/handlers/MusicTransitionPersistHandler.h"
 #include "persist/handlers/PannerPersistHandler.h"
 #include "persist/handlers/PlaybenchSessionPersistHandler.h"
 #include "persist/handlers/PositionPersistHandler.h"
@@ -133,6 +137,10 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new ArgumentPersistHandler());
     m_ownedHandlers.push_back(new ArgumentValuePersistHandler());
     m_ownedHandlers.push_back(new DialogueEventPersistHandler());
+    m_ownedHandlers.push_back(new MusicTransitionPersistHandler());
+    m_ownedHandlers.push_back(new MusicStingerPersistHandler());
+    m_ownedHandlers.push_back(new MusicTransitionListPersistHandler());
+    m_ownedHandlers.push_back(new MusicStingerListPersistHandler());
 }
 
 bool PersistService::Init()
