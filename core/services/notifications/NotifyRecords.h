@@ -131,6 +131,12 @@ class ZPropertyChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    ZPropertyChangedParam(const ROString& in_name, IZObject* in_pObject, const ROString& in_property)
+        : ZObjNotify::ZObjectNotifyParam(in_name, in_pObject), m_propertyName(in_property)
+    {
+    }
+    // Empty when the change is not one property's.
+    ROString m_propertyName;
 };
 } // namespace ZObjNotify
 
@@ -141,6 +147,8 @@ class SourcesModifiedNotifyParam : public ZObjNotify::ZPropertyChangedParam
 {
 public:
     using ZObjNotify::ZPropertyChangedParam::ZPropertyChangedParam;
+    // The caller's list of the sources concerned, not owned; null when none was given.
+    const std::vector<IZObject*>* m_pSources = nullptr;
 };
 } // namespace ConversionNotifications
 
@@ -542,6 +550,9 @@ class SequenceItemChangedNotifyParam : public MusicNotify::SequenceChangedNotify
 {
 public:
     using MusicNotify::SequenceChangedNotifyParam::SequenceChangedNotifyParam;
+    // The object is the track; the sub-track and the item are held until the record goes.
+    CSmartPtr<IZObject> m_pSequence;
+    CSmartPtr<IZObject> m_pItem;
 };
 // "CueAdded", "CueRemoved", "CueTimeChanged", "CueNameChanged": the segment (the object) and the
 // cue, held until the record goes.
