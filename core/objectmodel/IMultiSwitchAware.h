@@ -10,6 +10,7 @@
 
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/IMultiSwitchEntry.h"
+#include "core/objectmodel/IObjectReference.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 #include "core/objectmodel/SmartPtr.h"
 #include "core/objectmodel/ZObjectType.h"
@@ -35,6 +36,9 @@ public:
     // Replaces the content with the argument groups that exist, in argument order.
     virtual void GetArguments(std::vector<CSmartPtr<IZObject>>& out_groups) const = 0;
     virtual bool HasArgument(const GUID& in_group) const = 0;
+    // The table's record of an argument group or a path value, counted, with the name it was last
+    // known by (also while its object is absent); null when no argument or path uses the GUID.
+    virtual void GetStoredReference(const GUID& in_guid, CSmartPtr<IObjectReference>& out_ref) const = 0;
     // Inserts at the position (appends past the end); every entry gets the wildcard there.
     // False, changing nothing, for a group already there when duplicates are not allowed.
     virtual bool AddArgument(const GUID& in_group, const CStdStr<wchar_t>& in_name, std::uint16_t in_position) = 0;

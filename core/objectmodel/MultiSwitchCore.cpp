@@ -68,6 +68,12 @@ void MultiSwitchCore::GetArguments(std::vector<CSmartPtr<IZObject>>& out_groups)
             out_groups.push_back(group);
 }
 
+void MultiSwitchCore::GetStoredReference(const GUID& in_guid, CSmartPtr<IObjectReference>& out_ref) const
+{
+    const auto it = m_references.find(in_guid);
+    out_ref = it != m_references.end() ? it->second.reference : CSmartPtr<IObjectReference>();
+}
+
 bool MultiSwitchCore::HasArgument(const GUID& in_group) const
 {
     return std::any_of(m_arguments.begin(), m_arguments.end(),

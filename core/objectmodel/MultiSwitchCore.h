@@ -34,6 +34,7 @@ public:
     const IMultiSwitchAware::ArgumentList& GetArgumentList() const { return m_arguments; }
     void GetArguments(std::vector<CSmartPtr<IZObject>>& out_groups) const;
     bool HasArgument(const GUID& in_group) const;
+    void GetStoredReference(const GUID& in_guid, CSmartPtr<IObjectReference>& out_ref) const;
     bool AddArgument(const GUID& in_group, const CStdStr<wchar_t>& in_name, std::uint16_t in_position);
     void RemoveArgument(const GUID& in_group);
     void RemoveArgumentAt(std::uint16_t in_position);

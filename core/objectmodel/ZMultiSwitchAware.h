@@ -34,6 +34,10 @@ public:
         m_multiSwitch.GetArguments(out_groups);
     }
     bool HasArgument(const GUID& in_group) const override { return m_multiSwitch.HasArgument(in_group); }
+    void GetStoredReference(const GUID& in_guid, CSmartPtr<IObjectReference>& out_ref) const override
+    {
+        m_multiSwitch.GetStoredReference(in_guid, out_ref);
+    }
     bool AddArgument(const GUID& in_group, const CStdStr<wchar_t>& in_name, std::uint16_t in_position) override
     {
         return m_multiSwitch.AddArgument(in_group, in_name, in_position);

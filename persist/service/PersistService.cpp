@@ -11,6 +11,8 @@
 #include "persist/document/SchemaFiles.h"
 #include "persist/handlers/AcousticTexturePersistHandler.h"
 #include "persist/handlers/ActionPersistHandler.h"
+#include "persist/handlers/ArgumentPersistHandler.h"
+#include "persist/handlers/ArgumentValuePersistHandler.h"
 #include "persist/handlers/AttenuationPersistHandler.h"
 #include "persist/handlers/AudioFileSourcePersistHandler.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
@@ -19,6 +21,7 @@
 #include "persist/handlers/ControlSurfaceSessionPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
 #include "persist/handlers/CustomStatePersistHandler.h"
+#include "persist/handlers/DialogueEventPersistHandler.h"
 #include "persist/handlers/EventActionExceptionPersistHandler.h"
 #include "persist/handlers/EventPersistHandler.h"
 #include "persist/handlers/ExternalSourcePersistHandler.h"
@@ -31,6 +34,11 @@
 #include "persist/handlers/ModulatorEnvelopePersistHandler.h"
 #include "persist/handlers/ModulatorLfoPersistHandler.h"
 #include "persist/handlers/ModulatorTimePersistHandler.h"
+#include "persist/handlers/MusicStingerListPersistHandler.h"
+#include "persist/handlers/MusicStingerPersistHandler.h"
+#include "persist/handlers/MusicSwitchContainerPersistHandler.h"
+#include "persist/handlers/MusicTransitionListPersistHandler.h"
+#include "persist/handlers/MusicTransitionPersistHandler.h"
 #include "persist/handlers/PannerPersistHandler.h"
 #include "persist/handlers/PlaybenchSessionPersistHandler.h"
 #include "persist/handlers/PositionPersistHandler.h"
@@ -135,6 +143,14 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new ExternalSourcePersistHandler());
     m_ownedHandlers.push_back(new SoundPersistHandler());
     m_ownedHandlers.push_back(new SoundBankPersistHandler());
+    m_ownedHandlers.push_back(new MusicSwitchContainerPersistHandler());
+    m_ownedHandlers.push_back(new ArgumentPersistHandler());
+    m_ownedHandlers.push_back(new ArgumentValuePersistHandler());
+    m_ownedHandlers.push_back(new DialogueEventPersistHandler());
+    m_ownedHandlers.push_back(new MusicTransitionPersistHandler());
+    m_ownedHandlers.push_back(new MusicStingerPersistHandler());
+    m_ownedHandlers.push_back(new MusicTransitionListPersistHandler());
+    m_ownedHandlers.push_back(new MusicStingerListPersistHandler());
 }
 
 bool PersistService::Init()
