@@ -49,6 +49,7 @@
 #include "core/objects/music/ZMusicTrack.h"
 #include "core/objects/music/ZMusicTrackSequence.h"
 #include "core/objects/music/ZMusicTransition.h"
+#include "core/objects/plugins/ZPluginInnerObject.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZPlaybenchSession.h"
 #include "core/objects/project/ZQuery.h"
@@ -226,6 +227,9 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZExternalSource(in_creationFlags);
     case ZObjectType_ExternalSourceFile:
         return new ZExternalSourceFile(in_creationFlags);
+    // Plug-in inner objects and media.
+    case ZObjectType_PluginInnerObject:
+        return new ZPluginInnerObject(in_creationFlags);
     default:
         break;
     }
