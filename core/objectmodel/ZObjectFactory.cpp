@@ -50,6 +50,7 @@
 #include "core/objects/music/ZMusicTrackSequence.h"
 #include "core/objects/music/ZMusicTransition.h"
 #include "core/objects/plugins/ZPluginInnerObject.h"
+#include "core/objects/plugins/ZPluginMediaSource.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZPlaybenchSession.h"
 #include "core/objects/project/ZQuery.h"
@@ -230,6 +231,8 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
     // Plug-in inner objects and media.
     case ZObjectType_PluginInnerObject:
         return new ZPluginInnerObject(in_creationFlags);
+    case ZObjectType_PluginMediaSource:
+        return new ZPluginMediaSource(in_creationFlags);
     default:
         break;
     }

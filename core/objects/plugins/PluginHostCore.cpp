@@ -20,6 +20,7 @@
 #include "core/objectmodel/Platforms.h"
 #include "core/objects/plugins/IPlugin.h"
 #include "core/objects/plugins/IPluginMediaFile.h"
+#include "core/objects/plugins/IZPluginMediaSource.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/helpers/ObjectName.h"
@@ -377,9 +378,10 @@ bool PluginHostCore::SetMediaSource(const CStdStr<wchar_t>& in_path, std::uint32
     const bool bCapable = PluginHelpers::GetPluginCapability(dynamic_cast<IPlugin*>(&m_self), CurrentPlatform(),
                                                              ALPluginInfo::CanReferenceSourceFile);
     CStdStr<wchar_t> stored;
+    // A media source names its file relative to the plug-in's originals folder.
+    CStdStr<wchar_t> fileName;
     if (!in_path.empty())
     {
-        CStdStr<wchar_t> fileName;
         AudioFilesManager* pFiles = AudioFilesManager::m_pInstance;
         if (!MediaFileName(in_path, fileName) || !IsReadableFile(in_path) || !pFiles)
             return false;
@@ -416,7 +418,7 @@ bool PluginHostCore::SetMediaSource(const CStdStr<wchar_t>& in_path, std::uint32
         }
         else
         {
-            if (!child->SetValue(PropertyDescriptor(GUID{}, DataFileName()), za::Variant(stored.c_str())) &&
+            if (!child->SetValue(PropertyDescriptor(GUID{}, DataFileName()), za::Variant(fileName.c_str())) &&
                 in_bReplace)
                 NotifyPluginMediaChanged();
             ObjectName::GiveValidName(child.Get(), false, false);
@@ -439,10 +441,12 @@ bool PluginHostCore::SetMediaSource(const CStdStr<wchar_t>& in_path, std::uint32
         media.Attach(pRepository->CreateObject(ZObjectType_PluginMediaSource, 0, GUID{}, m_self.GetCreationFlags()));
     if (!media)
         return true;
-    media->SetClassId(m_classId);
+    // The plug-in's class id chooses the file's folder; the media source keeps its own type.
+    if (auto* pMedia = dynamic_cast<IZPluginMediaSource*>(media.Get()))
+        pMedia->SetParentPluginID(m_classId);
     ObjectName::GiveValidName(media.Get(), false, false);
     m_self.AddChild(media.Get());
-    media->SetValue(PropertyDescriptor(GUID{}, DataFileName()), za::Variant(stored.c_str()));
+    media->SetValue(PropertyDescriptor(GUID{}, DataFileName()), za::Variant(fileName.c_str()));
     return true;
 }
 
