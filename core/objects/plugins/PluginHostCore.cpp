@@ -21,6 +21,7 @@
 #include "core/objects/plugins/IPlugin.h"
 #include "core/objects/plugins/IPluginMediaFile.h"
 #include "core/objects/plugins/IZPluginMediaSource.h"
+#include "core/objects/plugins/PluginMediaFolders.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/helpers/ObjectName.h"
@@ -383,7 +384,10 @@ bool PluginHostCore::SetMediaSource(const CStdStr<wchar_t>& in_path, std::uint32
     if (!in_path.empty())
     {
         AudioFilesManager* pFiles = AudioFilesManager::m_pInstance;
-        if (!MediaFileName(in_path, fileName) || !IsReadableFile(in_path) || !pFiles)
+        // The plug-in's folder name comes from its description: nothing is written where it
+        // would lead out of the plug-ins' folder.
+        if (!MediaFileName(in_path, fileName) || !IsReadableFile(in_path) || !pFiles ||
+            PluginMediaFolders::GetRelativeFolder(m_classId).empty())
             return false;
         // AddFile keeps the target inside the plug-in's originals folder.
         if ((in_bReplace || !pFiles->DoesOriginalFileExist(fileName, m_classId)) &&
@@ -496,13 +500,17 @@ void PluginHostCore::NotifyPluginMediaChanged()
 
 std::uint32_t PluginHostCore::GetOriginalDirectory(CStdStr<wchar_t>& out_text) const
 {
-    out_text = AudioFilesFinder::GetOriginalPath(m_classId);
+    out_text.clear();
+    if (!PluginMediaFolders::GetRelativeFolder(m_classId).empty())
+        out_text = AudioFilesFinder::GetOriginalPath(m_classId);
     return LengthOf(out_text);
 }
 
 std::uint32_t PluginHostCore::GetConvertedDirectory(CStdStr<wchar_t>& out_text, const GUID& in_platform) const
 {
-    out_text = AudioFilesFinder::GetPath(m_classId, in_platform, false);
+    out_text.clear();
+    if (!PluginMediaFolders::GetRelativeFolder(m_classId).empty())
+        out_text = AudioFilesFinder::GetPath(m_classId, in_platform, false);
     return LengthOf(out_text);
 }
 

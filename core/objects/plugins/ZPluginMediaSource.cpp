@@ -1,15 +1,13 @@
 #include "core/objects/plugins/ZPluginMediaSource.h"
 
-#include <string>
-
 #include "core/audiofiles/AudioFilesFinder.h"
 #include "core/audiofiles/AudioFilesManager.h"
 #include "core/audiofiles/MediaIdManager.h"
 #include "core/objectmodel/MediaAnswers.h"
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ZObjNotify.h"
-#include "core/objects/media/AudioSourcesHelpers.h"
 #include "core/objects/plugins/IPlugin.h"
+#include "core/objects/plugins/PluginMediaFolders.h"
 #include "core/project/WorkUnitHelpers.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/services/notifications/NotifyChannels.h"
@@ -30,42 +28,7 @@ const ROString& MediaSourceDataFileName()
     return s_name;
 }
 
-// A name that stays below the folder it is joined to: relative, no drive or stream, no ".."
-// component (either separator counts).
-bool IsSafeMediaFileName(const CStdStr<wchar_t>& in_name)
-{
-    if (!AudioSourcesHelpers::IsSafeSourceFilePath(in_name))
-        return false;
-    const std::wstring name(in_name.c_str(), in_name.size());
-    std::size_t start = 0;
-    while (start <= name.size())
-    {
-        std::size_t end = name.find_first_of(L"\\/", start);
-        if (end == std::wstring::npos)
-            end = name.size();
-        if (name.compare(start, end - start, L"..") == 0)
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-// The plug-in's folder below the originals (and converted-media) root: "Plugins\<name>\" with a
-// name that is one plain folder name. Empty when the id has no such folder.
-CStdStr<wchar_t> MediaSourcePluginFolder(std::uint32_t in_pluginId)
-{
-    const CStdStr<wchar_t> relative = AudioFilesFinder::GetOriginalRelativePath(in_pluginId);
-    const CStdStr<wchar_t>& prefix = AudioFilesFinder::s_csPlugInFolder;
-    if (relative.size() <= prefix.size() + 1 || relative.compare(0, prefix.size(), prefix) != 0 ||
-        relative.back() != L'\\')
-        return {};
-    const CStdStr<wchar_t> name(relative.substr(prefix.size(), relative.size() - prefix.size() - 1));
-    if (name.find_first_of(L"\\/") != CStdStr<wchar_t>::npos || name == L"." || !IsSafeMediaFileName(name))
-        return {};
-    return relative;
-}
-
-IPluginBridge* ParentPluginBridge(const IZObject& in_source)
+IPluginBridge* MediaSourceParentBridge(const IZObject& in_source)
 {
     IZObject* pParent = in_source.GetParent();
     const IPlugin* pPlugin = pParent ? pParent->GetPlugin() : nullptr;
@@ -91,8 +54,8 @@ CStdStr<wchar_t> ZPluginMediaSource::GetFileName() const
 CStdStr<wchar_t> ZPluginMediaSource::GetOriginalRelativeFilePath() const
 {
     const CStdStr<wchar_t> name = GetFileName();
-    const CStdStr<wchar_t> folder = MediaSourcePluginFolder(m_parentPluginId);
-    if (name.empty() || folder.empty() || !IsSafeMediaFileName(name))
+    const CStdStr<wchar_t> folder = PluginMediaFolders::GetRelativeFolder(m_parentPluginId);
+    if (name.empty() || folder.empty() || !PluginMediaFolders::IsSafeFileName(name))
         return {};
     return folder + name;
 }
@@ -177,7 +140,7 @@ bool ZPluginMediaSource::SetDataFileName(const PropertyDescriptor& in_key, const
     const bool bChanged = !(name == previous);
     // A name from outside that would lead out of the plug-in's folder is refused; a project read
     // keeps what it has (the paths built from it stay empty).
-    if (bChanged && !bLoading && !name.empty() && !IsSafeMediaFileName(name))
+    if (bChanged && !bLoading && !name.empty() && !PluginMediaFolders::IsSafeFileName(name))
         return false;
     // The stored name first: the media record never follows a name that was not stored.
     const bool bSet = Base::SetValue(in_key, in_value);
@@ -202,7 +165,7 @@ bool ZPluginMediaSource::SetDataFileName(const PropertyDescriptor& in_key, const
     if (bChanged)
     {
         ZObjNotify::FireObjectNotification(ZObjNotify::rosSourceFileChanged, this);
-        if (IPluginBridge* pBridge = ParentPluginBridge(*this))
+        if (IPluginBridge* pBridge = MediaSourceParentBridge(*this))
             pBridge->OnMediaListChanged();
     }
     return bChanged;

@@ -190,6 +190,12 @@ TEST_F(MediaSourceHost, NamesThatLeaveThePluginsFolderAreRefusedAndBuildNoPath)
     EXPECT_EQ(other->GetFileName(), L"take.wav");
     EXPECT_TRUE(other->GetOriginalFilePath().empty());
     EXPECT_TRUE(other->GetOriginalRelativeFilePath().empty());
+    CStdStr<wchar_t> folder;
+    EXPECT_EQ(escaping->GetOriginalMediaFolder(folder), 0u) << "the plug-in is given no folder there";
+    EXPECT_EQ(escaping->GetConvertedMediaFolder(folder, pltest::kProjectPlatform), 0u);
+    EXPECT_TRUE(folder.empty());
+    EXPECT_NE(sampler->GetOriginalMediaFolder(folder), 0u);
+    EXPECT_EQ(folder, L"Plugins\\Sampler\\");
 }
 
 TEST_F(MediaSourceHost, LoadingRegistersEachFileWithoutAnnouncingAnything)
