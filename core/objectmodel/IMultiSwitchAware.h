@@ -61,7 +61,8 @@ public:
     // The first entry with exactly that path; null when none.
     virtual CSmartPtr<IMultiSwitchEntry> FindEntry(const Path& in_path) const = 0;
     // A new entry with the path, fitted to the arguments: surplus values are dropped and missing
-    // ones become the wildcard (both logged while a project loads).
+    // ones become the wildcard (both logged while a project loads). Null, changing nothing, when
+    // an entry already has that path: entries are known by their path.
     virtual void CreateEntry(CSmartPtr<IMultiSwitchEntry>& out_entry, const Path& in_path) = 0;
     // Releases and clears the caller's pointer; nothing for an entry not in the list.
     virtual void DeleteEntry(CSmartPtr<IMultiSwitchEntry>& io_entry) = 0;

@@ -23,7 +23,7 @@ public:
     virtual IZObject* GetEntryOwner() const = 0;
     virtual const Path& GetPath() const = 0;
     // Replaces the path through the owner's index (undo event, "PathChanged"); a detached entry
-    // only marks itself changed.
+    // only marks itself changed. Nothing when another entry of the owner already has the path.
     virtual void SetPath(const Path& in_path) = 0;
     // The path's objects that exist, in order.
     virtual void GetPathObjects(std::vector<CSmartPtr<IZObject>>& out_objects) const = 0;

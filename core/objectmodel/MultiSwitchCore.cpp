@@ -255,6 +255,11 @@ CSmartPtr<IMultiSwitchEntry> MultiSwitchCore::FindEntry(const Path& in_path) con
 
 void MultiSwitchCore::CreateEntry(CSmartPtr<IMultiSwitchEntry>& out_entry, const Path& in_path)
 {
+    out_entry = nullptr;
+    // Entries are found again (by undo steps and property editors) by their path alone: a second
+    // entry with the same path would make them reach the wrong one.
+    if (FindEntry(FitPath(m_arguments, in_path)))
+        return;
     const CSmartPtr<IZObject> hold(&m_self);
     out_entry.Attach(new MultiSwitchEntry(&m_self));
     m_entries.push_back(out_entry);
@@ -315,6 +320,14 @@ void MultiSwitchCore::RegisterEntryPath(IMultiSwitchEntry* in_pEntry, const Path
             AddEntryValue(m_arguments[i].groupId, in_pEntry, static_cast<std::uint16_t>(i));
         LogPathIssue("MultiSwitchPathTooShort", &m_self);
     }
+}
+
+MultiSwitchCore::Path MultiSwitchCore::FitPath(const IMultiSwitchAware::ArgumentList& in_arguments, const Path& in_path)
+{
+    Path fitted(in_path.begin(), in_path.begin() + static_cast<std::ptrdiff_t>(std::min(in_path.size(), in_arguments.size())));
+    for (std::size_t i = fitted.size(); i < in_arguments.size(); ++i)
+        fitted.push_back(in_arguments[i].groupId);
+    return fitted;
 }
 
 bool MultiSwitchCore::OwnsReference(IObjectReference* in_pRef) const

@@ -49,6 +49,9 @@ public:
     bool HasMissingTarget(const GUID& in_platform) const;
     void UnregisterEntryPath(IMultiSwitchEntry* in_pEntry, const Path& in_path);
     void RegisterEntryPath(IMultiSwitchEntry* in_pEntry, const Path& in_path);
+    // The path an entry gets from the given one under these arguments: values past the last
+    // argument dropped, missing positions filled with the wildcard.
+    static Path FitPath(const IMultiSwitchAware::ArgumentList& in_arguments, const Path& in_path);
 
     const ReferenceTable& GetReferenceTable() const { return m_references; }
     // Whether the record is the table's row for its GUID.

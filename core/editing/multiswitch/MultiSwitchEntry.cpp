@@ -6,11 +6,14 @@
 #include "core/objectmodel/IMultiSwitchAware.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/KernelSeam.h"
+#include "core/objectmodel/MultiSwitchCore.h"
+#include "core/objectmodel/ObjectLoading.h"
 #include "core/objectmodel/MixinUndo.h"
 #include "core/objectmodel/ObjectReference.h"
 #include "core/objectmodel/PropertyDeclarations.h"
 #include "core/objectmodel/TopicNotify.h"
 #include "core/repository/IDataManager.h"
+#include "core/repository/undo/ComplexUndoEvent.h"
 #include "core/services/notifications/NotifyChannels.h"
 
 namespace
@@ -60,8 +63,16 @@ bool MultiSwitchEntry::OwnerRecords() const
 
 void MultiSwitchEntry::SetPath(const Path& in_path)
 {
-    MarkModified();
     IMultiSwitchAware* pAware = OwnerAware();
+    if (pAware)
+    {
+        // Two entries with one path could no longer be told apart by undo.
+        const CSmartPtr<IMultiSwitchEntry> holder =
+            pAware->FindEntry(MultiSwitchCore::FitPath(pAware->GetArgumentList(), in_path));
+        if (holder && holder.Get() != this)
+            return;
+    }
+    MarkModified();
     if (!pAware)
         return;
     const CSmartPtr<IZObject> hold(m_pOwner);
@@ -178,6 +189,32 @@ void MultiSwitchEntry::AnnounceTarget()
 {
     if (m_pOwner)
         DialogueEventNotify::FireEntryChanged(DialogueEventNotify::rosAudioNodeChanged, m_pOwner, this);
+}
+
+void MultiSwitchEntry::OnReferenceTargetAttached(IObjectReference* in_pRef)
+{
+    if (!m_pOwner || m_pOwner->GetType() != ZObjectType_MusicSwitchContainer || IsObjectLoading(*m_pOwner) ||
+        !in_pRef || !in_pRef->IsResolved())
+        return;
+    CSmartPtr<IZObject> target;
+    in_pRef->GetTarget(target);
+    if (!target)
+        return;
+    const IZObject* pAncestor = target->GetParent();
+    while (pAncestor && pAncestor->GetType() == ZObjectType_Folder)
+        pAncestor = pAncestor->GetParent();
+    if (pAncestor == m_pOwner)
+        return;
+    const CSmartPtr<IZObject> hold(m_pOwner);
+    const CSmartPtr<IMultiSwitchEntry> self(this);
+    MixinUndo::ScopedGroup group(OwnerRecords(), new ComplexUndoWithLastEventName());
+    if (MixinUndo::IsBusy())
+        return;
+    ReferenceMap refs;
+    GetObjectReferences(refs);
+    for (const auto& [platform, ref] : refs)
+        if (ref.Get() == in_pRef)
+            SetObject(platform, GUID{}, CStdStr<wchar_t>(), GUID{});
 }
 
 bool MultiSwitchEntry::SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value)

@@ -65,7 +65,9 @@ public:
     void OnReferenceTargetRemoved(IObjectReference*) override { AnnounceTarget(); }
     void OnReferenceUnresolved(IObjectReference*) override {}
     void OnReferenceTargetDetaching(IObjectReference*) override {}
-    void OnReferenceTargetAttached(IObjectReference*) override {}
+    // In a music switch container, a target moved out of the container (folders inside it do
+    // not count) is cleared on every platform that named it, in one undo step.
+    void OnReferenceTargetAttached(IObjectReference* in_pRef) override;
     IZObject* GetOwnerObject() override { return m_pOwner; }
     bool IsReferenceInEffect(IObjectReference*) override { return true; }
 

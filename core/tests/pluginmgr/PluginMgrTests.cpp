@@ -280,6 +280,18 @@ TEST_F(RegistryTest, ShippedObjectTypesReadCleanly)
     EXPECT_EQ(pSound->Property(ROString("OverrideUserAuxSends"))->Dependents().size(), 16u);
     EXPECT_EQ(pSound->Property(ROString("OverrideOutput"))->Dependents().size(), 4u);
 
+    // The music switch container's own setting is a boolean of each platform; its entries carry
+    // a weight and a probability.
+    PluginInfo* pMusicSwitch = mgr.GetPluginInfo(0x230010u);
+    ASSERT_NE(pMusicSwitch, nullptr);
+    ASSERT_NE(pMusicSwitch->Property(ROString("ContinuePlay")), nullptr);
+    EXPECT_EQ(pMusicSwitch->Property(ROString("ContinuePlay"))->Type(), za::VT_BOOL);
+    EXPECT_NE(pMusicSwitch->Property(ROString("ContinuePlay"))->Flags() & PluginPropertyFlag_SupportLink, 0u);
+    PluginInfo* pEntry = mgr.GetPluginInfo(0x27100010u);
+    ASSERT_NE(pEntry, nullptr);
+    EXPECT_NE(pEntry->Property(ROString("Weight")), nullptr);
+    EXPECT_NE(pEntry->Property(ROString("Probability")), nullptr);
+
     // The game parameter's range and default; the MIDI parameter declares only the common base.
     PluginInfo* pGameParameter = mgr.GetPluginInfo((23u << 16) | 0x10u);
     ASSERT_NE(pGameParameter, nullptr);
