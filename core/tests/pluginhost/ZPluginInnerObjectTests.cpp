@@ -48,7 +48,7 @@ protected:
         m_pUndo = new UndoMgr(hooks);
         m_pNotify->Register(NotifyHelper::rosProject, NotifyHandler(this, &InnerObjectHost::OnProject));
         m_projects.m_platform = pltest::kProjectPlatform;
-        m_registry.m_script->displayNames["Depth"] = L"  Depth (ms) ";
+        m_registry.m_script->displayNames["Depth"] = std::wstring(L"  Depth (ms) ") + L'\0' + L"junk";
     }
     ~InnerObjectHost() override { m_pUndo->Destroy(); }
 
@@ -148,7 +148,7 @@ TEST_F(InnerObjectHost, UndoStepsAreNamedByTheFirstDisplayNameFound)
     } cases[] = {
         {"Time", "Change Tap Time"},            // the description's
         {"Feedback", "Change Feedback Amount"}, // the registry's for the name
-        {"Depth", "Change Depth (ms)"},         // the plug-in's, trimmed
+        {"Depth", "Change Depth (ms)"},         // the plug-in's, up to its terminator, trimmed
         {"Rate", "Change Rate"},                // the name itself
     };
     double value = 1.0;
