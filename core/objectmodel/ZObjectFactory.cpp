@@ -57,6 +57,8 @@
 #include "core/objects/music/ZMusicTransition.h"
 #include "core/objects/plugins/ZAudioDevicePlugin.h"
 #include "core/objects/plugins/ZEffectPlugin.h"
+#include "core/objects/plugins/ZPluginInnerObject.h"
+#include "core/objects/plugins/ZPluginMediaSource.h"
 #include "core/objects/plugins/ZSourcePlugin.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZPlaybenchSession.h"
@@ -256,6 +258,11 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZControlSurfaceBinding(in_creationFlags);
     case ZObjectType_MixingSession:
         return new ZMixingSession(in_creationFlags);
+    // Plug-in inner objects and media.
+    case ZObjectType_PluginInnerObject:
+        return new ZPluginInnerObject(in_creationFlags);
+    case ZObjectType_PluginMediaSource:
+        return new ZPluginMediaSource(in_creationFlags);
     default:
         break;
     }

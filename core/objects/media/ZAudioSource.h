@@ -14,6 +14,7 @@
 #include "core/objects/media/IAudioSource.h"
 #include "core/objects/media/ZAudioSourceBase.h"
 #include "core/objects/media/ZCurvesOwner.h"
+#include "core/objects/plugins/IPluginMediaFile.h"
 #include "core/objects/plugins/IZPluginInnerObject.h"
 #include "core/objects/plugins/ZPluginObjectStore.h"
 
@@ -38,7 +39,8 @@ private:
 class ZAudioSource : public ZPluginObjectStore<ZCurvesOwner<ZConversionAware<ZAudioSourceBase<IAudioSource>>>>,
                      public AudioSourceManagedFile,
                      public IInnerObjectOwner,
-                     public IAdditionalConversionHashSettings
+                     public IAdditionalConversionHashSettings,
+                     public IPluginMediaFile
 {
     using Base = ZPluginObjectStore<ZCurvesOwner<ZConversionAware<ZAudioSourceBase<IAudioSource>>>>;
 
@@ -121,6 +123,14 @@ public:
     std::uint32_t GetMediaId(const GUID& in_platform) const;
     // False without a file usage.
     bool SetMediaId(const GUID& in_platform, std::uint32_t in_mediaId) override;
+
+    // ---- the media of a plug-in ----
+    // Takes the plug-in's class id as its language, so that its file lies in the plug-in's
+    // originals folder; nothing for an object that is no plug-in or has no class id.
+    void AttachToPlugin(IZObject* in_pPlugin) override;
+    // The path below the originals folder of the source's language becomes the source file (a
+    // path elsewhere gives its file name); an empty path changes nothing.
+    void SetMediaFile(const CStdStr<wchar_t>& in_path) override;
 
     // ---- inner objects: the edited markers ----
     void NotifyInnerObjectAddedRemoved(IZObject* in_pObject, std::uint32_t in_uIndex, std::int32_t in_iOperation) override;

@@ -17,6 +17,7 @@
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/objects/media/AudioSourcesHelpers.h"
 #include "core/objects/media/ZAudioSource.h"
+#include "core/objects/plugins/IPlugin.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/undo/SourceUndo.h"
 #include "core/services/constants/PropNames.h"
@@ -93,6 +94,32 @@ void ZAudioSource::ReleaseFileUsage(std::uint32_t in_languageId, const CStdStr<w
     m_fileUsage = CachedFileUsage();
     if (MediaIdManager* pMediaIds = MediaIdManager::Get())
         pMediaIds->RemoveAudioFileUsage(in_languageId, this, in_path);
+}
+
+void ZAudioSource::AttachToPlugin(IZObject* in_pPlugin)
+{
+    const IPlugin* pPlugin = in_pPlugin ? in_pPlugin->GetPlugin() : nullptr;
+    if (!pPlugin || pPlugin->GetClassID() == 0xFFFFFFFFu || pPlugin->GetClassID() == m_languageId)
+        return;
+    const CSmartPtr<IZObject> hold(this);
+    const std::uint32_t previous = m_languageId;
+    SetLanguageID(pPlugin->GetClassID());
+    if (!m_path.empty())
+        ReattachSourceFile(previous, true);
+}
+
+void ZAudioSource::SetMediaFile(const CStdStr<wchar_t>& in_path)
+{
+    if (in_path.empty())
+        return;
+    const CStdStr<wchar_t> folder = AudioFilesFinder::GetOriginalPath(m_languageId);
+    CStdStr<wchar_t> relative;
+    if (!folder.empty() && in_path.size() > folder.size() &&
+        AudioFilesFinder::DoesFileComeFromOriginal(in_path, m_languageId))
+        relative = in_path.substr(folder.size());
+    else
+        relative = za::Path(in_path).GetFileName();
+    SetSourceFile(relative, true);
 }
 
 void ZAudioSource::ResetFileInformation()

@@ -6,11 +6,15 @@
 #include "base/strings/ROString.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objects/plugins/IInnerObjectOwner.h"
+#include "core/objects/plugins/IPluginNameHolder.h"
 #include "pluginloader/IPluginHostPropertySet.h"
 
-class IZPluginInnerObject : public IZObject, public IPluginHostPropertySet
+class IZPluginInnerObject : public IZObject, public IPluginHostPropertySet, public IPluginNameHolder
 {
 public:
-    // Sets a new inner object up with its class id and name, once, right after its creation.
-    virtual void InitInnerObject(std::uint32_t in_classId, const CStdStr<wchar_t>& in_name) = 0;
+    // Types a new inner object, once: stores the class id and the name (the registry's name
+    // replaces it when it knows the class). False, nothing changed, once a class id is set.
+    virtual bool InitPlugin(const std::uint32_t& in_classId, const CStdStr<wchar_t>& in_name) = 0;
+    // 0xFFFFFFFF until InitPlugin.
+    virtual std::uint32_t GetClassID() const = 0;
 };

@@ -20,6 +20,8 @@
 #include "core/objectmodel/Platforms.h"
 #include "core/objects/plugins/IPlugin.h"
 #include "core/objects/plugins/IPluginMediaFile.h"
+#include "core/objects/plugins/IZPluginMediaSource.h"
+#include "core/objects/plugins/PluginMediaFolders.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/helpers/ObjectName.h"
@@ -379,11 +381,15 @@ bool PluginHostCore::SetMediaSource(const CStdStr<wchar_t>& in_path, std::uint32
     const bool bCapable = PluginHelpers::GetPluginCapability(dynamic_cast<IPlugin*>(&m_self), CurrentPlatform(),
                                                              ALPluginInfo::CanReferenceSourceFile);
     CStdStr<wchar_t> stored;
+    // A media source names its file relative to the plug-in's originals folder.
+    CStdStr<wchar_t> fileName;
     if (!in_path.empty())
     {
-        CStdStr<wchar_t> fileName;
         AudioFilesManager* pFiles = AudioFilesManager::m_pInstance;
-        if (!MediaFileName(in_path, fileName) || !IsReadableFile(in_path) || !pFiles)
+        // The plug-in's folder name comes from its description: nothing is written where it
+        // would lead out of the plug-ins' folder.
+        if (!MediaFileName(in_path, fileName) || !IsReadableFile(in_path) || !pFiles ||
+            PluginMediaFolders::GetRelativeFolder(m_classId).empty())
             return false;
         // AddFile keeps the target inside the plug-in's originals folder.
         if ((in_bReplace || !pFiles->DoesOriginalFileExist(fileName, m_classId)) &&
@@ -418,7 +424,7 @@ bool PluginHostCore::SetMediaSource(const CStdStr<wchar_t>& in_path, std::uint32
         }
         else
         {
-            if (!child->SetValue(PropertyDescriptor(GUID{}, DataFileName()), za::Variant(stored.c_str())) &&
+            if (!child->SetValue(PropertyDescriptor(GUID{}, DataFileName()), za::Variant(fileName.c_str())) &&
                 in_bReplace)
                 NotifyPluginMediaChanged();
             ObjectName::GiveValidName(child.Get(), false, false);
@@ -441,10 +447,12 @@ bool PluginHostCore::SetMediaSource(const CStdStr<wchar_t>& in_path, std::uint32
         media.Attach(pRepository->CreateObject(ZObjectType_PluginMediaSource, 0, GUID{}, m_self.GetCreationFlags()));
     if (!media)
         return true;
-    media->SetClassId(m_classId);
+    // The plug-in's class id chooses the file's folder; the media source keeps its own type.
+    if (auto* pMedia = dynamic_cast<IZPluginMediaSource*>(media.Get()))
+        pMedia->SetParentPluginID(m_classId);
     ObjectName::GiveValidName(media.Get(), false, false);
     m_self.AddChild(media.Get());
-    media->SetValue(PropertyDescriptor(GUID{}, DataFileName()), za::Variant(stored.c_str()));
+    media->SetValue(PropertyDescriptor(GUID{}, DataFileName()), za::Variant(fileName.c_str()));
     return true;
 }
 
@@ -494,13 +502,17 @@ void PluginHostCore::NotifyPluginMediaChanged()
 
 std::uint32_t PluginHostCore::GetOriginalDirectory(CStdStr<wchar_t>& out_text) const
 {
-    out_text = AudioFilesFinder::GetOriginalPath(m_classId);
+    out_text.clear();
+    if (!PluginMediaFolders::GetRelativeFolder(m_classId).empty())
+        out_text = AudioFilesFinder::GetOriginalPath(m_classId);
     return LengthOf(out_text);
 }
 
 std::uint32_t PluginHostCore::GetConvertedDirectory(CStdStr<wchar_t>& out_text, const GUID& in_platform) const
 {
-    out_text = AudioFilesFinder::GetPath(m_classId, in_platform, false);
+    out_text.clear();
+    if (!PluginMediaFolders::GetRelativeFolder(m_classId).empty())
+        out_text = AudioFilesFinder::GetPath(m_classId, in_platform, false);
     return LengthOf(out_text);
 }
 

@@ -178,7 +178,7 @@ IPluginHostPropertySet* PluginObjectStoreCore::CreateObject(const ROString& in_t
         return nullptr;
     }
     // The registry's own form of the class id, so the object's declarations are found again.
-    pInner->InitInnerObject(itType->second->ClassID(), CStdStr<wchar_t>());
+    pInner->InitPlugin(itType->second->ClassID(), CStdStr<wchar_t>());
     // The repository's registration keeps the new object alive until the plug-in inserts it.
     return pInner;
 }

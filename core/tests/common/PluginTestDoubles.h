@@ -122,7 +122,7 @@ private:
         const auto it = in_answers.find(in_name.c_str());
         if (it == in_answers.end())
             return false;
-        out_text = it->second.c_str();
+        out_text.assign(it->second.data(), it->second.size()); // as given, terminators included
         return true;
     }
 

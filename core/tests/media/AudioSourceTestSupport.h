@@ -133,7 +133,9 @@ class TestMarker final : public WithPluginSet<ZObjectBase<IZPluginInnerObject, 1
 public:
     TestMarker() : Base(&MarkerClassId(), 0) {}
     ZObjectType GetType() const override { return ZObjectType_PluginInnerObject; }
-    void InitInnerObject(std::uint32_t, const CStdStr<wchar_t>&) override {}
+    bool InitPlugin(const std::uint32_t&, const CStdStr<wchar_t>&) override { return true; }
+    std::uint32_t GetClassID() const override { return 0xFFFFFFFFu; }
+    CStdStr<wchar_t> GetPluginName() const override { return {}; }
     bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
     {
         if (!Base::SetValue(in_desc, in_value))

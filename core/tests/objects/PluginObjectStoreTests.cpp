@@ -32,7 +32,9 @@ public:
     {
     }
     ZObjectType GetType() const override { return ZObjectType_PluginInnerObject; }
-    void InitInnerObject(std::uint32_t, const CStdStr<wchar_t>&) override {}
+    bool InitPlugin(const std::uint32_t&, const CStdStr<wchar_t>&) override { return true; }
+    std::uint32_t GetClassID() const override { return 0xFFFFFFFFu; }
+    CStdStr<wchar_t> GetPluginName() const override { return {}; }
     bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override
     {
         if (m_pCopies)

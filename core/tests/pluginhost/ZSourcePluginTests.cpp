@@ -29,7 +29,9 @@ public:
     ZObjectType GetType() const override { return ZObjectType_PluginInnerObject; }
     IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_None; }
     CStdStr<wchar_t> GetTypeName() const override { return L"PluginInnerObject"; }
-    void InitInnerObject(std::uint32_t, const CStdStr<wchar_t>&) override {}
+    bool InitPlugin(const std::uint32_t&, const CStdStr<wchar_t>&) override { return true; }
+    std::uint32_t GetClassID() const override { return 0xFFFFFFFFu; }
+    CStdStr<wchar_t> GetPluginName() const override { return {}; }
     bool GetValue(const DvPluginGuid&, const ROString&, za::Variant&) override { return false; }
     bool SetValue(const DvPluginGuid&, const ROString&, const za::Variant&) override { return false; }
     bool PropertyHasParamControl(const ROString&) override { return false; }

@@ -14,7 +14,9 @@ public:
     InnerForLists() : pltest::WithPluginHostSet<ZObjectBase<IZPluginInnerObject, 1>>(nullptr, 0) {}
     ZObjectType GetType() const override { return ZObjectType_PluginInnerObject; }
     CStdStr<wchar_t> GetTypeName() const override { return L"PluginInnerObject"; }
-    void InitInnerObject(std::uint32_t, const CStdStr<wchar_t>&) override {}
+    bool InitPlugin(const std::uint32_t&, const CStdStr<wchar_t>&) override { return true; }
+    std::uint32_t GetClassID() const override { return 0xFFFFFFFFu; }
+    CStdStr<wchar_t> GetPluginName() const override { return {}; }
 };
 
 class InnerFactoryForLists : public IPersistableFactory
