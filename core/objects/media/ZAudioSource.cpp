@@ -128,11 +128,7 @@ bool ZAudioSource::Delete()
         return true;
     const CSmartPtr<IZObject> hold(this);
     AutoZObjectDeleteComplexUndo group(this);
-    std::vector<ROString> names;
-    for (const auto& curve : Base::GetCurves(false))
-        names.push_back(curve.first);
-    for (const ROString& name : names)
-        SetCurve(name, nullptr);
+    CurvesOwnerCore::ClearCurves(*this);
     if (!IsTemporary() && !m_path.empty())
         ReleaseFileUsage(m_languageId, m_path);
     ZObjNotify::FireObjectNotification(ROString("SourceFileRemoved"), this);
@@ -153,23 +149,7 @@ bool ZAudioSource::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
         pTarget->RegisterFileUsage();
     pTarget->PopStateFlags(IPropertySet::State_UndoOff);
 
-    std::vector<ROString> targetCurves;
-    for (const auto& curve : pTarget->Base::GetCurves(false))
-        targetCurves.push_back(curve.first);
-    for (const ROString& name : targetCurves)
-        pTarget->SetCurve(name, nullptr);
-    IDataManager* pRepository = IDataManager::Get();
-    CurveMap custom;
-    GetCustomCurves(custom);
-    for (const auto& curve : custom)
-    {
-        if (!pRepository || !curve.second)
-            continue;
-        CSmartPtr<IZObject> copy;
-        copy.Attach(pRepository->CopyObject(curve.second.Get(), pTarget->GetCreationFlags(), false, GUID{}, 0, 0, false));
-        if (auto* pCurve = dynamic_cast<IZCurve*>(copy.Get()))
-            pTarget->SetCurve(curve.first, pCurve);
-    }
+    CurvesOwnerCore::CopyEditedCurves(*this, *pTarget, pTarget->GetCreationFlags());
     return true;
 }
 

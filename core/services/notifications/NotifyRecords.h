@@ -542,6 +542,9 @@ class SequenceItemChangedNotifyParam : public MusicNotify::SequenceChangedNotify
 {
 public:
     using MusicNotify::SequenceChangedNotifyParam::SequenceChangedNotifyParam;
+    // The object is the track; the sub-track and the item are held until the record goes.
+    CSmartPtr<IZObject> m_pSequence;
+    CSmartPtr<IZObject> m_pItem;
 };
 // "CueAdded", "CueRemoved", "CueTimeChanged", "CueNameChanged": the segment (the object) and the
 // cue, held until the record goes.
