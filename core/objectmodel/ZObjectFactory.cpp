@@ -14,6 +14,11 @@
 #include "core/objects/associations/ZObjectSettingAssoc.h"
 #include "core/objects/containers/ZRndSeqContainer.h"
 #include "core/objects/containers/ZSwitchContainer.h"
+#include "core/objects/controlsurface/ZControlSurfaceBinding.h"
+#include "core/objects/controlsurface/ZControlSurfaceBindingGroup.h"
+#include "core/objects/controlsurface/ZControlSurfaceSession.h"
+#include "core/objects/conversion/ZConversion.h"
+#include "core/objects/conversion/ZConversionPlugin.h"
 #include "core/objects/media/ZSound.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
 #include "core/objects/gamesyncs/ZEvent.h"
@@ -33,6 +38,7 @@
 #include "core/objects/media/ZExternalSource.h"
 #include "core/objects/media/ZExternalSourceFile.h"
 #include "core/objects/media/ZMidiSource.h"
+#include "core/objects/mixing/ZMixingSession.h"
 #include "core/objects/modulators/ZModulatorEnvelope.h"
 #include "core/objects/modulators/ZModulatorLfo.h"
 #include "core/objects/modulators/ZModulatorTime.h"
@@ -49,6 +55,9 @@
 #include "core/objects/music/ZMusicTrack.h"
 #include "core/objects/music/ZMusicTrackSequence.h"
 #include "core/objects/music/ZMusicTransition.h"
+#include "core/objects/plugins/ZAudioDevicePlugin.h"
+#include "core/objects/plugins/ZEffectPlugin.h"
+#include "core/objects/plugins/ZSourcePlugin.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZPlaybenchSession.h"
 #include "core/objects/project/ZQuery.h"
@@ -226,6 +235,27 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZExternalSource(in_creationFlags);
     case ZObjectType_ExternalSourceFile:
         return new ZExternalSourceFile(in_creationFlags);
+    // Plug-in objects.
+    case ZObjectType_SourcePlugin:
+        return new ZSourcePlugin(in_creationFlags);
+    case ZObjectType_Effect:
+        return new ZEffectPlugin(in_creationFlags);
+    case ZObjectType_AudioDevice:
+        return new ZAudioDevicePlugin(in_creationFlags);
+    // Conversion settings and their plug-ins.
+    case ZObjectType_Conversion:
+        return new ZConversion(in_creationFlags);
+    case ZObjectType_ConversionPlugin:
+        return new ZConversionPlugin(in_creationFlags);
+    // Control surfaces and mixing sessions.
+    case ZObjectType_ControlSurfaceSession:
+        return new ZControlSurfaceSession(in_creationFlags);
+    case ZObjectType_ControlSurfaceBindingGroup:
+        return new ZControlSurfaceBindingGroup(in_creationFlags);
+    case ZObjectType_ControlSurfaceBinding:
+        return new ZControlSurfaceBinding(in_creationFlags);
+    case ZObjectType_MixingSession:
+        return new ZMixingSession(in_creationFlags);
     default:
         break;
     }

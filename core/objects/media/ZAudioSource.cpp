@@ -16,7 +16,7 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/ZObjNotify.h"
-#include "core/objects/media/AudioSourcePoster.h"
+#include "core/objects/media/AudioSourceNotify.h"
 #include "core/project/IProjectManager.h"
 #include "core/project/IZProject.h"
 #include "core/repository/IDataManager.h"
@@ -515,10 +515,7 @@ void ZAudioSource::EndBatchUpdate(const GUID& in_platform)
 
 void ZAudioSource::PostSourceNote(const ROString& in_name)
 {
-    if (!ZObjNotify::CanNotify(this))
-        return;
-    ZObjNotify::ZObjectNotifyParam param(in_name, this);
-    INotifyMgr::m_pInstance->Notify(AudioSourceNotify::rosAudioSource, &param);
+    AudioSourceNotify::FireAudioSourceNotification(in_name, this);
 }
 
 // ---- play cursor ----
@@ -552,8 +549,14 @@ void ZAudioSource::NotifyPlayCursor(double in_positionMs)
     IZObject* pSound = GetOwningSound();
     if (!pSound)
         return;
-    KernelSeam<IAudioSourcePoster>::Get().PostPlayPosition(this, pSound->GetShortId(true),
-                                                          static_cast<std::int32_t>(in_positionMs));
+    if (!ZObjNotify::CanNotify(this))
+        return;
+    const std::uint32_t pair[2] = {pSound->GetShortId(true),
+                                   static_cast<std::uint32_t>(static_cast<std::int32_t>(in_positionMs))};
+    AudioSourceNotify::SourcePositionNotifyParam payload(AudioSourceNotify::rosAudioSourceCursorPlayPosChanged, this);
+    payload.m_count = 1;
+    payload.m_pPairs = pair;
+    INotifyMgr::m_pInstance->Notify(AudioSourceNotify::rosAudioSource, &payload);
 }
 
 // ---- managed file ----
