@@ -82,6 +82,15 @@ void MusicNotify::FireSequenceItemChanged(const ROString& in_name, CSmartPtr<IZO
     SendMediaNote(rosInteractiveMusic, param);
 }
 
+void MusicNotify::FireSequenceChanged(const ROString& in_name, CSmartPtr<IZObject> in_pSequence, IZObject* in_pTrack)
+{
+    if (!in_pTrack || !ZObjNotify::CanNotify(in_pTrack))
+        return;
+    SequenceChangedNotifyParam param(in_name, in_pTrack);
+    param.m_pSequence = std::move(in_pSequence);
+    SendMediaNote(rosInteractiveMusic, param);
+}
+
 void MusicNotify::FireCueChanged(const ROString& in_name, CSmartPtr<IZObject> in_pCue, IZObject* in_pSegment)
 {
     if (!in_pSegment || !ZObjNotify::CanNotify(in_pSegment))

@@ -45,6 +45,9 @@ void FireStingerAwareChanged(const ROString& in_name, IZObject* in_pStinger, std
 // counts are released in every case.
 void FireSequenceItemChanged(const ROString& in_name, CSmartPtr<IZObject> in_pItem, CSmartPtr<IZObject> in_pSequence,
                              IZObject* in_pTrack);
+// "SequenceAdded" or "SequenceRemoved" for the track with the sub-track; nothing when the track
+// is null or its notifications are off. The sub-track's count is released in every case.
+void FireSequenceChanged(const ROString& in_name, CSmartPtr<IZObject> in_pSequence, IZObject* in_pTrack);
 } // namespace MusicNotify
 
 namespace SwitchNotify

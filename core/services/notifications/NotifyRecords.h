@@ -546,14 +546,15 @@ class SequenceChangedNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The object is the track; the sub-track is held until the record goes.
+    CSmartPtr<IZObject> m_pSequence;
 };
 // "SequenceItemAdded", "SequenceItemRemoved", "SequenceItemSourceChanged"
 class SequenceItemChangedNotifyParam : public MusicNotify::SequenceChangedNotifyParam
 {
 public:
     using MusicNotify::SequenceChangedNotifyParam::SequenceChangedNotifyParam;
-    // The object is the track; the sub-track and the item are held until the record goes.
-    CSmartPtr<IZObject> m_pSequence;
+    // The item is held until the record goes, like the sub-track.
     CSmartPtr<IZObject> m_pItem;
 };
 // "CueAdded", "CueRemoved", "CueTimeChanged", "CueNameChanged": the segment (the object) and the

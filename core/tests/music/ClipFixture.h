@@ -1,8 +1,7 @@
 #pragma once
-// The fixture of the clip tests: the clip types' time and fade properties declared, clips made
-// with stored times, and a sub-track and a track that stand in for the real ones (the sub-track
-// lists the items placed on it; the track counts its sweeps of unused sources).
-#include <algorithm>
+// The fixture of the clip, track and sub-track tests: the clip types' time and fade properties,
+// the track's type, streaming settings and switch references and the sub-track's switch
+// reference declared; clips made with stored times.
 #include <string>
 
 #include "MusicFixture.h"
@@ -12,42 +11,6 @@
 
 namespace musictest
 {
-class SequenceDouble final
-    : public mtest::TestClass<ZObjectBase<IZMusicTrackSequence, 1>, ZObjectType_MusicTrackSequence>
-{
-public:
-    using TestClass::TestClass;
-    void Place(IZMusicClipBase* in_pItem)
-    {
-        m_items.push_back(CSmartPtr<IZMusicClipBase>(in_pItem));
-        in_pItem->SetOwnerSequence(this);
-    }
-    bool RemoveItem(IZMusicClipBase* in_pItem) override
-    {
-        const auto it = std::find_if(m_items.begin(), m_items.end(),
-                                     [in_pItem](const CSmartPtr<IZMusicClipBase>& in_item) { return in_item.Get() == in_pItem; });
-        if (it == m_items.end())
-            return false;
-        in_pItem->SetOwnerSequence(nullptr);
-        m_items.erase(it);
-        return true;
-    }
-    const ItemList& GetItems() const override { return m_items; }
-    IZMusicTrack* GetOwnerTrack() const override { return m_pTrack; }
-
-    ItemList m_items;
-    IZMusicTrack* m_pTrack = nullptr;
-};
-
-class TrackDouble final
-    : public mtest::TransitionTestClass<ZSwitchAware<ZMusicTransitionAware<ZMusicNode<IZMusicTrack>>>,
-                                        ZObjectType_MusicTrack>
-{
-public:
-    void DeleteUnusedSources() override { ++m_sweeps; }
-    int m_sweeps = 0;
-};
-
 class ClipFixture : public MusicFixture
 {
 protected:
@@ -67,6 +30,18 @@ protected:
         for (const char* name : {"FadeInShape", "FadeOutShape", "FadeInMode", "FadeOutMode"})
             m_classes.Declare(clipId, std::string("<Property Name=\"") + name +
                                           "\" Type=\"int16\"><DefaultValue>0</DefaultValue></Property>");
+        const std::uint32_t trackId = GetZObjectTypeInfo(ZObjectType_MusicTrack)->ClassId();
+        for (const char* name : {"MusicTrackType", "PreFetchLength"})
+            m_classes.Declare(trackId, std::string("<Property Name=\"") + name +
+                                           "\" Type=\"int16\"><DefaultValue>0</DefaultValue></Property>");
+        m_classes.Declare(trackId, "<Property Name=\"LookAheadTime\" Type=\"int32\"><DefaultValue>0</DefaultValue></Property>");
+        for (const char* name : {"IsStreamingEnabled", "IsZeroLantency", "IsNonCachable"})
+            m_classes.Declare(trackId, std::string("<Property Name=\"") + name +
+                                           "\" Type=\"bool\"><DefaultValue>false</DefaultValue></Property>");
+        for (const char* name : {"SwitchGroupOrStateGroup", "DefaultSwitchOrState"})
+            m_classes.Declare(trackId, std::string("<Reference Name=\"") + name + "\"/>");
+        m_classes.Declare(GetZObjectTypeInfo(ZObjectType_MusicTrackSequence)->ClassId(),
+                          "<Reference Name=\"TrackSequenceSwitch\"/>");
     }
 
     // A clip with the given times, set while loading (stored as given), then the records cleared.
@@ -88,6 +63,15 @@ protected:
     static IZMusicClipBase* Item(const CSmartPtr<IZObject>& in_clip)
     {
         return dynamic_cast<IZMusicClipBase*>(in_clip.Get());
+    }
+    // A new track (with its first sub-track) and its records cleared.
+    CSmartPtr<IZMusicTrack> Track(const wchar_t* in_pszName = L"Track")
+    {
+        CSmartPtr<IZObject> track = Music(ZObjectType_MusicTrack, in_pszName);
+        m_pUndo->Clear();
+        m_music.clear();
+        m_notes.clear();
+        return CSmartPtr<IZMusicTrack>(dynamic_cast<IZMusicTrack*>(track.Get()));
     }
     static IZMusicClip* AudioClip(const CSmartPtr<IZObject>& in_clip) { return dynamic_cast<IZMusicClip*>(in_clip.Get()); }
 };

@@ -140,25 +140,30 @@ TEST_F(MusicClips, WithoutASourceNothingIsLooped)
 
 namespace
 {
-// A sub-track on a track, both stand-ins, with the clips placed on it.
+// A new track's sub-track with the clips placed on it.
 class MusicClipsOnTrack : public MusicClips
 {
 protected:
-    MusicClipsOnTrack()
-    {
-        m_track = Make<musictest::TrackDouble>(L"Track");
-        m_sequence = Make<musictest::SequenceDouble>(L"Sub");
-        m_sequence->m_pTrack = m_track.Get();
-    }
+    MusicClipsOnTrack() : m_track(Track()), m_sequence(m_track->GetSequenceAt(0)) {}
     CSmartPtr<IZObject> Placed(double in_playAt, double in_begin, double in_end, const wchar_t* in_pszName)
     {
         CSmartPtr<IZObject> clip = Clip(ZObjectType_MusicClip, in_playAt, in_begin, in_end, in_pszName);
-        m_sequence->Place(Item(clip));
+        m_sequence->InsertItem(CSmartPtr<IZMusicClipBase>(Item(clip)), ~0u);
+        m_pUndo->Clear();
+        m_music.clear();
         return clip;
     }
+    // A source under the track.
+    CSmartPtr<IZObject> Child(const wchar_t* in_pszName)
+    {
+        CSmartPtr<IZObject> source = Create(ZObjectType_AudioFileSource, in_pszName);
+        m_track->AddChild(source.Get());
+        m_pUndo->Clear();
+        return source;
+    }
 
-    CSmartPtr<musictest::TrackDouble> m_track;
-    CSmartPtr<musictest::SequenceDouble> m_sequence;
+    CSmartPtr<IZMusicTrack> m_track;
+    CSmartPtr<IZMusicTrackSequence> m_sequence;
 };
 } // namespace
 
@@ -235,21 +240,27 @@ TEST_F(MusicClips, AnUnknownSourceEmptiesTheNameButIsStored)
 
 TEST_F(MusicClipsOnTrack, DeletingAClipTakesItOffItsSubTrackAsOneStep)
 {
+    CSmartPtr<IZObject> used = Child(L"Used");
+    CSmartPtr<IZObject> spare = Child(L"Spare");
     CSmartPtr<IZObject> keep = Placed(0, 0, 1000, L"Keep");
     CSmartPtr<IZObject> clip = Placed(0, 0, 1000, L"Gone");
+    Item(clip)->SetSourceID(used->GetGuid());
     m_pUndo->Clear();
     ASSERT_TRUE(clip->Delete());
     EXPECT_TRUE(clip->IsDeleted());
-    EXPECT_EQ(m_sequence->m_items.size(), 1u);
+    EXPECT_EQ(m_sequence->GetItems().size(), 1u);
     EXPECT_EQ(Item(clip)->GetOwnerSequence(), nullptr);
-    EXPECT_EQ(m_track->m_sweeps, 1);
+    // The track swept the sources no clip plays any more.
+    EXPECT_TRUE(used->IsDeleted());
+    EXPECT_TRUE(spare->IsDeleted());
     EXPECT_EQ(UndoNames().size(), 1u);
 
     // Without undo the track is not asked to sweep its sources.
+    CSmartPtr<IZObject> other = Child(L"Other");
     keep->PushStateFlags(IPropertySet::State_UndoOff);
     ASSERT_TRUE(keep->Delete());
-    EXPECT_TRUE(m_sequence->m_items.empty());
-    EXPECT_EQ(m_track->m_sweeps, 1);
+    EXPECT_TRUE(m_sequence->GetItems().empty());
+    EXPECT_FALSE(other->IsDeleted());
 }
 
 TEST_F(MusicClips, ACopyPlaysTheSameSource)

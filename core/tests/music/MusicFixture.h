@@ -85,6 +85,9 @@ protected:
         if (const auto* pSeq = dynamic_cast<const MusicNotify::SequenceItemChangedNotifyParam*>(pParam);
             pSeq && pSeq->m_pItem)
             line += " " + ktest::Utf8(pSeq->m_pItem->GetName());
+        else if (const auto* pSub = dynamic_cast<const MusicNotify::SequenceChangedNotifyParam*>(pParam);
+                 pSub && pSub->m_pSequence)
+            line += " " + ktest::Utf8(pSub->m_pSequence->GetName());
         m_music.push_back(line);
     }
     // The object notifications with the name, in order.
