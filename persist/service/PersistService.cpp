@@ -30,6 +30,7 @@
 #include "persist/handlers/LanguagePersistHandler.h"
 #include "persist/handlers/MediaIdPersistHandler.h"
 #include "persist/handlers/MidiFileSourcePersistHandler.h"
+#include "persist/handlers/MixingSessionPersistHandler.h"
 #include "persist/handlers/ModifierPersistHandler.h"
 #include "persist/handlers/ModulatorEnvelopePersistHandler.h"
 #include "persist/handlers/ModulatorLfoPersistHandler.h"
@@ -135,6 +136,7 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new FolderPersistHandler());
     m_ownedHandlers.push_back(new LanguagePersistHandler());
     m_ownedHandlers.push_back(new PlaybenchSessionPersistHandler());
+    m_ownedHandlers.push_back(new MixingSessionPersistHandler());
     m_ownedHandlers.push_back(new UserProjectSettingsPersistHandler());
     m_ownedHandlers.push_back(new UserPreferencesPersistHandler());
     m_ownedHandlers.push_back(new MediaIdPersistHandler());
