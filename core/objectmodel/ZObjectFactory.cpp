@@ -49,6 +49,9 @@
 #include "core/objects/music/ZMusicTrack.h"
 #include "core/objects/music/ZMusicTrackSequence.h"
 #include "core/objects/music/ZMusicTransition.h"
+#include "core/objects/plugins/ZAudioDevicePlugin.h"
+#include "core/objects/plugins/ZEffectPlugin.h"
+#include "core/objects/plugins/ZSourcePlugin.h"
 #include "core/objects/modifiers/Modifier.h"
 #include "core/objects/project/ZPlaybenchSession.h"
 #include "core/objects/project/ZQuery.h"
@@ -226,6 +229,13 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZExternalSource(in_creationFlags);
     case ZObjectType_ExternalSourceFile:
         return new ZExternalSourceFile(in_creationFlags);
+    // Plug-in objects.
+    case ZObjectType_SourcePlugin:
+        return new ZSourcePlugin(in_creationFlags);
+    case ZObjectType_Effect:
+        return new ZEffectPlugin(in_creationFlags);
+    case ZObjectType_AudioDevice:
+        return new ZAudioDevicePlugin(in_creationFlags);
     default:
         break;
     }

@@ -6,6 +6,7 @@
 #include "core/audiofiles/AudioFileLanguages.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/objects/media/AudioSourceLanguage.h"
+#include "core/objects/media/IAudioSourceBase.h"
 
 template <class I>
 class ZAudioSourceBase : public ZObjectBase<I, 1>

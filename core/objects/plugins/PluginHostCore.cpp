@@ -28,7 +28,9 @@
 #include "core/repository/props/GlobalPropMgr.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/services/IPresetManager.h"
 #include "core/services/globals/GlobalNames.h"
+#include "core/services/loadlog/LoadLogEntries.h"
 #include "core/services/notifications/NotifyChannels.h"
 #include "core/services/notifications/NotifyRecords.h"
 #include "core/services/plugins/ALPluginInfo.h"
@@ -506,4 +508,19 @@ void PluginHostCore::OnChildChanged(IZObject* in_pChild)
 {
     if (IsMediaChild(in_pChild))
         NotifyPluginMediaChanged();
+}
+
+bool PluginHostCore::AnnouncesCreation(const IZObject& in_object)
+{
+    const bool bPreset = IPresetManager::m_pInstance && IPresetManager::m_pInstance->IsPresetObject(&in_object);
+    return !in_object.IsTemporary() && !bPreset && !(in_object.GetStateFlags() & IPropertySet::State_NotificationsOff);
+}
+
+void PluginHostCore::LogNotInstalled(const char* in_szMessageId, IZObject* in_pObject,
+                                     const CStdStr<wchar_t>& in_pluginName)
+{
+    using namespace LoadLogEntries;
+    if (!Logger())
+        return;
+    Add(in_szMessageId, {Item<ProjectLoadLogSubItems::ZObjectLogSubItem>(in_pObject, false), Text(in_pluginName)});
 }

@@ -87,6 +87,14 @@ public:
     // A media child was added or removed.
     void OnChildChanged(IZObject* in_pChild);
 
+    // Whether a new instance or copy of the object is announced: not for a temporary object, a
+    // preset or while the object holds its notifications.
+    static bool AnnouncesCreation(const IZObject& in_object);
+    // The type's "not installed" entry of the project-load log (message id), with the object,
+    // then the plug-in name; nothing without a logger.
+    static void LogNotInstalled(const char* in_szMessageId, IZObject* in_pObject,
+                                const CStdStr<wchar_t>& in_pluginName);
+
     std::uint32_t m_classId = 0xFFFFFFFFu;
     CStdStr<wchar_t> m_pluginName;
     CStdStr<wchar_t> m_pluginData;

@@ -19,7 +19,6 @@
 #include "core/objects/plugins/PluginHostCore.h"
 #include "core/objects/plugins/ZPluginObjectStore.h"
 #include "core/repository/helpers/ClassInformationTable.h"
-#include "core/services/IPresetManager.h"
 #include "pluginloader/IPluginHost.h"
 #include "pluginloader/IPluginHostObjectMedia.h"
 #include "pluginloader/bridges/IPluginBridge.h"
@@ -154,6 +153,13 @@ public:
     }
 
     // --- The object base ---
+    // Name-hash short ids follow the name.
+    void SetName(const CStdStr<wchar_t>& in_name) override
+    {
+        Base::SetName(in_name);
+        if (this->GetShortIdMode() >= IZObject::ShortId_NameInType)
+            this->UpdateShortId(false);
+    }
     IPlugin* GetPlugin() override { return this; }
     bool IsPlugin() const override { return true; }
     bool SetValue(const PropertyDescriptor& in_key, const za::Variant& in_value) override
@@ -213,11 +219,7 @@ public:
             return false;
         if (!Base::CopyTo(in_pTarget, in_bWithChildren))
             return false;
-        const bool bPreset = IPresetManager::m_pInstance && IPresetManager::m_pInstance->IsPresetObject(in_pTarget);
-        if (in_pTarget->IsTemporary() || bPreset ||
-            (in_pTarget->GetStateFlags() & IPropertySet::State_NotificationsOff))
-            return true;
-        ZObjNotify::FireObjectNotification(GetCopyCreatedEventName(), in_pTarget);
+        AnnounceCreated(*in_pTarget);
         return true;
     }
     bool NotifyParamControlChanged(const ROString& in_name, std::uint8_t in_kind) override
@@ -239,8 +241,37 @@ public:
     }
 
 protected:
-    // The notification that announces a copy made by CopyTo ("ZorrinObject" channel).
-    virtual const ROString& GetCopyCreatedEventName() const = 0;
+    // The notification that announces an instance made by a copy or a load check ("ZorrinObject"
+    // channel); null when the type announces none.
+    virtual const ROString* GetCreatedEventName() const = 0;
+
+    // The load check the types share: false, nothing changed, when the object has a class id
+    // already. Otherwise it takes the class id and name (the change marked modified when
+    // asked) and creates the instance. True with an instance; without one, while loading, the
+    // type's "not installed" entry (in_szNotInstalled) follows the "PluginNotFound" one.
+    bool TakePluginOnLoad(std::uint32_t in_classId, const CStdStr<wchar_t>& in_pluginName, bool in_bMarkModified,
+                          const char* in_szNotInstalled)
+    {
+        if (m_host.m_classId != 0xFFFFFFFFu)
+            return false;
+        const CSmartPtr<IZObject> hold(this);
+        m_host.m_classId = in_classId;
+        m_host.m_pluginName = in_pluginName;
+        if (in_bMarkModified)
+            this->MarkModified();
+        if (CreatePluginInstance(false))
+            return true;
+        if (this->GetStateFlags() & IPropertySet::State_Loading)
+            PluginHostCore::LogNotInstalled(in_szNotInstalled, this, m_host.m_pluginName);
+        return false;
+    }
+    // Posts the type's creation notice for the object, unless it is temporary, a preset or holds
+    // its notifications.
+    void AnnounceCreated(IZObject& io_object) const
+    {
+        if (const ROString* pEvent = GetCreatedEventName(); pEvent && PluginHostCore::AnnouncesCreation(io_object))
+            ZObjNotify::FireObjectNotification(*pEvent, &io_object);
+    }
 
     PluginHostCore m_host;
 };

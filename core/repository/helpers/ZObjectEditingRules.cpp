@@ -6,6 +6,7 @@
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/IZWorkUnit.h"
 #include "core/objectmodel/ZObjectFactory.h"
+#include "core/objects/plugins/ZAudioDevicePlugin.h"
 #include "core/project/IProjectManager.h"
 #include "core/repository/IEditingManager.h"
 #include "core/repository/IObjectReferenceMgr.h"
@@ -172,6 +173,10 @@ bool ZObjectHelpers::CanDelete(const IZObject* in_pObject)
     }
     case ZObjectType_MusicTransition:
         return IsDeletableTransition(in_pObject);
+    case ZObjectType_AudioDevice:
+        if (ZAudioDevicePlugin::IsDefaultAudioDevice(in_pObject))
+            return false;
+        break;
     case ZObjectType_ControlSurfaceBindingGroup:
         if (!IsUserBindingGroup(in_pObject))
             return false;

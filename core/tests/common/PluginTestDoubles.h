@@ -40,6 +40,10 @@ struct BridgeScript
     std::map<std::string, std::wstring> displayNames;
     std::map<std::string, std::wstring> valueNames;
     bool bCopyResult = true;
+    // The source duration range the instances report; none while bDuration is false.
+    bool bDuration = false;
+    double durationMin = 0.0;
+    double durationMax = 0.0;
 };
 
 // One plug-in instance: every call is logged as "<call> <argument>".
@@ -95,7 +99,14 @@ public:
         return Answer(m_script->valueNames, in_name, out_names);
     }
     void PassData(std::uint64_t, std::uint64_t, std::uint64_t, bool) override {}
-    bool QuerySourceDurationRange(double&, double&) override { return false; }
+    bool QuerySourceDurationRange(double& out_min, double& out_max) override
+    {
+        if (!m_script->bDuration)
+            return false;
+        out_min = m_script->durationMin;
+        out_max = m_script->durationMax;
+        return true;
+    }
     IPluginGUIBridge* GetGUIBridge() override { return nullptr; }
     IPluginMediaConverterBridge* GetMediaConverterBridge() override { return nullptr; }
 
@@ -283,10 +294,10 @@ public:
     }
 
 protected:
-    const ROString& GetCopyCreatedEventName() const override
+    const ROString* GetCreatedEventName() const override
     {
         static const ROString s_name("EffectCreated");
-        return s_name;
+        return &s_name;
     }
 
 private:
