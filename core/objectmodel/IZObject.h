@@ -207,6 +207,8 @@ public:
     virtual CStdStr<wchar_t> GetObjectDisplayName() const = 0;
     // The text shown in brackets after the name in name paths; empty in the object base.
     virtual CStdStr<wchar_t> GetNameQualifier() const = 0;
+    // A one-line description of the object for lists and tooltips; empty in the object base.
+    virtual CStdStr<wchar_t> GetInfoText() const = 0;
     // The object that stands behind this one; the object itself in the object base.
     virtual IZObject* GetEffectiveObject() = 0;
     // The object under whose name this one is listed in name chains; the object itself unless it

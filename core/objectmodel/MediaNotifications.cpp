@@ -71,6 +71,17 @@ void MusicNotify::FireInteractiveMusic(const ROString& in_name, IZObject* in_pOb
     SendMediaNote(rosInteractiveMusic, param);
 }
 
+void MusicNotify::FireSequenceItemChanged(const ROString& in_name, CSmartPtr<IZObject> in_pItem,
+                                          CSmartPtr<IZObject> in_pSequence, IZObject* in_pTrack)
+{
+    if (!in_pTrack || !ZObjNotify::CanNotify(in_pTrack))
+        return;
+    SequenceItemChangedNotifyParam param(in_name, in_pTrack);
+    param.m_pSequence = std::move(in_pSequence);
+    param.m_pItem = std::move(in_pItem);
+    SendMediaNote(rosInteractiveMusic, param);
+}
+
 void MusicNotify::FireCueChanged(const ROString& in_name, CSmartPtr<IZObject> in_pCue, IZObject* in_pSegment)
 {
     if (!in_pSegment || !ZObjNotify::CanNotify(in_pSegment))

@@ -40,6 +40,11 @@ void FireCueChanged(const ROString& in_name, CSmartPtr<IZObject> in_pCue, IZObje
 // the owner is null or its notifications are off.
 void FireStingerAwareChanged(const ROString& in_name, IZObject* in_pStinger, std::int32_t in_index,
                              IZObject* in_pOwner);
+// A sub-track item notification ("SequenceItemSourceChanged", ...) for the track with the
+// sub-track and the item; nothing when the track is null or its notifications are off. Both
+// counts are released in every case.
+void FireSequenceItemChanged(const ROString& in_name, CSmartPtr<IZObject> in_pItem, CSmartPtr<IZObject> in_pSequence,
+                             IZObject* in_pTrack);
 } // namespace MusicNotify
 
 namespace SwitchNotify

@@ -222,6 +222,7 @@ public:
     CStdStr<wchar_t> GetDynamicName() const override { return {}; }
     CStdStr<wchar_t> GetObjectDisplayName() const override { return m_obj.m_name; }
     CStdStr<wchar_t> GetNameQualifier() const override { return {}; }
+    CStdStr<wchar_t> GetInfoText() const override { return {}; }
     IZObject* GetEffectiveObject() override { return this; }
     IZObject* GetNamingOwner() const override { return const_cast<ZObject*>(this); }
 

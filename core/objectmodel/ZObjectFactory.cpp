@@ -16,6 +16,11 @@
 #include "core/objects/busses/ZBus.h"
 #include "core/objects/containers/ZRndSeqContainer.h"
 #include "core/objects/containers/ZSwitchContainer.h"
+#include "core/objects/controlsurface/ZControlSurfaceBinding.h"
+#include "core/objects/controlsurface/ZControlSurfaceBindingGroup.h"
+#include "core/objects/controlsurface/ZControlSurfaceSession.h"
+#include "core/objects/conversion/ZConversion.h"
+#include "core/objects/conversion/ZConversionPlugin.h"
 #include "core/objects/media/ZSound.h"
 #include "core/objects/gamesyncs/ZParamControl.h"
 #include "core/objects/gamesyncs/ZEvent.h"
@@ -35,6 +40,7 @@
 #include "core/objects/media/ZExternalSource.h"
 #include "core/objects/media/ZExternalSourceFile.h"
 #include "core/objects/media/ZMidiSource.h"
+#include "core/objects/mixing/ZMixingSession.h"
 #include "core/objects/modulators/ZModulatorEnvelope.h"
 #include "core/objects/modulators/ZModulatorLfo.h"
 #include "core/objects/modulators/ZModulatorTime.h"
@@ -243,6 +249,20 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZBus(in_creationFlags);
     case ZObjectType_AuxBus:
         return new ZAuxBus(in_creationFlags);
+    // Conversion settings and their plug-ins.
+    case ZObjectType_Conversion:
+        return new ZConversion(in_creationFlags);
+    case ZObjectType_ConversionPlugin:
+        return new ZConversionPlugin(in_creationFlags);
+    // Control surfaces and mixing sessions.
+    case ZObjectType_ControlSurfaceSession:
+        return new ZControlSurfaceSession(in_creationFlags);
+    case ZObjectType_ControlSurfaceBindingGroup:
+        return new ZControlSurfaceBindingGroup(in_creationFlags);
+    case ZObjectType_ControlSurfaceBinding:
+        return new ZControlSurfaceBinding(in_creationFlags);
+    case ZObjectType_MixingSession:
+        return new ZMixingSession(in_creationFlags);
     default:
         break;
     }

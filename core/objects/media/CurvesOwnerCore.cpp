@@ -1,8 +1,11 @@
 #include "core/objects/media/CurvesOwnerCore.h"
 
+#include <vector>
+
 #include "core/editing/curves/CurvesOwnerUndo.h"
 #include "core/objectmodel/MixinUndo.h"
 #include "core/objectmodel/ZObjNotify.h"
+#include "core/repository/IDataManager.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
 #include "core/services/notifications/NotifyChannels.h"
 
@@ -75,4 +78,33 @@ void CurvesOwnerCore::InitFlatCurve(IZCurve* io_pCurve, double in_min, double in
 {
     if (io_pCurve)
         io_pCurve->InitDefault(in_min, 0.0, in_max, 0.0);
+}
+
+void CurvesOwnerCore::ClearCurves(ICurvesOwner& io_owner)
+{
+    std::vector<ROString> names;
+    for (const auto& curve : io_owner.GetCurves(false))
+        names.push_back(curve.first);
+    for (const ROString& name : names)
+        io_owner.SetCurve(name, nullptr);
+}
+
+void CurvesOwnerCore::CopyEditedCurves(ICurvesOwner& in_source, ICurvesOwner& io_target,
+                                       std::uint32_t in_creationFlags)
+{
+    ClearCurves(io_target);
+    IDataManager* pRepository = IDataManager::Get();
+    if (!pRepository)
+        return;
+    ICurvesOwner::CurveMap edited;
+    in_source.GetCustomCurves(edited);
+    for (const auto& curve : edited)
+    {
+        if (!curve.second)
+            continue;
+        CSmartPtr<IZObject> copy;
+        copy.Attach(pRepository->CopyObject(curve.second.Get(), in_creationFlags, false, GUID{}, 0, 0, false));
+        if (auto* pCurve = dynamic_cast<IZCurve*>(copy.Get()))
+            io_target.SetCurve(curve.first, pCurve);
+    }
 }

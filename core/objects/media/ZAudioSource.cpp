@@ -16,7 +16,7 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/ZObjNotify.h"
-#include "core/objects/media/AudioSourcePoster.h"
+#include "core/objects/media/AudioSourceNotify.h"
 #include "core/project/IProjectManager.h"
 #include "core/project/IZProject.h"
 #include "core/repository/IDataManager.h"
@@ -128,11 +128,7 @@ bool ZAudioSource::Delete()
         return true;
     const CSmartPtr<IZObject> hold(this);
     AutoZObjectDeleteComplexUndo group(this);
-    std::vector<ROString> names;
-    for (const auto& curve : Base::GetCurves(false))
-        names.push_back(curve.first);
-    for (const ROString& name : names)
-        SetCurve(name, nullptr);
+    CurvesOwnerCore::ClearCurves(*this);
     if (!IsTemporary() && !m_path.empty())
         ReleaseFileUsage(m_languageId, m_path);
     ZObjNotify::FireObjectNotification(ROString("SourceFileRemoved"), this);
@@ -153,23 +149,7 @@ bool ZAudioSource::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
         pTarget->RegisterFileUsage();
     pTarget->PopStateFlags(IPropertySet::State_UndoOff);
 
-    std::vector<ROString> targetCurves;
-    for (const auto& curve : pTarget->Base::GetCurves(false))
-        targetCurves.push_back(curve.first);
-    for (const ROString& name : targetCurves)
-        pTarget->SetCurve(name, nullptr);
-    IDataManager* pRepository = IDataManager::Get();
-    CurveMap custom;
-    GetCustomCurves(custom);
-    for (const auto& curve : custom)
-    {
-        if (!pRepository || !curve.second)
-            continue;
-        CSmartPtr<IZObject> copy;
-        copy.Attach(pRepository->CopyObject(curve.second.Get(), pTarget->GetCreationFlags(), false, GUID{}, 0, 0, false));
-        if (auto* pCurve = dynamic_cast<IZCurve*>(copy.Get()))
-            pTarget->SetCurve(curve.first, pCurve);
-    }
+    CurvesOwnerCore::CopyEditedCurves(*this, *pTarget, pTarget->GetCreationFlags());
     return true;
 }
 
@@ -535,10 +515,7 @@ void ZAudioSource::EndBatchUpdate(const GUID& in_platform)
 
 void ZAudioSource::PostSourceNote(const ROString& in_name)
 {
-    if (!ZObjNotify::CanNotify(this))
-        return;
-    ZObjNotify::ZObjectNotifyParam param(in_name, this);
-    INotifyMgr::m_pInstance->Notify(AudioSourceNotify::rosAudioSource, &param);
+    AudioSourceNotify::FireAudioSourceNotification(in_name, this);
 }
 
 // ---- play cursor ----
@@ -572,8 +549,14 @@ void ZAudioSource::NotifyPlayCursor(double in_positionMs)
     IZObject* pSound = GetOwningSound();
     if (!pSound)
         return;
-    KernelSeam<IAudioSourcePoster>::Get().PostPlayPosition(this, pSound->GetShortId(true),
-                                                          static_cast<std::int32_t>(in_positionMs));
+    if (!ZObjNotify::CanNotify(this))
+        return;
+    const std::uint32_t pair[2] = {pSound->GetShortId(true),
+                                   static_cast<std::uint32_t>(static_cast<std::int32_t>(in_positionMs))};
+    AudioSourceNotify::SourcePositionNotifyParam payload(AudioSourceNotify::rosAudioSourceCursorPlayPosChanged, this);
+    payload.m_count = 1;
+    payload.m_pPairs = pair;
+    INotifyMgr::m_pInstance->Notify(AudioSourceNotify::rosAudioSource, &payload);
 }
 
 // ---- managed file ----

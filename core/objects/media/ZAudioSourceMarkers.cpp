@@ -4,14 +4,16 @@
 
 #include "base/data/VariantOperations.h"
 #include "base/strings/DisplayText.h"
-#include "core/objectmodel/KernelSeam.h"
 #include "core/objectmodel/MixinUndo.h"
-#include "core/objects/media/AudioSourcePoster.h"
+#include "core/objectmodel/ZObjNotify.h"
+#include "core/objects/media/AudioSourceNotify.h"
 #include "core/objects/media/ZAudioSource.h"
 #include "core/project/IProjectManager.h"
+#include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/services/constants/PropNames.h"
 #include "core/services/notifications/NotifyChannels.h"
+#include "core/services/notifications/NotifyRecords.h"
 
 namespace
 {
@@ -214,8 +216,10 @@ void ZAudioSource::NotifyInnerObjectAddedRemoved(IZObject* in_pObject, std::uint
 {
     if ((GetStateFlags() & IPropertySet::State_ConvertTypes) || GetMarkerMode(MarkerCurrentPlatform()) != 2)
         return;
-    KernelSeam<IAudioSourcePoster>::Get().PostMarkerAddedRemoved(this, in_pObject, in_uIndex,
-                                                                in_iOperation == InnerObject_Removed);
+    AudioSourceNotify::FireSourceMarkerAddRemove(this, in_uIndex, dynamic_cast<IPluginHostPropertySet*>(in_pObject),
+                                                 in_iOperation == InnerObject_Added
+                                                     ? AudioSourceNotify::rosAudioSourceMarkerInserted
+                                                     : AudioSourceNotify::rosAudioSourceMarkerRemoved);
     SetConversionDirty();
     UpdateIfDirty(PropertyDescriptor(MarkerCurrentPlatform(), ROString()));
 }
@@ -225,7 +229,12 @@ void ZAudioSource::NotifyInnerObjectPropertyChanged(IZObject* in_pObject, const 
     const CSmartPtr<IZObject> hold(this);
     if ((in_name == MarkerTimeName() || in_name == MarkerLabelName()) && !MixinUndo::IsBusy())
         SetValue(PropertyDescriptor(in_platform, PropNames::MarkerInputMode), za::Variant(std::int16_t(2)));
-    KernelSeam<IAudioSourcePoster>::Get().PostMarkerChanged(this, in_pObject, in_name);
+    if (ZObjNotify::CanNotify(this))
+    {
+        AudioSourceNotify::SourceMarkerNotifyParam payload(AudioSourceNotify::rosAudioSourceMarkerChanged, this,
+                                                           dynamic_cast<IPluginHostPropertySet*>(in_pObject), in_name);
+        INotifyMgr::m_pInstance->Notify(AudioSourceNotify::rosAudioSource, &payload);
+    }
     if (GetStateFlags() & IPropertySet::State_ConvertTypes)
         return;
     SetConversionDirty();

@@ -7,6 +7,11 @@
 class IZMusicClip : public IZMusicClipBase
 {
 public:
+    // The stored fade length when its mode is manual; else the overlap with the first item of
+    // the sub-track that starts before the clip and ends inside it (fade-in), or starts inside
+    // it and ends after it (fade-out); 0 without sub-track or such an item.
+    virtual double GetEffectiveFadeInDuration() const = 0;
+    virtual double GetEffectiveFadeOutDuration() const = 0;
     virtual std::int16_t GetFadeInShape() const = 0;
     virtual std::int16_t GetFadeOutShape() const = 0;
     // 0 automatic, any other value manual.

@@ -29,4 +29,7 @@ public:
     // The audio-source object with the source ID, counted; null when none or of another kind.
     virtual CSmartPtr<IAudioSourceBase> GetSource() const = 0;
     virtual GUID GetSourceID() const = 0;
+    // Renames the item after the object with the GUID (empty name when there is none; the GUID
+    // is stored all the same) and stores the GUID, as one undo step.
+    virtual void SetSourceID(const GUID& in_source) = 0;
 };

@@ -6,4 +6,7 @@
 
 class IZMusicTrack : public IZMusicNode, public IMusicTransitionAware, public ISwitchAware
 {
+public:
+    // Deletes the child sources that no clip of the track plays.
+    virtual void DeleteUnusedSources() = 0;
 };

@@ -7,12 +7,6 @@
 
 namespace MusicClipValues
 {
-namespace
-{
-// Tolerance of the time comparisons (2^-23).
-constexpr double kClipEpsilon = 1.1920928955078125e-07;
-} // namespace
-
 #define MUSIC_CLIP_NAME(fn, text)                                                                                      \
     const ROString& fn()                                                                                               \
     {                                                                                                                  \
@@ -28,6 +22,9 @@ MUSIC_CLIP_NAME(FadeInShapeName, "FadeInShape")
 MUSIC_CLIP_NAME(FadeOutShapeName, "FadeOutShape")
 MUSIC_CLIP_NAME(FadeInModeName, "FadeInMode")
 MUSIC_CLIP_NAME(FadeOutModeName, "FadeOutMode")
+MUSIC_CLIP_NAME(VolumeName, "Volume")
+MUSIC_CLIP_NAME(LowpassName, "Lowpass")
+MUSIC_CLIP_NAME(HighpassName, "Highpass")
 #undef MUSIC_CLIP_NAME
 
 const ROString* TimeNotificationOf(const ROString& in_name)
@@ -57,7 +54,7 @@ bool IsSpanLooped(double in_begin, double in_end, double in_duration)
 {
     if (!(in_duration > 0.0))
         return false;
-    const double n = std::ceil(in_begin / in_duration + kClipEpsilon);
-    return in_end - kClipEpsilon > n * in_duration;
+    const double n = std::ceil(in_begin / in_duration + kTimeEpsilon);
+    return in_end - kTimeEpsilon > n * in_duration;
 }
 } // namespace MusicClipValues

@@ -7,6 +7,10 @@ namespace MusicClipValues
 {
 // The end put after a begin that reached it.
 constexpr double kMinimumGapMs = 10.0;
+// Tolerance of the time comparisons (2^-23).
+constexpr double kTimeEpsilon = 1.1920928955078125e-07;
+// The length given at load to a clip found without one.
+constexpr double kRepairedLengthMs = 1000.0;
 
 const ROString& PlayAtName();
 const ROString& BeginTrimName();
@@ -17,6 +21,10 @@ const ROString& FadeInShapeName();
 const ROString& FadeOutShapeName();
 const ROString& FadeInModeName();
 const ROString& FadeOutModeName();
+// The properties with automation curves on an audio clip.
+const ROString& VolumeName();
+const ROString& LowpassName();
+const ROString& HighpassName();
 
 // The notification of a time property ("SequenceItemPlayAtChanged", ...); null for any other.
 const ROString* TimeNotificationOf(const ROString& in_name);

@@ -4,13 +4,20 @@
 // owning sub-track, the source named by GUID and the change notifications.
 #include <cstdint>
 
+#include "base/strings/DisplayText.h"
+#include "core/editing/music/SequenceSourceUndo.h"
 #include "core/objectmodel/MediaNotifications.h"
+#include "core/objectmodel/MixinUndo.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/objects/containers/node/PositionAwareCore.h"
 #include "core/objects/media/IAudioSourceBase.h"
+#include "core/objects/music/IZMusicTrack.h"
 #include "core/objects/music/IZMusicTrackSequence.h"
 #include "core/objects/music/MusicClipValues.h"
 #include "core/repository/IDataManager.h"
+#include "core/repository/undo/AutoComplexUndo.h"
+#include "core/repository/undo/ComplexUndoEvent.h"
+#include "core/services/loadlog/LoadLogEntries.h"
 #include "core/services/notifications/NotifyChannels.h"
 
 template <class I>
@@ -43,21 +50,107 @@ public:
     CSmartPtr<IAudioSourceBase> GetSource() const override
     {
         CSmartPtr<IAudioSourceBase> source;
-        IDataManager* pRepository = IDataManager::Get();
-        if (!pRepository || m_sourceGuid == GUID{})
-            return source;
-        CSmartPtr<IZObject> object;
-        object.Attach(pRepository->GetObject(m_sourceGuid));
+        const CSmartPtr<IZObject> object = FindObject(m_sourceGuid);
         if (auto* pSource = dynamic_cast<IAudioSourceBase*>(object.Get()))
             source = pSource;
         return source;
     }
     GUID GetSourceID() const override { return m_sourceGuid; }
 
-    // The owner sub-track, counted (null when none).
+    void SetSourceID(const GUID& in_source) override
+    {
+        const CSmartPtr<IZObject> hold(this);
+        // Named for what the user did, not after the rename that comes first.
+        const CStdStr<wchar_t> stepName = StringHelp::Localize(L"Set Source");
+        AutoComplexUndo group(stepName.c_str());
+        group.Open(nullptr);
+        // While an undo or redo replays, the name comes back through its own event.
+        if (!MusicClipValues::IsUndoReplaying())
+        {
+            const CSmartPtr<IZObject> source = FindObject(in_source);
+            this->SetName(source ? source->GetName() : CStdStr<wchar_t>());
+        }
+        StoreSourceID(in_source);
+    }
+
+    // The owner sub-track (null when none).
     IZObject* GetOwner() const override { return m_pOwnerSequence; }
+    // The track of the owner sub-track, so that name paths list the item under its track; null
+    // without sub-track.
+    IZObject* GetNamingOwner() const override
+    {
+        return m_pOwnerSequence ? m_pOwnerSequence->GetOwnerTrack() : nullptr;
+    }
+
+    // Takes the item off its sub-track, deletes it and lets the track delete the sources no
+    // clip plays any more, as one undo step.
+    bool Delete() override
+    {
+        if (this->IsDeleted())
+            return true;
+        const CSmartPtr<IZObject> hold(this);
+        AutoComplexUndo group;
+        group.Open(new ComplexUndoWithFirstEventName());
+        const CSmartPtr<IZMusicTrackSequence> sequence(m_pOwnerSequence);
+        if (sequence)
+            sequence->RemoveItem(this);
+        OnDeleting();
+        const bool bResult = Base::Delete();
+        if (sequence && this->IsUndoEnabled())
+            if (IZMusicTrack* pTrack = sequence->GetOwnerTrack())
+                pTrack->DeleteUnusedSources();
+        return bResult;
+    }
+
+    // The generic copy, then the target of the same kind plays the same source. The owner
+    // sub-track is not copied.
+    bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override
+    {
+        if (!Base::CopyTo(in_pTarget, in_bWithChildren))
+            return false;
+        if (auto* pTarget = dynamic_cast<ZMusicClipBase*>(in_pTarget))
+            pTarget->SetSourceID(m_sourceGuid);
+        return true;
+    }
 
 protected:
+    // Run by Delete before the object is deleted; nothing in the base.
+    virtual void OnDeleting() {}
+
+    // Stores the source GUID: one "Set Source" undo event, and "SequenceItemSourceChanged" for
+    // an item on a sub-track. Nothing for the stored GUID.
+    void StoreSourceID(const GUID& in_source)
+    {
+        if (in_source == m_sourceGuid)
+            return;
+        if (this->IsUndoEnabled())
+            MixinUndo::Record(new SequenceSourceUndo(this, m_sourceGuid));
+        m_sourceGuid = in_source;
+        this->MarkModified();
+        if (m_pOwnerSequence)
+            MusicNotify::FireSequenceItemChanged(MusicNotify::rosSequenceItemSourceChanged, CSmartPtr<IZObject>(this),
+                                                 CSmartPtr<IZObject>(m_pOwnerSequence),
+                                                 m_pOwnerSequence->GetOwnerTrack());
+    }
+
+    // The load repair of a clip without duration: its end 1 s after its begin, with the
+    // "MusicClipDurationIsZero" warning naming it.
+    void RepairZeroDuration()
+    {
+        this->SetEndTrimOffset(GetBeginTrimOffset() + MusicClipValues::kRepairedLengthMs);
+        LoadLogEntries::Add("MusicClipDurationIsZero",
+                            {LoadLogEntries::Item<ProjectLoadLogSubItems::ZObjectLogSubItem>(this, true)});
+    }
+
+    // The repository's object with the GUID; null for the null GUID or none.
+    static CSmartPtr<IZObject> FindObject(const GUID& in_guid)
+    {
+        CSmartPtr<IZObject> object;
+        if (IDataManager* pRepository = IDataManager::Get(); pRepository && !(in_guid == GUID{}))
+            object.Attach(pRepository->GetObject(in_guid));
+        return object;
+    }
+
     // Posts the change notification of the property on "InteractiveMusic"; nothing for a property
     // without one or while the item's notifications are off.
     virtual void NotifyItemChanged(const PropertyDescriptor& in_key)

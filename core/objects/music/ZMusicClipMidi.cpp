@@ -30,3 +30,47 @@ bool ZMusicClipMidi::SetValue(const PropertyDescriptor& in_desc, const za::Varia
     NotifyItemChanged(in_desc);
     return bResult;
 }
+
+CSmartPtr<IMidiSource> ZMusicClipMidi::GetMidiSource() const
+{
+    const CSmartPtr<IAudioSourceBase> source = GetSource();
+    return CSmartPtr<IMidiSource>(dynamic_cast<IMidiSource*>(source.Get()));
+}
+
+double ZMusicClipMidi::GetSourceDuration()
+{
+    const CSmartPtr<IMidiSource> source = GetMidiSource();
+    return source ? source->GetFileDuration() : 0.0;
+}
+
+bool ZMusicClipMidi::OpenSourceMidiFile(DvMidiFile& io_file) const
+{
+    const CSmartPtr<IMidiSource> source = GetMidiSource();
+    return source && source->OpenFile(io_file);
+}
+
+double ZMusicClipMidi::GetSourceDurationAtTempo(double in_tempo) const
+{
+    const CSmartPtr<IMidiSource> source = GetMidiSource();
+    return source ? source->GetDurationAtTempo(in_tempo) : 0.0;
+}
+
+double ZMusicClipMidi::GetTempo() const
+{
+    const CSmartPtr<IMidiSource> source = GetMidiSource();
+    return source ? source->GetTempo() : 0.0;
+}
+
+double ZMusicClipMidi::GetFileTempo() const
+{
+    const CSmartPtr<IMidiSource> source = GetMidiSource();
+    return source ? source->GetFileTempo() : 0.0;
+}
+
+void ZMusicClipMidi::OnLoaded()
+{
+    // Not only equal trims: an end before the begin is as unplayable.
+    if (GetEndTrimOffset() - GetBeginTrimOffset() <= 0.0)
+        RepairZeroDuration();
+    Base::OnLoaded();
+}

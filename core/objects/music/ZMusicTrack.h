@@ -19,4 +19,7 @@ public:
     IZObject::ShortIdMode GetShortIdMode() const override;
     CStdStr<wchar_t> GetTypeName() const override { return L"MusicTrack"; }
     bool UsesTransitions() const override { return true; }
+    // The track keeps no sub-tracks yet, so it knows of no clip playing its sources and deletes
+    // none of them.
+    void DeleteUnusedSources() override {}
 };

@@ -16,4 +16,13 @@ public:
     ZObjectType GetType() const override { return ZObjectType_MusicTrackSequence; }
     IZObject::ShortIdMode GetShortIdMode() const override;
     CStdStr<wchar_t> GetTypeName() const override { return L"MusicTrackSequence"; }
+
+    // The sub-track lists no item yet: its item and track operations come with its list
+    // editing, so nothing is removed and there is no owner track.
+    bool RemoveItem(IZMusicClipBase*) override { return false; }
+    const ItemList& GetItems() const override { return m_items; }
+    IZMusicTrack* GetOwnerTrack() const override { return nullptr; }
+
+private:
+    ItemList m_items;
 };

@@ -13,7 +13,8 @@
 namespace
 {
 // The object itself when it is a work unit, else the first work unit met
-// walking up through parents (owners where there is no parent).
+// following the modification owners (each object's own answer: its parent,
+// else its owner, unless its class says otherwise). A deleted object has none.
 bool FindWorkUnit(const GUID& in_object, GUID& out_workUnit)
 {
     IDataManager* pRepository = IDataManager::Get();
@@ -21,15 +22,16 @@ bool FindWorkUnit(const GUID& in_object, GUID& out_workUnit)
         return false;
     CSmartPtr<IZObject> object;
     object.Attach(pRepository->GetObject(in_object));
-    for (IZObject* pObject = object.Get(); pObject;)
+    while (object)
     {
-        if (pObject->GetType() == ZObjectType_WorkUnit)
+        if (object->GetType() == ZObjectType_WorkUnit)
         {
-            out_workUnit = pObject->GetGuid();
+            out_workUnit = object->GetGuid();
             return true;
         }
-        IZObject* pParent = pObject->GetParent();
-        pObject = pParent ? pParent : pObject->GetOwner();
+        CSmartPtr<IZObject> owner;
+        object->GetParentOrOwner(owner);
+        object = owner;
     }
     return false;
 }

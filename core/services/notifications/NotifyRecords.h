@@ -8,6 +8,7 @@
 #include "base/strings/DvGuid.h"
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/IMultiSwitchEntry.h"
+#include "core/objectmodel/IObjectReference.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 #include "core/objectmodel/SmartPtr.h"
 #include "core/objectmodel/ZObjNotify.h"
@@ -15,6 +16,7 @@
 #include "core/repository/notify/NotifyData.h"
 
 class IPluginBridge;
+class IPluginHostPropertySet;
 class IStateTransition;
 
 namespace ZObjNotify
@@ -131,6 +133,12 @@ class ZPropertyChangedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    ZPropertyChangedParam(const ROString& in_name, IZObject* in_pObject, const ROString& in_property)
+        : ZObjNotify::ZObjectNotifyParam(in_name, in_pObject), m_propertyName(in_property)
+    {
+    }
+    // Empty when the change is not one property's.
+    ROString m_propertyName;
 };
 } // namespace ZObjNotify
 
@@ -141,6 +149,8 @@ class SourcesModifiedNotifyParam : public ZObjNotify::ZPropertyChangedParam
 {
 public:
     using ZObjNotify::ZPropertyChangedParam::ZPropertyChangedParam;
+    // The caller's list of the sources concerned, not owned; null when none was given.
+    const std::vector<IZObject*>* m_pSources = nullptr;
 };
 } // namespace ConversionNotifications
 
@@ -544,6 +554,9 @@ class SequenceItemChangedNotifyParam : public MusicNotify::SequenceChangedNotify
 {
 public:
     using MusicNotify::SequenceChangedNotifyParam::SequenceChangedNotifyParam;
+    // The object is the track; the sub-track and the item are held until the record goes.
+    CSmartPtr<IZObject> m_pSequence;
+    CSmartPtr<IZObject> m_pItem;
 };
 // "CueAdded", "CueRemoved", "CueTimeChanged", "CueNameChanged": the segment (the object) and the
 // cue, held until the record goes.
@@ -697,43 +710,73 @@ public:
 
 namespace AudioSourceNotify
 {
-// "AudioSourceCursorPlayPosChanged"
+// "AudioSourceCursorPlayPosChanged": the source (or null), and count pairs of 32-bit values
+// {sound short id, position in ms} that the sender keeps alive for the call
 class SourcePositionNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    std::uint32_t m_count = 0;
+    const std::uint32_t* m_pPairs = nullptr;
 };
-// "AudioSourceMarkerChanged"
+// "AudioSourceMarkerChanged": the marker (the inner object's host property set, not counted) and
+// the name of its property that changed
 class SourceMarkerNotifyParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    SourceMarkerNotifyParam(const ROString& in_name, IZObject* in_pSource, IPluginHostPropertySet* in_pMarker,
+                            const ROString& in_propertyName)
+        : ZObjectNotifyParam(in_name, in_pSource), m_pMarker(in_pMarker), m_propertyName(in_propertyName)
+    {
+    }
+    IPluginHostPropertySet* m_pMarker = nullptr;
+    ROString m_propertyName;
 };
-// "AudioSourceMarkerInserted", "AudioSourceMarkerRemoved"
+// "AudioSourceMarkerInserted", "AudioSourceMarkerRemoved": also the marker's index in its list
 class SourceMarkerAddRemoveNotifyParam : public AudioSourceNotify::SourceMarkerNotifyParam
 {
 public:
     using AudioSourceNotify::SourceMarkerNotifyParam::SourceMarkerNotifyParam;
+    SourceMarkerAddRemoveNotifyParam(const ROString& in_name, IZObject* in_pSource, IPluginHostPropertySet* in_pMarker,
+                                     const ROString& in_propertyName, std::uint32_t in_index)
+        : SourceMarkerNotifyParam(in_name, in_pSource, in_pMarker, in_propertyName), m_index(in_index)
+    {
+    }
+    std::uint32_t m_index = 0;
 };
 } // namespace AudioSourceNotify
 
 namespace ControlSurfaceNotify
 {
-// "BindingObjectModified"
+// "BindingObjectModified": the name of the property or reference that changed (no object)
 class BindingObjectNotification : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    BindingObjectNotification(const ROString& in_name, const ROString& in_propertyName)
+        : NotifyData(in_name), m_propertyName(in_propertyName)
+    {
+    }
+    ROString m_propertyName;
 };
 } // namespace ControlSurfaceNotify
 
 namespace MixingSessionNotify
 {
-// the three events of "MixingSession"
+// the three events of "MixingSession": the session, the entry (held while the record lives) and
+// its index in the session's list
 class MixingSessionObjectAddedRemovedParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    MixingSessionObjectAddedRemovedParam(const ROString& in_name, IZObject* in_pSession, IObjectReference* in_pEntry,
+                                         std::uint32_t in_index)
+        : ZObjectNotifyParam(in_name, in_pSession), m_entry(in_pEntry), m_index(in_index)
+    {
+    }
+    CSmartPtr<IObjectReference> m_entry;
+    std::uint32_t m_index = 0;
 };
 } // namespace MixingSessionNotify
 

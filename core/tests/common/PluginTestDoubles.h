@@ -252,7 +252,7 @@ public:
                 return std::shared_ptr<IPluginLibrary>(m_pLibrary);
             };
         m_pMgr = new PluginMgr(std::move(env));
-        m_pMgr->SetPlatforms(&m_platforms);
+        m_pMgr->SetPlatforms(m_pPlatforms ? m_pPlatforms : &m_platforms);
         m_pMgr->Init();
         return *m_pMgr;
     }
@@ -261,6 +261,8 @@ public:
     std::shared_ptr<BridgeLibrary> m_pLibrary = std::make_shared<BridgeLibrary>(m_script);
     std::vector<std::string> m_log;
     bool m_bRealLibraries = false;
+    // The platform table to start with, when not the one "Windows" platform.
+    const IPluginPlatforms* m_pPlatforms = nullptr;
 
 private:
     std::filesystem::path m_root;

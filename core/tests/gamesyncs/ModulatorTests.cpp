@@ -12,6 +12,8 @@
 #include "core/objects/modulators/ZModulatorTime.h"
 #include "core/objects/spatial/ZAcousticTexture.h"
 #include "core/objectmodel/PlainPropertySet.h"
+#include "core/objectmodel/ZObjectFactory.h"
+#include "core/repository/helpers/ClassInformationTable.h"
 #include "core/services/notifications/NotifyChannels.h"
 
 namespace
@@ -273,4 +275,28 @@ TEST_F(Modulators, DeletingRemovesBindingsAndRandomizersInOneStep)
     EXPECT_TRUE(control->IsDeleted());
     EXPECT_TRUE(modifier->IsDeleted());
     EXPECT_EQ(ktest::UndoNamesOf(*m_pUndo).size(), 1u);
+}
+
+TEST_F(Modulators, ANewEnvelopeStartsBareWithTheDefaultsOfItsClass)
+{
+    CSmartPtr<IZObject> object;
+    object.Attach(ZObjectFactory::CreateObject(ZObjectType_ModulatorEnvelope, 0));
+    auto* pEnvelope = dynamic_cast<ZModulatorEnvelope*>(object.Get());
+    ASSERT_NE(pEnvelope, nullptr);
+    EXPECT_EQ(pEnvelope->GetType(), ZObjectType_ModulatorEnvelope);
+    EXPECT_EQ(ktest::Utf8(pEnvelope->GetTypeName()), "ModulatorEnvelope");
+    EXPECT_EQ(pEnvelope->GetClassId(), 0x410010u);
+    EXPECT_EQ(ClassInformationTable::Instance().GetClassInfo(ZObjectType_ModulatorEnvelope).classId, 0x410010u);
+    EXPECT_EQ(pEnvelope->GetCreationFlags(), 0u);
+    EXPECT_EQ(pEnvelope->GetStateFlags(), 0u);
+    IParamControlAware::ParamControlMap controls;
+    pEnvelope->GetParamControlAware()->GetParamControls(controls);
+    EXPECT_TRUE(controls.empty());
+    IModifierAware::ModifierTable modifiers;
+    pEnvelope->GetModifierAware()->GetModifiers(modifiers);
+    EXPECT_TRUE(modifiers.empty());
+    IPropertySet::ValueTable stored;
+    pEnvelope->GetValues(stored);
+    EXPECT_TRUE(stored.empty()) << "nothing stored of its own";
+    EXPECT_EQ(Read(pEnvelope, kModP1, kModSustain), 1.0) << "the declared default of 0x410010";
 }

@@ -168,7 +168,6 @@ TEST_F(AudioSourceFile, FormatsComeFromTheFileOrTheDefaults)
 TEST_F(AudioSourceFile, MarkersComeFromTheFileThenBecomeEditedObjects)
 {
     RecordingPoster poster;
-    KernelSeam<IAudioSourcePoster>::Scoped posting(poster);
     UseFile("Cues.wav", Labelled());
     const MarkerList fromFile{{0.5, "early"}, {1.0, "middle"}, {1.5, "late"}};
     EXPECT_EQ(Markers(), fromFile) << "sorted by time";

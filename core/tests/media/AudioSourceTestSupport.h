@@ -12,7 +12,9 @@
 #include "common/PluginHostSetDouble.h"
 #include "base/data/VariantOperations.h"
 #include "core/objectmodel/IZConversion.h"
-#include "core/objects/media/AudioSourcePoster.h"
+#include "core/repository/notify/INotifyMgr.h"
+#include "core/services/notifications/NotifyChannels.h"
+#include "core/services/notifications/NotifyRecords.h"
 #include "core/objects/media/ZAudioSource.h"
 #include "core/objects/plugins/IZPluginInnerObject.h"
 #include "core/repository/undo/UndoMgr.h"
@@ -190,23 +192,53 @@ public:
     std::vector<std::string> m_notices;
 };
 
-// Records the "AudioSource" records that carry more than the source.
-class RecordingPoster : public IAudioSourcePoster
+// Records the "AudioSource" records that carry more than the source, while it lives.
+class RecordingPoster
 {
 public:
-    void PostPlayPosition(IZObject*, std::uint32_t in_uSoundId, std::int32_t in_positionMs) const override
+    RecordingPoster()
     {
-        m_posts.push_back("position " + std::to_string(in_uSoundId) + " " + std::to_string(in_positionMs));
+        INotifyMgr::m_pInstance->Register(AudioSourceNotify::rosAudioSource,
+                                          NotifyHandler(this, &RecordingPoster::OnAudioSource));
     }
-    void PostMarkerChanged(IZObject*, IZObject*, const ROString& in_property) const override
+    ~RecordingPoster()
     {
-        m_posts.push_back(std::string("marker ") + in_property.c_str());
+        INotifyMgr::m_pInstance->Unregister(AudioSourceNotify::rosAudioSource,
+                                            NotifyHandler(this, &RecordingPoster::OnAudioSource));
     }
-    void PostMarkerAddedRemoved(IZObject*, IZObject*, std::uint32_t in_uIndex, bool in_bRemoved) const override
+    RecordingPoster(const RecordingPoster&) = delete;
+    RecordingPoster& operator=(const RecordingPoster&) = delete;
+
+    void OnAudioSource(CNotifyItemBase* in_pItem)
     {
-        m_posts.push_back(std::string(in_bRemoved ? "removed " : "inserted ") + std::to_string(in_uIndex));
+        const NotifyData* pPayload = in_pItem->GetPayload();
+        if (const auto* pPosition = dynamic_cast<const AudioSourceNotify::SourcePositionNotifyParam*>(pPayload))
+        {
+            for (std::uint32_t i = 0; i < pPosition->m_count; ++i)
+                m_posts.push_back("position " + std::to_string(pPosition->m_pPairs[2 * i]) + " " +
+                                  std::to_string(static_cast<std::int32_t>(pPosition->m_pPairs[2 * i + 1])));
+        }
+        else if (const auto* pAdded =
+                     dynamic_cast<const AudioSourceNotify::SourceMarkerAddRemoveNotifyParam*>(pPayload))
+        {
+            const bool bRemoved = in_pItem->GetName() == AudioSourceNotify::rosAudioSourceMarkerRemoved;
+            m_posts.push_back(std::string(bRemoved ? "removed " : "inserted ") + std::to_string(pAdded->m_index) +
+                              (pAdded->m_propertyName.c_str() && *pAdded->m_propertyName.c_str() ? " named" : "") +
+                              (pAdded->m_pMarker ? "" : " without marker"));
+        }
+        else if (const auto* pMarker = dynamic_cast<const AudioSourceNotify::SourceMarkerNotifyParam*>(pPayload))
+        {
+            m_posts.push_back(std::string("marker ") + pMarker->m_propertyName.c_str() +
+                              (pMarker->m_pMarker ? "" : " without marker"));
+        }
+        else
+        {
+            m_events.push_back(in_pItem->GetName().c_str());
+        }
     }
-    mutable std::vector<std::string> m_posts;
+    std::vector<std::string> m_posts;
+    // The events that carry the source alone.
+    std::vector<std::string> m_events;
 };
 
 class SourceFixture : public aftest::AudioFilesFixture

@@ -126,7 +126,6 @@ TEST_F(AudioSourceValues, TheVolumeOffsetIsStoredRelativeToTheLanguage)
 TEST_F(AudioSourceValues, ThePlayCursorKeepsToTheTrimsAndIsPostedForTheSound)
 {
     RecordingPoster poster;
-    KernelSeam<IAudioSourcePoster>::Scoped posting(poster);
     CSmartPtr<IZObject> fresh = Create(ZObjectType_AudioFileSource, L"Unread");
     auto* pUnread = dynamic_cast<ZAudioSource*>(fresh.Get());
     pUnread->SetPlayCursor(700.0, false);

@@ -1,8 +1,8 @@
 // Music clips: the time rules between "PlayAt" and the trims, the audio clip's fades, the span
-// test and the notifications of a change.
+// test, the notifications of a change, the source, deletion, copying and the load repair.
 #include <gtest/gtest.h>
 
-#include "MusicFixture.h"
+#include "ClipFixture.h"
 #include "core/objects/music/MusicClipValues.h"
 #include "core/objects/music/ZMusicClip.h"
 #include "core/objects/music/ZMusicClipMidi.h"
@@ -10,46 +10,9 @@
 
 namespace
 {
-using musictest::MusicFixture;
 
-class MusicClips : public MusicFixture
+class MusicClips : public musictest::ClipFixture
 {
-protected:
-    MusicClips()
-    {
-        for (ZObjectType type : {ZObjectType_MusicClip, ZObjectType_MusicClipMidi})
-        {
-            const std::uint32_t classId = GetZObjectTypeInfo(type)->ClassId();
-            for (const char* name : {"PlayAt", "BeginTrimOffset", "EndTrimOffset"})
-                m_classes.Declare(classId, std::string("<Property Name=\"") + name +
-                                               "\" Type=\"Real64\"><DefaultValue>0</DefaultValue></Property>");
-        }
-        const std::uint32_t clipId = GetZObjectTypeInfo(ZObjectType_MusicClip)->ClassId();
-        for (const char* name : {"FadeInDuration", "FadeOutDuration"})
-            m_classes.Declare(clipId, std::string("<Property Name=\"") + name +
-                                          "\" Type=\"Real64\"><DefaultValue>0</DefaultValue></Property>");
-        for (const char* name : {"FadeInShape", "FadeOutShape", "FadeInMode", "FadeOutMode"})
-            m_classes.Declare(clipId, std::string("<Property Name=\"") + name +
-                                          "\" Type=\"int16\"><DefaultValue>0</DefaultValue></Property>");
-    }
-
-    // A clip with the given times, set while loading (stored as given), then the records cleared.
-    CSmartPtr<IZObject> Clip(ZObjectType in_type, double in_playAt, double in_begin, double in_end)
-    {
-        CSmartPtr<IZObject> clip = Music(in_type, L"Clip");
-        clip->PushStateFlags(IPropertySet::State_Loading);
-        clip->SetValue(musictest::MusicKey("PlayAt"), za::Variant(in_playAt));
-        clip->SetValue(musictest::MusicKey("BeginTrimOffset"), za::Variant(in_begin));
-        clip->SetValue(musictest::MusicKey("EndTrimOffset"), za::Variant(in_end));
-        clip->PopStateFlags(IPropertySet::State_Loading);
-        m_pUndo->Clear();
-        m_music.clear();
-        return clip;
-    }
-    static IZMusicClipBase* Item(const CSmartPtr<IZObject>& in_clip)
-    {
-        return dynamic_cast<IZMusicClipBase*>(in_clip.Get());
-    }
 };
 
 struct TrimRow
@@ -149,8 +112,8 @@ TEST_F(MusicClips, ASetFadeLengthBecomesManualAndIsPostedAsAFadeChange)
 
 TEST_F(MusicClips, LoadingStoresValuesWithoutRules)
 {
-    CSmartPtr<IZObject> clip = Clip(ZObjectType_MusicClip, 0, 500, 100);
-    EXPECT_DOUBLE_EQ(Item(clip)->GetEndTrimOffset(), 100);
+    CSmartPtr<IZObject> clip = Clip(ZObjectType_MusicClip, 200, -400, 100);
+    EXPECT_DOUBLE_EQ(Item(clip)->GetBeginTrimOffset(), -400);
     EXPECT_TRUE(m_music.empty());
 }
 
@@ -173,4 +136,164 @@ TEST_F(MusicClips, WithoutASourceNothingIsLooped)
     EXPECT_FALSE(Item(clip)->GetSource());
     EXPECT_DOUBLE_EQ(Item(clip)->GetSourceDuration(), 0);
     EXPECT_FALSE(Item(clip)->IsSourceLooped());
+}
+
+namespace
+{
+// A sub-track on a track, both stand-ins, with the clips placed on it.
+class MusicClipsOnTrack : public MusicClips
+{
+protected:
+    MusicClipsOnTrack()
+    {
+        m_track = Make<musictest::TrackDouble>(L"Track");
+        m_sequence = Make<musictest::SequenceDouble>(L"Sub");
+        m_sequence->m_pTrack = m_track.Get();
+    }
+    CSmartPtr<IZObject> Placed(double in_playAt, double in_begin, double in_end, const wchar_t* in_pszName)
+    {
+        CSmartPtr<IZObject> clip = Clip(ZObjectType_MusicClip, in_playAt, in_begin, in_end, in_pszName);
+        m_sequence->Place(Item(clip));
+        return clip;
+    }
+
+    CSmartPtr<musictest::TrackDouble> m_track;
+    CSmartPtr<musictest::SequenceDouble> m_sequence;
+};
+} // namespace
+
+TEST_F(MusicClipsOnTrack, OverlappingClipsFadeIntoEachOther)
+{
+    CSmartPtr<IZObject> a = Placed(0, 0, 1000, L"A");
+    CSmartPtr<IZObject> b = Placed(500, 100, 1500, L"B");
+    EXPECT_DOUBLE_EQ(AudioClip(b)->GetEffectiveFadeInDuration(), 400);
+    EXPECT_DOUBLE_EQ(AudioClip(a)->GetEffectiveFadeOutDuration(), 400);
+    EXPECT_DOUBLE_EQ(AudioClip(a)->GetEffectiveFadeInDuration(), 0);
+    EXPECT_DOUBLE_EQ(AudioClip(b)->GetEffectiveFadeOutDuration(), 0);
+
+    // A manual fade keeps its own length whatever overlaps it.
+    AudioClip(b)->SetFadeInDuration(50);
+    EXPECT_DOUBLE_EQ(AudioClip(b)->GetEffectiveFadeInDuration(), 50);
+
+    // An item around the whole clip gives it no automatic fade.
+    CSmartPtr<IZObject> inside = Placed(200, 0, 300, L"Inside");
+    EXPECT_DOUBLE_EQ(AudioClip(inside)->GetEffectiveFadeInDuration(), 0);
+    EXPECT_DOUBLE_EQ(AudioClip(inside)->GetEffectiveFadeOutDuration(), 0);
+}
+
+TEST_F(MusicClipsOnTrack, TouchingClipsAndLooseClipsHaveNoAutomaticFade)
+{
+    CSmartPtr<IZObject> a = Placed(0, 0, 1000, L"A");
+    CSmartPtr<IZObject> b = Placed(1000, 0, 1000, L"B");
+    EXPECT_DOUBLE_EQ(AudioClip(a)->GetEffectiveFadeOutDuration(), 0);
+    EXPECT_DOUBLE_EQ(AudioClip(b)->GetEffectiveFadeInDuration(), 0);
+    CSmartPtr<IZObject> loose = Clip(ZObjectType_MusicClip, 0, 0, 1000);
+    EXPECT_DOUBLE_EQ(AudioClip(loose)->GetEffectiveFadeInDuration(), 0);
+}
+
+TEST_F(MusicClipsOnTrack, SettingTheSourceRenamesTheClipAsOneStep)
+{
+    CSmartPtr<IZObject> clip = Placed(0, 0, 1000, L"Clip");
+    CSmartPtr<IZObject> source = Create(ZObjectType_Sound, L"Drums");
+    m_pUndo->Clear();
+    Item(clip)->SetSourceID(source->GetGuid());
+    EXPECT_EQ(clip->GetName(), L"Drums");
+    EXPECT_EQ(Item(clip)->GetSourceID(), source->GetGuid());
+    EXPECT_EQ(m_music, (std::vector<std::string>{"SequenceItemSourceChanged Track Drums"}));
+    EXPECT_EQ(UndoNames(), (std::vector<std::string>{"Set Source"}));
+    EXPECT_EQ(clip->GetNameQualifier(), L"Drums");
+    EXPECT_EQ(clip->GetNamingOwner(), m_track.Get());
+
+    ASSERT_TRUE(m_pUndo->Undo(1));
+    EXPECT_EQ(clip->GetName(), L"Clip");
+    EXPECT_EQ(Item(clip)->GetSourceID(), GUID{});
+    ASSERT_TRUE(m_pUndo->Redo(1));
+    EXPECT_EQ(clip->GetName(), L"Drums");
+    EXPECT_EQ(Item(clip)->GetSourceID(), source->GetGuid());
+
+    // The same source again changes nothing.
+    m_music.clear();
+    Item(clip)->SetSourceID(source->GetGuid());
+    EXPECT_TRUE(m_music.empty());
+}
+
+TEST_F(MusicClips, AnUnknownSourceEmptiesTheNameButIsStored)
+{
+    CSmartPtr<IZObject> clip = Clip(ZObjectType_MusicClipMidi, 0, 0, 1000);
+    const GUID unknown = ktest::MakeGuid(0x77);
+    Item(clip)->SetSourceID(unknown);
+    EXPECT_EQ(clip->GetName(), L"");
+    EXPECT_EQ(Item(clip)->GetSourceID(), unknown);
+    EXPECT_FALSE(Item(clip)->GetSource());
+    EXPECT_EQ(clip->GetNameQualifier(), L"");
+    EXPECT_EQ(clip->GetNamingOwner(), nullptr);
+    auto* pMidi = dynamic_cast<IZMusicClipMidi*>(clip.Get());
+    EXPECT_DOUBLE_EQ(pMidi->GetSourceDuration(), 0);
+    EXPECT_DOUBLE_EQ(pMidi->GetTempo(), 0);
+    EXPECT_DOUBLE_EQ(pMidi->GetSourceDurationAtTempo(120), 0);
+}
+
+TEST_F(MusicClipsOnTrack, DeletingAClipTakesItOffItsSubTrackAsOneStep)
+{
+    CSmartPtr<IZObject> keep = Placed(0, 0, 1000, L"Keep");
+    CSmartPtr<IZObject> clip = Placed(0, 0, 1000, L"Gone");
+    m_pUndo->Clear();
+    ASSERT_TRUE(clip->Delete());
+    EXPECT_TRUE(clip->IsDeleted());
+    EXPECT_EQ(m_sequence->m_items.size(), 1u);
+    EXPECT_EQ(Item(clip)->GetOwnerSequence(), nullptr);
+    EXPECT_EQ(m_track->m_sweeps, 1);
+    EXPECT_EQ(UndoNames().size(), 1u);
+
+    // Without undo the track is not asked to sweep its sources.
+    keep->PushStateFlags(IPropertySet::State_UndoOff);
+    ASSERT_TRUE(keep->Delete());
+    EXPECT_TRUE(m_sequence->m_items.empty());
+    EXPECT_EQ(m_track->m_sweeps, 1);
+}
+
+TEST_F(MusicClips, ACopyPlaysTheSameSource)
+{
+    CSmartPtr<IZObject> source = Create(ZObjectType_Sound, L"Bass");
+    CSmartPtr<IZObject> clip = Clip(ZObjectType_MusicClip, 0, 0, 1000);
+    Item(clip)->SetSourceID(source->GetGuid());
+    CSmartPtr<IZObject> target = Clip(ZObjectType_MusicClip, 0, 0, 500, L"Target");
+    ASSERT_TRUE(clip->CopyTo(target.Get(), false));
+    EXPECT_EQ(Item(target)->GetSourceID(), source->GetGuid());
+    EXPECT_EQ(target->GetName(), L"Bass");
+    EXPECT_DOUBLE_EQ(Item(target)->GetEndTrimOffset(), 1000);
+}
+
+TEST_F(MusicClips, LoadingAClipWithoutLengthGivesItOneSecond)
+{
+    struct Row
+    {
+        ZObjectType type;
+        double begin, end;
+        bool repaired;
+    } const rows[] = {{ZObjectType_MusicClip, 300, 300, true},     {ZObjectType_MusicClip, 300, 300.5, true},
+                      {ZObjectType_MusicClip, 300, 200, true},     {ZObjectType_MusicClip, 300, 301, false},
+                      {ZObjectType_MusicClipMidi, 300, 300, true}, {ZObjectType_MusicClipMidi, 300, 250, true},
+                      {ZObjectType_MusicClipMidi, 300, 300.5, false}};
+    for (const Row& row : rows)
+    {
+        CSmartPtr<IZObject> clip = Music(row.type, L"Loaded");
+        m_env.m_log.clear();
+        clip->PushStateFlags(IPropertySet::State_Loading);
+        clip->SetValue(musictest::MusicKey("BeginTrimOffset"), za::Variant(row.begin));
+        clip->SetValue(musictest::MusicKey("EndTrimOffset"), za::Variant(row.end));
+        clip->PopStateFlags(IPropertySet::State_Loading);
+        const std::string what = std::to_string(row.begin) + ".." + std::to_string(row.end);
+        EXPECT_DOUBLE_EQ(Item(clip)->GetEndTrimOffset(), row.repaired ? row.begin + 1000 : row.end) << what;
+        if (row.repaired)
+        {
+            EXPECT_EQ(m_env.m_log, (std::vector<std::string>{"The music clip '\\Loaded' has a duration of zero. "
+                                                             "The duration will be set to 1 second."}))
+                << what;
+        }
+        else
+        {
+            EXPECT_TRUE(m_env.m_log.empty()) << what;
+        }
+    }
 }

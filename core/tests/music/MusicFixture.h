@@ -82,6 +82,9 @@ protected:
             line += " " + ktest::Utf8(pParam->m_pObject->GetName());
         if (const auto* pCue = dynamic_cast<const MusicNotify::CueChangedNotifyParam*>(pParam); pCue && pCue->m_pCue)
             line += " " + ktest::Utf8(pCue->m_pCue->GetName());
+        if (const auto* pSeq = dynamic_cast<const MusicNotify::SequenceItemChangedNotifyParam*>(pParam);
+            pSeq && pSeq->m_pItem)
+            line += " " + ktest::Utf8(pSeq->m_pItem->GetName());
         m_music.push_back(line);
     }
     // The object notifications with the name, in order.
