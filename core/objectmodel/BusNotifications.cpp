@@ -50,3 +50,12 @@ void BusNotify::FireBusNotification(IZObject* in_pObject, const ROString& in_nam
     ZObjNotify::ZObjectNotifyParam param(in_name, in_pObject);
     SendBusNote(param);
 }
+
+void BusNotify::FireDuckingNotification(IZObject* in_pBus, const ROString& in_name, const GUID& in_duckedBus)
+{
+    if (!ZObjNotify::CanNotify(in_pBus) || (in_pBus->GetStateFlags() & IPropertySet::State_Loading) != 0)
+        return;
+    BusNotifParam param(in_name, in_pBus);
+    param.m_busId = in_duckedBus;
+    SendBusNote(param);
+}

@@ -18,4 +18,6 @@ void FireAuxBusSendChanged(IZObject* in_pObject, std::uint32_t in_slot, const GU
 void FireReflectionsAuxBusChanged(IZObject* in_pObject, const GUID& in_oldBus);
 // Any notification name with only the object.
 void FireBusNotification(IZObject* in_pObject, const ROString& in_name);
+// A ducking-list event ("DuckingBusAdded", ...) with the ducked bus; nothing while the bus loads.
+void FireDuckingNotification(IZObject* in_pBus, const ROString& in_name, const GUID& in_duckedBus);
 } // namespace BusNotify

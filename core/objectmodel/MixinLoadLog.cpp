@@ -87,3 +87,15 @@ void MixinLoadLog::LogInvalidArgumentUsed(IZObject* in_pObject, const CStdStr<wc
     if (Logger())
         Add("InvalidArgumentUsed", {TypeOf(in_pObject), ObjectOf(in_pObject), Text(in_groupName)});
 }
+
+void MixinLoadLog::LogNonExistingDuckedBus(IZObject* in_pBus, const CStdStr<wchar_t>& in_duckedName)
+{
+    if (Logger())
+        Add("NonExistingDuckedBus", {ObjectOf(in_pBus), Text(in_duckedName)});
+}
+
+void MixinLoadLog::LogAudioDeviceNotFound(IZObject* in_pBus, const CStdStr<wchar_t>& in_deviceName)
+{
+    if (Logger())
+        Add("AudioDeviceNotFound", {ObjectOf(in_pBus), Text(in_deviceName)});
+}

@@ -30,4 +30,8 @@ void LogOutputBusNotFound(IZObject* in_pObject, const GUID& in_platform);
 void LogObjectRepaired(const char* in_szId, IZObject* in_pObject);
 // "InvalidArgumentUsed": the object used a switch or state group that no longer exists.
 void LogInvalidArgumentUsed(IZObject* in_pObject, const CStdStr<wchar_t>& in_groupName);
+// "NonExistingDuckedBus": the bus's ducking list named a bus that does not exist.
+void LogNonExistingDuckedBus(IZObject* in_pBus, const CStdStr<wchar_t>& in_duckedName);
+// "AudioDeviceNotFound": the bus's audio device does not exist (the System device replaces it).
+void LogAudioDeviceNotFound(IZObject* in_pBus, const CStdStr<wchar_t>& in_deviceName);
 } // namespace MixinLoadLog

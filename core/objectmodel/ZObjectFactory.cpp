@@ -12,6 +12,8 @@
 #include "core/objects/containers/ZLayerAssoc.h"
 #include "core/objects/containers/ZLayerContainer.h"
 #include "core/objects/associations/ZObjectSettingAssoc.h"
+#include "core/objects/busses/ZAuxBus.h"
+#include "core/objects/busses/ZBus.h"
 #include "core/objects/containers/ZRndSeqContainer.h"
 #include "core/objects/containers/ZSwitchContainer.h"
 #include "core/objects/controlsurface/ZControlSurfaceBinding.h"
@@ -244,6 +246,11 @@ IZObject* ZObjectFactory::CreateObject(ZObjectType in_type, std::uint32_t in_cre
         return new ZEffectPlugin(in_creationFlags);
     case ZObjectType_AudioDevice:
         return new ZAudioDevicePlugin(in_creationFlags);
+    // Busses.
+    case ZObjectType_Bus:
+        return new ZBus(in_creationFlags);
+    case ZObjectType_AuxBus:
+        return new ZAuxBus(in_creationFlags);
     // Conversion settings and their plug-ins.
     case ZObjectType_Conversion:
         return new ZConversion(in_creationFlags);

@@ -97,6 +97,10 @@ public:
     // column where the text has them. Success, Failed, LoadDeclined and unknown values give
     // "Unknown error.".
     static CStdStr<wchar_t> GetOperationErrorMsg(ProjectManagerResult in_result, const LoadErrorDetails* in_pDetails);
+    // Fills the bus's "AudioDevice" reference of the platform (null: the shared one) unless its
+    // target is live: a reference to a missing device is cleared, then the first audio device
+    // whose plug-in class id is in_pluginId x 65536 + 7 becomes its target (none: left empty).
+    static void AssignAudioDeviceRefToBus(IZObject* in_pBus, std::uint32_t in_pluginId, const GUID& in_platform);
     // The text of a whole operation: with no per-file failure the text of in_result alone, else
     // the operation's header and one line per file in path order (in_result is then not used).
     static CStdStr<wchar_t> GetOperationErrorMsg(Operation in_operation, ProjectManagerResult in_result,

@@ -15,6 +15,9 @@
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/ZObjNotify.h"
+#include "core/objects/busses/BusHelpers.h"
+#include "core/objects/busses/IZBus.h"
+#include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/ZObjectContainerIterator.h"
 #include "core/repository/helpers/ClassInformationTable.h"
 #include "core/repository/helpers/ObjectName.h"
@@ -26,6 +29,7 @@
 #include "core/services/IPresetManager.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
+#include "core/services/globals/GlobalNames.h"
 #include "core/services/notifications/NotifyChannels.h"
 
 namespace
@@ -214,10 +218,32 @@ void DataManager::StartTracking()
         pNotify->Register(ZObjNotify::Channel(), NotifyHandler(this, &DataManager::OnObjectNotification));
 }
 
-void DataManager::OnObjectNotification(CNotifyItemBase*)
+void DataManager::OnObjectNotification(CNotifyItemBase* in_pItem)
 {
-    // The cleaning of ducking entries, switch and state assignments and association entries
-    // belongs to the bus, game-sync and association classes, which are not built yet.
+    // The cleaning of switch and state assignments and association entries belongs to the
+    // game-sync and association classes, which are not built yet.
+    static const ROString s_preDestroy("PreDestroy");
+    const auto* pParam = in_pItem ? dynamic_cast<const ZObjNotify::ZObjectNotifyParam*>(in_pItem->GetPayload()) : nullptr;
+    if (!pParam || !pParam->m_pObject || !(in_pItem->GetName() == s_preDestroy))
+        return;
+    IZObject* pObject = pParam->m_pObject;
+    if (pObject->GetType() != ZObjectType_Bus)
+        return;
+    // A deleted bus leaves no ducking entry behind: neither in the busses ducking it nor its own.
+    const CSmartPtr<IZObject> hold(pObject);
+    GlobalProps::AddToInt32(GlobalPropNames::LockUIUpdate, 1);
+    const GUID deleted = pObject->GetGuid();
+    for (IZObject* pDucking : BusHelpers::GetBussesWithDuckedBus(deleted))
+        if (auto* pBus = dynamic_cast<IZBus*>(pDucking))
+            pBus->RemoveDuckedBus(deleted);
+    if (auto* pBus = dynamic_cast<IZBus*>(pObject))
+    {
+        std::vector<GUID> own;
+        pBus->GetDuckedBusses(own);
+        for (const GUID& ducked : own)
+            pBus->RemoveDuckedBus(ducked);
+    }
+    GlobalProps::AddToInt32(GlobalPropNames::LockUIUpdate, -1);
 }
 
 void DataManager::Clear()

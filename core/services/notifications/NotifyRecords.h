@@ -323,6 +323,8 @@ class BusNotifParam : public ZObjNotify::ZObjectNotifyParam
 {
 public:
     using ZObjNotify::ZObjectNotifyParam::ZObjectNotifyParam;
+    // The ducked bus.
+    DV::ZorrinAuthoringAPI::DvGuid m_busId{};
 };
 // "ObjectRoutingChanged": the bus the object routed to before the change.
 class BusNotifRoutingChangedParam : public ZObjNotify::ZObjectNotifyParam

@@ -46,9 +46,10 @@ int EffectSlotOf(const std::array<ROString, 4>& in_names, const ROString& in_nam
     return -1;
 }
 
-bool IsEffectBus(const IZObject& in_object)
+// Only a bus (not an auxiliary bus) tells its mixing changed when its rack or mixer changes.
+bool IsMixingEffectBus(const IZObject& in_object)
 {
-    return in_object.GetType() == ZObjectType_Bus || in_object.GetType() == ZObjectType_AuxBus;
+    return in_object.GetType() == ZObjectType_Bus;
 }
 
 GUID EffectPlatform()
@@ -177,13 +178,13 @@ void EffectAwareCore::OnReferenceChanged(IZObject& io_self, const PropertyDescri
         if (effect && !effect->IsReferenceable())
             InvalidateEffectMedia(effect.Get());
         ZObjNotify::FireEffectChanged(&io_self, {in_new});
-        if (IsEffectBus(io_self))
+        if (IsMixingEffectBus(io_self))
             BusNotify::FireBusNotification(&io_self, BusNotify::rosIsMixingChanged);
         else if (KernelSeam<IEditingQueries>::Get().IsObjectRootOfRenderedEffect(&io_self, in_key.name))
             InvalidateEffectMedia(&io_self);
         NotifyHelper::FireCacheChanged();
     }
-    else if (in_key.name == EN().mixer && IsEffectBus(io_self))
+    else if (in_key.name == EN().mixer && IsMixingEffectBus(io_self))
     {
         BusNotify::FireBusNotification(&io_self, BusNotify::rosIsMixingChanged);
     }
