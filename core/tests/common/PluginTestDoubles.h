@@ -23,6 +23,7 @@
 #include "core/objectmodel/IStateAware.h"
 #include "core/objectmodel/MediaAnswers.h"
 #include "core/objectmodel/ZObjectBase.h"
+#include "core/objects/plugins/IZPluginInnerObject.h"
 #include "core/objects/plugins/ZPlugin.h"
 #include "core/services/plugins/IPluginLibrary.h"
 #include "core/services/plugins/IPluginPlatforms.h"
@@ -305,4 +306,32 @@ protected:
 private:
     ZObjectType m_type;
 };
+
+// A plug-in inner object that counts the copies made of it (set s_copies to 0 before counting).
+class CountingInnerObject final : public ZObjectBase<IZPluginInnerObject, 1>
+{
+public:
+    CountingInnerObject() : ZObjectBase<IZPluginInnerObject, 1>(nullptr, 0) {}
+    using ZObjectBase<IZPluginInnerObject, 1>::GetValue;
+    using ZObjectBase<IZPluginInnerObject, 1>::SetValue;
+    ZObjectType GetType() const override { return ZObjectType_PluginInnerObject; }
+    IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_None; }
+    CStdStr<wchar_t> GetTypeName() const override { return L"PluginInnerObject"; }
+    bool InitPlugin(const std::uint32_t&, const CStdStr<wchar_t>&) override { return true; }
+    std::uint32_t GetClassID() const override { return 0xFFFFFFFFu; }
+    CStdStr<wchar_t> GetPluginName() const override { return {}; }
+    bool GetValue(const DvPluginGuid&, const ROString&, za::Variant&) override { return false; }
+    bool SetValue(const DvPluginGuid&, const ROString&, const za::Variant&) override { return false; }
+    bool PropertyHasParamControl(const ROString&) override { return false; }
+    const DvPluginGuid& GetID() override { return GetGuid(); }
+    IPluginHostObjectStore* GetObjectStore() override { return nullptr; }
+    IPluginHostObjectMedia* GetObjectMedia() override { return nullptr; }
+    bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override
+    {
+        ++s_copies;
+        return ZObjectBase<IZPluginInnerObject, 1>::CopyTo(in_pTarget, in_bWithChildren);
+    }
+    static inline int s_copies = 0;
+};
+
 } // namespace pltest

@@ -49,32 +49,6 @@ public:
     std::vector<std::string> m_files;
 };
 
-// A plug-in inner object.
-class TestInner final : public ZObjectBase<IZPluginInnerObject, 1>
-{
-public:
-    TestInner() : ZObjectBase<IZPluginInnerObject, 1>(nullptr, 0) {}
-    using ZObjectBase<IZPluginInnerObject, 1>::GetValue;
-    using ZObjectBase<IZPluginInnerObject, 1>::SetValue;
-    ZObjectType GetType() const override { return ZObjectType_PluginInnerObject; }
-    IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_None; }
-    CStdStr<wchar_t> GetTypeName() const override { return L"PluginInnerObject"; }
-    bool InitPlugin(const std::uint32_t&, const CStdStr<wchar_t>&) override { return true; }
-    std::uint32_t GetClassID() const override { return 0xFFFFFFFFu; }
-    CStdStr<wchar_t> GetPluginName() const override { return {}; }
-    bool GetValue(const DvPluginGuid&, const ROString&, za::Variant&) override { return false; }
-    bool SetValue(const DvPluginGuid&, const ROString&, const za::Variant&) override { return false; }
-    bool PropertyHasParamControl(const ROString&) override { return false; }
-    const DvPluginGuid& GetID() override { return GetGuid(); }
-    IPluginHostObjectStore* GetObjectStore() override { return nullptr; }
-    IPluginHostObjectMedia* GetObjectMedia() override { return nullptr; }
-    bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override
-    {
-        ++s_copies;
-        return ZObjectBase<IZPluginInnerObject, 1>::CopyTo(in_pTarget, in_bWithChildren);
-    }
-    static inline int s_copies = 0;
-};
 
 class PluginHost : public ktest::KernelFixture
 {
@@ -390,7 +364,7 @@ TEST_F(PluginHost, ThePluginNameIsTheOneTheObjectHolds)
 TEST_F(PluginHost, InnerObjectsAppendedPastTheEndTellThePluginTheirIndexAlsoWhenUndone)
 {
     CSmartPtr<TestPluginObject> echo = MakePlugin(L"Echo");
-    CSmartPtr<TestInner> band = Make<TestInner>(L"Band");
+    CSmartPtr<pltest::CountingInnerObject> band = Make<pltest::CountingInnerObject>(L"Band");
     Calls().clear();
     EXPECT_TRUE(echo->InsertObjectAt(ROString("Bands"), 5, band.Get()));
     EXPECT_EQ(Calls(), std::vector<std::string>{"InnerObject 0 0"});
@@ -412,10 +386,10 @@ TEST_F(PluginHost, CopyingCopiesEachInnerObjectOnce)
     CSmartPtr<TestPluginObject> source = MakePlugin(L"Source");
     CSmartPtr<TestPluginObject> target = MakePlugin(L"Target");
     for (const wchar_t* pszName : {L"Low", L"High"})
-        source->InsertObjectAt(ROString("Bands"), 0xFFFFFFFFu, Make<TestInner>(pszName).Get());
-    TestInner::s_copies = 0;
+        source->InsertObjectAt(ROString("Bands"), 0xFFFFFFFFu, Make<pltest::CountingInnerObject>(pszName).Get());
+    pltest::CountingInnerObject::s_copies = 0;
     ASSERT_TRUE(source->CopyTo(target.Get(), false));
-    EXPECT_EQ(TestInner::s_copies, 2);
+    EXPECT_EQ(pltest::CountingInnerObject::s_copies, 2);
 }
 
 TEST_F(PluginHost, AContainerPluginOfTheLoaderHearsOfChangesThroughItsTables)

@@ -19,33 +19,6 @@ const std::uint32_t kSrcNoise = 10u * 65536u + 64u * 16u + 2u;
 const std::uint32_t kSrcMissing = 99u * 65536u + 64u * 16u + 2u;
 const ROString kSrcPitch("Pitch");
 
-// An inner object that counts the copies made of it.
-class SourceTestInner final : public ZObjectBase<IZPluginInnerObject, 1>
-{
-public:
-    SourceTestInner() : ZObjectBase<IZPluginInnerObject, 1>(nullptr, 0) {}
-    using ZObjectBase<IZPluginInnerObject, 1>::GetValue;
-    using ZObjectBase<IZPluginInnerObject, 1>::SetValue;
-    ZObjectType GetType() const override { return ZObjectType_PluginInnerObject; }
-    IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_None; }
-    CStdStr<wchar_t> GetTypeName() const override { return L"PluginInnerObject"; }
-    bool InitPlugin(const std::uint32_t&, const CStdStr<wchar_t>&) override { return true; }
-    std::uint32_t GetClassID() const override { return 0xFFFFFFFFu; }
-    CStdStr<wchar_t> GetPluginName() const override { return {}; }
-    bool GetValue(const DvPluginGuid&, const ROString&, za::Variant&) override { return false; }
-    bool SetValue(const DvPluginGuid&, const ROString&, const za::Variant&) override { return false; }
-    bool PropertyHasParamControl(const ROString&) override { return false; }
-    const DvPluginGuid& GetID() override { return GetGuid(); }
-    IPluginHostObjectStore* GetObjectStore() override { return nullptr; }
-    IPluginHostObjectMedia* GetObjectMedia() override { return nullptr; }
-    bool CopyTo(IZObject* in_pTarget, bool in_bWithChildren) override
-    {
-        ++s_copies;
-        return ZObjectBase<IZPluginInnerObject, 1>::CopyTo(in_pTarget, in_bWithChildren);
-    }
-    static inline int s_copies = 0;
-};
-
 class SourcePlugins : public ktest::KernelFixture
 {
 protected:
@@ -156,10 +129,10 @@ TEST_F(SourcePlugins, ACopyCarriesLanguageControlsStatesAndInnerObjectsAndIsNotA
     ASSERT_TRUE(source->AddParamControl(kSrcPitch, dynamic_cast<IZParamControl*>(control.Get())));
     for (const wchar_t* pszName : {L"Low", L"High"})
     {
-        CSmartPtr<SourceTestInner> inner = Make<SourceTestInner>(pszName);
+        CSmartPtr<pltest::CountingInnerObject> inner = Make<pltest::CountingInnerObject>(pszName);
         ASSERT_TRUE(source->InsertObjectAt(ROString("Bands"), 0xFFFFFFFFu, inner.Get()));
     }
-    SourceTestInner::s_copies = 0;
+    pltest::CountingInnerObject::s_copies = 0;
     m_notes.clear();
 
     CSmartPtr<ZSourcePlugin> target = Source(L"Copy");
@@ -178,7 +151,7 @@ TEST_F(SourcePlugins, ACopyCarriesLanguageControlsStatesAndInnerObjectsAndIsNotA
     std::vector<GUID> controls;
     target->GetAllParamControls(controls);
     EXPECT_EQ(controls.size(), 1u);
-    EXPECT_EQ(SourceTestInner::s_copies, 2);
+    EXPECT_EQ(pltest::CountingInnerObject::s_copies, 2);
     EXPECT_EQ(std::count_if(m_notes.begin(), m_notes.end(),
                             [](const std::string& in_note)
                             { return in_note.find("PluginCreated") != std::string::npos; }),
