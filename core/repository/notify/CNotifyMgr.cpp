@@ -213,10 +213,13 @@ std::size_t CNotifyMgr::GetQueuedCount()
 
 void CNotifyMgr::ProcessPending()
 {
+    // Flushed even when a flush is marked as scheduled: a poster on another thread marks it before
+    // it learns that no main-thread runner took the flush, and a post from this thread in that
+    // window would otherwise wait for a later pass. A flush that does run later finds the queue empty.
     bool bQueuedWaiting = false;
     {
         std::lock_guard<std::mutex> lock(m_queueLock);
-        bQueuedWaiting = !m_queued.empty() && !m_bFlushScheduled;
+        bQueuedWaiting = !m_queued.empty();
     }
     if (bQueuedWaiting)
         FlushQueue();

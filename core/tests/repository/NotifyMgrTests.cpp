@@ -192,6 +192,20 @@ TEST_F(Notifications, QueuedPostsAreDeliveredOnALaterTurnAndCanBeCancelled)
     EXPECT_EQ(m_pMgr->GetQueuedCount(), 0u);
 }
 
+// A flush handed to the main loop may not have run when the loop's pending pass comes (another
+// thread marks the flush before it learns whether the loop took it): the pass delivers the queue,
+// and the flush that runs afterwards finds nothing left.
+TEST_F(Notifications, APendingPassDeliversQueuedPostsBeforeTheirScheduledFlushRuns)
+{
+    NotifyListener listener(m_journal, "h");
+    m_pMgr->Register(kA, listener.Handler());
+    m_pMgr->PostDeferred(kA, new Payload("Early"), 0, false);
+    m_pMgr->ProcessPending();
+    EXPECT_EQ(m_journal, (std::vector<std::string>{"h:ChannelA/Early"}));
+    Pump();
+    EXPECT_EQ(m_journal, (std::vector<std::string>{"h:ChannelA/Early"}));
+}
+
 TEST_F(Notifications, AWorkerWaitsUntilTheMainThreadDelivered)
 {
     NotifyListener listener(m_journal, "h");
