@@ -20,6 +20,7 @@
 #include "persist/handlers/ControlSurfaceBindingGroupPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingPersistHandler.h"
 #include "persist/handlers/ControlSurfaceSessionPersistHandler.h"
+#include "persist/handlers/ConversionPersistHandler.h"
 #include "persist/handlers/ConversionPluginPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
 #include "persist/handlers/CustomStatePersistHandler.h"
@@ -163,6 +164,7 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new SourcePluginPersistHandler());
     m_ownedHandlers.push_back(new PluginInnerObjectPersistHandler());
     m_ownedHandlers.push_back(new ConversionPluginPersistHandler());
+    m_ownedHandlers.push_back(new ConversionPersistHandler());
 }
 
 bool PersistService::Init()

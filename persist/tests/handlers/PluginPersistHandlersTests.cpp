@@ -19,6 +19,7 @@
 #include "core/project/ProjectPlatforms.h"
 #include "core/tests/common/PluginBridgeDoubles.h"
 #include "persist/handlers/AudioDevicePersistHandler.h"
+#include "persist/handlers/ConversionPersistHandler.h"
 #include "persist/handlers/ConversionPluginPersistHandler.h"
 #include "persist/handlers/EffectPersistHandler.h"
 #include "persist/handlers/PluginInnerObjectPersistHandler.h"
@@ -35,12 +36,14 @@ class PluginHandlersTest : public otest::ObjectHandlersTest
 protected:
     PluginHandlersTest()
     {
-        UseClasses({L"Effect", L"AudioDevice", L"SourcePlugin", L"PluginInnerObject", L"ConversionPlugin"});
+        UseClasses({L"Effect", L"AudioDevice", L"SourcePlugin", L"PluginInnerObject", L"ConversionPlugin",
+                    L"Conversion"});
         m_scope.Add(new EffectPersistHandler());
         m_scope.Add(new AudioDevicePersistHandler());
         m_scope.Add(new SourcePluginPersistHandler());
         m_scope.Add(new PluginInnerObjectPersistHandler());
         m_scope.Add(new ConversionPluginPersistHandler());
+        m_scope.Add(new ConversionPersistHandler());
         m_scope.Add(new StateInfoPersistHandler());
     }
     // An element of that name with the common attributes, the given ones and the content.
@@ -229,4 +232,110 @@ TEST_F(PluginHandlersTest, ASourcePluginWithAnEmptyLanguageLoadsAndKeepsItsOwn)
     const std::string saved = ExpectStable("SourcePlugin", dynamic_cast<IZObject*>(loaded.Get()));
     EXPECT_NE(std::string::npos, saved.find("<Language>SFX</Language>")) << saved;
     EXPECT_EQ(std::string::npos, saved.find("PluginType")) << saved;
+}
+
+namespace
+{
+const char* const kConversionId = "{0000C100-0000-0000-0000-000000000000}";
+
+std::string ConversionInfo(const char* in_szPlatform, std::uint32_t in_uGuid, const char* in_szName)
+{
+    const std::string platform = in_szPlatform ? std::string(" Platform=\"") + in_szPlatform + "\"" : std::string();
+    char guid[64];
+    std::snprintf(guid, sizeof(guid), "{%08X-0000-0000-0000-000000000000}", in_uGuid);
+    return "<ConversionPluginInfo" + platform + "><ConversionPlugin Name=\"" + in_szName + "\" ID=\"" + guid +
+           "\" PluginName=\"" + in_szName + "\" CompanyID=\"0\" PluginID=\"4\"/></ConversionPluginInfo>";
+}
+
+std::string ConversionXml(const std::string& in_entries)
+{
+    return std::string("<Conversion Name=\"Conv\" ID=\"") + kConversionId + "\" ShortID=\"100\"><ConversionPluginInfoList>" +
+           in_entries + "</ConversionPluginInfoList></Conversion>";
+}
+} // namespace
+
+TEST_F(PluginHandlersTest, ConversionPlatformNamesFindTheirPlatformsAndBasePlatformsGiveEachItsOwnPlugin)
+{
+    CSmartPtr<IPersistable> loaded = Load(
+        "Conversion", ConversionXml(ConversionInfo("windows", 0xC201, "ForWindows") +
+                                    ConversionInfo("PS5", 0xC202, "ForPS5") + ConversionInfo("LINKED", 0xC203, "Lost1") +
+                                    ConversionInfo("NotApplicable", 0xC204, "Lost2") +
+                                    ConversionInfo("Nowhere", 0xC205, "Lost3")));
+    auto* pConversion = dynamic_cast<IZConversionSettings*>(loaded.Get());
+    ASSERT_NE(nullptr, pConversion);
+    const auto plugin = [&](const GUID& in_platform) {
+        const CSmartPtr<IZConversionPlugin> p = pConversion->GetConversionPlugin(in_platform);
+        return p ? htest::Narrow(p->GetName()) : std::string("none");
+    };
+    EXPECT_EQ("ForWindows", plugin(m_windows)) << "platform names match ignoring case";
+    EXPECT_EQ("ForPS5", plugin(m_left));
+    EXPECT_EQ("ForPS5", plugin(m_right));
+    EXPECT_NE(pConversion->GetConversionPlugin(m_left).Get(), pConversion->GetConversionPlugin(m_right).Get())
+        << "each platform owns its plug-in object";
+    EXPECT_EQ((std::vector<std::string>{"LINKED", "NotApplicable", "Nowhere"}), m_log.m_unknown);
+    EXPECT_EQ(2u, m_log.m_baseUsed.size());
+
+    // Entries follow the GUID order of the platforms.
+    std::vector<std::string> expected;
+    for (const auto& [platform, entry] : pConversion->GetConversionPlugins())
+        expected.push_back(htest::Narrow(Platforms::GetPlatformName(platform)));
+    const std::string saved = ExpectStableReleased("Conversion", loaded);
+    std::vector<std::string> written;
+    for (std::size_t at = saved.find("Platform=\""); at != std::string::npos; at = saved.find("Platform=\"", at + 1))
+        written.push_back(saved.substr(at + 10, saved.find('"', at + 10) - at - 10));
+    EXPECT_EQ(expected, written) << saved;
+    EXPECT_EQ(3u, written.size()) << saved;
+}
+
+TEST_F(PluginHandlersTest, TheSharedConversionPluginIsReadButNeverWritten)
+{
+    for (const char* platform : std::initializer_list<const char*>{"Linked", "", nullptr})
+    {
+        SCOPED_TRACE(platform ? platform : "(absent)");
+        const CSmartPtr<IPersistable> loaded = Load("Conversion", ConversionXml(ConversionInfo(platform, 0xC201, "Shared")));
+        auto* pConversion = dynamic_cast<IZConversionSettings*>(loaded.Get());
+        ASSERT_NE(nullptr, pConversion);
+        EXPECT_TRUE(m_log.m_unknown.empty());
+        const std::string saved = Save("Conversion", loaded.Get());
+        EXPECT_EQ(std::string::npos, saved.find("Platform=\"Linked\"")) << saved;
+        EXPECT_EQ(std::string::npos, saved.find("Platform=\"\"")) << saved;
+        pConversion->Delete();
+    }
+}
+
+TEST_F(PluginHandlersTest, ConversionSettingsWithoutPlatformPluginsWriteAnEmptyList)
+{
+    auto bare = otest::MakeObject<IZConversionSettings>(ZObjectType_Conversion);
+    bare->SetName(L"Conv");
+    EXPECT_NE(std::string::npos, Save("Conversion", bare.Get()).find("<ConversionPluginInfoList/>"));
+    const CSmartPtr<IPersistable> loaded = Load(
+        "Conversion", std::string("<Conversion Name=\"Conv\" ID=\"") + kConversionId +
+                          "\"><ConversionPluginInfoList/><Comment>after</Comment></Conversion>");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(CStdStr<wchar_t>(L"after"), dynamic_cast<IZObject*>(loaded.Get())->GetNotes());
+    Delete(loaded.Get());
+}
+
+TEST_F(PluginHandlersTest, APlatformTheProjectNoLongerHasIsNotWritten)
+{
+    const CSmartPtr<IPersistable> loaded = Load(
+        "Conversion", ConversionXml(ConversionInfo("Windows", 0xC201, "W") + ConversionInfo("Right", 0xC202, "R")));
+    ASSERT_TRUE(loaded);
+    m_project.RemovePlatform(m_right);
+    const std::string saved = Save("Conversion", loaded.Get());
+    EXPECT_NE(std::string::npos, saved.find("Platform=\"Windows\"")) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("Name=\"R\"")) << saved;
+    Delete(loaded.Get());
+}
+
+TEST_F(PluginHandlersTest, AConversionEntryOfAnotherKindOrWithoutHandlerFails)
+{
+    Load("Conversion",
+         ConversionXml("<ConversionPluginInfo Platform=\"Windows\"><Nothing/></ConversionPluginInfo>"),
+         PersistResult::UnknownElement);
+    Load("Conversion",
+         ConversionXml("<ConversionPluginInfo Platform=\"Windows\"><Effect Name=\"E\" "
+                       "ID=\"{0000C201-0000-0000-0000-000000000000}\" CompanyID=\"1\" PluginID=\"1\"/>"
+                       "</ConversionPluginInfo>"),
+         PersistResult::InvalidObject);
 }
