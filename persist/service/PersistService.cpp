@@ -47,6 +47,7 @@
 #include "persist/handlers/PannerPersistHandler.h"
 #include "persist/handlers/PlaybenchSessionPersistHandler.h"
 #include "persist/handlers/PluginInnerObjectPersistHandler.h"
+#include "persist/handlers/PluginMediaSourcePersistHandler.h"
 #include "persist/handlers/PositionPersistHandler.h"
 #include "persist/handlers/PositioningInfoPersistHandler.h"
 #include "persist/handlers/ProjectPersistHandler.h"
@@ -165,6 +166,7 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new PluginInnerObjectPersistHandler());
     m_ownedHandlers.push_back(new ConversionPluginPersistHandler());
     m_ownedHandlers.push_back(new ConversionPersistHandler());
+    m_ownedHandlers.push_back(new PluginMediaSourcePersistHandler());
 }
 
 bool PersistService::Init()

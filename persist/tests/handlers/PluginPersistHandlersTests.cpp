@@ -23,6 +23,7 @@
 #include "persist/handlers/ConversionPluginPersistHandler.h"
 #include "persist/handlers/EffectPersistHandler.h"
 #include "persist/handlers/PluginInnerObjectPersistHandler.h"
+#include "persist/handlers/PluginMediaSourcePersistHandler.h"
 #include "persist/handlers/SourcePluginPersistHandler.h"
 #include "persist/handlers/StateInfoPersistHandler.h"
 
@@ -37,13 +38,14 @@ protected:
     PluginHandlersTest()
     {
         UseClasses({L"Effect", L"AudioDevice", L"SourcePlugin", L"PluginInnerObject", L"ConversionPlugin",
-                    L"Conversion"});
+                    L"Conversion", L"PluginMediaSource"});
         m_scope.Add(new EffectPersistHandler());
         m_scope.Add(new AudioDevicePersistHandler());
         m_scope.Add(new SourcePluginPersistHandler());
         m_scope.Add(new PluginInnerObjectPersistHandler());
         m_scope.Add(new ConversionPluginPersistHandler());
         m_scope.Add(new ConversionPersistHandler());
+        m_scope.Add(new PluginMediaSourcePersistHandler());
         m_scope.Add(new StateInfoPersistHandler());
     }
     // An element of that name with the common attributes, the given ones and the content.
@@ -338,4 +340,61 @@ TEST_F(PluginHandlersTest, AConversionEntryOfAnotherKindOrWithoutHandlerFails)
                        "ID=\"{0000C201-0000-0000-0000-000000000000}\" CompanyID=\"1\" PluginID=\"1\"/>"
                        "</ConversionPluginInfo>"),
          PersistResult::InvalidObject);
+}
+
+namespace
+{
+std::string MediaSourceXml(const std::string& in_content)
+{
+    return std::string("<PluginMediaSource Name=\"M\" ID=\"{0000F100-0000-0000-0000-000000000000}\">") + in_content +
+           "</PluginMediaSource>";
+}
+} // namespace
+
+TEST_F(PluginHandlersTest, ParentPluginIdTakesLeadingDigitsAndRefusesTheRest)
+{
+    const struct
+    {
+        const char* text;
+        PersistResult result;
+        std::uint32_t id;
+    } cases[] = {
+        {"7x", PersistResult::Ok, 7},
+        {"4294967295", PersistResult::Ok, 4294967295u},
+        {"x7", PersistResult::Failed, 0},
+        {"", PersistResult::Failed, 0},
+        {"-1", PersistResult::Failed, 0},
+        {"4294967296", PersistResult::Failed, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const CSmartPtr<IPersistable> loaded =
+            Load("PluginMediaSource", MediaSourceXml(std::string("<ParentPluginID>") + c.text + "</ParentPluginID>"),
+                 c.result);
+        if (c.result != PersistResult::Ok)
+            continue;
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(c.id, dynamic_cast<IZPluginMediaSource*>(loaded.Get())->GetLanguageID());
+        Delete(loaded.Get());
+    }
+}
+
+TEST_F(PluginHandlersTest, APluginMediaSourceKeepsItsParentAndMediaIdsButWritesNoComment)
+{
+    const CSmartPtr<IPersistable> loaded =
+        Load("PluginMediaSource",
+             MediaSourceXml("<Comment>dropped</Comment><ParentPluginID>459779</ParentPluginID>"
+                            "<MediaIDList><MediaID ID=\"10\"/><MediaID Platform=\"Right\" ID=\"20\"/></MediaIDList>"));
+    auto* pSource = dynamic_cast<IZPluginMediaSource*>(loaded.Get());
+    ASSERT_NE(nullptr, pSource);
+    EXPECT_EQ(10u, pSource->GetMediaId(GUID{}));
+    EXPECT_EQ(20u, pSource->GetMediaId(m_right));
+    pSource->SetNotes(L"a note");
+    const std::string saved = ExpectStable("PluginMediaSource", pSource);
+    EXPECT_EQ(std::string::npos, saved.find("Comment")) << saved;
+    EXPECT_NE(std::string::npos,
+              saved.find("<ParentPluginID>459779</ParentPluginID>\n\t<MediaIDList>\n\t\t<MediaID ID=\"10\"/>\n"
+                         "\t\t<MediaID Platform=\"Right\" ID=\"20\"/>\n\t</MediaIDList>"))
+        << saved;
 }
