@@ -186,6 +186,19 @@ TEST_F(PluginHandlersTest, WithoutThePluginEveryTopLevelNodeOfItsDataComesBack)
         << saved;
 }
 
+TEST_F(PluginHandlersTest, PluginDataNeverSubstitutesEntitiesFromFiles)
+{
+    zatest::TempDir dir;
+    const std::string secret = dir.Sub("secret.txt");
+    ptest::WriteFile(secret, "SECRET");
+    const CSmartPtr<IPersistable> loaded =
+        Load("Effect", "<!DOCTYPE Effect [<!ENTITY ext SYSTEM \"file://" + secret + "\">]>" +
+                           Element("Effect", "CompanyID=\"64\" PluginID=\"99\"", "<PluginData><A>&ext;</A></PluginData>"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(std::string::npos, Save("Effect", loaded.Get()).find("SECRET"));
+    Delete(loaded.Get());
+}
+
 TEST_F(PluginHandlersTest, EmptyOrAbsentPluginDataWritesNone)
 {
     for (const char* content : {"", "<PluginData/>", "<PluginData></PluginData>"})
