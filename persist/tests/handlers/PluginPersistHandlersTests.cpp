@@ -229,6 +229,15 @@ TEST_F(PluginHandlersTest, AnInstalledPluginReadsFromItsFirstNodeAndWritesInside
     // Below "PluginData" the block carries only its own indentation.
     EXPECT_NE(std::string::npos, saved.find("<Comment>c</Comment>\n\t<PluginData>\n\t<Recorded/>\n</PluginData>\n"))
         << saved;
+
+    registry.m_script->calls.clear();
+    const CSmartPtr<IPersistable> empty =
+        Load("Effect", Element("Effect", "CompanyID=\"64\" PluginID=\"7\"", "<PluginData/>"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(calls.end(), std::find_if(calls.begin(), calls.end(), [](const std::string& in_call) {
+                  return in_call.rfind("Load", 0) == 0;
+              })) << "an empty element hands nothing to the plug-in";
+    Delete(empty.Get());
 }
 
 TEST_F(PluginHandlersTest, ASourcePluginWithAnEmptyLanguageLoadsAndKeepsItsOwn)
