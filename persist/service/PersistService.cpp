@@ -14,14 +14,18 @@
 #include "persist/handlers/ArgumentPersistHandler.h"
 #include "persist/handlers/ArgumentValuePersistHandler.h"
 #include "persist/handlers/AttenuationPersistHandler.h"
+#include "persist/handlers/AudioDevicePersistHandler.h"
 #include "persist/handlers/AudioFileSourcePersistHandler.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingGroupPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingPersistHandler.h"
 #include "persist/handlers/ControlSurfaceSessionPersistHandler.h"
+#include "persist/handlers/ConversionPersistHandler.h"
+#include "persist/handlers/ConversionPluginPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
 #include "persist/handlers/CustomStatePersistHandler.h"
 #include "persist/handlers/DialogueEventPersistHandler.h"
+#include "persist/handlers/EffectPersistHandler.h"
 #include "persist/handlers/EventActionExceptionPersistHandler.h"
 #include "persist/handlers/EventPersistHandler.h"
 #include "persist/handlers/ExternalSourcePersistHandler.h"
@@ -35,13 +39,20 @@
 #include "persist/handlers/ModulatorEnvelopePersistHandler.h"
 #include "persist/handlers/ModulatorLfoPersistHandler.h"
 #include "persist/handlers/ModulatorTimePersistHandler.h"
+#include "persist/handlers/MusicClipMidiPersistHandler.h"
+#include "persist/handlers/MusicClipPersistHandler.h"
+#include "persist/handlers/MusicFadePersistHandler.h"
 #include "persist/handlers/MusicStingerListPersistHandler.h"
 #include "persist/handlers/MusicStingerPersistHandler.h"
 #include "persist/handlers/MusicSwitchContainerPersistHandler.h"
+#include "persist/handlers/MusicTrackPersistHandler.h"
+#include "persist/handlers/MusicTrackSequencePersistHandler.h"
 #include "persist/handlers/MusicTransitionListPersistHandler.h"
 #include "persist/handlers/MusicTransitionPersistHandler.h"
 #include "persist/handlers/PannerPersistHandler.h"
 #include "persist/handlers/PlaybenchSessionPersistHandler.h"
+#include "persist/handlers/PluginInnerObjectPersistHandler.h"
+#include "persist/handlers/PluginMediaSourcePersistHandler.h"
 #include "persist/handlers/PositionPersistHandler.h"
 #include "persist/handlers/PositioningInfoPersistHandler.h"
 #include "persist/handlers/ProjectPersistHandler.h"
@@ -53,6 +64,7 @@
 #include "persist/handlers/SearchCriteriaPersistHandler.h"
 #include "persist/handlers/SoundBankPersistHandler.h"
 #include "persist/handlers/SoundPersistHandler.h"
+#include "persist/handlers/SourcePluginPersistHandler.h"
 #include "persist/handlers/StateGroupPersistHandler.h"
 #include "persist/handlers/StateInfoPersistHandler.h"
 #include "persist/handlers/StatePersistHandler.h"
@@ -153,6 +165,18 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new MusicStingerPersistHandler());
     m_ownedHandlers.push_back(new MusicTransitionListPersistHandler());
     m_ownedHandlers.push_back(new MusicStingerListPersistHandler());
+    m_ownedHandlers.push_back(new MusicTrackPersistHandler());
+    m_ownedHandlers.push_back(new MusicFadePersistHandler());
+    m_ownedHandlers.push_back(new MusicClipPersistHandler());
+    m_ownedHandlers.push_back(new MusicClipMidiPersistHandler());
+    m_ownedHandlers.push_back(new MusicTrackSequencePersistHandler());
+    m_ownedHandlers.push_back(new EffectPersistHandler());
+    m_ownedHandlers.push_back(new AudioDevicePersistHandler());
+    m_ownedHandlers.push_back(new SourcePluginPersistHandler());
+    m_ownedHandlers.push_back(new PluginInnerObjectPersistHandler());
+    m_ownedHandlers.push_back(new ConversionPluginPersistHandler());
+    m_ownedHandlers.push_back(new ConversionPersistHandler());
+    m_ownedHandlers.push_back(new PluginMediaSourcePersistHandler());
 }
 
 bool PersistService::Init()
