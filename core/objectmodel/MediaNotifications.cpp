@@ -100,6 +100,15 @@ void MusicNotify::FireCueChanged(const ROString& in_name, CSmartPtr<IZObject> in
     SendMediaNote(rosInteractiveMusic, param);
 }
 
+void MusicNotify::FireCursorPlayPosChanged(IZObject* in_pSegment, double in_ms)
+{
+    if (!in_pSegment)
+        return;
+    SegmentPositionNotifyParam param(rosCursorPlayPosChanged, in_pSegment);
+    param.m_position = in_ms;
+    SendMediaNote(rosInteractiveMusic, param);
+}
+
 void MusicNotify::FireStingerAwareChanged(const ROString& in_name, IZObject* in_pStinger, std::int32_t in_index,
                                           IZObject* in_pOwner)
 {

@@ -48,6 +48,9 @@ void FireSequenceItemChanged(const ROString& in_name, CSmartPtr<IZObject> in_pIt
 // "SequenceAdded" or "SequenceRemoved" for the track with the sub-track; nothing when the track
 // is null or its notifications are off. The sub-track's count is released in every case.
 void FireSequenceChanged(const ROString& in_name, CSmartPtr<IZObject> in_pSequence, IZObject* in_pTrack);
+// "CursorPlayPosChanged" for the segment with the cursor position (ms). Editors follow the cursor
+// even while the segment's notifications are off, so only a null segment sends nothing.
+void FireCursorPlayPosChanged(IZObject* in_pSegment, double in_ms);
 } // namespace MusicNotify
 
 namespace SwitchNotify

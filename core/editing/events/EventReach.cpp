@@ -6,6 +6,8 @@
 #include "core/editing/events/EventHelpers.h"
 #include "core/objects/gamesyncs/IZEvent.h"
 #include "core/objects/gamesyncs/IZEventAction.h"
+#include "core/objects/music/IZMusicTrack.h"
+#include "core/objects/music/IZMusicTrackSequence.h"
 #include "core/services/constants/RefNames.h"
 
 namespace
@@ -77,6 +79,23 @@ bool EventReachObjectToObject(const IZObject* in_pFrom, const IZObject* in_pTo, 
         for (const CSmartPtr<IZObject>& child : children)
             if (EventReachObjectToObject(child.Get(), in_pTo, io_visited))
                 return true;
+        return false;
+    case ZObjectType_MusicTrack:
+        // A track plays the events its event cues post.
+        if (const auto* pTrack = dynamic_cast<const IZMusicTrack*>(in_pFrom))
+            for (const CSmartPtr<IZMusicTrackSequence>& sequence : pTrack->GetSequences())
+                for (const CSmartPtr<IZMusicClipBase>& item : sequence->GetItems())
+                {
+                    if (item->GetType() != ZObjectType_MusicEventCue)
+                        continue;
+                    CSmartPtr<IObjectReference> ref;
+                    item->GetReference(ref, PropertyDescriptor(GUID{}, RefNames::PostEventTarget));
+                    CSmartPtr<IZObject> event;
+                    if (ref)
+                        ref->GetTarget(event);
+                    if (event && EventReachObjectToObject(event.Get(), in_pTo, io_visited))
+                        return true;
+                }
         return false;
     default:
         return false;

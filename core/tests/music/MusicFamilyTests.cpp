@@ -137,6 +137,7 @@ TEST_F(MusicFamily, MusicNotificationsAreMutedOnlyByTheMuteBitOrATemporaryObject
 {
     CSmartPtr<IZObject> segment = Music(ZObjectType_MusicSegment, L"Seg");
     CSmartPtr<IZObject> temporary = Music(ZObjectType_MusicSegment, L"Temp", 0x1u);
+    m_music.clear();
     MusicNotify::FireInteractiveMusic(MusicNotify::rosTempoChanged, segment.Get());
     segment->PushStateFlags(IPropertySet::State_Loading);
     MusicNotify::FireInteractiveMusic(MusicNotify::rosTempoChanged, segment.Get());
@@ -151,6 +152,7 @@ TEST_F(MusicFamily, ACueNotificationNeedsASegmentAndAlwaysReleasesTheCue)
 {
     CSmartPtr<IZObject> segment = Music(ZObjectType_MusicSegment, L"Seg");
     CSmartPtr<IZObject> cue = Music(ZObjectType_MusicCue, L"Cue");
+    m_music.clear();
     const std::uint32_t count = cue->AddRef() - 1;
     cue->Release();
 

@@ -54,6 +54,12 @@ protected:
                                  ZObjectType_MusicSwitchContainer})
             DeclareMusicNode(GetZObjectTypeInfo(type)->ClassId());
         m_classes.Declare(mtest::ClassIdOf<ZObjectType_Sound>(), "<Reference Name=\"DefaultConversion\"/>");
+        // A segment's cues and end position, so that new and loaded segments get theirs.
+        const std::uint32_t cue = GetZObjectTypeInfo(ZObjectType_MusicCue)->ClassId();
+        m_classes.Declare(cue, "<Property Name=\"CueType\" Type=\"int16\"><DefaultValue>0</DefaultValue></Property>");
+        m_classes.Declare(cue, "<Property Name=\"TimeMs\" Type=\"Real64\"><DefaultValue>0</DefaultValue></Property>");
+        m_classes.Declare(GetZObjectTypeInfo(ZObjectType_MusicSegment)->ClassId(),
+                          "<Property Name=\"EndPosition\" Type=\"Real64\"><DefaultValue>0</DefaultValue></Property>");
         m_env.m_platforms = {kMusicP1};
         UndoMgr::Hooks hooks;
         hooks.tickCount = [this] { return m_uNow += 1000; };

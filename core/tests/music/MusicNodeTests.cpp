@@ -110,6 +110,7 @@ TEST_F(MusicNodes, ClockAndMidiChangesAreAnnouncedOnceEach)
 TEST_F(MusicNodes, OverridingConversionWhileLoadingAnnouncesAndInvalidatesNothing)
 {
     CSmartPtr<IZObject> segment = Music(ZObjectType_MusicSegment, L"Seg");
+    m_music.clear();
     segment->PushStateFlags(IPropertySet::State_Loading);
     Set(segment.Get(), "OverrideConversion", za::Variant(true));
     segment->PopStateFlags(IPropertySet::State_Loading);
@@ -173,6 +174,7 @@ TEST_F(MusicNodes, EnvelopeChangesAreAnnouncedWithoutTouchingTheConvertedMedia)
 {
     CSmartPtr<IZObject> segment = Music(ZObjectType_MusicSegment, L"Seg");
     m_notes.clear();
+    m_music.clear();
     Set(segment.Get(), "HdrEnableEnvelope", za::Variant(true));
     EXPECT_EQ(NotesNamed("HdrEnableEnvelopeChanged"), std::vector<std::string>{"HdrEnableEnvelopeChanged Seg"});
     EXPECT_TRUE(m_music.empty());

@@ -316,7 +316,9 @@ TEST_F(MusicTransitions, TheTransitionSegmentAnnouncesItsRelationToTheNode)
     ASSERT_TRUE(segment->Delete());
     EXPECT_EQ(pTransition->GetTransitionObjectReference(), nullptr);
     EXPECT_EQ(NotesNamed("RelationRemoved"), std::vector<std::string>{"RelationRemoved Node"});
-    EXPECT_EQ(m_music, std::vector<std::string>{"TransitionTransitionObjectChanged Transition"});
+    EXPECT_EQ(m_music, (std::vector<std::string>{"CueRemoved Bridge Exit Cue", "CueRemoved Bridge Entry Cue",
+                                                 "TransitionTransitionObjectChanged Transition"}))
+        << "the segment's cues leave first";
 }
 
 TEST_F(MusicTransitions, FadesFillTheirSlotsNameTheNodeAndRefuseOtherSlots)
