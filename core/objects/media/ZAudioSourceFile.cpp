@@ -233,8 +233,13 @@ void ZAudioSource::ReadFileMarkers(DvAudioFileReader& in_reader)
 {
     const std::uint32_t uRate = in_reader.GetFormat().Format.nSamplesPerSec;
     for (const DV_WAVE_MARKER& cue : in_reader.GetMarkers())
-        m_fileMarkers.push_back({uRate ? static_cast<double>(cue.dwPosition) / uRate : 0.0,
-                                 AudioSourcesHelpers::MarkerLabelToText(cue.pLabel, cue.dwLabelSize)});
+    {
+        // A text label's closing NULs are no part of the name shown.
+        CStdStr<wchar_t> label = AudioSourcesHelpers::MarkerLabelToText(cue.pLabel, cue.dwLabelSize);
+        while (!label.empty() && label.back() == L'\0')
+            label.pop_back();
+        m_fileMarkers.push_back({uRate ? static_cast<double>(cue.dwPosition) / uRate : 0.0, label});
+    }
     std::stable_sort(m_fileMarkers.begin(), m_fileMarkers.end(),
                      [](const Marker& a, const Marker& b) { return a.m_time < b.m_time; });
 }
