@@ -5,6 +5,7 @@
 #include "base/data/Variant.h"
 #include "base/strings/DisplayText.h"
 #include "core/objectmodel/ICurvesOwner.h"
+#include "core/objectmodel/IManagedFile.h"
 #include "core/objects/media/IAudioSource.h"
 #include "core/project/ProjectPlatforms.h"
 #include "core/repository/undo/AutoComplexUndo.h"
@@ -155,6 +156,22 @@ void AudioSourcesHelpers::GetStartPos(IAudioSource* in_pSource, const GUID&, dou
 void AudioSourcesHelpers::SetStartPos(IAudioSource* in_pSource, const GUID&, double in_positionMs)
 {
     in_pSource->SetPlayCursor(in_positionMs, true);
+}
+
+bool AudioSourcesHelpers::NeedFixLoopPoints(const IManagedFile* in_pFile, const GUID& in_platform)
+{
+    const IZObject* pSource = in_pFile ? in_pFile->GetOwner() : nullptr;
+    const IZObject* pParent =
+        pSource && pSource->GetType() == ZObjectType_AudioFileSource ? pSource->GetParent() : nullptr;
+    if (!pParent)
+        return false;
+    const ZObjectType type = pParent->GetType();
+    if (type == ZObjectType_MusicTrack || type == ZObjectType_SourcePlugin)
+        return true;
+    za::Variant looping;
+    return type == ZObjectType_Sound &&
+           pParent->GetValue(PropertyDescriptor(in_platform, PropNames::IsLoopingEnabled), looping) &&
+           za::VariantChangeType(looping, za::VT_BOOL) && looping.m_value.boolVal != 0;
 }
 
 std::uint32_t AudioSourcesHelpers::ValidateSampleRate(const GUID& in_platform, std::uint32_t in_pluginId,

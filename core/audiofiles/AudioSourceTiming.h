@@ -9,6 +9,7 @@
 #include "base/strings/ROString.h"
 
 class IAudioSource;
+class IManagedFile;
 class IZObject;
 
 namespace AudioSourcesHelpers
@@ -42,6 +43,10 @@ void GetTrimLoopInfoForExport(IAudioSource* in_pSource, const GUID& in_platform,
 void GetStartPos(IAudioSource* in_pSource, const GUID& in_platform, double& out_positionMs);
 // Sets the start position, clamped to the trim region by the source; the platform is not used.
 void SetStartPos(IAudioSource* in_pSource, const GUID& in_platform, double in_positionMs);
+// Whether the converted file of the managed file's owner (an audio-file source) gets loop
+// points of its own: always under a music track or a source plug-in, under a sound when the
+// sound loops on the platform, never elsewhere (nor without owner or parent).
+bool NeedFixLoopPoints(const IManagedFile* in_pFile, const GUID& in_platform);
 // The rate a conversion really uses: within 300 .. 48000 Hz, then through the platform's
 // restriction of the conversion settings' "SampleRate" and the conversion plug-in's own
 // "SampleRate" restriction, each when there is one.

@@ -106,19 +106,3 @@ AudioSourcesHelpers::MarkerContentType AudioSourcesHelpers::TextToMarkerLabel(co
     out_bytes.assign(text.begin(), text.end());
     return MarkerContentType::Text;
 }
-
-bool AudioSourcesHelpers::NeedFixLoopPoints(const IZObject* in_pSource)
-{
-    const IZObject* pParent = in_pSource ? in_pSource->GetParent() : nullptr;
-    if (!pParent)
-        return false;
-    const ZObjectType type = pParent->GetType();
-    if (type == ZObjectType_MusicTrack || type == ZObjectType_SourcePlugin)
-        return true;
-    if (type != ZObjectType_Sound)
-        return false;
-    static const ROString s_looping("IsLoopingEnabled");
-    za::Variant value;
-    return pParent->GetValue(PropertyDescriptor(GUID{}, s_looping), value) &&
-           za::VariantChangeType(value, za::VT_BOOL) && value.m_value.boolVal != 0;
-}

@@ -38,7 +38,4 @@ CStdStr<wchar_t> MarkerLabelToText(const char* in_pLabel, std::uint32_t in_uSize
 // Replaces the bytes with those of the label's text: the decoded Base64 after "base64:" and a
 // NUL (Binary), else the UTF-8 of the text without NUL (Text).
 MarkerContentType TextToMarkerLabel(const CStdStr<wchar_t>& in_text, std::vector<char>& out_bytes);
-// Whether the source's converted file gets loop points of its own: always under a music track
-// or a source plug-in, under a sound when the sound loops, never elsewhere.
-bool NeedFixLoopPoints(const IZObject* in_pSource);
 } // namespace AudioSourcesHelpers

@@ -11,6 +11,7 @@
 #include "base/fs/Path.h"
 #include "core/audiofiles/AudioFilesFinder.h"
 #include "core/audiofiles/AudioSourcePeaks.h"
+#include "core/audiofiles/AudioSourceTiming.h"
 #include "core/audiofiles/ConversionHelpers.h"
 #include "core/audiofiles/MediaIdManager.h"
 #include "core/objectmodel/MixinUndo.h"
@@ -463,7 +464,7 @@ void ZAudioSource::AppendConversionHashSettings(const GUID& in_platform, DV::IWr
     if (pSound && !pAnalysis)
         pAnalysis = pSound;
     za::VariantToBytes(za::Variant(SourceFlagOf(pAnalysis, in_platform, "EnableLoudnessNormalization")), &io_writer);
-    const bool bFixLoop = AudioSourcesHelpers::NeedFixLoopPoints(this);
+    const bool bFixLoop = AudioSourcesHelpers::NeedFixLoopPoints(static_cast<const AudioSourceManagedFile*>(this), in_platform);
     za::VariantToBytes(za::Variant(bFixLoop), &io_writer);
     for (const char* pszName : {"FadeInDuration", "FadeOutDuration", "FadeInShape", "FadeOutShape", "TrimBegin", "TrimEnd"})
         AppendSourceValue(this, in_platform, pszName, io_writer);

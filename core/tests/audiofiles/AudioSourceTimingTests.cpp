@@ -127,11 +127,24 @@ TEST_F(SourceTiming, FadesAndTheStartPositionKeepInsideTheFile)
     EXPECT_EQ(m_source->GetPlayCursor(), 2000.0) << "clamped to the trim end";
 }
 
-TEST_F(SourceTiming, TheSampleRateKeepsToTheConversionRange)
+TEST_F(SourceTiming, TheSampleRateKeepsToTheConversionRangeAndTheCodecs)
 {
-    EXPECT_EQ(ash::ValidateSampleRate(GUID{}, 0, 96000), 48000u);
-    EXPECT_EQ(ash::ValidateSampleRate(GUID{}, 0, 100), 300u);
-    EXPECT_EQ(ash::ValidateSampleRate(GUID{}, 0, 22050), 22050u);
+    StartPlugins(R"(<PluginModule><ConversionPlugin Name="Narrow" CompanyID="0" PluginID="3"><UIRestrictions>)"
+                 R"(<R Type="SampleRate"><Restriction><Range Type="int32"><Min>8000</Min><Max>32000</Max></Range>)"
+                 R"(</Restriction></R></UIRestrictions></ConversionPlugin></PluginModule>)");
+    constexpr std::uint32_t kNarrow = 0x30001u;
+    const std::uint32_t cases[][3] = {
+        // plug-in, asked, used
+        {0, 96000, 48000},
+        {0, 100, 300},
+        {0, 22050, 22050},
+        {0x10001u, 96000, 48000}, // a codec without restriction
+        {kNarrow, 44100, 32000},
+        {kNarrow, 100, 8000},
+        {kNarrow, 22050, 22050},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ash::ValidateSampleRate(m_pc, c[0], c[1]), c[2]) << c[0] << " " << c[1];
 }
 
 TEST_F(SourceTiming, ResetPutsBackEveryTimingValueInOneStep)
@@ -152,4 +165,28 @@ TEST_F(SourceTiming, ResetPutsBackEveryTimingValueInOneStep)
         EXPECT_EQ(Double(name), 0.0) << name;
     EXPECT_EQ(Double("FadeInShape"), 1.0);
     EXPECT_EQ(UndoNames(), std::vector<std::string>{"Reset Audio Source"});
+}
+
+TEST_F(SourceTiming, LoopPointsAreFixedWhereTheOwnerLoopsOnThePlatform)
+{
+    const auto* pFile = static_cast<const IManagedFile*>(static_cast<const AudioSourceManagedFile*>(m_source.Get()));
+    EXPECT_FALSE(ash::NeedFixLoopPoints(pFile, m_pc)) << "no parent";
+    EXPECT_FALSE(ash::NeedFixLoopPoints(nullptr, m_pc));
+
+    m_classes.Declare(mtest::ClassIdOf<ZObjectType_Sound>(),
+                      R"(<Property Name="IsLoopingEnabled" Type="bool" SupportLink="true"><DefaultValue>false</DefaultValue></Property>)");
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Sound");
+    ASSERT_TRUE(sound->AddChild(m_source.Get()));
+    EXPECT_FALSE(ash::NeedFixLoopPoints(pFile, m_pc));
+    const PropertyDescriptor pcLooping(m_pc, ROString("IsLoopingEnabled"));
+    sound->SetLinked(pcLooping, false);
+    ASSERT_TRUE(sound->SetValue(pcLooping, za::Variant(true)));
+    EXPECT_TRUE(ash::NeedFixLoopPoints(pFile, m_pc)) << "looping on that platform";
+    EXPECT_FALSE(ash::NeedFixLoopPoints(pFile, m_mac));
+    sound->RemoveChild(m_source.Get());
+
+    CSmartPtr<IZObject> track = Create(ZObjectType_MusicTrack, L"Track");
+    ASSERT_TRUE(track->AddChild(m_source.Get()));
+    EXPECT_TRUE(ash::NeedFixLoopPoints(pFile, m_mac)) << "a music track always";
+    track->RemoveChild(m_source.Get());
 }
