@@ -187,6 +187,14 @@ TEST_F(SourceIntegrity, ARepairKeepsTheLoopTheFileHeld)
     EXPECT_EQ(Double("OverrideWavLoop"), 1.0) << "a loop ending at the trim end is taken over";
     EXPECT_EQ(Loop(), std::make_pair(1.0, 2.0));
     EXPECT_EQ(Audit(), std::vector<int>{});
+
+    // A loop start left from an earlier override does not replace the file's.
+    Load("OverrideWavLoop", za::Variant(false));
+    Load("LoopBegin", 0.25);
+    Load("LoopEnd", -0.001);
+    ASSERT_EQ(Loop(), std::make_pair(1.0, 2.0));
+    ash::RepairProperties(m_source.Get(), GUID{}, kAllBits);
+    EXPECT_EQ(Loop(), std::make_pair(1.0, 2.0));
     sound->RemoveChild(m_source.Get());
 }
 

@@ -104,6 +104,11 @@ TEST_F(SourceWalks, SeveralSourcesOfALanguageAreToldAndOnlyTheActiveOnePlays)
     EXPECT_EQ(Walk(voice.Get(), {kEnglish, kSfx}, ash::kWalkActiveSourcesOnly, found),
               ash::kFoundVoice | ash::kFoundSeveralInLanguage);
     EXPECT_EQ(found, std::vector<GUID>{second->GetGuid()});
+    // Active on a platform of its own as well: still one source.
+    ASSERT_TRUE(dynamic_cast<IZSound*>(voice.Get())->SetActiveSourceLinked(kEnglish, false, m_pc));
+    EXPECT_EQ(Walk(voice.Get(), {kEnglish}, ash::kWalkActiveSourcesOnly, found),
+              ash::kFoundVoice | ash::kFoundSeveralInLanguage);
+    EXPECT_EQ(found, std::vector<GUID>{second->GetGuid()});
 
     // A single source: the same answers.
     EXPECT_EQ(Walk(first.Get(), {kEnglish}, ash::kWalkActiveSourcesOnly, found), ash::kFoundSeveralInLanguage);
