@@ -141,9 +141,15 @@ void ProjectManager::OverrideDefaultsWithUserProjectSettings()
         return;
     const CSmartPtr<DefaultPropertySet> defaults =
         m_defaultValues.GetProjectDefaults(ZObjectHelpers::GetClassInfo(ZObjectType_Sound).classId);
-    za::Variant volume;
-    if (defaults && m_userProjectSettings->GetValue(PropertyDescriptor(GUID{}, s_defaultSoundVolume), volume))
-        defaults->SetValue(PropertyDescriptor(GUID{}, s_volume), volume);
+    // Only a volume the user stored: the settings' own default is no choice of theirs.
+    IPropertySet::ValueTable stored;
+    m_userProjectSettings->GetValues(stored);
+    const auto it = stored.find(s_defaultSoundVolume);
+    if (!defaults || it == stored.end() || it->second.empty())
+        return;
+    const auto shared = it->second.find(GUID{});
+    defaults->SetValue(PropertyDescriptor(GUID{}, s_volume),
+                       shared != it->second.end() ? shared->second : it->second.begin()->second);
 }
 
 void ProjectManager::RestoreLatestLanguage()

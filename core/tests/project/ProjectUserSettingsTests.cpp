@@ -384,3 +384,33 @@ TEST_F(ProjectUserSettings, LatestLanguageAndPlatformFallBackToTheProjectsOwn)
     EXPECT_EQ(m_manager.CurrentPlatformGUID(), m_project->GetPlatforms().front()->GetGuid());
     EXPECT_TRUE(m_manager.CurrentPlatformGUID() == windows || m_manager.CurrentPlatformGUID() == mac);
 }
+
+TEST_F(ProjectUserSettings, NewSoundsStartWithTheVolumeTheUserStored)
+{
+    const std::uint32_t soundClass = ZObjectHelpers::GetClassInfo(ZObjectType_Sound).classId;
+    CSmartPtr<DefaultPropertySet> defaults = m_manager.m_defaultValues.CreateDefaultPropertySet(soundClass);
+    defaults->PushStateFlags(IPropertySet::State_CreateOnDemand);
+    defaults->SetValue(PropertyDescriptor(GUID{}, ROString("Volume")), za::Variant(0.0));
+    defaults->PopStateFlags(IPropertySet::State_CreateOnDemand);
+    m_manager.m_defaultValues.SetProjectDefaults(defaults.Get());
+    auto volume = [&defaults] {
+        za::Variant value;
+        defaults->GetValue(PropertyDescriptor(GUID{}, ROString("Volume")), value);
+        za::VariantChangeType(value, za::VT_R8);
+        return value;
+    };
+
+    const CSmartPtr<IZObject> settings = Settings();
+    m_manager.m_userProjectSettings = settings;
+    m_manager.OverrideDefaultsWithUserProjectSettings();
+    EXPECT_TRUE(volume() == za::Variant(0.0)) << "nothing stored, nothing applied";
+
+    settings->PushStateFlags(IPropertySet::State_CreateOnDemand);
+    ASSERT_TRUE(settings->SetValue(PropertyDescriptor(GUID{}, ROString("DefaultSoundVolume")), za::Variant(-6.0)));
+    settings->PopStateFlags(IPropertySet::State_CreateOnDemand);
+    Touch(SettingsFileName());
+    m_document.m_items = {Section(L"UserProjectSettingsInfo", {settings})};
+    m_manager.m_userProjectSettings = nullptr;
+    ASSERT_TRUE(m_manager.LoadUserProjectSettings());
+    EXPECT_TRUE(volume() == za::Variant(-6.0));
+}
