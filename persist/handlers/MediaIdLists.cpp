@@ -1,6 +1,5 @@
 #include "persist/handlers/MediaIdLists.h"
 
-#include <cstring>
 #include <vector>
 
 #include "base/data/IXmlWriter.h"
@@ -21,28 +20,6 @@ namespace
 {
 constexpr const char* kMediaIdListElement = "MediaIDList";
 constexpr const char* kMediaIdElement = "MediaID";
-
-// The platforms that take an id read under the "Platform" text (null: absent).
-std::vector<GUID> MediaIdPlatformsOf(IZObject* in_pSource, const char* in_szPlatform)
-{
-    // Only an absent text, "Linked" and "" name the common id; "NotApplicable" is a name here.
-    if (in_szPlatform == nullptr || std::strcmp(in_szPlatform, "Linked") == 0 || *in_szPlatform == '\0')
-        return {GUID{}};
-    const CStdStr<wchar_t> name = PersistXml::WideFromXml(in_szPlatform);
-    const GUID platform = Platforms::GetPlatformID(name.c_str());
-    if (!(platform == GUID{}))
-        return {platform};
-    bool bKnown = false;
-    std::vector<GUID> derived = PlatformTexts::ExpandReferencePlatformText(in_szPlatform, bKnown);
-    if (derived.empty())
-    {
-        PlatformTexts::ReportUnknownPlatform(in_pSource, in_szPlatform);
-        return {};
-    }
-    for (const GUID& each : derived)
-        PlatformTexts::ReportBaseUsedForUnknownPlatform(in_pSource, in_szPlatform, each);
-    return derived;
-}
 
 CStdStr<wchar_t> MediaIdText(std::uint32_t in_id)
 {
@@ -77,7 +54,7 @@ PersistResult LoadMediaIdList(IManagedFile& io_file, IZObject* in_pSource, IZorr
         const char* szPlatform = nullptr;
         if (!reader.GetAttributeUtf8("Platform", szPlatform))
             szPlatform = nullptr;
-        for (const GUID& platform : MediaIdPlatformsOf(in_pSource, szPlatform))
+        for (const GUID& platform : PlatformTexts::ResolvePlatformName(in_pSource, szPlatform))
             io_file.SetMediaId(platform, id);
         if (reader.IsEmptyElement())
             reader.Read();

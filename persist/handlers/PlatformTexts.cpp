@@ -75,4 +75,23 @@ std::vector<GUID> ResolvePlatformText(IZObject* in_pObject, const char* in_szUtf
         ReportBaseUsedForUnknownPlatform(in_pObject, in_szUtf8, each);
     return platforms;
 }
+
+std::vector<GUID> ResolvePlatformName(IZObject* in_pObject, const char* in_szUtf8)
+{
+    if (in_szUtf8 == nullptr || *in_szUtf8 == '\0' || std::strcmp(in_szUtf8, "Linked") == 0)
+        return {GUID{}};
+    const GUID platform = Platforms::GetPlatformID(PersistXml::WideFromXml(in_szUtf8).c_str());
+    if (!(platform == GUID{}))
+        return {platform};
+    bool bKnown = false;
+    std::vector<GUID> derived = ExpandReferencePlatformText(in_szUtf8, bKnown);
+    if (derived.empty())
+    {
+        ReportUnknownPlatform(in_pObject, in_szUtf8);
+        return {};
+    }
+    for (const GUID& each : derived)
+        ReportBaseUsedForUnknownPlatform(in_pObject, in_szUtf8, each);
+    return derived;
+}
 } // namespace PlatformTexts

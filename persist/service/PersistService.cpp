@@ -14,14 +14,18 @@
 #include "persist/handlers/ArgumentPersistHandler.h"
 #include "persist/handlers/ArgumentValuePersistHandler.h"
 #include "persist/handlers/AttenuationPersistHandler.h"
+#include "persist/handlers/AudioDevicePersistHandler.h"
 #include "persist/handlers/AudioFileSourcePersistHandler.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingGroupPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingPersistHandler.h"
 #include "persist/handlers/ControlSurfaceSessionPersistHandler.h"
+#include "persist/handlers/ConversionPersistHandler.h"
+#include "persist/handlers/ConversionPluginPersistHandler.h"
 #include "persist/handlers/CurvePersistHandler.h"
 #include "persist/handlers/CustomStatePersistHandler.h"
 #include "persist/handlers/DialogueEventPersistHandler.h"
+#include "persist/handlers/EffectPersistHandler.h"
 #include "persist/handlers/EventActionExceptionPersistHandler.h"
 #include "persist/handlers/EventPersistHandler.h"
 #include "persist/handlers/ExternalSourcePersistHandler.h"
@@ -47,6 +51,8 @@
 #include "persist/handlers/MusicTransitionPersistHandler.h"
 #include "persist/handlers/PannerPersistHandler.h"
 #include "persist/handlers/PlaybenchSessionPersistHandler.h"
+#include "persist/handlers/PluginInnerObjectPersistHandler.h"
+#include "persist/handlers/PluginMediaSourcePersistHandler.h"
 #include "persist/handlers/PositionPersistHandler.h"
 #include "persist/handlers/PositioningInfoPersistHandler.h"
 #include "persist/handlers/ProjectPersistHandler.h"
@@ -58,6 +64,7 @@
 #include "persist/handlers/SearchCriteriaPersistHandler.h"
 #include "persist/handlers/SoundBankPersistHandler.h"
 #include "persist/handlers/SoundPersistHandler.h"
+#include "persist/handlers/SourcePluginPersistHandler.h"
 #include "persist/handlers/StateGroupPersistHandler.h"
 #include "persist/handlers/StateInfoPersistHandler.h"
 #include "persist/handlers/StatePersistHandler.h"
@@ -163,6 +170,13 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new MusicClipPersistHandler());
     m_ownedHandlers.push_back(new MusicClipMidiPersistHandler());
     m_ownedHandlers.push_back(new MusicTrackSequencePersistHandler());
+    m_ownedHandlers.push_back(new EffectPersistHandler());
+    m_ownedHandlers.push_back(new AudioDevicePersistHandler());
+    m_ownedHandlers.push_back(new SourcePluginPersistHandler());
+    m_ownedHandlers.push_back(new PluginInnerObjectPersistHandler());
+    m_ownedHandlers.push_back(new ConversionPluginPersistHandler());
+    m_ownedHandlers.push_back(new ConversionPersistHandler());
+    m_ownedHandlers.push_back(new PluginMediaSourcePersistHandler());
 }
 
 bool PersistService::Init()

@@ -16,8 +16,10 @@
 #include "persist/handlers/AudioFileSourcePersistHandler.h"
 #include "persist/handlers/ExternalSourcePersistHandler.h"
 #include "persist/handlers/MidiFileSourcePersistHandler.h"
+#include "persist/handlers/PluginMediaSourcePersistHandler.h"
 #include "persist/handlers/SoundBankPersistHandler.h"
 #include "persist/handlers/SoundPersistHandler.h"
+#include "persist/handlers/SourcePluginPersistHandler.h"
 #include "persist/handlers/StateInfoPersistHandler.h"
 
 namespace
@@ -31,13 +33,16 @@ class SourceHandlersTest : public otest::ObjectHandlersTest
 protected:
     SourceHandlersTest()
     {
-        UseClasses({L"AudioFileSource", L"MidiFileSource", L"ExternalSource", L"Sound", L"SoundBank"});
+        UseClasses({L"AudioFileSource", L"MidiFileSource", L"ExternalSource", L"Sound", L"SoundBank", L"SourcePlugin",
+                    L"PluginMediaSource"});
         m_scope.Add(new AudioFileSourcePersistHandler());
         m_scope.Add(new MidiFileSourcePersistHandler());
         m_scope.Add(new ExternalSourcePersistHandler());
         m_scope.Add(new SoundPersistHandler());
         m_scope.Add(new SoundBankPersistHandler());
         m_scope.Add(new StateInfoPersistHandler());
+        m_scope.Add(new SourcePluginPersistHandler());
+        m_scope.Add(new PluginMediaSourcePersistHandler());
         AddLanguage(L"SFX", AudioFileLanguages::k_uSfxId);
         AddLanguage(L"English", 3);
         AddLanguage(L"French", 4);
@@ -288,6 +293,31 @@ TEST_F(SourceHandlersTest, ASoundWithFileAndExternalSourcesComesBackTheSame)
                                             "\t\t\t<Language>English</Language>\n\t\t</Exclusion>"))
         << saved;
     EXPECT_NE(std::string::npos, saved.find("<MediaID Platform=\"Left\" ID=\"20\"/>")) << saved;
+}
+
+TEST_F(SourceHandlersTest, ASoundWithEveryKindOfSourceComesBackTheSame)
+{
+    // The plug-in media source is the child of the (not installed) source plug-in.
+    const CSmartPtr<IPersistable> loaded = Load(
+        "Sound",
+        SoundXml("<ChildrenList><AudioFileSource Name=\"Hello\" ID=\"{0000A000-0000-0000-0000-000000000000}\">"
+                 "<Language>English</Language><AudioFile>Voice\\Hello.wav</AudioFile><MediaIDList><MediaID ID=\"10\"/>"
+                 "</MediaIDList></AudioFileSource><ExternalSource Name=\"Ext\" "
+                 "ID=\"{0000A002-0000-0000-0000-000000000000}\"><Language>French</Language></ExternalSource>"
+                 "<SourcePlugin Name=\"Tone\" ID=\"{0000A003-0000-0000-0000-000000000000}\" PluginName=\"Tone\" "
+                 "CompanyID=\"64\" PluginID=\"9\"><ChildrenList><PluginMediaSource Name=\"Wave\" "
+                 "ID=\"{0000A004-0000-0000-0000-000000000000}\"><ParentPluginID>590850</ParentPluginID><MediaIDList>"
+                 "<MediaID ID=\"30\"/><MediaID Platform=\"Left\" ID=\"31\"/></MediaIDList></PluginMediaSource>"
+                 "</ChildrenList><Language>English</Language><PluginData><Osc Wave=\"sine\"/><Osc Wave=\"saw\"/>"
+                 "</PluginData></SourcePlugin></ChildrenList>"));
+    auto* pSound = dynamic_cast<IZSound*>(loaded.Get());
+    ASSERT_NE(nullptr, pSound);
+    ASSERT_EQ(3u, pSound->GetChildCount());
+    const std::string saved = ExpectStable("Sound", pSound);
+    for (const char* part : {"<AudioFile>Voice\\Hello.wav</AudioFile>", "<Language>French</Language>",
+                             "<ParentPluginID>590850</ParentPluginID>", "<MediaID Platform=\"Left\" ID=\"31\"/>",
+                             "<PluginData><Osc Wave=\"sine\"/><Osc Wave=\"saw\"/></PluginData>"})
+        EXPECT_NE(std::string::npos, saved.find(part)) << part << "\n" << saved;
 }
 
 TEST_F(SourceHandlersTest, ExclusionsOfUnknownPlatformsAreSpreadOrSkippedAndReadingGoesOn)
