@@ -11,10 +11,13 @@
 #include "persist/document/SchemaFiles.h"
 #include "persist/handlers/AcousticTexturePersistHandler.h"
 #include "persist/handlers/ActionPersistHandler.h"
+#include "persist/handlers/ActorMixerPersistHandler.h"
 #include "persist/handlers/ArgumentPersistHandler.h"
 #include "persist/handlers/ArgumentValuePersistHandler.h"
 #include "persist/handlers/AttenuationPersistHandler.h"
 #include "persist/handlers/AudioFileSourcePersistHandler.h"
+#include "persist/handlers/AuxBusPersistHandler.h"
+#include "persist/handlers/BusPersistHandler.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingGroupPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingPersistHandler.h"
@@ -153,6 +156,9 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new MusicStingerPersistHandler());
     m_ownedHandlers.push_back(new MusicTransitionListPersistHandler());
     m_ownedHandlers.push_back(new MusicStingerListPersistHandler());
+    m_ownedHandlers.push_back(new ActorMixerPersistHandler());
+    m_ownedHandlers.push_back(new BusPersistHandler());
+    m_ownedHandlers.push_back(new AuxBusPersistHandler());
 }
 
 bool PersistService::Init()
