@@ -31,6 +31,8 @@
 #include "persist/handlers/FolderPersistHandler.h"
 #include "persist/handlers/GameParameterPersistHandler.h"
 #include "persist/handlers/LanguagePersistHandler.h"
+#include "persist/handlers/LayerContainerPersistHandler.h"
+#include "persist/handlers/LayerPersistHandler.h"
 #include "persist/handlers/MediaIdPersistHandler.h"
 #include "persist/handlers/MidiFileSourcePersistHandler.h"
 #include "persist/handlers/MixingSessionPersistHandler.h"
@@ -53,12 +55,14 @@
 #include "persist/handlers/QueryPersistHandler.h"
 #include "persist/handlers/RTPCPersistHandler.h"
 #include "persist/handlers/ReferenceListPersistHandler.h"
+#include "persist/handlers/RndSeqContainerPersistHandler.h"
 #include "persist/handlers/SearchCriteriaPersistHandler.h"
 #include "persist/handlers/SoundBankPersistHandler.h"
 #include "persist/handlers/SoundPersistHandler.h"
 #include "persist/handlers/StateGroupPersistHandler.h"
 #include "persist/handlers/StateInfoPersistHandler.h"
 #include "persist/handlers/StatePersistHandler.h"
+#include "persist/handlers/SwitchContainerPersistHandler.h"
 #include "persist/handlers/SwitchGroupPersistHandler.h"
 #include "persist/handlers/SwitchPersistHandler.h"
 #include "persist/handlers/TriggerPersistHandler.h"
@@ -159,6 +163,10 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new ActorMixerPersistHandler());
     m_ownedHandlers.push_back(new BusPersistHandler());
     m_ownedHandlers.push_back(new AuxBusPersistHandler());
+    m_ownedHandlers.push_back(new RndSeqContainerPersistHandler());
+    m_ownedHandlers.push_back(new SwitchContainerPersistHandler());
+    m_ownedHandlers.push_back(new LayerContainerPersistHandler());
+    m_ownedHandlers.push_back(new LayerPersistHandler());
 }
 
 bool PersistService::Init()
