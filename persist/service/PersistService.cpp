@@ -40,9 +40,14 @@
 #include "persist/handlers/ModulatorEnvelopePersistHandler.h"
 #include "persist/handlers/ModulatorLfoPersistHandler.h"
 #include "persist/handlers/ModulatorTimePersistHandler.h"
+#include "persist/handlers/MusicClipMidiPersistHandler.h"
+#include "persist/handlers/MusicClipPersistHandler.h"
+#include "persist/handlers/MusicFadePersistHandler.h"
 #include "persist/handlers/MusicStingerListPersistHandler.h"
 #include "persist/handlers/MusicStingerPersistHandler.h"
 #include "persist/handlers/MusicSwitchContainerPersistHandler.h"
+#include "persist/handlers/MusicTrackPersistHandler.h"
+#include "persist/handlers/MusicTrackSequencePersistHandler.h"
 #include "persist/handlers/MusicTransitionListPersistHandler.h"
 #include "persist/handlers/MusicTransitionPersistHandler.h"
 #include "persist/handlers/PannerPersistHandler.h"
@@ -160,6 +165,11 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new MusicStingerPersistHandler());
     m_ownedHandlers.push_back(new MusicTransitionListPersistHandler());
     m_ownedHandlers.push_back(new MusicStingerListPersistHandler());
+    m_ownedHandlers.push_back(new MusicTrackPersistHandler());
+    m_ownedHandlers.push_back(new MusicFadePersistHandler());
+    m_ownedHandlers.push_back(new MusicClipPersistHandler());
+    m_ownedHandlers.push_back(new MusicClipMidiPersistHandler());
+    m_ownedHandlers.push_back(new MusicTrackSequencePersistHandler());
     m_ownedHandlers.push_back(new ActorMixerPersistHandler());
     m_ownedHandlers.push_back(new BusPersistHandler());
     m_ownedHandlers.push_back(new AuxBusPersistHandler());

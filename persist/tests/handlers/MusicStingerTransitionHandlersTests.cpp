@@ -8,7 +8,7 @@
 #include "core/objectmodel/IMusicTransitionAware.h"
 #include "core/objects/music/IZMusicStinger.h"
 #include "core/objects/music/IZMusicTransition.h"
-#include "persist/handlers/ListedObjectPersistHandler.h"
+#include "persist/handlers/MusicFadePersistHandler.h"
 #include "persist/handlers/MusicStingerListPersistHandler.h"
 #include "persist/handlers/MusicStingerPersistHandler.h"
 #include "persist/handlers/MusicSwitchContainerPersistHandler.h"
@@ -17,13 +17,6 @@
 
 namespace
 {
-// Fades in their plain object form, as the music object handlers store them.
-class TestFadePersistHandler final : public ListedObjectPersistHandler
-{
-public:
-    TestFadePersistHandler() : ListedObjectPersistHandler("MusicFade", {L"Comment", L"PropertyList"}) {}
-};
-
 const GUID kContainer{0x500};
 const GUID kTrigger{0x600};
 const GUID kSegment{0x700};
@@ -44,7 +37,7 @@ protected:
         m_scope.Add(new MusicStingerPersistHandler());
         m_scope.Add(new MusicTransitionListPersistHandler());
         m_scope.Add(new MusicTransitionPersistHandler());
-        m_scope.Add(new TestFadePersistHandler());
+        m_scope.Add(new MusicFadePersistHandler());
     }
 
     // A container without stingers and transitions.
