@@ -75,7 +75,12 @@ PersistResult ObjectPersistHandler::LoadAttributes(IPersistable* in_pObject, IZo
     {
         szValue = nullptr;
         if (reader.GetAttributeUtf8(PersistNames::kAttrShortID, szValue) && szValue && *szValue)
-            object.SetShortId(PersistXml::LeadingUInt32(szValue) & 0x7FFFFFFFu);
+        {
+            // Generated ids never use bit 31; a name-derived id is the name's full 32-bit hash, and
+            // cutting it would give the object another id after every reload.
+            const std::uint32_t id = PersistXml::LeadingUInt32(szValue);
+            object.SetShortId(object.GetShortIdMode() >= IZObject::ShortId_NameInType ? id : (id & 0x7FFFFFFFu));
+        }
     }
     object.SetName(PersistXml::WideAttribute(reader, PersistNames::kAttrName));
     if (bPresets)
