@@ -3,6 +3,7 @@
 // lower-cased name) are used by which objects, each user's media id per platform and the hash
 // of the conversion settings per platform, and which file owns each id. The audio files service
 // derives from it and owns the one instance.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -31,6 +32,13 @@ public:
         // default loses its entry.
         void Set(const GUID& in_platform, std::uint32_t in_id);
         bool Empty() const { return m_defaultId == 0 && m_platformIds.empty(); }
+        // Replaces the id where it is the default, else in every platform entry holding it;
+        // whether anything changed.
+        bool ReplaceId(std::uint32_t in_old, std::uint32_t in_new);
+        // With platform entries and either no default or an entry for at least in_platformCount
+        // platforms: the first platform's id becomes the default and the entries equal to it
+        // go. Whether anything changed.
+        bool Compact(std::size_t in_platformCount);
         std::uint32_t GetDefault() const { return m_defaultId; }
         const std::map<GUID, std::uint32_t, GuidLess>& GetPlatformIds() const { return m_platformIds; }
         bool operator==(const MediaIds& in_other) const = default;
@@ -95,6 +103,23 @@ public:
     bool SetMediaIdForUser(MediaIdAudioFileRecord& io_record, MediaIdAudioFileUser& io_user, const GUID& in_object,
                            const GUID& in_platform, std::uint32_t in_mediaId);
 
+    // --- Assignment ---
+    // Every user of every file: conflicts between files are settled, then the ids are regrouped
+    // on every project platform. Nothing while disabled.
+    void InvalidateAllMediaIDs();
+    // The users of the files the objects (and everything below them, or the objects rendering
+    // an effect) use are regrouped on every project platform, the files' conflicts settled first
+    // when asked. Nothing while disabled or when the objects use no file.
+    void InvalidateObjectsMediaIDs(const std::vector<IZObject*>& in_objects, bool in_bResolveConflicts);
+    // The objects of a work unit loaded after the project: with conflicts settled.
+    void InvalidateWorkUnitMediaIDs(const std::vector<IZObject*>& in_objects)
+    {
+        InvalidateObjectsMediaIDs(in_objects, true);
+    }
+    // The id a user's GUID proposes: its FNV-1 hash (bytes in memory order) folded to 30 bits,
+    // 1 in place of 0.
+    static std::uint32_t MediaIdCandidate(const GUID& in_guid);
+
     // The manager's two sides of the media-ids document: Save fills the (empty) record from the
     // records, Load takes one over. Kept by the audio files service; this base keeps no records
     // for the document yet and answers false, leaving the record as it is.
@@ -135,6 +160,22 @@ protected:
     bool m_bCachedIdsInWorkUnits = true;
 
 private:
+    // The records to regroup, each with the users a caller named (none: no user in particular).
+    // Ordered by the records' identity.
+    using FileSet = std::map<MediaIdAudioFileRecord*, std::vector<MediaIdAudioFileUser*>>;
+    struct HashGroup;
+    class AnswerCacheScope;
+    class RecordRegrouping;
+
+    void CollectFileUsages(IZObject* in_pObject, FileSet& io_files, bool in_bUnderEffect);
+    // Each id the record owns that the registry gives to another file is replaced by a new one.
+    void ResolveMediaIdConflicts(MediaIdAudioFileRecord& io_record);
+    void RegroupMediaIds(const FileSet& in_files, const GUID& in_platform);
+    // A new id reserved for the record: its users' GUIDs first, then the ids that follow.
+    std::uint32_t GenerateMediaId(MediaIdAudioFileRecord& io_record);
+    // 0 when the id (the candidate's low 30 bits, 1 for 0) is registered already.
+    std::uint32_t ReserveMediaId(MediaIdAudioFileRecord& io_record, std::uint32_t in_candidate);
+
     static inline MediaIdManager* s_pInstance = nullptr;
 
     std::map<std::uint32_t, FileMap> m_languages;
