@@ -176,6 +176,18 @@ void ZMusicTrack::GetUnusedSources(std::vector<GUID>& out_sources) const
         }
 }
 
+void ZMusicTrack::GetSourceIds(std::vector<GUID>& out_sources) const
+{
+    out_sources.clear();
+    for (const CSmartPtr<IZMusicTrackSequence>& sequence : m_sequences)
+        for (const CSmartPtr<IZMusicClipBase>& item : sequence->GetItems())
+        {
+            const GUID source = PlaysTrackSource(*item) ? item->GetSourceID() : GUID{};
+            if (!(source == GUID{}) && std::find(out_sources.begin(), out_sources.end(), source) == out_sources.end())
+                out_sources.push_back(source);
+        }
+}
+
 void ZMusicTrack::DeleteUnusedSources()
 {
     std::vector<GUID> unused;
