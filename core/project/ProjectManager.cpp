@@ -103,6 +103,11 @@ ProjectManager::~ProjectManager()
         IProjectManager::m_pInstance = nullptr;
 }
 
+bool ProjectManager::IsCommandLineRunningMode()
+{
+    return IsConsoleProgram();
+}
+
 void ProjectManager::Destroy()
 {
     delete this;
@@ -134,6 +139,8 @@ bool ProjectManager::Init()
             m_statusTimerState = std::move(pState);
         }
     }
+
+    LoadRecentLists();
 
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance; pNotify && !m_bSourceControlRegistered)
     {

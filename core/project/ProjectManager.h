@@ -181,6 +181,106 @@ public:
     // on "Project".
     void OnSourceControlNotification(CNotifyItemBase* in_pItem);
 
+    // --- Per-user project settings, folders, recent lists and title ---
+    // "<project>.<login>.zsettings" beside the project file; empty without a project path or
+    // when the login name is not usable in a file name (empty, control characters, characters
+    // a file name may not hold, or only dots).
+    CStdStr<wchar_t> GetUserProjectSettingsPath() const;
+    // Keeps the object of the last qualifying "UserProjectSettingsInfo" section (and applies its
+    // defaults); false when the file is missing or holds none. An unreadable file is logged.
+    bool LoadUserProjectSettings();
+    // False without a settings object, in the console program, or when the write failed; the
+    // need-save mark is cleared in every case but the first two.
+    bool SaveUserProjectSettings();
+    // New sounds start with the user's "DefaultSoundVolume"; nothing without one.
+    void OverrideDefaultsWithUserProjectSettings() override;
+    // The stored language when the project has it, else the reference language.
+    void RestoreLatestLanguage();
+    // The stored platform by name, else the project's first; the null GUID without platforms.
+    void RestoreLatestPlatform();
+    // Loads the stored source-control plug-in, falling back to the default one (logged).
+    void RestoreSourceControlPlugin();
+    // Stores the current source-control plug-in's GUID (null without one) in the user's project
+    // settings; nothing without a source-control manager.
+    void SaveSourceControlPlugin();
+    // Re-reads the user's override of the root from the preferences (the console program keeps
+    // the command line's), then resolves the folders again.
+    void OnOverrideChanged(IZProject::RootType in_type);
+    // An override from the command line; nothing is stored in the preferences. Unknown types
+    // are ignored.
+    void SetOriginalDirectoryFromCmdLine(IZProject::RootType in_type, const CStdStr<wchar_t>& in_path);
+    // m_projectFolder from m_projectPath; with a project, each root folder from its override, else
+    // the project's stored folder, else the default name in the project folder; relative paths
+    // resolve against the project folder. Every folder ends with a separator.
+    void ResolveProjectFolders();
+    // "Add-ons" in the project folder.
+    CStdStr<wchar_t> GetProjectAddonsDirectory() const;
+
+    // Reads the four recent lists from the user preferences (entries that no longer exist are
+    // skipped); run by Init.
+    void LoadRecentLists();
+    // Each list without the entries that no longer exist (or are of the wrong kind).
+    void GetRecentProjects(std::vector<CStdStr<wchar_t>>& out_list);
+    void GetRecentProjectRoots(std::vector<CStdStr<wchar_t>>& out_list);
+    // Empty for an unknown type.
+    void GetRecentRoots(IZProject::RootType in_type, std::vector<CStdStr<wchar_t>>& out_list);
+    // Moves the path to the front of the type's list and rewrites its preference section.
+    void SetMostRecentRoot(IZProject::RootType in_type, const CStdStr<wchar_t>& in_path);
+    // Removes the first entry equal to the path (letter case counts), puts it in front and keeps
+    // at most 13 entries.
+    static void MoveToFrontOfRecentList(const CStdStr<wchar_t>& in_path, std::vector<CStdStr<wchar_t>>& io_list);
+    static constexpr std::size_t kMaxRecentEntries = 13;
+
+    // "[AUTOMATION MODE - ][<name>[.zproj][*][ - <status>] - ]<app> <version> [ <custom text>]".
+    CStdStr<wchar_t> GetProjectDisplayTitle() const;
+    // True while the project object has unsaved changes.
+    bool GetDirty() const;
+
+    // True in the console program (global property ZorrinRunningMode 1).
+    static bool IsCommandLineRunningMode();
+
+    // --- Top and default work units, and the default content of a project ---
+    // The top work unit of the object's category; false, out cleared, for null or none.
+    bool GetTopWorkUnit(IZObject* in_pObject, CSmartPtr<IZObject>& out_workUnit) const;
+    // The first child of the category's top work unit named "Default Work Unit" (ASCII case
+    // ignored) when that child is a work unit; false, out cleared, otherwise.
+    bool GetDefaultWorkUnit(ZObjectCategories::Category in_category, CSmartPtr<IZObject>& out_workUnit) const;
+    // Nothing for null or without a default work unit for the object's category.
+    void AddToDefaultWorkUnit(IZObject* in_pObject) override;
+    // The first work unit registered for a category stays; it becomes a physical folder.
+    void RegisterTopWorkUnit(IZObject* in_pWorkUnit);
+    void CreateTopWorkUnits();
+    // Reuses a top-level work unit of that name, else makes one with the category's fixed GUID.
+    // Nothing for categories 0 and 22 or an empty name.
+    void CreateTopWorkUnit(ZObjectCategories::Category in_category, const CStdStr<wchar_t>& in_name);
+    // A new "Default Work Unit" under the category's top work unit (when there is one).
+    void CreateDefaultWorkUnit(ZObjectCategories::Category in_category);
+    // Makes a missing default work unit (logged as "MissingDefaultWU" when asked) and marks the
+    // project modified.
+    void EnsureDefaultWorkUnit(ZObjectCategories::Category in_category, bool in_bLog);
+    // Adds what a loaded project lacks of its default content; a second run adds nothing.
+    void CheckProjectDefaults(bool in_bLog);
+    // The default audio devices, and the devices of the master busses.
+    void CheckAudioDevices();
+    // The default content of a new project.
+    void CreateProjectDefaults(const std::vector<PlatformToCreate>& in_platforms);
+    void CreateDefaultPlatforms(const std::vector<PlatformToCreate>& in_platforms);
+    // The bank "Content" including the default work units of the actor-mixer hierarchy and
+    // events; nothing unless those and the banks' default work unit exist.
+    void CreateDefaultSoundbanks();
+    // A device of the audio-device plug-in when the project has none and the plug-in is
+    // installed.
+    void EnsureAudioDevice(std::uint16_t in_pluginId);
+    // Devices of the plug-ins 174 and 181 that the platforms support (every platform without
+    // any).
+    void CreateDefaultAudioDevices(const std::vector<PlatformToCreate>& in_platforms);
+    // Copies the installation's factory work units and original files into the new project;
+    // false when a copy failed.
+    bool CopyDefaultProjectContent();
+    // Copies the content of each named folder of the installation's factory assets into the
+    // project folder (ProjectFactoryContent::CopyFactoryAssets).
+    bool CopyFactoryAssetsToProject(const std::vector<CStdStr<wchar_t>>& in_names);
+
     // --- Fields other components read directly ---
     CSmartPtr<IZObject> m_project;
     CSmartPtr<IZObject> m_userProjectSettings;
@@ -212,6 +312,12 @@ public:
     SimpleBoolLock m_loadLock;
 
 private:
+    void EnsureMasterAudioBus();
+    void EnsureControlSurfaceSession();
+    void EnsureEnvironmentalCurves();
+    // The MIDI folder, its four groups and the MIDI parameters 1 to 133, each only when missing.
+    void EnsureMidiParameters();
+
     // Shared with the timer's callback, which may still be starting when the manager has gone.
     struct StatusTimerState
     {

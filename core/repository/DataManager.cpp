@@ -16,6 +16,7 @@
 #include "core/objectmodel/ObjectUndoEvents.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/objects/busses/BusHelpers.h"
+#include "core/objects/busses/BusMixingAnswers.h"
 #include "core/objects/busses/IZBus.h"
 #include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/ZObjectContainerIterator.h"
@@ -180,6 +181,7 @@ bool DataManager::Init()
     }
     m_pPreviousClassInformation = KernelSeam<IClassInformation>::Install(&ClassInformationTable::Instance());
     m_pPreviousNameRules = KernelSeam<IObjectNameRules>::Install(&ObjectNameRules::Instance());
+    m_pPreviousBusMixing = KernelSeam<IBusMixing>::Install(&BusMixingAnswers::Instance());
     m_bInitialised = true;
     return true;
 }
@@ -202,6 +204,8 @@ bool DataManager::Term()
     m_pPreviousClassInformation = nullptr;
     KernelSeam<IObjectNameRules>::Install(m_pPreviousNameRules);
     m_pPreviousNameRules = nullptr;
+    KernelSeam<IBusMixing>::Install(m_pPreviousBusMixing);
+    m_pPreviousBusMixing = nullptr;
     m_bInitialised = false;
     return true;
 }

@@ -15,6 +15,7 @@
 #include "core/repository/helpers/ObjectNameRules.h"
 
 class CNotifyItemBase;
+class IBusMixing;
 
 class DataManager final : public IDataManager
 {
@@ -93,5 +94,6 @@ private:
     IClassInformation* m_pPreviousClassInformation = nullptr;
     // What the name-rules slot held before the repository installed the rules.
     IObjectNameRules* m_pPreviousNameRules = nullptr;
+    IBusMixing* m_pPreviousBusMixing = nullptr;
     CStdStr<wchar_t> m_diagnosticsFolder;
 };

@@ -8,6 +8,7 @@
 #include "core/editing/gameparams/RTPCManager.h"
 #include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
+#include "core/project/SoundBankInfoCache.h"
 #include "core/project/UserPreferences.h"
 #include "core/repository/DataManager.h"
 #include "core/repository/notify/CNotifyMgr.h"
@@ -56,6 +57,7 @@ ServiceFactoryTable BuildCoreFactoryTable()
     table[ServiceId::UserPreferences] = []() -> IServiceBase* { return UserPreferences::Create(); };
     table[ServiceId::AudioFilesManager] = []() -> IServiceBase* { return new AudioFilesManager(); };
     table[ServiceId::OriginalsAnalyzer] = []() -> IServiceBase* { return new OriginalsAnalyzer(); };
+    table[ServiceId::SoundBankInfoCache] = []() -> IServiceBase* { return new SoundBankInfoCache(); };
     table[ServiceId::ValidationCache] = [] {
         static Loader s_loader(ServiceLibraries::Persist(), "CreateValidationCache");
         return ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreateValidationCache");

@@ -9,12 +9,13 @@
 
 class IZObject;
 
-// A bank's generation statistics for one platform and language. Generation lays the counters
-// out; the bank copies the record whole and never reads a field.
+// A bank's generation statistics for one platform and language (60 bytes). Generation lays the
+// counters out; the bank and the cache copy the record whole and never read a field.
 struct SoundBankMemoryStats
 {
-    std::uint64_t counters[16] = {};
+    std::uint32_t counters[15] = {};
 };
+static_assert(sizeof(SoundBankMemoryStats) == 60);
 
 class ISoundBankInfoCache
 {
@@ -30,7 +31,8 @@ public:
                                      SoundBankMemoryStats& out_stats) const = 0;
     // Whether anything of the bank on that platform was dropped.
     virtual bool RemovePlatform(const IZObject* in_pBank, const GUID& in_platform, bool in_bSave) = 0;
-    virtual void RemoveAll(const IZObject* in_pBank, bool in_bSave) = 0;
+    // Whether anything of the bank was dropped.
+    virtual bool RemoveAll(const IZObject* in_pBank, bool in_bSave) = 0;
     // The converted-media cache folder was deleted: forgets every record it kept.
     virtual void ClearTables() {}
     // A ".dat" file of the converted-media cache folder changed (called on the cache watcher's

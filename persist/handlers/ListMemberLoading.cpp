@@ -78,4 +78,22 @@ void LogDroppedMember(const char* in_szListName, const char* in_szElement, int i
                         {LoadLogEntries::Text(PersistXml::WideFromXml(in_szListName)),
                          LoadLogEntries::Text(PersistXml::WideFromXml(in_szElement)), LoadLogEntries::Text(line)});
 }
+
+void SkipMember(za::XmlReader& io_reader, const char* in_szListName)
+{
+    LogDroppedMember(in_szListName, io_reader.GetLocalNameUtf8(), io_reader.GetLineNumber());
+    io_reader.Skip();
+}
+
+void SkipRestOf(za::XmlReader& io_reader, const char* in_szListName)
+{
+    while (!io_reader.IsEof() && io_reader.GetNodeType() != za::XmlNode_EndElement &&
+           io_reader.GetNodeType() != za::XmlNode_None)
+    {
+        if (io_reader.GetNodeType() == za::XmlNode_Element)
+            SkipMember(io_reader, in_szListName);
+        else
+            io_reader.Read();
+    }
+}
 } // namespace ListMemberLoading

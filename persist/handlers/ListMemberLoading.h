@@ -10,6 +10,10 @@
 class IPersistable;
 class IPersistHandler;
 class IZorrinDocumentReader;
+namespace za
+{
+class XmlReader;
+} // namespace za
 
 namespace ListMemberLoading
 {
@@ -23,4 +27,11 @@ PersistResult LoadMember(IPersistHandler& in_handler, IZorrinDocumentReader* in_
 
 // Logs that the list lost a member: the list's name, the member's element name and its line.
 void LogDroppedMember(const char* in_szListName, const char* in_szElement, int in_line);
+
+// Drops the element the reader stands on, which the list does not take: logs it as
+// LogDroppedMember does and skips it with its content.
+void SkipMember(za::XmlReader& io_reader, const char* in_szListName);
+// Drops, as SkipMember, every element left in the content of the element being read, so that
+// the reader ends on that element's end tag (or at the end of the document).
+void SkipRestOf(za::XmlReader& io_reader, const char* in_szListName);
 } // namespace ListMemberLoading

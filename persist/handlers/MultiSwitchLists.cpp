@@ -58,14 +58,6 @@ void FinishElement(za::XmlReader& io_reader)
     io_reader.Read();
 }
 
-// Past the start tag; false (the reader past the element) for an empty element.
-bool EnterElement(za::XmlReader& io_reader)
-{
-    const bool bEmpty = io_reader.IsEmptyElement();
-    io_reader.Read();
-    return !bEmpty;
-}
-
 void SaveArgumentList(const IMultiSwitchAware& in_aware, za::IXmlWriter& io_writer)
 {
     const IMultiSwitchAware::ArgumentList& arguments = in_aware.GetArgumentList();
@@ -142,7 +134,7 @@ PersistResult SaveEntryList(const IMultiSwitchAware& in_aware, IZorrinDocumentWr
 
 PersistResult LoadArgumentList(IMultiSwitchAware& io_aware, za::XmlReader& io_reader)
 {
-    if (!EnterElement(io_reader))
+    if (!PersistXml::EnterList(io_reader))
         return PersistResult::Consumed;
     while (PersistXml::IsElementNamed(io_reader, "ArgumentRef"))
     {
@@ -181,7 +173,7 @@ std::vector<GUID> ResolveNodePlatform(IZObject* in_pObject, const std::string& i
 
 PersistResult LoadAudioNodes(IZObject* in_pOwner, IMultiSwitchEntry& io_entry, za::XmlReader& io_reader)
 {
-    if (!EnterElement(io_reader))
+    if (!PersistXml::EnterList(io_reader))
         return PersistResult::Ok;
     for (;;)
     {
@@ -222,10 +214,10 @@ PersistResult LoadEntry(IMultiSwitchAware& io_aware, IZObject* in_pOwner, IPersi
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
     const int line = reader.GetLineNumber();
-    const bool bContent = EnterElement(reader);
+    const bool bContent = PersistXml::EnterList(reader);
 
     IMultiSwitchEntry::Path path;
-    if (bContent && PersistXml::IsElementNamed(reader, kPath) && EnterElement(reader))
+    if (bContent && PersistXml::IsElementNamed(reader, kPath) && PersistXml::EnterList(reader))
     {
         while (PersistXml::IsElementNamed(reader, "PathElementRef"))
         {
@@ -277,7 +269,7 @@ PersistResult LoadEntryList(IMultiSwitchAware& io_aware, IZObject* in_pOwner, IZ
     if (pProperties == nullptr)
         return PersistResult::NotSupported;
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (!EnterElement(reader))
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
     while (PersistXml::IsElementNamed(reader, kEntry))
     {

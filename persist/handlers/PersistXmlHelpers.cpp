@@ -217,6 +217,29 @@ std::uint32_t LeadingUInt32(const char* in_szUtf8)
     return static_cast<std::uint32_t>(value);
 }
 
+void WriteTextElement(za::IXmlWriter& io_writer, const char* in_szName, const CStdStr<wchar_t>& in_text)
+{
+    io_writer.WriteStartElement(in_szName, za::XmlElementType_Members);
+    io_writer.WriteString(in_text);
+    io_writer.WriteEndElement();
+}
+
+bool EnterList(za::XmlReader& in_reader)
+{
+    const bool bEmpty = in_reader.IsEmptyElement();
+    in_reader.Read();
+    return !bEmpty;
+}
+
+PersistResult LeaveList(IZorrinDocumentReader* in_pReader)
+{
+    za::XmlReader& reader = *in_pReader->GetXmlReader();
+    if (reader.IsEof() || reader.GetNodeType() == za::XmlNode_None)
+        return ReportXmlError(CStdStr<wchar_t>(), in_pReader);
+    reader.Read();
+    return PersistResult::Consumed;
+}
+
 bool IsElementNamed(za::XmlReader& in_reader, const char* in_szName)
 {
     return in_reader.GetNodeType() == za::XmlNode_Element && std::strcmp(in_reader.GetLocalNameUtf8(), in_szName) == 0;

@@ -61,6 +61,9 @@ CStdStr<wchar_t> NumberToText(double in_value);
 // starts otherwise (blanks and "+" included) or a value beyond the range of a double.
 PersistResult NumberFromText(const char* in_szUtf8, double& out_value);
 
+// Writes an ordinary element holding the text (escaped).
+void WriteTextElement(za::IXmlWriter& io_writer, const char* in_szName, const CStdStr<wchar_t>& in_text);
+
 // The text of the element the reader stands on (text and CDATA joined; child elements skipped;
 // empty for an empty element); the reader ends past the element. Nullopt when the document
 // ends first.
@@ -87,6 +90,14 @@ void ReportNotSaved(const char* in_szListName, const IPersistable* in_pObject);
 
 // Whether the reader stands on the start of an element of that name (compared exactly).
 bool IsElementNamed(za::XmlReader& in_reader, const char* in_szName);
+
+// Reads past the start tag of the list element the reader stands on. False for an empty element
+// (start and end tag in one, or no content to read): the reader is then past it and the list is
+// done; true with the reader on the list's first content node.
+bool EnterList(za::XmlReader& in_reader);
+// At the node that ended a list's content (normally its end tag): reads past it. Consumed;
+// XmlError, kept as the document's load error, when the document ends first.
+PersistResult LeaveList(IZorrinDocumentReader* in_pReader);
 
 // The leading decimal digits as an unsigned 32-bit number; 0 without a digit or beyond
 // 4294967295. The rest of the text is ignored.

@@ -11,11 +11,14 @@
 #include "persist/document/SchemaFiles.h"
 #include "persist/handlers/AcousticTexturePersistHandler.h"
 #include "persist/handlers/ActionPersistHandler.h"
+#include "persist/handlers/ActorMixerPersistHandler.h"
 #include "persist/handlers/ArgumentPersistHandler.h"
 #include "persist/handlers/ArgumentValuePersistHandler.h"
 #include "persist/handlers/AttenuationPersistHandler.h"
 #include "persist/handlers/AudioDevicePersistHandler.h"
 #include "persist/handlers/AudioFileSourcePersistHandler.h"
+#include "persist/handlers/AuxBusPersistHandler.h"
+#include "persist/handlers/BusPersistHandler.h"
 #include "persist/handlers/ChildrenListPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingGroupPersistHandler.h"
 #include "persist/handlers/ControlSurfaceBindingPersistHandler.h"
@@ -32,6 +35,8 @@
 #include "persist/handlers/FolderPersistHandler.h"
 #include "persist/handlers/GameParameterPersistHandler.h"
 #include "persist/handlers/LanguagePersistHandler.h"
+#include "persist/handlers/LayerContainerPersistHandler.h"
+#include "persist/handlers/LayerPersistHandler.h"
 #include "persist/handlers/MediaIdPersistHandler.h"
 #include "persist/handlers/MidiFileSourcePersistHandler.h"
 #include "persist/handlers/MixingSessionPersistHandler.h"
@@ -61,6 +66,7 @@
 #include "persist/handlers/QueryPersistHandler.h"
 #include "persist/handlers/RTPCPersistHandler.h"
 #include "persist/handlers/ReferenceListPersistHandler.h"
+#include "persist/handlers/RndSeqContainerPersistHandler.h"
 #include "persist/handlers/SearchCriteriaPersistHandler.h"
 #include "persist/handlers/SoundBankPersistHandler.h"
 #include "persist/handlers/SoundPersistHandler.h"
@@ -68,6 +74,7 @@
 #include "persist/handlers/StateGroupPersistHandler.h"
 #include "persist/handlers/StateInfoPersistHandler.h"
 #include "persist/handlers/StatePersistHandler.h"
+#include "persist/handlers/SwitchContainerPersistHandler.h"
 #include "persist/handlers/SwitchGroupPersistHandler.h"
 #include "persist/handlers/SwitchPersistHandler.h"
 #include "persist/handlers/TriggerPersistHandler.h"
@@ -177,6 +184,13 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new ConversionPluginPersistHandler());
     m_ownedHandlers.push_back(new ConversionPersistHandler());
     m_ownedHandlers.push_back(new PluginMediaSourcePersistHandler());
+    m_ownedHandlers.push_back(new ActorMixerPersistHandler());
+    m_ownedHandlers.push_back(new BusPersistHandler());
+    m_ownedHandlers.push_back(new AuxBusPersistHandler());
+    m_ownedHandlers.push_back(new RndSeqContainerPersistHandler());
+    m_ownedHandlers.push_back(new SwitchContainerPersistHandler());
+    m_ownedHandlers.push_back(new LayerContainerPersistHandler());
+    m_ownedHandlers.push_back(new LayerPersistHandler());
 }
 
 bool PersistService::Init()

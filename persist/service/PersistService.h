@@ -1,13 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "core/project/IUserProjectSettingsDocument.h"
 #include "core/services/IPersistService.h"
 #include "persist/service/PersistHandlerRegistry.h"
 #include "persist/service/PersistableFactoryRegistry.h"
 
 class IPersistHandler;
 
-class PersistService : public IPersistService
+class PersistService : public IPersistService, public IUserProjectSettingsDocument
 {
 public:
     PersistService();
@@ -32,6 +33,10 @@ public:
     bool MigrateProject(int in_projectVersion, const CStdStr<wchar_t>& in_projectFile,
                         const std::vector<CStdStr<wchar_t>>& in_documents, void* in_pCallerValue,
                         IProjectLoadLogger* in_pLogger, CStdStr<wchar_t>& out_errorText) override;
+
+    // The per-user project settings document (type 2), through this service's reader and writer.
+    int ReadUserProjectSettings(const CStdStr<wchar_t>& in_path, std::vector<Item>& io_items) override;
+    int WriteUserProjectSettings(const CStdStr<wchar_t>& in_path, const std::vector<Item>& in_items) override;
 
 protected:
     ~PersistService() override;

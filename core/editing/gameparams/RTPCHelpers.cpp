@@ -8,6 +8,7 @@
 #include "base/strings/GuidLess.h"
 
 #include "base/strings/DisplayText.h"
+#include "core/objectmodel/IParamControlAware.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objects/modulators/IZControlInput.h"
 #include "core/services/constants/PropNames.h"
@@ -260,4 +261,19 @@ bool RTPCHelpers::GetRTPCRangeY(const IZObject* in_pObject, const ROString& in_p
     out_min = -w;
     out_max = w;
     return true;
+}
+
+bool RTPCHelpers::PropertyHasRTPCWithCurve(const IZObject* in_pObject, const ROString& in_name)
+{
+    const auto* pAware = dynamic_cast<const IParamControlAware*>(in_pObject);
+    IParamControlAware::ParamControlMap controls;
+    if (!pAware || !pAware->GetParamControls(controls))
+        return false;
+    const auto it = controls.find(in_name);
+    if (it == controls.end())
+        return false;
+    for (const CSmartPtr<IZParamControl>& control : it->second)
+        if (control && !(control->GetCurveID() == GUID{}))
+            return true;
+    return false;
 }

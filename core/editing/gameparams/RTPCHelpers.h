@@ -59,4 +59,7 @@ bool GameParameterToActionRange(const IZObject* in_pAction, double& out_min, dou
 // any of the three changed.
 bool ClampGameParameterActionValues(double in_min, double in_max, double in_span, double& io_value, double& io_low,
                                     double& io_high);
+// Whether some game-parameter binding of the object's property has a curve; false for null, an
+// object without bindings and a property without one.
+bool PropertyHasRTPCWithCurve(const IZObject* in_pObject, const ROString& in_name);
 } // namespace RTPCHelpers

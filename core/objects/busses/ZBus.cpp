@@ -11,9 +11,11 @@
 #include "core/objectmodel/ZObjectReferenceHelpers.h"
 #include "core/objects/busses/BusHelpers.h"
 #include "core/repository/undo/BusDuckingUndo.h"
+#include "core/repository/undo/UndoReplay.h"
 #include "core/project/ProjectManager.h"
 #include "core/repository/IDataManager.h"
 #include "core/services/notifications/NotifyChannels.h"
+#include "core/services/plugins/PluginHelpers.h"
 #include "core/services/plugins/PluginProperty.h"
 
 namespace
@@ -33,6 +35,8 @@ struct BusNames
     ROString listenerRelative{"ListenerRelativeRouting"};
     ROString useGameAuxSends{"UseGameAuxSends"};
     ROString duckedBus{"DuckedBus"};
+    ROString mixer{"Mixer"};
+    ROString mixerInput{"AttachableMixerInput"};
     std::array<ROString, 4> userSends{ROString("UserAuxSend0"), ROString("UserAuxSend1"), ROString("UserAuxSend2"),
                                       ROString("UserAuxSend3")};
     // What does not apply to a master bus.
@@ -66,6 +70,18 @@ bool IsDeviceReference(IObjectReference* in_pRef)
 {
     return in_pRef && (in_pRef->GetPluginClassId() == kAudioDeviceClassId ||
                        in_pRef->GetPropertyName() == BN().audioDevice);
+}
+
+// The plug-in class id of the mixer a reference named before it changed: the mixer's own while it
+// exists (the reference may have recorded only the class of its object type), else the recorded.
+std::uint32_t ClassIdOfOldMixer(const IZObject::ReferenceData& in_old)
+{
+    IDataManager* pData = IDataManager::Get();
+    CSmartPtr<IZObject> mixer;
+    if (pData)
+        mixer.Attach(pData->GetObject(in_old.target));
+    const std::uint32_t classId = mixer ? PluginHelpers::GetClassID(mixer.Get(), false) : 0xFFFFFFFFu;
+    return classId != 0xFFFFFFFFu && classId != 0 ? classId : in_old.pluginClassId;
 }
 
 bool IsUserSend(const ROString& in_name)
@@ -358,7 +374,7 @@ bool ZBus::CopyPropertiesTo(IZObject* in_pTarget)
 bool ZBus::IsValidReferenceTarget(const ROString& in_name, IZObject* in_pTarget) const
 {
     if (in_name == BN().audioDevice)
-        return in_pTarget && in_pTarget->GetType() == ZObjectType_AudioDevice;
+        return BusHelpers::CanAssignAudioDevice(in_pTarget, this);
     return Base::IsValidReferenceTarget(in_name, in_pTarget);
 }
 
@@ -366,9 +382,38 @@ void ZBus::OnReferenceChanged(const PropertyDescriptor& in_key, const IZObject::
                               const GUID& in_new)
 {
     const CSmartPtr<IZObject> hold(this);
+    if (in_key.name == BN().mixer && !(in_old.target == GUID{}) && !UndoReplay::IsUndoingOrRedoing() &&
+        (GetStateFlags() & IPropertySet::State_Loading) == 0)
+        ClearMixerInputsOfReplacedMixer(in_key.platform, in_old);
     if (IsUserSend(in_key.name))
         BusNotify::FireBusNotification(this, BusNotify::rosIsMixingChanged);
     Base::OnReferenceChanged(in_key, in_old, in_new);
+}
+
+void ZBus::ClearMixerInputsOfReplacedMixer(const GUID& in_platform, const IZObject::ReferenceData& in_old)
+{
+    const std::uint32_t inputClassId = PluginHelpers::GetMixerInputClassID(ClassIdOfOldMixer(in_old));
+    IDataManager* pData = IDataManager::Get();
+    if (inputClassId == 0 || !pData)
+        return;
+    // Collected first: clearing a reference may release the input while the repository is walked.
+    std::vector<CSmartPtr<IZObject>> owners;
+    pData->ForEachObjectOfType(ZObjectType_Effect, [&](IZObject* in_pEffect) {
+        if (in_pEffect->GetOwner() && PluginHelpers::GetClassID(in_pEffect, false) == inputClassId)
+            owners.emplace_back(in_pEffect->GetOwner());
+    });
+    for (const CSmartPtr<IZObject>& owner : owners)
+    {
+        IZObject* pMixedInto = nullptr;
+        if (!BusHelpers::IsBus(owner.Get()))
+            pMixedInto = BusHelpers::GetOutputBusWithSourceOfOverride(owner.Get(), in_platform);
+        else if (BusHelpers::IsMixingBus(owner.Get()))
+            pMixedInto = owner->GetParent();
+        CSmartPtr<IZObject> carrier;
+        if (pMixedInto && PluginHelpers::GetMixerPluginFromParentBus(pMixedInto, in_platform, carrier) &&
+            carrier.Get() == static_cast<IZObject*>(this))
+            owner->SetReference(PropertyDescriptor(in_platform, BN().mixerInput), GUID{}, CStdStr<wchar_t>());
+    }
 }
 
 void ZBus::OnReferenceUnresolved(IObjectReference* in_pRef)

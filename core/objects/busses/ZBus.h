@@ -60,6 +60,9 @@ private:
     std::list<DuckItem>::iterator FindDuckItem(const GUID& in_busId);
     void FireDucking(const ROString& in_name, const GUID& in_busId);
     void AssignDefaultAudioDevice(const GUID& in_platform);
+    // The mixer of the platform was replaced: the objects mixed through this bus lose the
+    // inputs they had attached to the old mixer.
+    void ClearMixerInputsOfReplacedMixer(const GUID& in_platform, const IZObject::ReferenceData& in_old);
 
     std::list<DuckItem> m_duckItems;
 };

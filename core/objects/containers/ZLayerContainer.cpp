@@ -5,6 +5,7 @@
 #include "core/objectmodel/MixinUndo.h"
 #include "core/objects/containers/LayerNotifications.h"
 #include "core/repository/IDataManager.h"
+#include "core/repository/helpers/CopiedChildren.h"
 #include "core/repository/helpers/ObjectName.h"
 #include "core/repository/helpers/ZObjectBaseHelpers.h"
 #include "core/repository/undo/AutoComplexUndo.h"
@@ -154,9 +155,7 @@ bool ZLayerContainer::Delete()
 
 void ZLayerContainer::CopyLayersTo(ZLayerContainer& io_target, bool in_bWithAssocs) const
 {
-    std::vector<GUID> targetChildren;
-    if (in_bWithAssocs)
-        io_target.GetChildGuids(targetChildren);
+    const CopiedChildren children(*this, io_target);
     const std::uint32_t flags = io_target.GetCreationFlags();
     for (const CSmartPtr<IZLayer>& layer : std::vector<CSmartPtr<IZLayer>>(m_layers))
     {
@@ -174,11 +173,10 @@ void ZLayerContainer::CopyLayersTo(ZLayerContainer& io_target, bool in_bWithAsso
             const CSmartPtr<IZLayerAssoc> assocCopy = CopyLayerObject<IZLayerAssoc>(assoc.Get(), flags);
             if (!assocCopy)
                 continue;
-            // Children are matched by their position in the two child lists.
-            const std::uint32_t index = GetChildIndexByGuid(assoc->GetChildID());
-            if (index < targetChildren.size())
+            const GUID child = children.CopyOf(assoc->GetChildID());
+            if (!(child == GUID{}))
             {
-                assocCopy->SetChildID(targetChildren[index]);
+                assocCopy->SetChildID(child);
                 copy->AddAssoc(static_cast<std::size_t>(-1), assocCopy.Get());
             }
             else

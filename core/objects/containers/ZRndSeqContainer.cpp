@@ -6,6 +6,7 @@
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/objects/containers/RndSeqDuration.h"
 #include "core/repository/IDataManager.h"
+#include "core/repository/helpers/CopiedChildren.h"
 #include "core/repository/helpers/ZObjectBaseHelpers.h"
 #include "core/repository/helpers/ZObjectPropertyAccess.h"
 #include "core/repository/undo/AutoComplexUndo.h"
@@ -279,19 +280,12 @@ bool ZRndSeqContainer::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
         return false;
     if (!in_bWithChildren)
         return true;
-    std::vector<GUID> sourceChildren;
-    std::vector<GUID> targetChildren;
-    GetChildGuids(sourceChildren);
-    pTarget->GetChildGuids(targetChildren);
+    const CopiedChildren children(*this, *pTarget);
     std::vector<GUID> entries;
     GetPlaylistIDs(entries);
+    // An entry whose child has no copy names nothing and is dropped.
     for (const GUID& entry : entries)
-    {
-        const auto it = std::find(sourceChildren.begin(), sourceChildren.end(), entry);
-        const std::size_t index = static_cast<std::size_t>(it - sourceChildren.begin());
-        // An entry whose child has no copy names nothing and is dropped.
-        pTarget->AddPlaylistItem(index < targetChildren.size() ? targetChildren[index] : GUID{}, CStdStr<wchar_t>());
-    }
+        pTarget->AddPlaylistItem(children.CopyOf(entry), CStdStr<wchar_t>());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/objectmodel/MusicAwareCore.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/repository/IDataManager.h"
+#include "core/repository/helpers/CopiedChildren.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
 #include "core/repository/undo/SwitchContainerUndo.h"
@@ -431,13 +432,7 @@ bool ZSwitchContainer::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
         return true;
     const CSmartPtr<IZObject> hold(this);
     const CSmartPtr<IZObject> holdTarget(in_pTarget);
-    std::vector<GUID> targetChildren;
-    pTarget->GetChildGuids(targetChildren);
-    // The child at the same position in the target; the null GUID when it has no copy there.
-    const auto pairOf = [&](const GUID& in_child) {
-        const std::uint32_t index = GetChildIndexByGuid(in_child);
-        return index < targetChildren.size() ? targetChildren[index] : GUID{};
-    };
+    const CopiedChildren children(*this, *pTarget);
 
     std::vector<std::pair<GUID, std::vector<CSmartPtr<IZSettingAssoc>>>> groupings;
     for (const auto& [switchId, grouping] : m_groupings)
@@ -445,7 +440,7 @@ bool ZSwitchContainer::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
     for (const auto& [switchId, assocs] : groupings)
         for (const CSmartPtr<IZSettingAssoc>& assoc : assocs)
         {
-            const GUID child = pairOf(assoc->GetAssociatedGuid());
+            const GUID child = children.CopyOf(assoc->GetAssociatedGuid());
             if (child == GUID{})
                 continue;
             CSmartPtr<IZObject> object;
@@ -461,7 +456,7 @@ bool ZSwitchContainer::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
     const std::map<GUID, CSmartPtr<IZSettingAssoc>, GUIDLess> childAssocs = m_childAssocs;
     for (const auto& [childId, assoc] : childAssocs)
     {
-        const GUID child = pairOf(childId);
+        const GUID child = children.CopyOf(childId);
         const CSmartPtr<IZSettingAssoc> targetAssoc = FindSettingAssoc(pTarget->GetChildAssocID(child));
         if (child == GUID{} || !targetAssoc)
             continue;

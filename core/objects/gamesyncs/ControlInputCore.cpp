@@ -5,6 +5,7 @@
 #include "core/project/IProjectManager.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/repository/undo/UndoReplay.h"
 #include "core/services/notifications/NotifyChannels.h"
 #include "core/services/notifications/NotifyRecords.h"
 
@@ -28,12 +29,6 @@ double ControlInputCore::Clamp(double in_value, double in_min, double in_max)
 GUID ControlInputCore::CurrentPlatform()
 {
     return IProjectManager::m_pInstance ? IProjectManager::m_pInstance->CurrentPlatformGUID() : GUID{};
-}
-
-bool ControlInputCore::IsUndoReplaying()
-{
-    IUndoMgr* pUndo = IUndoMgr::m_instance;
-    return pUndo && (pUndo->GetState() & (IUndoMgr::State_Undoing | IUndoMgr::State_Redoing)) != 0;
 }
 
 void ControlInputCore::FireDefaultChanged(IZObject* in_pObject, double in_value)

@@ -14,8 +14,6 @@ double ToReal(const za::Variant& in_value);
 double Clamp(double in_value, double in_min, double in_max);
 // The project's current platform; the null GUID without a project.
 GUID CurrentPlatform();
-// Whether the undo manager is replaying an undo or a redo.
-bool IsUndoReplaying();
 // Each sends nothing for a temporary object or while its notifications are off.
 void FireDefaultChanged(IZObject* in_pObject, double in_value);
 } // namespace ControlInputCore

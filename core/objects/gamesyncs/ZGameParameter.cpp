@@ -12,6 +12,7 @@
 #include "core/repository/props/CProp.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
+#include "core/repository/undo/UndoReplay.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
 #include "core/services/constants/AttrNames.h"
@@ -84,7 +85,7 @@ bool ZGameParameter::SetValue(const PropertyDescriptor& in_desc, const za::Varia
     {
         double value = ToReal(in_value);
         // Loaded, undone and redone values are kept as they come; loading clamps at its end.
-        if (IsUndoEnabled() && !(GetStateFlags() & IPropertySet::State_Loading) && !ControlInputCore::IsUndoReplaying())
+        if (IsUndoEnabled() && !(GetStateFlags() & IPropertySet::State_Loading) && !UndoReplay::IsUndoingOrRedoing())
         {
             double min = 0.0, max = 0.0;
             GetRange(min, max);
@@ -125,7 +126,7 @@ bool ZGameParameter::SetOtherValue(const PropertyDescriptor& in_desc, const za::
         }
         else if (in_desc.name == PropNames::BindToBuiltInParam)
         {
-            if (!ControlInputCore::IsUndoReplaying())
+            if (!UndoReplay::IsUndoingOrRedoing())
                 ApplyBuiltInParam(in_desc);
             RTPCNotify::FireGameParameterChanged(this, RTPCNotify::rosBuiltInParamChanged);
         }

@@ -1,10 +1,12 @@
 #include "core/objects/media/AudioSourcesHelpers.h"
 
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
 #include "base/data/Variant.h"
+#include "base/strings/Base64.h"
 #include "base/strings/Utf8.h"
 
 #include "core/objectmodel/ICurvesOwner.h"
@@ -69,23 +71,38 @@ CStdStr<wchar_t> AudioSourcesHelpers::MarkerLabelToText(const char* in_pLabel, s
 {
     if (!in_pLabel || in_uSize == 0)
         return {};
-    const auto* pEnd = static_cast<const char*>(std::memchr(in_pLabel, 0, in_uSize));
-    const std::string bytes(in_pLabel, pEnd ? static_cast<std::size_t>(pEnd - in_pLabel) : in_uSize);
-    return CStdStr<wchar_t>(za::Utf8ToWide(bytes).c_str());
+    const auto* pBytes = reinterpret_cast<const std::uint8_t*>(in_pLabel);
+    for (std::uint32_t i = 0; i < in_uSize; ++i)
+    {
+        const std::uint8_t byte = pBytes[i];
+        // One or two NULs at the end close a text label.
+        if (byte == 0 && (i + 1 == in_uSize || (i + 2 == in_uSize && pBytes[i + 1] == 0)))
+            break;
+        if ((byte < 0x20 && byte != 9 && byte != 10 && byte != 13) || byte >= 0x80)
+        {
+            std::vector<wchar_t> encoded;
+            DvBase64::Encode(pBytes, in_uSize, encoded);
+            // The encoder's output ends with a NUL that is no part of the text.
+            CStdStr<wchar_t> text(kBase64LabelPrefix);
+            text += CStdStr<wchar_t>(encoded.data(), encoded.empty() ? 0 : encoded.size() - 1);
+            return text;
+        }
+    }
+    const std::wstring text = za::Utf8ToWide(std::string_view(in_pLabel, in_uSize));
+    return CStdStr<wchar_t>(text.data(), text.size());
 }
 
-bool AudioSourcesHelpers::NeedFixLoopPoints(const IZObject* in_pSource)
+AudioSourcesHelpers::MarkerContentType AudioSourcesHelpers::TextToMarkerLabel(const CStdStr<wchar_t>& in_text,
+                                                                              std::vector<char>& out_bytes)
 {
-    const IZObject* pParent = in_pSource ? in_pSource->GetParent() : nullptr;
-    if (!pParent)
-        return false;
-    const ZObjectType type = pParent->GetType();
-    if (type == ZObjectType_MusicTrack || type == ZObjectType_SourcePlugin)
-        return true;
-    if (type != ZObjectType_Sound)
-        return false;
-    static const ROString s_looping("IsLoopingEnabled");
-    za::Variant value;
-    return pParent->GetValue(PropertyDescriptor(GUID{}, s_looping), value) &&
-           za::VariantChangeType(value, za::VT_BOOL) && value.m_value.boolVal != 0;
+    const std::size_t prefixLength = std::wcslen(kBase64LabelPrefix);
+    if (in_text.size() >= prefixLength && std::wmemcmp(in_text.c_str(), kBase64LabelPrefix, prefixLength) == 0)
+    {
+        DvBase64::Decode(in_text.c_str() + prefixLength, in_text.size() - prefixLength, out_bytes);
+        out_bytes.push_back('\0');
+        return MarkerContentType::Binary;
+    }
+    const std::string text = za::WideToUtf8(in_text.c_str(), in_text.size());
+    out_bytes.assign(text.begin(), text.end());
+    return MarkerContentType::Text;
 }

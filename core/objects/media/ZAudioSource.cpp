@@ -9,6 +9,7 @@
 #include "core/audiofiles/AudioFilesFinder.h"
 #include "core/audiofiles/AudioFilesManager.h"
 #include "core/audiofiles/AudioSourcePeaks.h"
+#include "core/audiofiles/AudioSourceTiming.h"
 #include "core/audiofiles/ConversionHelpers.h"
 #include "core/audiofiles/MediaIdManager.h"
 #include "core/objectmodel/MediaAnswers.h"
@@ -460,12 +461,8 @@ bool ZAudioSource::GetPropertyRange(const ROString& in_name, za::Variant& out_mi
 
 ZAudioSource::Bounds ZAudioSource::GetTrimRegion(const GUID& in_platform)
 {
-    const double duration = GetFileDuration();
-    Bounds trim{GetDouble(in_platform, PropNames::TrimBegin), GetDouble(in_platform, PropNames::TrimEnd)};
-    trim.m_begin = std::min(std::max(trim.m_begin, 0.0), duration);
-    if (trim.m_end < 0.0)
-        trim.m_end = duration;
-    trim.m_end = std::clamp(trim.m_end, 0.0, std::max(duration, 0.0));
+    Bounds trim;
+    AudioSourcesHelpers::GetTrimValues(this, in_platform, trim.m_begin, trim.m_end);
     return trim;
 }
 

@@ -11,6 +11,7 @@
 #include "base/fs/Path.h"
 #include "core/audiofiles/AudioFilesFinder.h"
 #include "core/audiofiles/AudioSourcePeaks.h"
+#include "core/audiofiles/AudioSourceTiming.h"
 #include "core/audiofiles/ConversionHelpers.h"
 #include "core/audiofiles/MediaIdManager.h"
 #include "core/objectmodel/MixinUndo.h"
@@ -233,8 +234,13 @@ void ZAudioSource::ReadFileMarkers(DvAudioFileReader& in_reader)
 {
     const std::uint32_t uRate = in_reader.GetFormat().Format.nSamplesPerSec;
     for (const DV_WAVE_MARKER& cue : in_reader.GetMarkers())
-        m_fileMarkers.push_back({uRate ? static_cast<double>(cue.dwPosition) / uRate : 0.0,
-                                 AudioSourcesHelpers::MarkerLabelToText(cue.pLabel, cue.dwLabelSize)});
+    {
+        // A text label's closing NULs are no part of the name shown.
+        CStdStr<wchar_t> label = AudioSourcesHelpers::MarkerLabelToText(cue.pLabel, cue.dwLabelSize);
+        while (!label.empty() && label.back() == L'\0')
+            label.pop_back();
+        m_fileMarkers.push_back({uRate ? static_cast<double>(cue.dwPosition) / uRate : 0.0, label});
+    }
     std::stable_sort(m_fileMarkers.begin(), m_fileMarkers.end(),
                      [](const Marker& a, const Marker& b) { return a.m_time < b.m_time; });
 }
@@ -458,7 +464,7 @@ void ZAudioSource::AppendConversionHashSettings(const GUID& in_platform, DV::IWr
     if (pSound && !pAnalysis)
         pAnalysis = pSound;
     za::VariantToBytes(za::Variant(SourceFlagOf(pAnalysis, in_platform, "EnableLoudnessNormalization")), &io_writer);
-    const bool bFixLoop = AudioSourcesHelpers::NeedFixLoopPoints(this);
+    const bool bFixLoop = AudioSourcesHelpers::NeedFixLoopPoints(static_cast<const AudioSourceManagedFile*>(this), in_platform);
     za::VariantToBytes(za::Variant(bFixLoop), &io_writer);
     for (const char* pszName : {"FadeInDuration", "FadeOutDuration", "FadeInShape", "FadeOutShape", "TrimBegin", "TrimEnd"})
         AppendSourceValue(this, in_platform, pszName, io_writer);

@@ -36,6 +36,9 @@ public:
     virtual void DeleteUnusedSources() = 0;
     // The child sources that no clip or MIDI clip plays, sorted.
     virtual void GetUnusedSources(std::vector<GUID>& out_sources) const = 0;
+    // Replaces the list with the sources that the clips and MIDI clips play, in sub-track and
+    // clip order, each once; clips without a source are skipped.
+    virtual void GetSourceIds(std::vector<GUID>& out_sources) const = 0;
     // "MusicTrackType": 0 normal, 1 random, 2 sequence, 3 switch; 0 when it has none.
     virtual std::int16_t GetTrackType() const = 0;
     // Null forces none. Posts "TrackForceUsageChanged" when the forced sub-track changes.

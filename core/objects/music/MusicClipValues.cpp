@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/repository/undo/UndoReplay.h"
 #include "core/services/notifications/NotifyChannels.h"
 
 namespace MusicClipValues
@@ -42,12 +43,6 @@ bool IsFadeProperty(const ROString& in_name)
 {
     return in_name == FadeInDurationName() || in_name == FadeOutDurationName() || in_name == FadeInShapeName() ||
            in_name == FadeOutShapeName() || in_name == FadeInModeName() || in_name == FadeOutModeName();
-}
-
-bool IsUndoReplaying()
-{
-    IUndoMgr* pUndo = IUndoMgr::m_instance;
-    return pUndo && (pUndo->GetState() & (IUndoMgr::State_Undoing | IUndoMgr::State_Redoing)) != 0;
 }
 
 bool IsSpanLooped(double in_begin, double in_end, double in_duration)

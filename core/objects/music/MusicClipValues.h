@@ -30,8 +30,6 @@ const ROString& HighpassName();
 const ROString* TimeNotificationOf(const ROString& in_name);
 // Whether the property is one of the audio clip's six fade properties.
 bool IsFadeProperty(const ROString& in_name);
-// The undo manager is carrying out an undo or a redo.
-bool IsUndoReplaying();
 // Whether the span [in_begin, in_end] of a source repeated every in_duration ms crosses a
 // repetition boundary; false for a duration of 0 or less.
 bool IsSpanLooped(double in_begin, double in_end, double in_duration);

@@ -8,6 +8,7 @@
 #include "core/objects/media/IAudioSource.h"
 #include "core/objects/spatial/CurveRounding.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/repository/undo/UndoReplay.h"
 
 namespace
 {
@@ -372,7 +373,7 @@ bool ZMusicClip::SetValue(const PropertyDescriptor& in_desc, const za::Variant& 
         return false;
     const CSmartPtr<IZObject> hold(this);
     // During undo or redo the recorded events bring modes and fades back themselves.
-    const bool bReplaying = MusicClipValues::IsUndoReplaying();
+    const bool bReplaying = UndoReplay::IsUndoingOrRedoing();
     if (!bReplaying && in_desc.name == MusicClipValues::FadeInDurationName())
         SetFadeInMode(1);
     else if (!bReplaying && in_desc.name == MusicClipValues::FadeOutDurationName())

@@ -17,6 +17,7 @@
 #include "core/repository/IDataManager.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
+#include "core/repository/undo/UndoReplay.h"
 #include "core/services/loadlog/LoadLogEntries.h"
 #include "core/services/notifications/NotifyChannels.h"
 
@@ -65,7 +66,7 @@ public:
         AutoComplexUndo group(stepName.c_str());
         group.Open(nullptr);
         // While an undo or redo replays, the name comes back through its own event.
-        if (!MusicClipValues::IsUndoReplaying())
+        if (!UndoReplay::IsUndoingOrRedoing())
         {
             const CSmartPtr<IZObject> source = FindObject(in_source);
             this->SetName(source ? source->GetName() : CStdStr<wchar_t>());
@@ -169,7 +170,7 @@ protected:
         const bool bPlayAt = name == MusicClipValues::PlayAtName();
         const bool bBegin = name == MusicClipValues::BeginTrimName();
         const bool bEnd = name == MusicClipValues::EndTrimName();
-        if (!(bPlayAt || bBegin || bEnd) || MusicClipValues::IsUndoReplaying())
+        if (!(bPlayAt || bBegin || bEnd) || UndoReplay::IsUndoingOrRedoing())
             return Base::SetValue(in_key, in_value);
         za::Variant number(in_value);
         if (!za::VariantChangeType(number, za::VT_R8))

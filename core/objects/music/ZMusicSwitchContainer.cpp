@@ -5,7 +5,7 @@
 
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/repository/IDataManager.h"
-#include "core/repository/helpers/ZObjectHierarchy.h"
+#include "core/repository/helpers/CopiedChildren.h"
 
 namespace
 {
@@ -18,10 +18,7 @@ constexpr std::int32_t kInfiniteDurationKind = 2;
 // found at the same place of the copy's subtree.
 void RetargetCopiedEntries(const IZObject& in_source, IZObject& io_copy)
 {
-    std::vector<ZObjectSmartPtr> sources;
-    std::vector<ZObjectSmartPtr> copies;
-    ZObjectHelpers::GetRecursiveChildrenList(&in_source, sources, ZObjectType_None);
-    ZObjectHelpers::GetRecursiveChildrenList(&io_copy, copies, ZObjectType_None);
+    const CopiedChildren descendants(in_source, io_copy, true);
     IMultiSwitchAware* pAware = io_copy.GetMultiSwitchAware();
     if (!pAware)
         return;
@@ -39,13 +36,10 @@ void RetargetCopiedEntries(const IZObject& in_source, IZObject& io_copy)
                 ref->GetTarget(target);
             if (!target)
                 continue;
-            std::size_t i = 0;
-            while (i < sources.size() && sources[i].Get() != target.Get())
-                ++i;
             // An object elsewhere, or a copy whose subtree came out shorter, keeps the target.
-            if (i >= sources.size() || i >= copies.size())
+            IZObject* pCopy = descendants.CopyOf(target.Get());
+            if (!pCopy)
                 continue;
-            IZObject* pCopy = copies[i].Get();
             entry->SetObject(platform, pCopy->GetGuid(), pCopy->GetName(), pCopy->GetWorkUnitGuid());
         }
     }

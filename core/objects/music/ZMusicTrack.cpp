@@ -10,6 +10,7 @@
 #include "core/objectmodel/ObjectTypeTable.h"
 #include "core/objects/music/IZMusicClipBase.h"
 #include "core/repository/IDataManager.h"
+#include "core/repository/helpers/CopiedChildren.h"
 #include "core/repository/undo/ComplexUndoEvent.h"
 #include "core/services/constants/PropNames.h"
 #include "core/services/constants/RefNames.h"
@@ -175,6 +176,18 @@ void ZMusicTrack::GetUnusedSources(std::vector<GUID>& out_sources) const
         }
 }
 
+void ZMusicTrack::GetSourceIds(std::vector<GUID>& out_sources) const
+{
+    out_sources.clear();
+    for (const CSmartPtr<IZMusicTrackSequence>& sequence : m_sequences)
+        for (const CSmartPtr<IZMusicClipBase>& item : sequence->GetItems())
+        {
+            const GUID source = PlaysTrackSource(*item) ? item->GetSourceID() : GUID{};
+            if (!(source == GUID{}) && std::find(out_sources.begin(), out_sources.end(), source) == out_sources.end())
+                out_sources.push_back(source);
+        }
+}
+
 void ZMusicTrack::DeleteUnusedSources()
 {
     std::vector<GUID> unused;
@@ -311,12 +324,7 @@ bool ZMusicTrack::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
         return false;
     if (!in_bWithChildren)
         return true;
-    std::vector<GUID> sourceChildren;
-    for (const auto& child : this->GetChildList())
-        sourceChildren.push_back(child->GetGuid());
-    std::vector<GUID> targetChildren;
-    for (const auto& child : pTarget->GetChildList())
-        targetChildren.push_back(child->GetGuid());
+    const CopiedChildren children(*this, *pTarget);
     pTarget->DeleteAllSequences();
     IDataManager* pRepository = IDataManager::Get();
     if (!pRepository)
@@ -336,10 +344,9 @@ bool ZMusicTrack::CopyTo(IZObject* in_pTarget, bool in_bWithChildren)
         {
             if (!PlaysTrackSource(*items[j]) || items[j]->GetSourceID() == GUID{})
                 continue;
-            const auto at = std::find(sourceChildren.begin(), sourceChildren.end(), items[j]->GetSourceID());
-            const auto position = static_cast<std::size_t>(at - sourceChildren.begin());
-            if (at != sourceChildren.end() && position < targetChildren.size())
-                copies[j]->SetSourceID(targetChildren[position]);
+            const GUID source = children.CopyOf(items[j]->GetSourceID());
+            if (!(source == GUID{}))
+                copies[j]->SetSourceID(source);
         }
     }
     return true;

@@ -37,6 +37,7 @@ public:
     bool RemoveSequenceItem(CSmartPtr<IZMusicClipBase> in_pItem) override;
     void DeleteUnusedSources() override;
     void GetUnusedSources(std::vector<GUID>& out_sources) const override;
+    void GetSourceIds(std::vector<GUID>& out_sources) const override;
     std::int16_t GetTrackType() const override;
     void SetForcedSequence(CSmartPtr<IZMusicTrackSequence> in_pSequence) override;
     bool IsForcedSequence(CSmartPtr<IZMusicTrackSequence> in_pSequence) const override;

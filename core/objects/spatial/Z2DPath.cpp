@@ -9,6 +9,7 @@
 #include "core/objects/spatial/CBaseDataCurveImpl.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/PropertySetUndo.h"
+#include "core/repository/undo/UndoReplay.h"
 #include "core/services/loadlog/LoadLogEntries.h"
 #include "core/services/notifications/NotifyRecords.h"
 
@@ -47,12 +48,6 @@ bool ReadPathUInt(const IPropertySet& in_path, const ROString& in_name, std::uin
         return false;
     out_value = value.m_value.ui4;
     return true;
-}
-
-bool IsUndoReplaying()
-{
-    IUndoMgr* pUndo = IUndoMgr::m_instance;
-    return pUndo && (pUndo->GetState() & (IUndoMgr::State_Undoing | IUndoMgr::State_Redoing)) != 0;
 }
 
 bool IsUndoMgrBusy()
@@ -148,7 +143,7 @@ std::uint32_t Z2DPath::TimeAt(std::size_t in_index) const
 
 bool Z2DPath::ShouldRespace() const
 {
-    return !m_bBulkRemoval && !IsLoading() && !IsUndoReplaying();
+    return !m_bBulkRemoval && !IsLoading() && !UndoReplay::IsUndoingOrRedoing();
 }
 
 std::uint32_t Z2DPath::GetDuration() const

@@ -14,6 +14,7 @@
 #include "core/repository/IGlobalPropMgr.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/repository/undo/UndoReplay.h"
 #include "core/services/globals/GlobalNames.h"
 #include "core/services/loadlog/LoadLogEntries.h"
 #include "core/services/notifications/NotifyChannels.h"
@@ -25,12 +26,6 @@ const std::uint32_t& AttenuationClassId()
 {
     static const std::uint32_t s_classId = GetZObjectTypeInfo(ZObjectType_Attenuation)->ClassId();
     return s_classId;
-}
-
-bool AttenuationReplaying()
-{
-    IUndoMgr* pUndo = IUndoMgr::m_instance;
-    return pUndo && (pUndo->GetState() & (IUndoMgr::State_Undoing | IUndoMgr::State_Redoing)) != 0;
 }
 
 void RecordAttenuationUndo(IUndoEvent* in_pEvent)
@@ -217,7 +212,7 @@ void ZAttenuation::SetCurve(CurveType in_type, const GUID& in_platform, CurveToU
 {
     const CSmartPtr<IZObject> hold(this);
     const CSmartPtr<IZCurve> given(in_pCurve);
-    const bool bReplaying = AttenuationReplaying();
+    const bool bReplaying = UndoReplay::IsUndoingOrRedoing();
     const bool bLoading = IsLoadingState();
     const GUID key = !bReplaying && !bLoading && IsCurveLinked(in_type, in_platform) ? GUID{} : in_platform;
 
@@ -274,7 +269,7 @@ bool ZAttenuation::SetCurveLinked(CurveType in_type, const GUID& in_platform, bo
     if (IsCurveLinked(in_type, in_platform) == in_bLinked)
         return false;
     const CSmartPtr<IZObject> hold(this);
-    const bool bReplaying = AttenuationReplaying();
+    const bool bReplaying = UndoReplay::IsUndoingOrRedoing();
     const bool bRecord = IsUndoEnabled();
     AutoComplexUndo group(
         StringHelp::Localize(in_bLinked ? L"Link Attenuation Curve" : L"Unlink Attenuation Curve").c_str());
@@ -448,7 +443,7 @@ bool ZAttenuation::SetValue(const PropertyDescriptor& in_desc, const za::Variant
     }
     static const ROString s_inner("ConeInnerAngle"), s_outer("ConeOuterAngle");
     za::Variant value(in_value);
-    if (!AttenuationReplaying() && (GetStateFlags() & IPropertySet::State_CopyingPlatformSettings) == 0)
+    if (!UndoReplay::IsUndoingOrRedoing() && (GetStateFlags() & IPropertySet::State_CopyingPlatformSettings) == 0)
     {
         za::Variant other;
         if (in_desc.name == s_inner && GetValue(PropertyDescriptor(in_desc.platform, s_outer), other) &&

@@ -59,7 +59,7 @@ const PluginObjectBaseMap& ObjectBases()
     return PluginMgr::m_pInstance ? PluginMgr::m_pInstance->GetObjectBases() : s_none;
 }
 
-const IPluginPlatforms* Platforms()
+const IPluginPlatforms* RegistryPlatforms()
 {
     return PluginMgr::m_pInstance ? PluginMgr::m_pInstance->GetPlatforms() : nullptr;
 }
@@ -175,7 +175,7 @@ bool PluginInfo::IsSupportedOnProjectPlatform(const Guid& in_platform) const
 {
     Guid base{};
     if (!(in_platform == Guid{}))
-        if (const IPluginPlatforms* pPlatforms = Platforms())
+        if (const IPluginPlatforms* pPlatforms = RegistryPlatforms())
             base = pPlatforms->GetBasePlatform(in_platform);
     return IsSupported(base);
 }
@@ -371,7 +371,7 @@ bool PluginInfo::ReadPlatformSupport(za::IXmlReader& io_reader)
         Guid id{};
         bool bKnown = EqualsNoCase(platformName, "Any");
         if (!bKnown)
-            if (const IPluginPlatforms* pPlatforms = Platforms())
+            if (const IPluginPlatforms* pPlatforms = RegistryPlatforms())
                 bKnown = pPlatforms->FindBasePlatform(CStdStr<wchar_t>(platformName), id);
         if (!bKnown)
         {

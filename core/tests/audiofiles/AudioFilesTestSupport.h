@@ -179,11 +179,14 @@ protected:
 
     void OnProject(CNotifyItemBase* in_pItem) { m_projectEvents.push_back(in_pItem->GetName().c_str()); }
 
-    // A registry with the two conversion plug-ins; their libraries answer prefetch questions.
-    void StartPlugins()
+    // A registry with the two conversion plug-ins (and the modules of the document given);
+    // their libraries answer prefetch questions.
+    void StartPlugins(const std::string& in_moreModules = {})
     {
         const fs::path folder = m_temp.Sub("Plugins");
         fs::create_directories(folder);
+        if (!in_moreModules.empty())
+            std::ofstream(folder / "More.xml") << in_moreModules;
         std::ofstream(folder / "Codecs.xml")
             << R"(<PluginModule><ConversionPlugin Name="Codec" CompanyID="0" PluginID="1">)"
                R"(<ConversionInfo><GeneratesDecodedFile>true</GeneratesDecodedFile></ConversionInfo></ConversionPlugin>)"

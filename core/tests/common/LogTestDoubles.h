@@ -3,6 +3,7 @@
 // global properties, project service with its project, user preferences.
 // Each installs itself as the program's instance while it lives. Also a
 // plain text argument of log entries.
+#include <cwchar>
 #include <map>
 #include <memory>
 #include <string>
@@ -169,18 +170,22 @@ public:
     {
         values[in_section + L"|" + in_key] = in_value;
     }
-    // Only text values are kept: the other typed readers give their defaults, writers do nothing.
+    // Texts, booleans ("1" or "0") and numbers (decimal text) are kept: the other typed readers
+    // give their defaults, their writers do nothing.
     bool Exists(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key) const override
     {
         return values.count(in_section + L"|" + in_key) != 0;
     }
-    bool GetBool(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, bool in_bDefault) const override
+    bool GetBool(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key, bool in_bDefault) const override
     {
-        return in_bDefault;
+        auto it = values.find(in_section + L"|" + in_key);
+        return it == values.end() ? in_bDefault : it->second != L"0";
     }
-    std::uint32_t GetDword(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, std::uint32_t in_uDefault) const override
+    std::uint32_t GetDword(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key,
+                           std::uint32_t in_uDefault) const override
     {
-        return in_uDefault;
+        auto it = values.find(in_section + L"|" + in_key);
+        return it == values.end() ? in_uDefault : static_cast<std::uint32_t>(std::wcstoul(it->second.c_str(), nullptr, 10));
     }
     DV::ZorrinAuthoringAPI::DvGuid GetGuid(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&,
                                            const DV::ZorrinAuthoringAPI::DvGuid& in_default) const override
@@ -208,8 +213,14 @@ public:
         return false;
     }
     void NotifyChanged(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&) override {}
-    void SetBool(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, bool) override {}
-    void SetDword(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, std::uint32_t) override {}
+    void SetBool(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key, bool in_bValue) override
+    {
+        values[in_section + L"|" + in_key] = in_bValue ? L"1" : L"0";
+    }
+    void SetDword(const CStdStr<wchar_t>& in_section, const CStdStr<wchar_t>& in_key, std::uint32_t in_uValue) override
+    {
+        values[in_section + L"|" + in_key] = CStdStr<wchar_t>(std::to_wstring(in_uValue).c_str());
+    }
     void SetBinary(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, const std::uint8_t*, std::uint32_t) override {}
     void SetGuid(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, const DV::ZorrinAuthoringAPI::DvGuid&) override {}
     void SetDouble(const CStdStr<wchar_t>&, const CStdStr<wchar_t>&, const double&) override {}

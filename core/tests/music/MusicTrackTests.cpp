@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ClipFixture.h"
+#include "core/audiofiles/AudioSourceWalks.h"
 #include "core/objectmodel/ISwitchAware.h"
 #include "core/objects/music/ZMusicTrack.h"
 
@@ -251,6 +252,30 @@ TEST_F(MusicTracks, UnusedSourcesAreTheChildrenNoClipPlays)
     ASSERT_EQ(m_track->GetSequenceAt(1)->GetItems().size(), 1u);
     EXPECT_EQ(m_track->GetSequenceAt(1)->GetItemAt(0).Get(), Item(third));
     EXPECT_EQ(Item(first)->GetOwnerSequence(), nullptr);
+}
+
+TEST_F(MusicTracks, TheTrackSourcesAreThoseItsClipsPlayAndWalksFindThem)
+{
+    SubTracks(2);
+    CSmartPtr<IZObject> a = Child(L"A");
+    CSmartPtr<IZObject> unplayed = Child(L"Unplayed");
+    CSmartPtr<IZObject> midi = Create(ZObjectType_MidiFileSource, L"Notes");
+    ASSERT_TRUE(m_track->AddChild(midi.Get()));
+    CSmartPtr<IZObject> first = Playing(1, a->GetGuid(), L"First");
+    CSmartPtr<IZObject> again = Playing(0, a->GetGuid(), L"Again");
+    CSmartPtr<IZObject> midiClip = Clip(ZObjectType_MusicClipMidi, 0, 0, 1000, L"Midi");
+    Item(midiClip)->SetSourceID(midi->GetGuid());
+    m_track->GetSequenceAt(1)->InsertItem(CSmartPtr<IZMusicClipBase>(Item(midiClip)), ~0u);
+
+    std::vector<GUID> played{za::CreateGuid()};
+    m_track->GetSourceIds(played);
+    EXPECT_EQ(played, (std::vector<GUID>{a->GetGuid(), midi->GetGuid()})) << "each once, in sub-track order";
+
+    // Languages and flags play no part for a track.
+    std::vector<GUID> found;
+    EXPECT_EQ(AudioSourcesHelpers::GetSpecificDescendantAudioSources(m_track.Get(), {}, 0, found),
+              AudioSourcesHelpers::kFoundSfx | AudioSourcesHelpers::kFoundMidi);
+    EXPECT_EQ(found, played);
 }
 
 TEST_F(MusicTracks, ClipsWithoutTheirSourceAreDeletedAtLoad)

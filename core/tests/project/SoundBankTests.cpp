@@ -50,7 +50,11 @@ public:
     {
         return std::erase_if(m_stats, [&](const auto& in_entry) { return in_entry.first.first == in_platform.Data1; }) != 0;
     }
-    void RemoveAll(const IZObject*, bool) override { ++m_removeAll; }
+    bool RemoveAll(const IZObject*, bool) override
+    {
+        ++m_removeAll;
+        return true;
+    }
 
     std::map<std::uint32_t, std::uint32_t> m_types;
     std::map<std::pair<std::uint32_t, std::uint32_t>, SoundBankMemoryStats> m_stats;

@@ -69,13 +69,6 @@ int UserSendSlot(const ROString& in_name)
     return -1;
 }
 
-// The project's default audio bus; the master audio bus when none is set.
-GUID DefaultAudioBus()
-{
-    const GUID bus = KernelSeam<IProjectRouting>::Get().GetDefaultAudioBus();
-    return bus == GUID{} ? RoutingCore::DefaultMasterAudioBus() : bus;
-}
-
 // Copies the names' values from the source to the target.
 void CopyValues(const IZObject* in_pSource, IZObject* in_pTarget, std::initializer_list<ROString> in_names)
 {
@@ -106,6 +99,12 @@ const GUID& RoutingCore::DefaultMasterAudioBus()
 {
     static const GUID s_bus{0x1514A4D8, 0x1DA6, 0x412A, {0xA1, 0x7E, 0x75, 0xCA, 0x0C, 0x21, 0x49, 0xF3}};
     return s_bus;
+}
+
+GUID RoutingCore::DefaultAudioBus()
+{
+    const GUID bus = KernelSeam<IProjectRouting>::Get().GetDefaultAudioBus();
+    return bus == GUID{} ? DefaultMasterAudioBus() : bus;
 }
 
 GUID RoutingCore::ReferenceTarget(const IZObject* in_pObject, const PropertyDescriptor& in_key)

@@ -11,6 +11,8 @@ namespace RoutingCore
 {
 // The master audio bus of every project, the last resort of a re-routed object.
 const GUID& DefaultMasterAudioBus();
+// The project's default audio bus; the master audio bus when none is set.
+GUID DefaultAudioBus();
 
 // The target GUID of the object's reference (its linked one for a linked platform); null when
 // there is none.
