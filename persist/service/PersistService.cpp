@@ -49,6 +49,8 @@
 #include "persist/handlers/MusicClipPersistHandler.h"
 #include "persist/handlers/MusicCuePersistHandler.h"
 #include "persist/handlers/MusicFadePersistHandler.h"
+#include "persist/handlers/MusicPlaylistItemPersistHandler.h"
+#include "persist/handlers/MusicRndSeqContainerPersistHandler.h"
 #include "persist/handlers/MusicSegmentPersistHandler.h"
 #include "persist/handlers/MusicStingerListPersistHandler.h"
 #include "persist/handlers/MusicStingerPersistHandler.h"
@@ -167,7 +169,9 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new ExternalSourcePersistHandler());
     m_ownedHandlers.push_back(new SoundPersistHandler());
     m_ownedHandlers.push_back(new SoundBankPersistHandler());
+    m_ownedHandlers.push_back(new MusicRndSeqContainerPersistHandler());
     m_ownedHandlers.push_back(new MusicSwitchContainerPersistHandler());
+    m_ownedHandlers.push_back(new MusicPlaylistItemPersistHandler());
     m_ownedHandlers.push_back(new ArgumentPersistHandler());
     m_ownedHandlers.push_back(new ArgumentValuePersistHandler());
     m_ownedHandlers.push_back(new DialogueEventPersistHandler());

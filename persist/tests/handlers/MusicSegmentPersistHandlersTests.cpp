@@ -14,6 +14,8 @@
 #include "core/objectmodel/IMusicTransitionAware.h"
 #include "core/objects/music/IZMusicClipBase.h"
 #include "core/objects/music/IZMusicCue.h"
+#include "core/objects/music/IZMusicPlaylistItem.h"
+#include "core/objects/music/IZMusicRndSeqContainer.h"
 #include "core/objects/music/IZMusicSegment.h"
 #include "core/objects/music/IZMusicStinger.h"
 #include "core/objects/music/IZMusicTrack.h"
@@ -24,6 +26,8 @@
 #include "persist/handlers/MusicClipPersistHandler.h"
 #include "persist/handlers/MusicCuePersistHandler.h"
 #include "persist/handlers/MusicFadePersistHandler.h"
+#include "persist/handlers/MusicPlaylistItemPersistHandler.h"
+#include "persist/handlers/MusicRndSeqContainerPersistHandler.h"
 #include "persist/handlers/MusicSegmentPersistHandler.h"
 #include "persist/handlers/MusicStingerListPersistHandler.h"
 #include "persist/handlers/MusicStingerPersistHandler.h"
@@ -64,8 +68,8 @@ std::string ObjectElement(const char* in_szName, unsigned in_id, const std::stri
            in_content + "</" + in_szName + ">";
 }
 
-// The cue class's two properties, as the class description gives them, so that a cue's type and
-// time are stored and read back (a segment repairs a missing entry or exit cue when loaded).
+// The cue class's two properties and the playlist item's kind, as the class descriptions give them,
+// so that they are stored and read back (a segment repairs a missing entry or exit cue when loaded).
 class CueClassDefaults final : public IDefaultValueSets
 {
 public:
@@ -76,16 +80,23 @@ public:
         m_set->SetValue(PropertyDescriptor(GUID{}, ROString("CueType")), za::Variant(std::int16_t(0)));
         m_set->SetValue(PropertyDescriptor(GUID{}, ROString("TimeMs")), za::Variant(0.0));
         m_set->PopStateFlags(IPropertySet::State_CreateOnDemand);
+        m_itemSet.Attach(new PlainPropertySet<1>());
+        m_itemSet->PushStateFlags(IPropertySet::State_CreateOnDemand);
+        m_itemSet->SetValue(PropertyDescriptor(GUID{}, ROString("PlaylistItemType")), za::Variant(std::int16_t(0)));
+        m_itemSet->PopStateFlags(IPropertySet::State_CreateOnDemand);
     }
     void FindDefaultSets(std::uint32_t in_classId, CSmartPtr<IPropertySet>& out_project,
                          CSmartPtr<IPropertySet>& out_declared) const override
     {
         if (in_classId == GetZObjectTypeInfo(ZObjectType_MusicCue)->ClassId())
             out_project = out_declared = m_set.Get();
+        else if (in_classId == GetZObjectTypeInfo(ZObjectType_MusicPlaylistItem)->ClassId())
+            out_project = out_declared = m_itemSet.Get();
     }
 
 private:
     CSmartPtr<PlainPropertySet<1>> m_set;
+    CSmartPtr<PlainPropertySet<1>> m_itemSet;
     KernelSeam<IDefaultValueSets>::Scoped m_slot{*this};
 };
 
@@ -95,7 +106,8 @@ protected:
     MusicSegmentHandlersTest()
     {
         UseClasses({L"MusicSegment", L"MusicCue", L"MusicTrack", L"MusicTrackSequence", L"MusicClip", L"MusicEventCue",
-                    L"AudioFileSource", L"MusicStinger", L"MusicTransition", L"MusicFade", L"MusicSwitchContainer"});
+                    L"AudioFileSource", L"MusicStinger", L"MusicTransition", L"MusicFade", L"MusicSwitchContainer",
+                    L"MusicPlaylistContainer", L"MusicPlaylistItem"});
         m_scope.Add(new MusicSegmentPersistHandler());
         m_scope.Add(new MusicCuePersistHandler());
         m_scope.Add(new MusicTrackPersistHandler());
@@ -109,6 +121,8 @@ protected:
         m_scope.Add(new MusicTransitionPersistHandler());
         m_scope.Add(new MusicFadePersistHandler());
         m_scope.Add(new MusicSwitchContainerPersistHandler());
+        m_scope.Add(new MusicRndSeqContainerPersistHandler());
+        m_scope.Add(new MusicPlaylistItemPersistHandler());
     }
 
     // A segment without cues (a new one comes with an entry and an exit cue).
@@ -253,7 +267,8 @@ TEST_F(MusicSegmentHandlersTest, ACueWhoseSaveFailsFailsTheSegment)
 }
 
 // Music switch container > segment (cues, stingers) > tracks (sources, transitions) > sub-tracks >
-// clips and event cues: saved, loaded and saved again, it is the same and the schema takes it.
+// clips and event cues, beside a playlist container with its own segments and a nested playlist:
+// saved, loaded and saved again, it is the same and the schema takes it.
 TEST_F(MusicSegmentHandlersTest, AWholeMusicHierarchyComesBackByteIdentical)
 {
     auto container = otest::NewObject<IZObject>(ZObjectType_MusicSwitchContainer, GUID{0x900});
@@ -302,8 +317,46 @@ TEST_F(MusicSegmentHandlersTest, AWholeMusicHierarchyComesBackByteIdentical)
         ASSERT_TRUE(segment->AddChild(track.Get()));
     }
 
+    auto playlist = otest::NewObject<IZMusicRndSeqContainer>(ZObjectType_MusicPlaylistContainer, GUID{0x910});
+    playlist->SetName(L"Suite");
+    ASSERT_TRUE(container->AddChild(playlist.Get()));
+    std::vector<CSmartPtr<IZObject>> parts;
+    for (unsigned p = 0; p < 2; ++p)
+    {
+        parts.push_back(otest::NewObject<IZObject>(ZObjectType_MusicSegment, GUID{0x911 + p}));
+        parts.back()->SetName(p == 0 ? L"Theme" : L"Bridge");
+        ASSERT_TRUE(playlist->AddChild(parts.back().Get()));
+    }
+    // Root group > (Bridge, group > (Theme, group > (Bridge)), Theme).
+    const auto item = [](IZObject* in_pParent, unsigned in_id, const IZObject* in_pSegment) {
+        auto made = otest::NewObject<IZObject>(ZObjectType_MusicPlaylistItem, GUID{in_id});
+        made->SetValue(PropertyDescriptor(GUID{}, ROString("PlaylistItemType")),
+                       za::Variant(std::int16_t(in_pSegment != nullptr ? 1 : 0)));
+        if (in_pSegment != nullptr)
+            dynamic_cast<IZMusicPlaylistItem*>(made.Get())->SetSegment(in_pSegment->GetGuid(), in_pSegment->GetName());
+        if (in_pParent != nullptr)
+        {
+            EXPECT_TRUE(in_pParent->AddChild(made.Get()));
+        }
+        return made;
+    };
+    auto playlistRoot = item(nullptr, 0x920, nullptr);
+    playlist->SetPlaylistRoot(playlistRoot.Get());
+    item(playlistRoot.Get(), 0x921, parts[1].Get());
+    auto group = item(playlistRoot.Get(), 0x922, nullptr);
+    item(group.Get(), 0x923, parts[0].Get());
+    item(item(group.Get(), 0x924, nullptr).Get(), 0x925, parts[1].Get());
+    item(playlistRoot.Get(), 0x926, parts[0].Get());
+
     const std::string saved = ExpectStable("MusicSwitchContainer", container.Get());
-    for (const char* part : {"<CueList>", "<StingerList>", "<SequenceList>", "<ClipList>", "<MusicEventCue", "<TransitionList>",
+    for (const std::string& entry : m_log.m_entries)
+        EXPECT_NE(0u, entry.rfind("MusicPlaylist", 0)) << "no playlist repaired: " << entry;
+    std::size_t segmentRefs = 0;
+    for (std::size_t at = saved.find("<SegmentRef Name=\"Theme\""); at != std::string::npos;
+         at = saved.find("<SegmentRef Name=\"Theme\"", at + 1))
+        ++segmentRefs;
+    EXPECT_EQ(2u, segmentRefs) << saved;
+    for (const char* part : {"<Playlist>", "<CueList>", "<StingerList>", "<SequenceList>", "<ClipList>", "<MusicEventCue", "<TransitionList>",
                              "<SourceFadeOut>", "<DestinationFadeIn>", "<AudioSourceRef"})
         EXPECT_NE(std::string::npos, saved.find(part)) << part << " in " << saved;
 }
