@@ -56,6 +56,7 @@ public:
         std::uint32_t Get(const GUID& in_platform) const;
         // Whether the value differs from the one before (a missing entry counts as 0).
         bool Set(const GUID& in_platform, std::uint32_t in_hash);
+        const std::map<GUID, std::uint32_t, GuidLess>& GetAll() const { return m_hashes; }
 
     private:
         std::map<GUID, std::uint32_t, GuidLess> m_hashes;
@@ -120,11 +121,20 @@ public:
     // 1 in place of 0.
     static std::uint32_t MediaIdCandidate(const GUID& in_guid);
 
-    // The manager's two sides of the media-ids document: Save fills the (empty) record from the
-    // records, Load takes one over. Kept by the audio files service; this base keeps no records
-    // for the document yet and answers false, leaving the record as it is.
+    // The manager's two sides of the media-ids document; both always answer true and leave the
+    // manager clean. Save fills the (empty) record: every file, with the users that have an
+    // object (all users while the document may not be saved whole), then cleaned. Load cleans
+    // the record and takes it over: ids and hashes are applied to the users (made when new);
+    // users only the document knows are dropped (the manager then dirty) when the document may
+    // be saved whole.
     virtual bool PersistHandlerSave(MediaIdPersistInfo& io_info);
     virtual bool PersistHandlerLoad(MediaIdPersistInfo& io_info);
+    // Gives a user without default its first platform's id as default, then drops the ids and
+    // hashes of platforms the project lacks and ids equal to the default; users left without
+    // any id, files without users and languages without files go.
+    static void CleanPersistInfo(MediaIdPersistInfo& io_info);
+    // The key of a file name in the records: lower-cased per UTF-16 unit, surrogates kept.
+    static CStdStr<wchar_t> FileKey(const CStdStr<wchar_t>& in_name);
 
     bool OkToSaveMediaIdFile() const { return m_bOkToSaveMediaIdFile; }
     // True unless a work unit that the user settings keep unloaded exists and is not loaded.
@@ -133,6 +143,8 @@ public:
     bool IsDirty() const { return m_bDirty; }
     // Sends "DirtyChanged" on "MediaIdManager" when the flag was set.
     void ClearDirty();
+    // Sets the flag; "DirtyChanged" when it was clear.
+    void MarkDirty();
     // Forgets every record and the registry.
     void Clear();
 
@@ -148,8 +160,6 @@ public:
 protected:
     // Publishes the instance (the audio files service calls it once constructed).
     void Publish() { s_pInstance = this; }
-    // Sets the flag; "DirtyChanged" when it was clear.
-    void MarkDirty();
     // The user's ids changed: its work unit is marked modified when ids are kept there, and the
     // manager dirty; nothing while change tracking is off.
     void UserChanged(const MediaIdAudioFileUser& in_user);

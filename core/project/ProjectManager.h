@@ -154,6 +154,22 @@ public:
                                        std::map<CStdStr<wchar_t>, ProjectManagerResult>& out_failures,
                                        std::vector<PlatformToCreate>& in_platforms);
     ProjectManagerResult SaveProject(std::map<CStdStr<wchar_t>, ProjectManagerResult>& out_results);
+    // The media-ids document: the project path with the extension "mediaid"; empty without a
+    // project path.
+    CStdStr<wchar_t> GetMediaIdFilePath() const;
+    // Whether saving the project writes the media-ids document: ids kept in it, always saved,
+    // and the media-id manager dirty. False without project or manager.
+    bool IsMediaIdFileSaveNeeded() const;
+    // Writes the media-ids document when ids are kept in it and the manager is dirty (Ok, nothing
+    // written, otherwise). The manager is clean afterwards only when the document was written.
+    PersistResult SaveMediaIdFile();
+    // Writes the project document when it is dirty, every modified work unit, and the media-ids
+    // document when IsMediaIdFileSaveNeeded, then the user's settings and preferences. Each
+    // file that failed is in out_failures with its result (a file is not retried; the others
+    // are still written). The result: the project document's failure, else that of the first
+    // failed path, else Success.
+    ProjectManagerResult SaveProjectFiles(const CStdStr<wchar_t>& in_projectPath,
+                                          std::map<CStdStr<wchar_t>, ProjectManagerResult>& out_failures);
     // Stand-in until closing is built in full (notifications, saving, stopping the watchers):
     // releases the project's objects and forgets its paths. Nothing without a project.
     void CloseProject();

@@ -32,6 +32,9 @@ struct Written
     std::wstring path;
     DocumentInfo info;
     ElementGroups groups;
+    // The type names of the groups' objects, read while the writer had them (an object may live
+    // only for the save).
+    std::vector<std::wstring> typeNames;
 };
 
 template <class Interface>
@@ -102,7 +105,11 @@ public:
     }
     PersistResult Write(const ElementGroups& in_groups) override
     {
-        m_written.push_back({m_path, m_info, in_groups});
+        std::vector<std::wstring> typeNames;
+        for (const ElementGroup& group : in_groups)
+            for (const auto& object : group.objects)
+                typeNames.push_back(object ? object->GetTypeName().c_str() : L"");
+        m_written.push_back({m_path, m_info, in_groups, std::move(typeNames)});
         m_bWritten = true;
         return PersistResult::Ok;
     }

@@ -12,8 +12,8 @@
 #include "core/api/ZorrinConfig.h"
 #include "core/project/IUserProjectSettingsDocument.h"
 #include "core/project/PerUserFiles.h"
-#include "core/project/ProjectPlatforms.h"
 #include "core/project/ProjectManager.h"
+#include "core/project/ProjectPlatforms.h"
 #include "core/services/IPersistService.h"
 
 namespace
