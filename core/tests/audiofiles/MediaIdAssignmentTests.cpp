@@ -1,10 +1,12 @@
 // Media id assignment: ids proposed by the users' GUIDs, sharing between users with equal
 // conversion hashes, new ids for users that change, reuse of ids a file owns, settling of ids
-// that two files claim, the default id over all platforms, and a disabled manager.
+// that two files claim, the default id over all platforms, ids kept across a save and reload,
+// and a disabled manager.
 #include <gtest/gtest.h>
 
 #include "audiofiles/AudioFilesTestSupport.h"
 #include "common/ObjectHelperDoubles.h"
+#include "core/audiofiles/MediaIdPersistInfo.h"
 
 namespace
 {
@@ -19,10 +21,17 @@ public:
     CStdStr<wchar_t> GetOriginalFilePath() const override { return {}; }
     CStdStr<wchar_t> GetConvertedFilePath(const GUID&, std::uint32_t, std::uint32_t) const override { return {}; }
     std::uint32_t GetLanguage() const override { return kIdLanguage; }
-    void GetConversionHash(const GUID&, std::uint32_t& io_hash) const override { io_hash = m_hash; }
+    void GetConversionHash(const GUID& in_platform, std::uint32_t& io_hash) const override
+    {
+        io_hash = (m_platformHash != 0 && in_platform == m_hashPlatform) ? m_platformHash : m_hash;
+    }
     const CachedFileUsage& GetFileUsage() const override { return m_usage; }
 
+    CStdStr<wchar_t> m_file;
     std::uint32_t m_hash = 7;
+    // A hash of its own on one platform (none when 0).
+    GUID m_hashPlatform{};
+    std::uint32_t m_platformHash = 0;
     CachedFileUsage m_usage;
 };
 
@@ -50,6 +59,7 @@ protected:
         if (in_bInWorkUnit)
             user->SetParent(m_workUnit.Get(), false);
         user->m_usage = m_pSut->AddAudioFileUsage(kIdLanguage, user.Get(), in_pszFile);
+        user->m_file = in_pszFile;
         m_users.push_back(user);
         return *user;
     }
@@ -240,6 +250,56 @@ TEST_F(MediaIdAssignment, OfTwoFilesClaimingOneIdTheOneThatIsNotItsOwnerGetsANew
         EXPECT_EQ(claimer.m_usage.m_pRecord->m_ownedIds.count(4242), 0u);
         EXPECT_EQ(Utf8(m_pSut->MediaIdToFileName(Id(claimer))), "claimer.wav");
     }
+}
+
+TEST_F(MediaIdAssignment, IdsStayTheSameAcrossASaveAndReload)
+{
+    // Two users sharing an id, one that left them for an id of its own, and a file whose users
+    // part on one platform only.
+    IdUser& a = User(L"shared.wav", 1);
+    IdUser& b = User(L"shared.wav", 2);
+    IdUser& c = User(L"shared.wav", 3);
+    IdUser& d = User(L"platform.wav", 4);
+    IdUser& e = User(L"platform.wav", 5);
+    e.m_hashPlatform = m_mac;
+    e.m_platformHash = 40;
+    m_pSut->InvalidateAllMediaIDs();
+    c.m_hash = 8;
+    m_pSut->InvalidateObjectsMediaIDs({&c}, false);
+
+    std::vector<IdUser*> users{&a, &b, &c, &d, &e};
+    const auto idsOf = [&] {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> ids;
+        for (IdUser* pUser : users)
+            ids.emplace_back(Id(*pUser, m_pc), Id(*pUser, m_mac));
+        return ids;
+    };
+    const auto before = idsOf();
+    ASSERT_EQ(before[1], before[0]) << "shared";
+    ASSERT_NE(before[2].first, before[0].first) << "c has its own";
+    ASSERT_EQ(before[4].first, before[3].first) << "equal on PC";
+    ASSERT_NE(before[4].second, before[3].second) << "apart on Mac";
+    for (const auto& [pc, mac] : before)
+    {
+        ASSERT_NE(pc, 0u);
+        ASSERT_NE(mac, 0u);
+    }
+
+    MediaIdPersistInfo saved;
+    ASSERT_TRUE(m_pSut->PersistHandlerSave(saved));
+
+    // Reload as a project load does: the objects register their files, then the document is
+    // read, and the "Loaded" regrouping runs.
+    m_pSut->Clear();
+    for (IdUser* pUser : users)
+        pUser->m_usage = m_pSut->AddAudioFileUsage(kIdLanguage, pUser, pUser->m_file);
+    MediaIdPersistInfo read = saved;
+    ASSERT_TRUE(m_pSut->PersistHandlerLoad(read));
+    EXPECT_EQ(idsOf(), before) << "as read";
+    m_pSut->ClearDirty();
+    m_pSut->InvalidateAllMediaIDs();
+    EXPECT_EQ(idsOf(), before) << "after the regrouping";
+    EXPECT_FALSE(m_pSut->IsDirty()) << "nothing to save again";
 }
 
 TEST_F(MediaIdAssignment, NothingChangesWhileDisabledOrOutsideTheHierarchy)
