@@ -10,6 +10,7 @@
 #include "core/audiofiles/ConversionHelpers.h"
 #include "core/audiofiles/IAFMUIHandler.h"
 #include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/KernelSeam.h"
 #include "core/objectmodel/ZObjNotify.h"
 #include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
@@ -83,7 +84,7 @@ AudioFilesManager::AudioFilesManager() : m_consistencyFiles(m_finder)
 
 AudioFilesManager::~AudioFilesManager()
 {
-    if (m_bListening)
+    if (m_bListening || m_bInvalidationInstalled)
         Term();
     if (m_pInstance == this)
         m_pInstance = nullptr;
@@ -99,6 +100,11 @@ bool AudioFilesManager::Init()
         pNotify->Register(NotifyHelper::rosProject, NotifyHandler(this, &AudioFilesManager::OnProjectNotification));
         m_bListening = true;
     }
+    if (!m_bInvalidationInstalled)
+    {
+        m_pPreviousInvalidation = KernelSeam<IMediaIdInvalidation>::Install(&m_invalidation);
+        m_bInvalidationInstalled = true;
+    }
     m_sampleRates.Init();
     return true;
 }
@@ -108,6 +114,14 @@ bool AudioFilesManager::Term()
     if (INotifyMgr* pNotify = INotifyMgr::m_pInstance; pNotify && m_bListening)
         pNotify->Unregister(NotifyHelper::rosProject, NotifyHandler(this, &AudioFilesManager::OnProjectNotification));
     m_bListening = false;
+    if (m_bInvalidationInstalled)
+    {
+        // Answers installed after ours stay until their owner puts ours back.
+        IMediaIdInvalidation* pCurrent = KernelSeam<IMediaIdInvalidation>::Install(m_pPreviousInvalidation);
+        if (pCurrent != &m_invalidation)
+            KernelSeam<IMediaIdInvalidation>::Install(pCurrent);
+        m_bInvalidationInstalled = false;
+    }
     m_sampleRates.Term();
     return true;
 }
@@ -120,11 +134,6 @@ void AudioFilesManager::Destroy()
 void AudioFilesManager::SetConsistencySavingDisabled(bool in_bDisabled)
 {
     m_consistencyFiles.SetSavingDisabled(in_bDisabled);
-}
-
-bool AudioFilesManager::AdjustConversionHash(IZObject*, const GUID&, std::uint32_t&)
-{
-    return false;
 }
 
 bool AudioFilesManager::SaveConsistencyFiles(bool, IProgress* in_pProgress)
@@ -147,6 +156,7 @@ void AudioFilesManager::OnProjectNotification(CNotifyItemBase* in_pItem)
             m_consistencyFiles.StartWatching();
         UpdateOkToSaveMediaIdFile();
         SetEnabled(true);
+        InvalidateAllMediaIDs();
     }
     else if (name == NotifyHelper::rosPost_Close)
     {

@@ -21,10 +21,13 @@
 #include "core/audiofiles/MediaIdManager.h"
 #include "core/audiofiles/SampleRateAutoDetectCache.h"
 #include "core/objectmodel/IManagedFile.h"
+#include "core/objectmodel/MediaAnswers.h"
+#include "core/objectmodel/SmartPtr.h"
 #include "core/services/IServiceBase.h"
 
 class CNotifyItemBase;
 class IAFMUIHandler;
+class IZEffectPlugin;
 class IProgress;
 class IZObject;
 
@@ -44,6 +47,25 @@ public:
         AudioFileError_InvalidLocation = 4,
     };
 
+    // Why an effect slot of an object is or is not rendered into the converted media. The
+    // integrity report keys on the numbers.
+    enum RenderFxError : std::uint32_t
+    {
+        RenderFx_Ok = 0,
+        RenderFx_Unused = 1,
+        RenderFx_NotMarked = 2, // or the object is a bus or auxiliary bus
+        RenderFx_NoEffect = 3,
+        RenderFx_SourceNotAudioFile = 4,
+        RenderFx_AllBypassed = 5,
+        RenderFx_SlotBypassed = 6,
+        RenderFx_AllBypassDriven = 7,
+        RenderFx_SlotBypassDriven = 8,
+        RenderFx_PluginMissing = 9,
+        RenderFx_PluginCannotRender = 10,
+        RenderFx_EffectPropertyDriven = 11,
+    };
+    using EffectList = std::vector<CSmartPtr<IZEffectPlugin>>;
+
     using ExtensionSet = std::set<CStdStr<wchar_t>, za::NoCaseStringComp>;
     static const CStdStr<wchar_t> s_csOriginalFileExtAmb; // ".amb"
     static const CStdStr<wchar_t> s_csOriginalFileExtCaf; // ".caf"
@@ -62,14 +84,37 @@ public:
     AudioFilesManager(const AudioFilesManager&) = delete;
     AudioFilesManager& operator=(const AudioFilesManager&) = delete;
 
-    // Has the UI handlers attach when none is set, and listens to "Project". Always true.
+    // Has the UI handlers attach when none is set, listens to "Project" and takes the objects'
+    // media-id invalidations. Always true.
     bool Init() override;
     // Stops listening. Always true.
     bool Term() override;
     void Destroy() override;
     // While set, SaveConsistencyFiles writes nothing and answers false.
     virtual void SetConsistencySavingDisabled(bool in_bDisabled);
-    // The effects rendered into a source change its hash; none are rendered yet (false).
+    // --- Rendered effects ---
+    // These only read the data model; conversion worker threads call them too, while the main
+    // thread leaves the objects of the conversion unchanged (they take no lock of their own).
+    //
+    // Whether slot in_index (0 to 3) of the object's effect owner is marked to be rendered on the
+    // platform. False for a bus, an auxiliary bus, a null object, an index above 3 or an
+    // unreadable mark.
+    static bool IsRenderEffectNeeded(const IZObject* in_pObject, std::uint32_t in_index, const GUID& in_platform);
+    // Whether the effect of the slot can be rendered on the platform (RenderFx_Ok) or why not.
+    // RenderFx_NotMarked for a bus or auxiliary bus, RenderFx_NoEffect for a null object.
+    static RenderFxError CanRenderEffect(const IZObject* in_pObject, std::uint32_t in_index, const GUID& in_platform,
+                                         bool in_bCheckRenderFlag, bool in_bCheckSources);
+    // Appends the effects rendered into the sources below the object, slot by slot until a slot
+    // answers anything but renderable, empty or bypassed. Nothing for a null object, a source
+    // plug-in, an effect, a bus or an auxiliary bus.
+    static void GetRenderableEffects(const IZObject* in_pObject, const GUID& in_platform, EffectList& io_effects);
+    // True when every in-use source below in_pObject that takes its effects from in_pOwner is an
+    // audio file source (sources below an object with effects of its own do not count); true
+    // for a null owner.
+    static bool SourcesAllowRendering(const IZObject* in_pOwner, const IZObject* in_pObject, const GUID& in_platform);
+    // Folds the effects rendered at the parent (GUIDs, values on the platform and the paths of
+    // their media) into the hash. False, the hash untouched, for a null parent or when nothing is
+    // rendered there.
     bool AdjustConversionHash(IZObject* in_pParent, const GUID& in_platform, std::uint32_t& io_hash) override;
 
     // Writes every changed consistency file (in_bUnused has no effect); false when one could not
@@ -190,6 +235,23 @@ private:
     // rendered into it.
     std::uint32_t AdjustedConversionHash(const IManagedFile& in_file, const GUID& in_platform);
 
+    // The objects' edits that change converted media reach the media ids through it.
+    class InvalidationAnswers : public IMediaIdInvalidation
+    {
+    public:
+        explicit InvalidationAnswers(MediaIdManager& io_manager) : m_manager(io_manager) {}
+        void InvalidateObjectsMediaIDs(const std::vector<IZObject*>& in_objects) const override
+        {
+            m_manager.InvalidateObjectsMediaIDs(in_objects, false);
+        }
+
+    private:
+        MediaIdManager& m_manager;
+    };
+
+    InvalidationAnswers m_invalidation{*this};
+    IMediaIdInvalidation* m_pPreviousInvalidation = nullptr;
+    bool m_bInvalidationInstalled = false;
     AudioFilesFinder m_finder;
     CacheConsistencyFiles m_consistencyFiles;
     SampleRateAutoDetectCache m_sampleRates;

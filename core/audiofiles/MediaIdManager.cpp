@@ -83,14 +83,9 @@ void IManagedFile::CachedFileUsage::CopyMediaId(const GUID& in_sourcePlatform, c
 
 // ---- The manager ----
 
-bool MediaIdManager::PersistHandlerSave(MediaIdPersistInfo&)
+CStdStr<wchar_t> MediaIdManager::FileKey(const CStdStr<wchar_t>& in_name)
 {
-    return false;
-}
-
-bool MediaIdManager::PersistHandlerLoad(MediaIdPersistInfo&)
-{
-    return false;
+    return MediaIdManagerLower(in_name);
 }
 
 MediaIdManager::~MediaIdManager()

@@ -3,6 +3,7 @@
 // lower-cased name) are used by which objects, each user's media id per platform and the hash
 // of the conversion settings per platform, and which file owns each id. The audio files service
 // derives from it and owns the one instance.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -31,6 +32,13 @@ public:
         // default loses its entry.
         void Set(const GUID& in_platform, std::uint32_t in_id);
         bool Empty() const { return m_defaultId == 0 && m_platformIds.empty(); }
+        // Replaces the id where it is the default, else in every platform entry holding it;
+        // whether anything changed.
+        bool ReplaceId(std::uint32_t in_old, std::uint32_t in_new);
+        // With platform entries and either no default or an entry for at least in_platformCount
+        // platforms: the first platform's id becomes the default and the entries equal to it
+        // go. Whether anything changed.
+        bool Compact(std::size_t in_platformCount);
         std::uint32_t GetDefault() const { return m_defaultId; }
         const std::map<GUID, std::uint32_t, GuidLess>& GetPlatformIds() const { return m_platformIds; }
         bool operator==(const MediaIds& in_other) const = default;
@@ -48,6 +56,7 @@ public:
         std::uint32_t Get(const GUID& in_platform) const;
         // Whether the value differs from the one before (a missing entry counts as 0).
         bool Set(const GUID& in_platform, std::uint32_t in_hash);
+        const std::map<GUID, std::uint32_t, GuidLess>& GetAll() const { return m_hashes; }
 
     private:
         std::map<GUID, std::uint32_t, GuidLess> m_hashes;
@@ -95,11 +104,37 @@ public:
     bool SetMediaIdForUser(MediaIdAudioFileRecord& io_record, MediaIdAudioFileUser& io_user, const GUID& in_object,
                            const GUID& in_platform, std::uint32_t in_mediaId);
 
-    // The manager's two sides of the media-ids document: Save fills the (empty) record from the
-    // records, Load takes one over. Kept by the audio files service; this base keeps no records
-    // for the document yet and answers false, leaving the record as it is.
+    // --- Assignment ---
+    // Every user of every file: conflicts between files are settled, then the ids are regrouped
+    // on every project platform. Nothing while disabled.
+    void InvalidateAllMediaIDs();
+    // The users of the files the objects (and everything below them, or the objects rendering
+    // an effect) use are regrouped on every project platform, the files' conflicts settled first
+    // when asked. Nothing while disabled or when the objects use no file.
+    void InvalidateObjectsMediaIDs(const std::vector<IZObject*>& in_objects, bool in_bResolveConflicts);
+    // The objects of a work unit loaded after the project: with conflicts settled.
+    void InvalidateWorkUnitMediaIDs(const std::vector<IZObject*>& in_objects)
+    {
+        InvalidateObjectsMediaIDs(in_objects, true);
+    }
+    // The id a user's GUID proposes: its FNV-1 hash (bytes in memory order) folded to 30 bits,
+    // 1 in place of 0.
+    static std::uint32_t MediaIdCandidate(const GUID& in_guid);
+
+    // The manager's two sides of the media-ids document; both always answer true and leave the
+    // manager clean. Save fills the (empty) record: every file, with the users that have an
+    // object (all users while the document may not be saved whole), then cleaned. Load cleans
+    // the record and takes it over: ids and hashes are applied to the users (made when new);
+    // users only the document knows are dropped (the manager then dirty) when the document may
+    // be saved whole.
     virtual bool PersistHandlerSave(MediaIdPersistInfo& io_info);
     virtual bool PersistHandlerLoad(MediaIdPersistInfo& io_info);
+    // Gives a user without default its first platform's id as default, then drops the ids and
+    // hashes of platforms the project lacks and ids equal to the default; users left without
+    // any id, files without users and languages without files go.
+    static void CleanPersistInfo(MediaIdPersistInfo& io_info);
+    // The key of a file name in the records: lower-cased per UTF-16 unit, surrogates kept.
+    static CStdStr<wchar_t> FileKey(const CStdStr<wchar_t>& in_name);
 
     bool OkToSaveMediaIdFile() const { return m_bOkToSaveMediaIdFile; }
     // True unless a work unit that the user settings keep unloaded exists and is not loaded.
@@ -108,6 +143,8 @@ public:
     bool IsDirty() const { return m_bDirty; }
     // Sends "DirtyChanged" on "MediaIdManager" when the flag was set.
     void ClearDirty();
+    // Sets the flag; "DirtyChanged" when it was clear.
+    void MarkDirty();
     // Forgets every record and the registry.
     void Clear();
 
@@ -123,8 +160,6 @@ public:
 protected:
     // Publishes the instance (the audio files service calls it once constructed).
     void Publish() { s_pInstance = this; }
-    // Sets the flag; "DirtyChanged" when it was clear.
-    void MarkDirty();
     // The user's ids changed: its work unit is marked modified when ids are kept there, and the
     // manager dirty; nothing while change tracking is off.
     void UserChanged(const MediaIdAudioFileUser& in_user);
@@ -135,6 +170,22 @@ protected:
     bool m_bCachedIdsInWorkUnits = true;
 
 private:
+    // The records to regroup, each with the users a caller named (none: no user in particular).
+    // Ordered by the records' identity.
+    using FileSet = std::map<MediaIdAudioFileRecord*, std::vector<MediaIdAudioFileUser*>>;
+    struct HashGroup;
+    class AnswerCacheScope;
+    class RecordRegrouping;
+
+    void CollectFileUsages(IZObject* in_pObject, FileSet& io_files, bool in_bUnderEffect);
+    // Each id the record owns that the registry gives to another file is replaced by a new one.
+    void ResolveMediaIdConflicts(MediaIdAudioFileRecord& io_record);
+    void RegroupMediaIds(const FileSet& in_files, const GUID& in_platform);
+    // A new id reserved for the record: its users' GUIDs first, then the ids that follow.
+    std::uint32_t GenerateMediaId(MediaIdAudioFileRecord& io_record);
+    // 0 when the id (the candidate's low 30 bits, 1 for 0) is registered already.
+    std::uint32_t ReserveMediaId(MediaIdAudioFileRecord& io_record, std::uint32_t in_candidate);
+
     static inline MediaIdManager* s_pInstance = nullptr;
 
     std::map<std::uint32_t, FileMap> m_languages;

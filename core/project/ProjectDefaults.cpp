@@ -486,16 +486,38 @@ void ProjectManager::CreateProjectDefaults(const std::vector<PlatformToCreate>& 
         if (master)
             AssignAudioDeviceRefToBus(master.Get(), kSystemDevicePluginId, GUID{});
 
-        CSmartPtr<IZObject> conversion;
-        conversion.Attach(pData->GetObject(DefaultConversionGuid()));
-        if (!conversion)
-            conversion = NewObject(ZObjectType_Conversion, DefaultConversionGuid(),
-                                   StringHelp::Localize(L"Default Conversion Settings"));
-        CSmartPtr<IZObject> workUnit;
-        if (conversion && !conversion->GetParent() && GetDefaultWorkUnit(ZObjectCategories::ConversionSettings, workUnit))
-            workUnit->AddChild(conversion.Get());
-        if (conversion && pProject)
-            pProject->SetDefaultConversion(conversion->GetGuid(), conversion->GetName());
+        CreateDefaultConversion();
     }
     EnsureControlSurfaceSession();
+}
+
+void ProjectManager::CreateDefaultConversion()
+{
+    IDataManager* pData = IDataManager::Get();
+    IZProject* pProject = GetProject();
+    if (!pData)
+        return;
+    CSmartPtr<IZObject> conversion;
+    conversion.Attach(pData->GetObject(DefaultConversionGuid()));
+    if (!conversion)
+        conversion = NewObject(ZObjectType_Conversion, DefaultConversionGuid(),
+                               StringHelp::Localize(L"Default Conversion Settings"));
+    CSmartPtr<IZObject> workUnit;
+    if (conversion && !conversion->GetParent() && GetDefaultWorkUnit(ZObjectCategories::ConversionSettings, workUnit))
+        workUnit->AddChild(conversion.Get());
+    if (conversion && pProject)
+        pProject->SetDefaultConversion(conversion->GetGuid(), conversion->GetName());
+}
+
+void ProjectManager::EnsureDefaultConversion()
+{
+    IZProject* pProject = GetProject();
+    IDataManager* pData = IDataManager::Get();
+    if (!pProject || !pData)
+        return;
+    const CSmartPtr<IObjectReference> reference = pProject->GetDefaultConversion();
+    if (reference && reference->GetTargetGuid() != GUID{} && pData->ObjectExists(reference->GetTargetGuid()))
+        return;
+    LoadLogEntries::Add("MissingDefaultConversion", {});
+    CreateDefaultConversion();
 }

@@ -26,6 +26,7 @@
 class CNotifyItemBase;
 class IProjectLoadProgress;
 class IProjectLoadUiHandler;
+class IZWorkUnit;
 struct PlatformToCreate;
 
 class ProjectManager : public IServiceBase, public IProjectManager, public IPersistLoadRecords
@@ -153,6 +154,22 @@ public:
                                        std::map<CStdStr<wchar_t>, ProjectManagerResult>& out_failures,
                                        std::vector<PlatformToCreate>& in_platforms);
     ProjectManagerResult SaveProject(std::map<CStdStr<wchar_t>, ProjectManagerResult>& out_results);
+    // The media-ids document: the project path with the extension "mediaid"; empty without a
+    // project path.
+    CStdStr<wchar_t> GetMediaIdFilePath() const;
+    // Whether saving the project writes the media-ids document: ids kept in it, always saved,
+    // and the media-id manager dirty. False without project or manager.
+    bool IsMediaIdFileSaveNeeded() const;
+    // Writes the media-ids document when ids are kept in it and the manager is dirty (Ok, nothing
+    // written, otherwise). The manager is clean afterwards only when the document was written.
+    PersistResult SaveMediaIdFile();
+    // Writes the project document when it is dirty, every modified work unit, and the media-ids
+    // document when IsMediaIdFileSaveNeeded, then the user's settings and preferences. Each
+    // file that failed is in out_failures with its result (a file is not retried; the others
+    // are still written). The result: the project document's failure, else that of the first
+    // failed path, else Success.
+    ProjectManagerResult SaveProjectFiles(const CStdStr<wchar_t>& in_projectPath,
+                                          std::map<CStdStr<wchar_t>, ProjectManagerResult>& out_failures);
     // Stand-in until closing is built in full (notifications, saving, stopping the watchers):
     // releases the project's objects and forgets its paths. Nothing without a project.
     void CloseProject();
@@ -281,6 +298,55 @@ public:
     // project folder (ProjectFactoryContent::CopyFactoryAssets).
     bool CopyFactoryAssetsToProject(const std::vector<CStdStr<wchar_t>>& in_names);
 
+    // --- Work-unit loading ---
+    // Reads the category's folder below the project folder into its top work unit; -12 without
+    // a top work unit. m_loadingCategory names the category meanwhile.
+    PersistResult LoadCategoryWorkUnits(ZObjectCategories::Category in_category, LoadErrorDetails& io_details,
+                                        IProjectLoadProgress* in_pProgress);
+    // Reads the folder named after the parent inside the base folder: its ".zwu" files (only
+    // "Default Work Unit" in a category of one work unit) and, where the category allows several
+    // work units, its sub-folders as physical folders (unknown ones made and logged). Stops at
+    // the first failure; entries with unsafe names are logged and skipped; hidden entries are
+    // passed over. -12 for a null parent or a folder outside the project folder.
+    PersistResult LoadWorkUnitFolder(IZObject* in_pParent, const CStdStr<wchar_t>& in_baseFolder,
+                                     ZObjectCategories::Category in_category, LoadErrorDetails& io_details,
+                                     IProjectLoadProgress* in_pProgress);
+    // Reads one work-unit file under the parent, or leaves it unloaded (a placeholder, or a
+    // deferred file of its unloaded root). -1 for a null parent; a failure fills the details.
+    PersistResult LoadWorkUnitFile(IZObject* in_pParent, const CStdStr<wchar_t>& in_path, LoadErrorDetails& io_details);
+    // Loads the unloaded work units (placeholders) of the list and the deferred files of their
+    // roots, then repairs as after a project load. Stops at the first failure; null entries are
+    // skipped.
+    PersistResult LoadWorkUnits(const std::vector<IZObject*>& in_workUnits, IProjectLoadProgress* in_pProgress);
+    // Moves each nested work unit to the place of its reference when the owner matches; logs
+    // and drops references to missing units; logs nested units left without owner.
+    void ResolveNestedWorkUnits();
+    // Renames the objects whose names break the rules (logged).
+    void ValidateObjectNames();
+
+    // --- Work-unit saving and the project folder watchers ---
+    // Writes the work unit to its file (atomically) and gives the file's path. -12 with an empty
+    // path for null or a physical folder; -12 when the path is not inside its category folder or
+    // its folder cannot be created; else the writer's status (1: written, the work unit clean).
+    // The watchers ignore the file during the write and for the ignore expiry after it.
+    PersistResult SaveWorkUnit(IZWorkUnit* in_pWorkUnit, CStdStr<wchar_t>& out_path) const;
+    // Gives the project a default conversion-settings object when its reference is missing or
+    // names no registered object (logged as "MissingDefaultConversion"). Nothing without a project.
+    void EnsureDefaultConversion();
+    // Starts every watcher that is not running: key 0 on the project folder, key n recursively
+    // on category n's folder (in the disk's letter case). A watcher that cannot watch stays
+    // stopped; such failures are logged once per call.
+    void StartHooksOnDirectories();
+    void StopHooksOnDirectories();
+    // The path's changes are not reported until ClearIgnoreFileForHooks and the ignore expiry
+    // have passed. The category is not used.
+    void AddIgnoreFileForHooks(const CStdStr<wchar_t>& in_path, ZObjectCategories::Category in_category) const;
+    void ClearIgnoreFileForHooks(ZObjectCategories::Category in_category) const;
+    // A watcher's batch (on its thread): keeps work-unit files, the project file, entries
+    // without extension outside the project folder itself and the empty path (changes lost), and
+    // posts them as "WorkUnitChangeOnDisk" on "WorkUnit"; nothing when none is kept.
+    void OnDirectoryChanged(DirectoryWatcher::ChangeSet* in_pChanges);
+
     // --- Fields other components read directly ---
     CSmartPtr<IZObject> m_project;
     CSmartPtr<IZObject> m_userProjectSettings;
@@ -312,6 +378,9 @@ public:
     SimpleBoolLock m_loadLock;
 
 private:
+    // Reuses the object of the default conversion's fixed GUID or makes it (in the conversion
+    // settings' default work unit when it has no parent) and makes it the project's default.
+    void CreateDefaultConversion();
     void EnsureMasterAudioBus();
     void EnsureControlSurfaceSession();
     void EnsureEnvironmentalCurves();

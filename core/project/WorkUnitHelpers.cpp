@@ -263,6 +263,11 @@ bool WorkUnitHelpers::GetWorkUnitFilePath(const IZObject* in_pObject, CStdStr<wc
     return true;
 }
 
+bool WorkUnitHelpers::IsSafePathName(const CStdStr<wchar_t>& in_name)
+{
+    return IsSafePathElement(in_name);
+}
+
 CStdStr<wchar_t> WorkUnitHelpers::GetWorkUnitFolder(Category in_category)
 {
     CSmartPtr<IZObject> top;

@@ -44,6 +44,10 @@ bool CategoryHasInclusion(ZObjectCategories::Category in_category);
 // name a file or folder (separators, dots, control characters, reserved device names), or an
 // absolute path without an open project.
 bool GetWorkUnitFilePath(const IZObject* in_pObject, CStdStr<wchar_t>& out_path, bool in_bRelative);
+// Whether the name can be one element of a path without leaving the folder it is put in: not
+// empty, "." or "..", no separator, colon or control character, no reserved device name and no
+// leading dot.
+bool IsSafePathName(const CStdStr<wchar_t>& in_name);
 // The absolute folder of the category's top work unit; empty without one.
 CStdStr<wchar_t> GetWorkUnitFolder(ZObjectCategories::Category in_category);
 // Whether a path lies strictly inside the folder once '.' and '..' are resolved (ASCII case

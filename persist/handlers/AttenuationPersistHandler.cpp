@@ -35,9 +35,8 @@ PersistResult LoadCurveUsage(IZAttenuation& io_attenuation, IZAttenuation::Curve
         return PersistXml::ReportXmlError(CStdStr<wchar_t>(), in_pReader);
 
     CSmartPtr<IZCurve> curve;
-    if (!reader.IsEmptyElement())
+    if (PersistXml::EnterList(reader))
     {
-        reader.Read();
         if (reader.GetNodeType() == za::XmlNode_Element)
         {
             CSmartPtr<IPersistable> loaded;
@@ -50,8 +49,8 @@ PersistResult LoadCurveUsage(IZAttenuation& io_attenuation, IZAttenuation::Curve
         }
         if (reader.GetNodeType() != za::XmlNode_EndElement)
             return PersistXml::ReportXmlError(CStdStr<wchar_t>(), in_pReader);
+        reader.Read();
     }
-    reader.Read();
 
     for (const GUID& platform : PlatformTexts::ResolvePlatformText(curve.Get(), platformText.c_str()))
         io_attenuation.SetCurve(in_type, platform, use, curve.Get(), false);
@@ -61,24 +60,16 @@ PersistResult LoadCurveUsage(IZAttenuation& io_attenuation, IZAttenuation::Curve
 PersistResult LoadCurveUsageList(IZAttenuation& io_attenuation, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     while (reader.GetNodeType() == za::XmlNode_Element)
     {
         const IZAttenuation::CurveType type = AttenuationHelpers::CurveTypeStrToEnum(reader.GetLocalNameUtf8());
         IPersistHandler* pCurveHandler = PersistXml::FindHandler("Curve");
         if (pCurveHandler == nullptr)
             return PersistResult::UnknownElement;
-        if (reader.IsEmptyElement())
-        {
-            reader.Read();
+        if (!PersistXml::EnterList(reader))
             continue;
-        }
-        reader.Read();
         while (PersistXml::IsElementNamed(reader, kCurveUsageInfo))
         {
             const PersistResult entry = LoadCurveUsage(io_attenuation, type, *pCurveHandler, in_pReader);

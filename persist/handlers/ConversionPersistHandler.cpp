@@ -61,12 +61,8 @@ PersistResult LoadConversionPluginInfo(IZConversionSettings& io_settings, IZorri
     // Kept: the attribute's text is a view into the reader.
     const std::string platformText = szPlatform ? szPlatform : "";
     const bool bHasPlatform = szPlatform != nullptr;
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     reader.MoveToContent();
     CSmartPtr<IPersistable> loaded;
     const PersistResult result = PersistXml::LoadElementObject(in_pReader, 0, loaded);
@@ -79,21 +75,14 @@ PersistResult LoadConversionPluginInfo(IZConversionSettings& io_settings, IZorri
                             PlatformTexts::ResolvePlatformName(pPlugin, bHasPlatform ? platformText.c_str() : nullptr));
     while (reader.MoveToContent() != za::XmlNode_EndElement && !reader.IsEof())
         reader.Skip();
-    if (reader.IsEof())
-        return PersistXml::ReportXmlError(CStdStr<wchar_t>(), in_pReader);
-    reader.Read();
-    return PersistResult::Consumed;
+    return PersistXml::LeaveList(in_pReader);
 }
 
 PersistResult LoadConversionPluginInfoList(IZConversionSettings& io_settings, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     reader.MoveToContent();
     while (PersistXml::IsElementNamed(reader, kInfoElement))
     {
@@ -102,10 +91,7 @@ PersistResult LoadConversionPluginInfoList(IZConversionSettings& io_settings, IZ
             return result;
         reader.MoveToContent();
     }
-    if (reader.IsEof())
-        return PersistXml::ReportXmlError(CStdStr<wchar_t>(), in_pReader);
-    reader.Read();
-    return PersistResult::Consumed;
+    return PersistXml::LeaveList(in_pReader);
 }
 
 PersistResult SaveConversionPluginInfoList(IZConversionSettings& in_settings, IZorrinDocumentWriter* in_pWriter)

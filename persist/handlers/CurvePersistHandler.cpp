@@ -134,9 +134,7 @@ PersistResult ReadPointList(IBaseCurve& io_curve, za::XmlReader& in_reader)
         return PersistResult::InvalidObject;
     // The bracket closes on every way out, a failed point included.
     const ScopedCurveLoad loading(&io_curve);
-    const bool bEmpty = in_reader.IsEmptyElement();
-    in_reader.Read();
-    if (bEmpty)
+    if (!PersistXml::EnterList(in_reader))
         return PersistResult::Consumed;
     while (in_reader.GetNodeType() == za::XmlNode_Element)
     {

@@ -67,9 +67,7 @@ PersistResult ElementPersistHandler::LoadWalk(IPersistable* in_pObject, IZorrinD
     if (attributes != PersistResult::Continue)
         return attributes;
 
-    const bool bEmpty = reader.IsEmptyElement();
-    reader.Read();
-    if (!bEmpty)
+    if (PersistXml::EnterList(reader))
     {
         for (;;)
         {

@@ -63,10 +63,7 @@ PersistResult LoadMediaIdList(IManagedFile& io_file, IZObject* in_pSource, IZorr
         if (reader.IsEof())
             return PersistXml::ReportXmlError(CStdStr<wchar_t>(), in_pReader);
     }
-    if (reader.IsEof())
-        return PersistXml::ReportXmlError(CStdStr<wchar_t>(), in_pReader);
-    reader.Read();
-    return PersistResult::Consumed;
+    return PersistXml::LeaveList(in_pReader);
 }
 
 PersistResult SaveMediaIdList(const IManagedFile& in_file, IZorrinDocumentWriter* in_pWriter)

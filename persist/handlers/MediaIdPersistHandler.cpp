@@ -59,14 +59,6 @@ void LeaveMediaIdElement(za::XmlReader& io_reader)
     io_reader.Read();
 }
 
-// Into the content of the element the reader stands on; false (reader past it) when it is empty.
-bool EnterMediaIdElement(za::XmlReader& io_reader)
-{
-    const bool bEmpty = io_reader.IsEmptyElement();
-    io_reader.Read();
-    return !bEmpty;
-}
-
 std::uint32_t MediaIdNumber(za::XmlReader& in_reader, const char* in_szName)
 {
     const char* szValue = nullptr;
@@ -86,7 +78,7 @@ public:
     // The reader on "MediaIDs": the whole element.
     void ReadAll()
     {
-        if (!EnterMediaIdElement(m_reader))
+        if (!PersistXml::EnterList(m_reader))
             return;
         while (!m_bStopped && AtMediaIdElement(m_reader, "Language"))
             ReadLanguage();
@@ -102,7 +94,7 @@ private:
         if (!StringHelp::StringToUInt32(PersistXml::WideAttribute(m_reader, "ID"), id))
             id = 0;
         MediaIdPersistInfo::FileMap& files = m_info.languages[id];
-        if (!EnterMediaIdElement(m_reader))
+        if (!PersistXml::EnterList(m_reader))
             return;
         while (!m_bStopped && AtMediaIdElement(m_reader, "File"))
             ReadFile(files);
@@ -115,7 +107,7 @@ private:
         const CStdStr<wchar_t> name = PersistXml::WideAttribute(m_reader, "Name");
         MediaIdPersistInfo::FileEntry& file = io_files[MediaIdKey(name)];
         file.fileName = name;
-        if (!EnterMediaIdElement(m_reader))
+        if (!PersistXml::EnterList(m_reader))
             return;
         while (!m_bStopped && AtMediaIdElement(m_reader, "ZObject"))
             ReadObject(file);
@@ -130,7 +122,7 @@ private:
                                 ? StringHelp::ConvertStringToDvGuid(za::BasicStringView<char>(szId))
                                 : GUID{};
         MediaIdPersistInfo::ObjectEntry& entry = io_file.objects[object];
-        if (!EnterMediaIdElement(m_reader))
+        if (!PersistXml::EnterList(m_reader))
             return;
         for (;;)
         {
@@ -138,7 +130,7 @@ private:
             if (!bMediaId && !AtMediaIdElement(m_reader, "Hash"))
                 break;
             ReadValue(entry, bMediaId);
-            if (EnterMediaIdElement(m_reader))
+            if (PersistXml::EnterList(m_reader))
                 LeaveMediaIdElement(m_reader);
         }
         m_bStopped = m_reader.GetNodeType() == za::XmlNode_Element;

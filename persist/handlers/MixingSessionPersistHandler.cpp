@@ -19,12 +19,8 @@ bool AtMixingElement(za::XmlReader& in_reader)
 
 PersistResult LoadMixingEntries(IZMixingSession& io_session, za::XmlReader& in_reader)
 {
-    if (in_reader.IsEmptyElement())
-    {
-        in_reader.Read();
+    if (!PersistXml::EnterList(in_reader))
         return PersistResult::Consumed;
-    }
-    in_reader.Read();
     std::uint32_t index = 0;
     while (AtMixingElement(in_reader) && std::strcmp(in_reader.GetLocalNameUtf8(), "ObjectRef") == 0)
     {

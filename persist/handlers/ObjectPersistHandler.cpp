@@ -1,6 +1,8 @@
 #include "persist/handlers/ObjectPersistHandler.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "base/data/IXmlWriter.h"
 #include "base/data/XmlReader.h"
@@ -75,7 +77,12 @@ PersistResult ObjectPersistHandler::LoadAttributes(IPersistable* in_pObject, IZo
     {
         szValue = nullptr;
         if (reader.GetAttributeUtf8(PersistNames::kAttrShortID, szValue) && szValue && *szValue)
-            object.SetShortId(PersistXml::LeadingUInt32(szValue) & 0x7FFFFFFFu);
+        {
+            // Generated ids never use bit 31; a name-derived id is the name's full 32-bit hash, and
+            // cutting it would give the object another id after every reload.
+            const std::uint32_t id = PersistXml::LeadingUInt32(szValue);
+            object.SetShortId(object.GetShortIdMode() >= IZObject::ShortId_NameInType ? id : (id & 0x7FFFFFFFu));
+        }
     }
     object.SetName(PersistXml::WideAttribute(reader, PersistNames::kAttrName));
     if (bPresets)
@@ -102,34 +109,11 @@ PersistResult ObjectPersistHandler::LoadChildElement(IPersistable* in_pObject, I
     IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
     if (pObject == nullptr)
         return PersistResult::InvalidObject;
-    CStdStr<wchar_t> notes;
-    if (reader.IsEmptyElement())
-        reader.Read();
-    else
-    {
-        // The text nodes up to the element's end; the schema allows nothing else inside.
-        std::string text;
-        reader.Read();
-        while (!reader.IsEof() && reader.GetNodeType() != za::XmlNode_EndElement)
-        {
-            const int type = reader.GetNodeType();
-            if (type == za::XmlNode_Text || type == za::XmlNode_CData || type == za::XmlNode_Whitespace ||
-                type == za::XmlNode_SignificantWhitespace)
-            {
-                text += reader.GetValueUtf8();
-                reader.Read();
-            }
-            else if (type == za::XmlNode_Element)
-                reader.Skip();
-            else
-                reader.Read();
-        }
-        if (reader.IsEof())
-            return PersistResult::XmlError;
-        reader.Read();
-        notes = PersistXml::WideFromXml(text.c_str());
-    }
-    pObject->SetNotes(notes);
+    // The text nodes up to the element's end; the schema allows nothing else inside.
+    const std::optional<std::string> text = PersistXml::ReadElementText(reader);
+    if (!text)
+        return PersistResult::XmlError;
+    pObject->SetNotes(PersistXml::WideFromXml(text->c_str()));
     return PersistResult::Consumed;
 }
 

@@ -120,13 +120,9 @@ PersistResult NumberFromText(const char* in_szUtf8, double& out_value)
 
 std::optional<std::string> ReadElementText(za::XmlReader& in_reader)
 {
-    if (in_reader.IsEmptyElement())
-    {
-        in_reader.Read();
+    if (!EnterList(in_reader))
         return std::string();
-    }
     std::string text;
-    in_reader.Read();
     while (!in_reader.IsEof() && in_reader.GetNodeType() != za::XmlNode_EndElement)
     {
         const int type = in_reader.GetNodeType();

@@ -87,12 +87,8 @@ void LeaveSessionList(za::XmlReader& in_reader)
 
 PersistResult LoadModules(IZPlaybenchSession& io_session, za::XmlReader& in_reader)
 {
-    if (in_reader.IsEmptyElement())
-    {
-        in_reader.Read();
+    if (!PersistXml::EnterList(in_reader))
         return PersistResult::Consumed;
-    }
-    in_reader.Read();
     while (AtSessionElement(in_reader, nullptr))
     {
         if (std::strcmp(in_reader.GetLocalNameUtf8(), "Module") != 0 || in_reader.IsEmptyElement())
@@ -130,20 +126,12 @@ PersistResult LoadModules(IZPlaybenchSession& io_session, za::XmlReader& in_read
 PersistResult LoadValues(IZPlaybenchSession& io_session, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     while (AtSessionElement(reader, "RTPCValue"))
     {
-        if (reader.IsEmptyElement())
-        {
-            reader.Read();
+        if (!PersistXml::EnterList(reader))
             continue;
-        }
-        reader.Read();
         CStdStr<wchar_t> name;
         GUID parameter{};
         GUID workUnit{};
@@ -173,12 +161,8 @@ PersistResult LoadValues(IZPlaybenchSession& io_session, IZorrinDocumentReader* 
 
 PersistResult LoadSelections(IZPlaybenchSession& io_session, za::XmlReader& in_reader, bool in_bStates)
 {
-    if (in_reader.IsEmptyElement())
-    {
-        in_reader.Read();
+    if (!PersistXml::EnterList(in_reader))
         return PersistResult::Consumed;
-    }
-    in_reader.Read();
     while (AtSessionElement(in_reader, in_bStates ? "CurrentStateRef" : "CurrentSwitchRef"))
     {
         CStdStr<wchar_t> name;

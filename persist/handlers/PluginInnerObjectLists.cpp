@@ -42,9 +42,7 @@ void LoadOneInnerList(IPluginHostObjectStore& io_store, IZorrinDocumentReader* i
     za::XmlReader& reader = *in_pReader->GetXmlReader();
     const char* szName = nullptr;
     const std::string listName = reader.GetAttributeUtf8("Name", szName) && szName ? szName : "";
-    const bool bEmpty = reader.IsEmptyElement();
-    reader.Read();
-    if (bEmpty)
+    if (!PersistXml::EnterList(reader))
         return;
     const ROString list(listName);
     while (IsElementOfName(reader, kInnerObjectElement))

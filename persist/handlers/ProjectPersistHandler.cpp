@@ -382,12 +382,8 @@ PersistResult LoadPhysicalFolders(IZProject& io_project, IZorrinDocumentReader* 
     while (AtProjectElement(reader, "PhysicalFolder"))
     {
         const CStdStr<wchar_t> path = PersistXml::WideAttribute(reader, "Path");
-        if (reader.IsEmptyElement())
-        {
-            reader.Read();
+        if (!PersistXml::EnterList(reader))
             continue;
-        }
-        reader.Read();
         if (AtProjectElement(reader, nullptr))
         {
             IPersistHandler* pHandler = PersistXml::FindHandler(reader.GetLocalNameUtf8());

@@ -235,17 +235,11 @@ PersistResult SavePlatforms(const IZProject& in_project, IZorrinDocumentWriter* 
 PersistResult LoadEnvironmentalSettings(IZProject& io_project, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Ok;
-    }
-    reader.Read();
     if (!AtElementNamed(reader, "ObsOccCurves"))
         return PersistXml::ReportXmlError(CStdStr<wchar_t>(), in_pReader);
-    const bool bEmptyCurves = reader.IsEmptyElement();
-    reader.Read();
-    if (!bEmptyCurves)
+    if (PersistXml::EnterList(reader))
     {
         if (AtElementNamed(reader, PersistNames::kElemComment))
         {
@@ -278,11 +272,8 @@ PersistResult LoadEnvironmentalSettings(IZProject& io_project, IZorrinDocumentRe
                 const GUID platform = PlatformTexts::ParsePlatformText(platformText.c_str(), bKnown);
 
                 CSmartPtr<IPersistable> curve;
-                if (reader.IsEmptyElement())
-                    reader.Read();
-                else
+                if (PersistXml::EnterList(reader))
                 {
-                    reader.Read();
                     if (reader.GetNodeType() == za::XmlNode_Element)
                     {
                         const PersistResult loaded = LoadPlatformCurve(*pCurves, in_pReader, curve);

@@ -18,9 +18,7 @@ PersistResult PropertyCurveListPersistHandler::LoadChildElement(IPersistable* in
         return PersistResult::InvalidObject;
     const char* szName = nullptr;
     const ROString name(reader.GetAttributeUtf8("PropertyName", szName) && szName ? szName : "");
-    const bool bEmpty = reader.IsEmptyElement();
-    reader.Read();
-    if (bEmpty)
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
     if (reader.GetNodeType() == za::XmlNode_Element)
     {

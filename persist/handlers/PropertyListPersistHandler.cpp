@@ -120,9 +120,7 @@ std::string PlatformAttribute(za::XmlReader& in_reader)
 PersistResult ReadPropertyValueList(IPropertySet& io_set, IZObject* in_pObject, const ROString& in_name,
                                     za::VariantType in_type, za::XmlReader& io_reader)
 {
-    const bool bEmpty = io_reader.IsEmptyElement();
-    io_reader.Read();
-    if (bEmpty)
+    if (!PersistXml::EnterList(io_reader))
         return PersistResult::Ok;
     while (io_reader.GetNodeType() == za::XmlNode_Element)
     {
@@ -142,16 +140,12 @@ PersistResult ReadPropertyModifierList(IModifierAware& io_aware, IZObject* in_pO
                                        IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    const bool bEmpty = reader.IsEmptyElement();
-    reader.Read();
-    if (bEmpty)
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Ok;
     while (reader.GetNodeType() == za::XmlNode_Element)
     {
         const std::string platformText = PlatformAttribute(reader);
-        const bool bInfoEmpty = reader.IsEmptyElement();
-        reader.Read();
-        if (bInfoEmpty)
+        if (!PersistXml::EnterList(reader))
             continue;
         CSmartPtr<IPersistable> loaded;
         const PersistResult result = PersistXml::LoadElementObject(in_pReader, 0, loaded);

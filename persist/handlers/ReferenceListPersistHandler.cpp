@@ -179,15 +179,13 @@ PersistResult ReferenceListPersistHandler::LoadChildElement(IPersistable* in_pOb
         if (!GuidOrder::IsNull(platform))
             pObject->SetReferenceLinked(PropertyDescriptor(platform, name), false);
 
-    if (reader.IsEmptyElement())
+    if (!PersistXml::EnterList(reader))
     {
-        reader.Read();
         for (const GUID& platform : platforms)
             pObject->SetReference(PropertyDescriptor(platform, name), GUID{}, CStdStr<wchar_t>(), GUID{}, ROString(),
                                   0);
         return PersistResult::Consumed;
     }
-    reader.Read();
     if (reader.GetNodeType() == za::XmlNode_Element)
     {
         const std::string child = reader.GetLocalNameUtf8();
@@ -210,9 +208,7 @@ PersistResult ReferenceListPersistHandler::LoadChildElement(IPersistable* in_pOb
                 reader.GetAttributeUtf8("CreatedFrom", szCreatedFrom) && szCreatedFrom && *szCreatedFrom
                     ? StringHelp::ConvertStringToDvGuid(za::BasicStringView<char>(szCreatedFrom))
                     : GUID{};
-            const bool bCustomEmpty = reader.IsEmptyElement();
-            reader.Read();
-            if (!bCustomEmpty)
+            if (PersistXml::EnterList(reader))
             {
                 if (reader.GetNodeType() == za::XmlNode_Element)
                 {

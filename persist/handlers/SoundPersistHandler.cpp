@@ -26,25 +26,11 @@ CStdStr<wchar_t> SoundPlatformText(const GUID& in_platform)
     return PlatformTexts::PlatformToText(in_platform, true);
 }
 
-// Past the node that ended a list's content (normally its end tag).
-PersistResult LeaveSoundList(IZorrinDocumentReader* in_pReader)
-{
-    za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEof())
-        return PersistXml::ReportXmlError(CStdStr<wchar_t>(), in_pReader);
-    reader.Read();
-    return PersistResult::Consumed;
-}
-
 PersistResult LoadSoundActiveSources(IZSound& io_sound, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     while (reader.GetNodeType() == za::XmlNode_Element)
     {
         PersistXml::ReferenceAttributes extra{{"Platform", std::string()}};
@@ -57,7 +43,7 @@ PersistResult LoadSoundActiveSources(IZSound& io_sound, IZorrinDocumentReader* i
         for (const GUID& platform : PlatformTexts::ResolvePlatformText(&io_sound, extra["Platform"].c_str()))
             io_sound.SetActiveSourceByID(source, name, platform);
     }
-    return LeaveSoundList(in_pReader);
+    return PersistXml::LeaveList(in_pReader);
 }
 
 // The reader on an "Exclusion" whose platforms are known: excludes each language named in its
@@ -66,12 +52,8 @@ PersistResult LoadSoundExclusionLanguages(IZSound& io_sound, const std::vector<G
                                      IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     while (PersistXml::IsElementNamed(reader, "Language"))
     {
         const std::optional<std::string> text = PersistXml::ReadElementText(reader);
@@ -84,18 +66,14 @@ PersistResult LoadSoundExclusionLanguages(IZSound& io_sound, const std::vector<G
         for (const GUID& platform : in_platforms)
             io_sound.SetLanguageIncluded(language, platform, false);
     }
-    return LeaveSoundList(in_pReader);
+    return PersistXml::LeaveList(in_pReader);
 }
 
 PersistResult LoadSoundExclusions(IZSound& io_sound, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     while (PersistXml::IsElementNamed(reader, "Exclusion"))
     {
         const char* szPlatform = nullptr;
@@ -112,7 +90,7 @@ PersistResult LoadSoundExclusions(IZSound& io_sound, IZorrinDocumentReader* in_p
         if (IsPersistFailure(read))
             return read;
     }
-    return LeaveSoundList(in_pReader);
+    return PersistXml::LeaveList(in_pReader);
 }
 
 void SaveSoundActiveSources(const IZSound& in_sound, za::IXmlWriter& io_writer)

@@ -75,12 +75,8 @@ PersistResult LoadTransition(IZStateGroup& io_group, IZorrinDocumentReader* in_p
 PersistResult LoadTransitionList(IZStateGroup& io_group, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     while (PersistXml::IsElementNamed(reader, kTransition))
     {
         const PersistResult loaded = LoadTransition(io_group, in_pReader);

@@ -35,13 +35,11 @@ PersistResult LoadStatePropertyList(IStateAware& io_aware, IZorrinDocumentReader
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
     IStateAware::StatePropertySet names;
-    if (reader.IsEmptyElement())
+    if (!PersistXml::EnterList(reader))
     {
-        reader.Read();
         io_aware.SetStateProperties(names);
         return PersistResult::Consumed;
     }
-    reader.Read();
     while (PersistXml::IsElementNamed(reader, "Property"))
     {
         const CStdStr<wchar_t> name = PersistXml::WideAttribute(reader, "Name");
@@ -58,12 +56,8 @@ PersistResult LoadStatePropertyList(IStateAware& io_aware, IZorrinDocumentReader
 PersistResult LoadStateGroupList(IStateAware& io_aware, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     std::uint32_t position = 0;
     while (PersistXml::IsElementNamed(reader, "StateGroupInfo"))
     {
@@ -91,12 +85,8 @@ PersistResult LoadStateGroupList(IStateAware& io_aware, IZorrinDocumentReader* i
 PersistResult LoadCustomStateList(IZObject& io_object, IStateAware& io_aware, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     while (PersistXml::IsElementNamed(reader, "CustomState"))
     {
         if (reader.IsEmptyElement())

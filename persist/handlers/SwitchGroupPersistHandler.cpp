@@ -23,12 +23,8 @@ GUID GameParameterOf(IZSwitchGroup& in_group)
 PersistResult LoadSwitchOnRTPC(IZSwitchGroup& io_group, IZorrinDocumentReader* in_pReader)
 {
     za::XmlReader& reader = *in_pReader->GetXmlReader();
-    if (reader.IsEmptyElement())
-    {
-        reader.Read();
+    if (!PersistXml::EnterList(reader))
         return PersistResult::Consumed;
-    }
-    reader.Read();
     CStdStr<wchar_t> name;
     GUID parameter{};
     GUID unusedWorkUnit{};

@@ -39,12 +39,8 @@ SettingsChild SettingsChildOf(const char* in_szName)
 // past the list. Anything else in the list ends it: the rest of the list is skipped.
 PersistResult LoadDisabledWorkUnits(IZUserProjectSettings& io_settings, za::XmlReader& io_reader)
 {
-    if (io_reader.IsEmptyElement())
-    {
-        io_reader.Read();
+    if (!PersistXml::EnterList(io_reader))
         return PersistResult::Consumed;
-    }
-    io_reader.Read();
     while (io_reader.GetNodeType() == za::XmlNode_Element && std::strcmp(io_reader.GetLocalNameUtf8(), "WorkUnit") == 0)
     {
         CStdStr<wchar_t> name;

@@ -44,9 +44,14 @@
 #include "persist/handlers/ModulatorEnvelopePersistHandler.h"
 #include "persist/handlers/ModulatorLfoPersistHandler.h"
 #include "persist/handlers/ModulatorTimePersistHandler.h"
+#include "persist/handlers/MusicClipEventPersistHandler.h"
 #include "persist/handlers/MusicClipMidiPersistHandler.h"
 #include "persist/handlers/MusicClipPersistHandler.h"
+#include "persist/handlers/MusicCuePersistHandler.h"
 #include "persist/handlers/MusicFadePersistHandler.h"
+#include "persist/handlers/MusicPlaylistItemPersistHandler.h"
+#include "persist/handlers/MusicRndSeqContainerPersistHandler.h"
+#include "persist/handlers/MusicSegmentPersistHandler.h"
 #include "persist/handlers/MusicStingerListPersistHandler.h"
 #include "persist/handlers/MusicStingerPersistHandler.h"
 #include "persist/handlers/MusicSwitchContainerPersistHandler.h"
@@ -164,7 +169,9 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new ExternalSourcePersistHandler());
     m_ownedHandlers.push_back(new SoundPersistHandler());
     m_ownedHandlers.push_back(new SoundBankPersistHandler());
+    m_ownedHandlers.push_back(new MusicRndSeqContainerPersistHandler());
     m_ownedHandlers.push_back(new MusicSwitchContainerPersistHandler());
+    m_ownedHandlers.push_back(new MusicPlaylistItemPersistHandler());
     m_ownedHandlers.push_back(new ArgumentPersistHandler());
     m_ownedHandlers.push_back(new ArgumentValuePersistHandler());
     m_ownedHandlers.push_back(new DialogueEventPersistHandler());
@@ -177,6 +184,9 @@ void PersistService::CreateHandlers()
     m_ownedHandlers.push_back(new MusicClipPersistHandler());
     m_ownedHandlers.push_back(new MusicClipMidiPersistHandler());
     m_ownedHandlers.push_back(new MusicTrackSequencePersistHandler());
+    m_ownedHandlers.push_back(new MusicSegmentPersistHandler());
+    m_ownedHandlers.push_back(new MusicCuePersistHandler());
+    m_ownedHandlers.push_back(new MusicClipEventPersistHandler());
     m_ownedHandlers.push_back(new EffectPersistHandler());
     m_ownedHandlers.push_back(new AudioDevicePersistHandler());
     m_ownedHandlers.push_back(new SourcePluginPersistHandler());

@@ -99,7 +99,7 @@ CSmartPtr<IZObject> DestinationPlaylistRoot(const IZObject* in_pDestination)
     const auto* pContainer = dynamic_cast<const IZMusicRndSeqContainer*>(in_pDestination);
     if (!pContainer || in_pDestination->GetType() != ZObjectType_MusicPlaylistContainer)
         return {};
-    return pContainer->GetPlaylistRoot();
+    return CSmartPtr<IZObject>(pContainer->GetPlaylistRoot().Get());
 }
 
 // The name a context reference keeps, else the text of its kind.

@@ -493,6 +493,9 @@ PROJECT_LOAD_DEFINITION_INIT const Definition UnusedPhysicalFolderRemovedFromPro
 PROJECT_LOAD_DEFINITION_INIT const Definition PhysicalFolderOutsideProject(ROString("PhysicalFolderOutsideProject"), ILogCentral::Warning,
                       L"The physical folder '{0}' is outside the project folder. It was ignored.",
                       ILogCentral::ProjectLoad, false);
+PROJECT_LOAD_DEFINITION_INIT const Definition UnsafeWorkUnitNameRefused(ROString("UnsafeWorkUnitNameRefused"), ILogCentral::Warning,
+                      L"The work unit or folder '{0}' has a name that cannot name a file or folder of the project. It was not loaded.",
+                      ILogCentral::ProjectLoad, false);
 PROJECT_LOAD_DEFINITION_INIT const Definition MusicClipDurationIsZero(ROString("MusicClipDurationIsZero"), ILogCentral::Warning,
                       L"The music clip '{0}' has a duration of zero. The duration will be set to 1 second.",
                       ILogCentral::ProjectLoad, false);
@@ -714,6 +717,7 @@ const std::vector<const Definition*>& GetAll()
         &UnknownFolderFoundAtProjectLoad,
         &UnusedPhysicalFolderRemovedFromProject,
         &PhysicalFolderOutsideProject,
+        &UnsafeWorkUnitNameRefused,
         &MusicClipDurationIsZero,
         &ReferenceNotFound,
         &InvalidReference,

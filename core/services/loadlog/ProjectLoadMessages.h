@@ -169,6 +169,7 @@ extern const Definition ProjectAlreadyOpened;
 extern const Definition UnknownFolderFoundAtProjectLoad;
 extern const Definition UnusedPhysicalFolderRemovedFromProject;
 extern const Definition PhysicalFolderOutsideProject;
+extern const Definition UnsafeWorkUnitNameRefused;
 extern const Definition MusicClipDurationIsZero;
 extern const Definition ReferenceNotFound;
 extern const Definition InvalidReference;

@@ -313,6 +313,8 @@ class WorkUnitChangeOnDiskNotifParam : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    // The changed paths; an empty one means that changes were lost.
+    std::vector<CStdStr<wchar_t>> m_paths;
 };
 } // namespace WorkUnitNotifications
 

@@ -35,7 +35,7 @@ IProjectLoadLogger::SubItems Texts(std::initializer_list<const wchar_t*> in_text
 TEST(ProjectLoadMessages, CatalogueHoldsEveryIdOnceOnTheLoadChannel)
 {
     const auto& all = ProjectLoadMessages::GetAll();
-    ASSERT_EQ(179u, all.size());
+    ASSERT_EQ(180u, all.size());
     EXPECT_STREQ("ProjectDefaultAudioBusNotFound", all.front()->m_id.c_str());
     EXPECT_STREQ("UnloadedListElement", all.back()->m_id.c_str());
     std::set<std::string> ids;
@@ -57,7 +57,7 @@ TEST(ProjectLoadMessages, CatalogueHoldsEveryIdOnceOnTheLoadChannel)
             << pDefinition->m_id.c_str();
         EXPECT_EQ(CStdStr<wchar_t>::npos, filled.find(L'{')) << pDefinition->m_id.c_str();
     }
-    EXPECT_EQ(179u, ids.size());
+    EXPECT_EQ(180u, ids.size());
     EXPECT_EQ(5, messages);
     EXPECT_EQ(5, errors);
     EXPECT_EQ(ILogCentral::Error, ProjectLoadMessages::CantAccessConvertedFileID.m_eSeverity);

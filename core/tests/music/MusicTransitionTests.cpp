@@ -11,21 +11,12 @@
 #include "core/objects/music/IZMusicRndSeqContainer.h"
 #include "core/objects/music/MusicTransitionHelpers.h"
 #include "core/editing/music/MusicTransitionUndo.h"
+#include "core/objectmodel/ZObjectFactory.h"
 #include "core/repository/IObjectReferenceMgr.h"
 
 namespace
 {
 using musictest::MusicFixture;
-
-// A playlist container whose playlist root the test sets.
-class PlaylistDouble final
-    : public mtest::TransitionTestClass<ZMusicStingerAware<ZMusicTransitionAware<ZMusicNode<IZMusicRndSeqContainer>>>,
-                                        ZObjectType_MusicPlaylistContainer>
-{
-public:
-    CSmartPtr<IZObject> GetPlaylistRoot() const override { return m_root; }
-    CSmartPtr<IZObject> m_root;
-};
 
 PropertyDescriptor Shared(const char* in_szName)
 {
@@ -135,7 +126,11 @@ TEST_F(MusicTransitions, NewNodesGetARootAndContainersADefaultTransitionLoadedNo
     ASSERT_NE(RootOf(track.Get()), nullptr);
     EXPECT_EQ(RootOf(track.Get())->GetChildCount(), 0u);
 
-    CSmartPtr<PlaylistDouble> loaded = Make<PlaylistDouble>(L"Loaded");
+    CSmartPtr<IZObject> loaded;
+    loaded.Attach(ZObjectFactory::CreateObject(ZObjectType_MusicPlaylistContainer, 0));
+    loaded->SetGuid(za::CreateGuid());
+    loaded->SetName(L"Loaded");
+    m_pRepository->RegisterObject(loaded.Get());
     loaded->PushStateFlags(IPropertySet::State_Loading);
     loaded->PopStateFlags(IPropertySet::State_Loading);
     ASSERT_NE(RootOf(loaded.Get()), nullptr);
@@ -263,8 +258,14 @@ TEST_F(MusicTransitions, CopyPairingStopsAtTheShorterList)
     ASSERT_TRUE(target->AddChild(a2.Get()));
     MusicAwareCore::CopiedObjectMap map;
     MusicAwareCore::MapCopiedObjects(source.Get(), target.Get(), map);
-    EXPECT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.size(), 3u) << "the containers, their first children and their playlist roots";
     EXPECT_EQ(map[a.Get()], a2.Get());
+    const CSmartPtr<IZMusicPlaylistItem> sourceRoot =
+        dynamic_cast<IZMusicRndSeqContainer*>(source.Get())->GetPlaylistRoot();
+    const CSmartPtr<IZMusicPlaylistItem> targetRoot =
+        dynamic_cast<IZMusicRndSeqContainer*>(target.Get())->GetPlaylistRoot();
+    ASSERT_NE(sourceRoot, nullptr);
+    EXPECT_EQ(map[sourceRoot.Get()], static_cast<IZObject*>(targetRoot.Get()));
     EXPECT_EQ(map.count(b.Get()), 0u);
 }
 
@@ -442,10 +443,14 @@ TEST_F(MusicTransitions, TheCheckAfterLoadingDiscardsBadContextsAndRepairsJumpTo
     SetContext(pBad, "Source", outside.Get());
     SetContext(pBad, "Destination", alsoOutside.Get());
 
-    CSmartPtr<PlaylistDouble> destination = Make<PlaylistDouble>(L"Destination");
-    CSmartPtr<PlaylistDouble> other = Make<PlaylistDouble>(L"Other");
-    destination->m_root = Create(ZObjectType_MusicPlaylistItem, L"Destination Root");
-    other->m_root = Create(ZObjectType_MusicPlaylistItem, L"Other Root");
+    CSmartPtr<IZObject> destination = Music(ZObjectType_MusicPlaylistContainer, L"Destination");
+    CSmartPtr<IZObject> other = Music(ZObjectType_MusicPlaylistContainer, L"Other");
+    const CSmartPtr<IZMusicPlaylistItem> destinationRoot =
+        dynamic_cast<IZMusicRndSeqContainer*>(destination.Get())->GetPlaylistRoot();
+    const CSmartPtr<IZMusicPlaylistItem> otherRoot =
+        dynamic_cast<IZMusicRndSeqContainer*>(other.Get())->GetPlaylistRoot();
+    ASSERT_NE(destinationRoot, nullptr);
+    ASSERT_NE(otherRoot, nullptr);
     ASSERT_TRUE(node->AddChild(destination.Get()));
     CSmartPtr<IZObject> foreign = Create(ZObjectType_MusicTransition, L"Foreign");
     CSmartPtr<IZObject> own = Create(ZObjectType_MusicTransition, L"Own");
@@ -454,8 +459,8 @@ TEST_F(MusicTransitions, TheCheckAfterLoadingDiscardsBadContextsAndRepairsJumpTo
         ASSERT_TRUE(root->AddChild(pTransition));
         SetContext(pTransition, "Destination", destination.Get());
     }
-    AsTransition(foreign.Get())->SetJumpToPlaylistItem(other->m_root->GetGuid(), L"");
-    AsTransition(own.Get())->SetJumpToPlaylistItem(destination->m_root->GetGuid(), L"");
+    AsTransition(foreign.Get())->SetJumpToPlaylistItem(otherRoot->GetGuid(), L"");
+    AsTransition(own.Get())->SetJumpToPlaylistItem(destinationRoot->GetGuid(), L"");
     AsTransition(own.Get())->SetTransitionObject(ktest::MakeGuid(0x4711), L"Gone", GUID{});
 
     References().ReportUnresolved();
@@ -464,8 +469,8 @@ TEST_F(MusicTransitions, TheCheckAfterLoadingDiscardsBadContextsAndRepairsJumpTo
     EXPECT_EQ(root->GetChildCount(), 2u);
     EXPECT_EQ(LogLinesWith("Transition' (from 'Outside' to 'Also Outside')"), 1)
         << "one message for both contexts";
-    EXPECT_EQ(JumpTo(foreign.Get()), destination->m_root->GetGuid());
-    EXPECT_EQ(JumpTo(own.Get()), destination->m_root->GetGuid());
+    EXPECT_EQ(JumpTo(foreign.Get()), destinationRoot->GetGuid());
+    EXPECT_EQ(JumpTo(own.Get()), destinationRoot->GetGuid());
     EXPECT_EQ(LogLinesWith("has been reset to the playlist root"), 1);
     EXPECT_EQ(AsTransition(own.Get())->GetTransitionObjectReference(), nullptr);
     EXPECT_EQ(LogLinesWith("reference to the Transition Object 'Gone' that does not exist"), 1);

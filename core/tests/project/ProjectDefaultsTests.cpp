@@ -443,3 +443,29 @@ TEST_F(FactoryContent, TheDefaultProjectGivesOnlyItsFactoryWorkUnitsAndOriginals
     std::sort(originals.begin(), originals.end());
     EXPECT_EQ(originals, (std::vector<std::string>{"SFX/Room.model", "SFX/Tone.wav"}));
 }
+
+TEST_F(ProjectDefaults, ALoadedProjectWithoutItsDefaultConversionGetsOneLoggedOnce)
+{
+    m_manager.CreateTopWorkUnits();
+    m_manager.CheckProjectDefaults(false);
+    const GUID conversionGuid{0x6D1B890C, 0x9826, 0x4384, {0xBF, 0x07, 0xC1, 0x52, 0x23, 0xE9, 0xFB, 0x56}};
+    const auto missingCount = [this] {
+        const std::vector<std::string> ids = LoggedIds();
+        return std::count(ids.begin(), ids.end(), "MissingDefaultConversion");
+    };
+
+    m_manager.EnsureDefaultConversion();
+    ASSERT_TRUE(m_project->GetDefaultConversion());
+    EXPECT_EQ(m_project->GetDefaultConversion()->GetTargetGuid(), conversionGuid);
+    EXPECT_EQ(Object(conversionGuid)->GetParent(), DefaultWorkUnit(ZObjectCategories::ConversionSettings).Get());
+    EXPECT_EQ(missingCount(), 1);
+
+    m_manager.EnsureDefaultConversion();
+    EXPECT_EQ(missingCount(), 1) << "a live default is kept";
+
+    const GUID gone{0x12345678, 0x1, 0x2, {3, 4, 5, 6, 7, 8, 9, 10}};
+    m_project->SetDefaultConversion(gone, L"Gone");
+    m_manager.EnsureDefaultConversion();
+    EXPECT_EQ(m_project->GetDefaultConversion()->GetTargetGuid(), conversionGuid) << "an unregistered target is replaced";
+    EXPECT_EQ(missingCount(), 2);
+}

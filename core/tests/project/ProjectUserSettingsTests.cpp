@@ -13,6 +13,7 @@
 #include "core/project/IUserProjectSettingsDocument.h"
 #include "core/project/PerUserFiles.h"
 #include "core/project/ProjectManager.h"
+#include "core/project/ProjectPlatforms.h"
 #include "core/services/IPersistService.h"
 
 namespace

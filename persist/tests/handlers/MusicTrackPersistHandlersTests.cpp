@@ -13,8 +13,8 @@
 #include "core/objects/music/IZMusicTrack.h"
 #include "core/objects/music/IZMusicTrackSequence.h"
 #include "persist/handlers/AudioFileSourcePersistHandler.h"
-#include "persist/handlers/ListedObjectPersistHandler.h"
 #include "persist/handlers/MidiFileSourcePersistHandler.h"
+#include "persist/handlers/MusicClipEventPersistHandler.h"
 #include "persist/handlers/MusicClipMidiPersistHandler.h"
 #include "persist/handlers/MusicClipPersistHandler.h"
 #include "persist/handlers/MusicFadePersistHandler.h"
@@ -28,13 +28,6 @@ const GUID kTrack{0xC00};
 const GUID kAudio{0xC01};
 const GUID kMidi{0xC02};
 const GUID kMissing{0xC0F};
-
-// Event cues in their plain object form, until their own handler is registered.
-class TestEventCuePersistHandler final : public ListedObjectPersistHandler
-{
-public:
-    TestEventCuePersistHandler() : ListedObjectPersistHandler("MusicEventCue", {L"PropertyList", L"ReferenceList"}) {}
-};
 
 // A member handler whose save fails after its start tag.
 class FailingMemberHandler final : public ElementPersistHandler
@@ -249,7 +242,7 @@ TEST_F(MusicTrackHandlersTest, EventCuesBetweenClipsLoadIntoTheSameSubTrackInDoc
          Element("MusicTrackSequence", 0xE10, "<ClipList>" + Element("MusicEventCue", 0xD10) + "</ClipList>"),
          PersistResult::UnknownElement);
 
-    m_scope.Add(new TestEventCuePersistHandler());
+    m_scope.Add(new MusicClipEventPersistHandler());
     auto loaded = LoadAs<IZMusicTrackSequence>("MusicTrackSequence", sequence);
     ASSERT_TRUE(loaded);
     EXPECT_EQ((std::vector<unsigned>{0xD01, 0xD02, 0xD03, 0xD04, 0xD05}), ItemIds(*loaded));
@@ -260,6 +253,24 @@ TEST_F(MusicTrackHandlersTest, EventCuesBetweenClipsLoadIntoTheSameSubTrackInDoc
                                         ZObjectType_MusicEventCue, ZObjectType_MusicClip}),
               types);
     loaded->Delete();
+
+    // Event cues are written among the clips by their start (the times, undeclared here, are not
+    // read back: the segment tests load them back).
+    auto track = NewTrack();
+    auto first = track->GetSequences()[0];
+    SetTimes(*AddClip(*first, ZObjectType_MusicClip, 0xD01, kAudio), 2000, 0);
+    auto cue = otest::NewObject<IZMusicClipBase>(ZObjectType_MusicEventCue, GUID{0xD02});
+    cue->SetName(L"Hit");
+    cue->SetNotes(L"not stored");
+    first->InsertItem(cue, static_cast<std::uint32_t>(-1));
+    SetTimes(*cue, 1000, 0);
+    const std::string saved = Save("MusicTrack", track.Get());
+    EXPECT_EQ("", otest::SchemaRefusal(saved)) << saved;
+    track->Delete();
+    const std::size_t eventCue = saved.find("<MusicEventCue Name=\"Hit\" ID=\"" + IdText(0xD02));
+    EXPECT_NE(std::string::npos, eventCue) << saved;
+    EXPECT_LT(eventCue, saved.find("ID=\"" + IdText(0xD01))) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("<Comment", eventCue)) << saved;
 }
 
 TEST_F(MusicTrackHandlersTest, FailedMembersAreDroppedAndLoggedAndLaterOnesTakeTheirPlace)

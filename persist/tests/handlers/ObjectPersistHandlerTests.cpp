@@ -84,6 +84,16 @@ TEST(ObjectPersistHandler, ShortIdTakesTheLeadingDigitsWithoutBit31)
     }
 }
 
+TEST(ObjectPersistHandler, ANameDerivedShortIdKeepsBit31)
+{
+    htest::HandlerScope scope;
+    auto& handler = scope.Add(new htest::ThingPersistHandler());
+    htest::MemoryDocument doc("<Thing Name=\"Kick\" ID=\"{11111111-2222-3333-4444-555555555555}\" ShortID=\"4294967295\"/>");
+    auto thing = htest::MakeThing(L"Thing", ZObjectType_Sound, IZObject::ShortId_NameUnindexed);
+    ASSERT_EQ(PersistResult::Ok, LoadThingForObjects(handler, thing.Get(), doc));
+    EXPECT_EQ(4294967295u, thing->GetShortId(false));
+}
+
 TEST(ObjectPersistHandler, ShortIdIsNotReadForPresetsOrWorkUnits)
 {
     htest::HandlerScope scope;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <typeinfo>
 
 #include "common/PersistTestDoubles.h"
@@ -152,4 +154,22 @@ TEST(PersistService, CurvesAndPathsHaveTwoInstancesOfOneHandlerClass)
     EXPECT_TRUE(pCurve->CreatesObject());
     EXPECT_EQ(nullptr, service->GetPersistHandlerRegistry()->FindHandler(ROString("curve")));
     EXPECT_TRUE(service->Term());
+}
+
+TEST(PersistService, InitServesEveryStoredElementName)
+{
+    static const char* const kNames[] = {"AcousticTexture", "Action", "ActorMixer", "Argument", "ArgumentValue", "Attenuation", "AudioDevice", "AudioFileSource", "AuxBus", "BlendContainer", "BlendTrack", "Bus", "ChildrenList", "ControlSurfaceBinding", "ControlSurfaceBindingGroup", "ControlSurfaceSession", "Conversion", "ConversionPlugin", "Curve", "CustomState", "DialogueEvent", "Effect", "Event", "EventActionException", "ExternalSource", "Folder", "GameParameter", "Language", "MediaIDs", "MidiFileSource", "MixingSession", "Modifier", "ModulatorEnvelope", "ModulatorLfo", "ModulatorTime", "MusicClip", "MusicClipMidi", "MusicCue", "MusicEventCue", "MusicFade", "MusicPlaylistContainer", "MusicPlaylistItem", "MusicSegment", "MusicStinger", "MusicSwitchContainer", "MusicTrack", "MusicTrackSequence", "MusicTransition", "Panner", "Path2D", "PlaybenchSession", "PluginInnerObject", "PluginMediaSource", "Position", "PositioningInfo", "Project", "PropertyCurveList", "PropertyList", "Query", "RandomSequenceContainer", "ReferenceList", "RTPC", "SearchCriteria", "Sound", "SoundBank", "SourcePlugin", "State", "StateGroup", "StateInfo", "StingerList", "Switch", "SwitchContainer", "SwitchGroup", "TransitionList", "Trigger", "UserPreferences", "UserProjectSettings", "WorkUnit"};
+    ASSERT_EQ(std::size(kNames), 78u);
+    ServicePtr service(CreateThroughTheLibrary());
+    ASSERT_TRUE(service && service->Init());
+    std::set<IPersistHandler*> handlers;
+    for (const char* pszName : kNames)
+    {
+        IPersistHandler* pHandler = service->GetPersistHandlerRegistry()->FindHandler(ROString(pszName));
+        ASSERT_NE(pHandler, nullptr) << pszName;
+        EXPECT_STREQ(pszName, pHandler->GetElementName());
+        handlers.insert(pHandler);
+    }
+    EXPECT_EQ(handlers.size(), std::size(kNames)) << "one handler instance a name";
+    service->Term();
 }

@@ -1,0 +1,504 @@
+// Reading the work units of a project: the folders of each category, single files, the work
+// units left unloaded and loaded later, and the repairs that follow a load.
+#include <algorithm>
+#include <set>
+
+#include "base/fs/FolderSearch.h"
+#include "base/fs/InternalPath.h"
+#include "base/fs/Path.h"
+#include "base/strings/AsciiCase.h"
+#include "base/strings/Utf8.h"
+#include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/IZWorkUnit.h"
+#include "core/objectmodel/MediaAnswers.h"
+#include "core/project/IProjectLoadProgress.h"
+#include "core/project/IZProject.h"
+#include "core/project/IZUserProjectSettings.h"
+#include "core/project/MarkLoadModifiedObjects.h"
+#include "core/project/ProjectManager.h"
+#include "core/project/WorkUnitHelpers.h"
+#include "core/repository/IDataManager.h"
+#include "core/repository/IObjectReferenceMgr.h"
+#include "core/repository/helpers/ObjectNameChecker.h"
+#include "core/repository/helpers/ZObjectHierarchy.h"
+#include "core/repository/notify/INotifyMgr.h"
+#include "core/repository/undo/IUndoMgr.h"
+#include "core/services/IPersistService.h"
+#include "core/services/IServiceProvider.h"
+#include "core/services/ServiceIds.h"
+#include "core/services/loadlog/LoadLogEntries.h"
+#include "core/services/notifications/NotifyChannels.h"
+#include "core/services/notifications/NotifyRecords.h"
+#include "persist/document/IPersistFileReader.h"
+
+using ZObjectCategories::Category;
+
+namespace
+{
+constexpr std::uint32_t kStateTrackingOff = IPropertySet::State_ModificationTrackingOff; // 32
+constexpr std::uint32_t kStateLoading = IPropertySet::State_Loading;                      // 256
+
+const wchar_t kDefaultWorkUnitName[] = L"Default Work Unit";
+const wchar_t kWorkUnitExtension[] = L".zwu";
+
+Category CategoryOf(const IZObject* in_pObject)
+{
+    const auto* pWorkUnit = dynamic_cast<const IZWorkUnit*>(in_pObject);
+    return pWorkUnit ? pWorkUnit->GetCategory() : ZObjectCategories::None;
+}
+
+// The category of the top-most work unit above the object (0 when there is none).
+Category TopCategoryOf(const IZObject* in_pObject)
+{
+    Category category = ZObjectCategories::None;
+    for (const IZObject* pUp = in_pObject ? in_pObject->GetParent() : nullptr; pUp; pUp = pUp->GetParent())
+        if (pUp->GetType() == ZObjectType_WorkUnit && CategoryOf(pUp) != ZObjectCategories::None)
+            category = CategoryOf(pUp);
+    return category;
+}
+
+void ShowProgress(IProjectLoadProgress* in_pProgress, const CStdStr<wchar_t>& in_text)
+{
+    if (in_pProgress)
+        in_pProgress->SetCurrentOperation(in_text);
+}
+
+void LogRefusedName(const CStdStr<wchar_t>& in_path)
+{
+    LoadLogEntries::Add("UnsafeWorkUnitNameRefused", {LoadLogEntries::Text(in_path)});
+}
+
+// The entries of a folder, sorted; "." and ".." left out.
+std::vector<za::FindData> ListFolder(const CStdStr<wchar_t>& in_folder)
+{
+    std::vector<za::FindData> entries;
+    za::FindData data;
+    const CStdStr<wchar_t> pattern = za::Path::Join({in_folder, L"*"}).GetFullPath();
+    for (auto search = za::FolderSearch::Start(pattern.c_str(), data); search; )
+    {
+        if (data.name != L"." && data.name != L"..")
+            entries.push_back(data);
+        if (!search->Next(data))
+            break;
+    }
+    return entries;
+}
+
+// In a category of one work unit, the file read as its default work unit: "Default Work
+// Unit.zwu", else the one entry that spells the name in another letter case (projects come
+// from case-insensitive file systems); the extension must be ".zwu" exactly either way.
+const za::FindData* FindDefaultWorkUnitFile(const std::vector<za::FindData>& in_entries)
+{
+    const CStdStr<wchar_t> exact = CStdStr<wchar_t>(kDefaultWorkUnitName) + kWorkUnitExtension;
+    const za::FindData* pMatch = nullptr;
+    std::size_t matches = 0;
+    for (const za::FindData& entry : in_entries)
+    {
+        if (entry.uAttributes & za::kFileAttributeDirectory)
+            continue;
+        if (entry.name == exact)
+            return &entry;
+        const za::Path path(entry.name);
+        if (path.GetFileExtension() == kWorkUnitExtension &&
+            za::EqualsNoAsciiCase(std::wstring_view(path.GetStem()), std::wstring_view(kDefaultWorkUnitName)))
+        {
+            pMatch = &entry;
+            ++matches;
+        }
+    }
+    return matches == 1 ? pMatch : nullptr;
+}
+
+// The section names of a document as one text, for the log.
+CStdStr<wchar_t> SectionNames(const ElementGroups& in_groups)
+{
+    CStdStr<wchar_t> names;
+    for (const ElementGroup& group : in_groups)
+    {
+        if (!names.empty())
+            names += L", ";
+        names += za::Utf8ToWide(group.name).c_str();
+    }
+    return names;
+}
+
+// Objects of a section that is not taken: without a parent nothing else holds them.
+void DeleteParentlessObjects(const ElementGroups& in_groups)
+{
+    for (const ElementGroup& group : in_groups)
+        for (const auto& object : group.objects)
+            if (auto* pObject = dynamic_cast<IZObject*>(object.Get()); pObject && !pObject->GetParent())
+                pObject->Delete();
+}
+} // namespace
+
+PersistResult ProjectManager::LoadCategoryWorkUnits(Category in_category, LoadErrorDetails& io_details,
+                                                    IProjectLoadProgress* in_pProgress)
+{
+    m_loadingCategory = in_category;
+    PersistResult status = PersistResult::InvalidObject;
+    const auto it = m_topWorkUnits.find(in_category);
+    if (it != m_topWorkUnits.end() && it->second)
+        status = LoadWorkUnitFolder(it->second.Get(), m_projectFolder, in_category, io_details, in_pProgress);
+    m_loadingCategory = ZObjectCategories::None;
+    return status;
+}
+
+PersistResult ProjectManager::LoadWorkUnitFolder(IZObject* in_pParent, const CStdStr<wchar_t>& in_baseFolder,
+                                                 Category in_category, LoadErrorDetails& io_details,
+                                                 IProjectLoadProgress* in_pProgress)
+{
+    if (!in_pParent)
+        return PersistResult::InvalidObject;
+    const CStdStr<wchar_t> folder = za::Path::Join({in_baseFolder, in_pParent->GetName()}).GetFullPath();
+    if (!WorkUnitHelpers::IsSafePathName(in_pParent->GetName()) ||
+        !WorkUnitHelpers::IsPathInsideFolder(m_projectFolder, folder))
+    {
+        LogRefusedName(folder);
+        return PersistResult::InvalidObject;
+    }
+    const bool bMultiple = WorkUnitHelpers::SupportsMultipleWorkUnits(in_category);
+    const std::vector<za::FindData> entries = ListFolder(folder);
+    const za::FindData* pDefault = bMultiple ? nullptr : FindDefaultWorkUnitFile(entries);
+
+    PersistResult status = PersistResult::Ok;
+    for (const za::FindData& entry : entries)
+    {
+        if (static_cast<std::int32_t>(status) <= 0)
+            break;
+        // Hidden entries (source-control folders and the like) belong to no project.
+        if (entry.uAttributes & za::kFileAttributeHidden)
+            continue;
+        const CStdStr<wchar_t> fullPath = za::Path::Join({folder, entry.name}).GetFullPath();
+        if (entry.uAttributes & za::kFileAttributeDirectory)
+        {
+            if (!bMultiple)
+                continue;
+            if (!WorkUnitHelpers::IsSafePathName(entry.name))
+            {
+                LogRefusedName(fullPath);
+                continue;
+            }
+            auto* pProject = dynamic_cast<IZProject*>(m_project.Get());
+            CSmartPtr<IZObject> physicalFolder = pProject ? pProject->TakePhysicalFolder(fullPath) : nullptr;
+            if (!dynamic_cast<IZWorkUnit*>(physicalFolder.Get()))
+            {
+                IDataManager* pData = IDataManager::Get();
+                physicalFolder = nullptr;
+                if (pData)
+                    physicalFolder.Attach(pData->CreateObject(ZObjectType_WorkUnit, 0, GUID{}, 0));
+                if (!physicalFolder)
+                    return PersistResult::InvalidObject;
+                LoadLogEntries::Add("UnknownFolderFoundAtProjectLoad", {LoadLogEntries::Text(fullPath)});
+                if (m_project)
+                    m_project->MarkModified();
+            }
+            auto* pWorkUnit = dynamic_cast<IZWorkUnit*>(physicalFolder.Get());
+            physicalFolder->SetName(entry.name);
+            pWorkUnit->SetCategory(in_category);
+            pWorkUnit->SetPhysicalFolder();
+            in_pParent->AddChild(physicalFolder.Get());
+            status = LoadWorkUnitFolder(physicalFolder.Get(), folder, in_category, io_details, in_pProgress);
+            continue;
+        }
+        const za::Path file(entry.name);
+        if (file.GetFileExtension() != kWorkUnitExtension)
+            continue;
+        if (!bMultiple && &entry != pDefault)
+            continue;
+        ShowProgress(in_pProgress, L"Loading Work Unit: \\" + in_pParent->GetName() + L"\\" + entry.name);
+        status = LoadWorkUnitFile(in_pParent, fullPath, io_details);
+    }
+    return status;
+}
+
+PersistResult ProjectManager::LoadWorkUnitFile(IZObject* in_pParent, const CStdStr<wchar_t>& in_path,
+                                               LoadErrorDetails& io_details)
+{
+    if (!in_pParent)
+        return PersistResult::Failed;
+    const CStdStr<wchar_t> stem = za::Path(in_path).GetStem();
+    if (!WorkUnitHelpers::IsSafePathName(stem))
+    {
+        LogRefusedName(in_path);
+        return PersistResult::Ok;
+    }
+    auto* pService = za::FindService<IPersistService>(ServiceId::PersistService);
+    IPersistFileReader* pReader = pService ? pService->CreateReader(in_path) : nullptr;
+    if (!pReader)
+    {
+        io_details.filePath = in_path;
+        return PersistResult::Failed;
+    }
+
+    Category category = CategoryOf(in_pParent);
+    if (category == ZObjectCategories::None)
+        category = m_loadingCategory;
+    auto* pSettings = dynamic_cast<IZUserProjectSettings*>(m_userProjectSettings.Get());
+    DocumentInfo info;
+    ElementGroups groups;
+    bool bLoad = false;
+    PersistResult status = pReader->Open();
+    if (status == PersistResult::Ok)
+    {
+        if (const DocumentInfo* pInfo = pReader->GetDocumentInfo())
+            info = *pInfo;
+        const bool bMainHierarchy = category == ZObjectCategories::ActorMixerHierarchy ||
+                                    category == ZObjectCategories::Events ||
+                                    category == ZObjectCategories::InteractiveMusicHierarchy;
+        if (pSettings && m_loadLock.IsLocked() && m_doNotLoadMainWorkUnits && bMainHierarchy &&
+            stem != kDefaultWorkUnitName && info.RootDocumentID == GUID{})
+            pSettings->SetWorkUnitEnabled(info.ID, false);
+        bLoad = !pSettings || pSettings->IsWorkUnitEnabled(info.RootDocumentID != GUID{} ? info.RootDocumentID : info.ID);
+        if (bLoad)
+            status = pReader->Read(groups, true);
+    }
+    if (IsPersistFailure(status))
+    {
+        LoadError error;
+        pReader->GetLoadError(error);
+        io_details.filePath = in_path;
+        io_details.errorMessage = error.message;
+        io_details.line = error.line;
+        io_details.column = error.column;
+    }
+    pReader->Close();
+    pReader->Release();
+    if (static_cast<std::int32_t>(status) <= 0)
+    {
+        DeleteParentlessObjects(groups);
+        return status;
+    }
+
+    if (bLoad)
+    {
+        const CStdStr<wchar_t> section = WorkUnitHelpers::WorkUnitTypeToDocSection(category);
+        const bool bRightSection = groups.size() == 1 && groups[0].name == za::WideToUtf8(section.c_str());
+        IZObject* pObject = bRightSection && groups[0].objects.size() == 1
+                                ? dynamic_cast<IZObject*>(groups[0].objects[0].Get())
+                                : nullptr;
+        if (pObject && pObject->GetType() == ZObjectType_WorkUnit)
+        {
+            pObject->SetName(stem);
+            in_pParent->AddChild(pObject);
+            if (auto* pWorkUnit = dynamic_cast<IZWorkUnit*>(pObject))
+                pWorkUnit->ClearDirty();
+        }
+        else if (pObject)
+        {
+            LoadLogEntries::Add("UnexpectedObjectInWorkUnit",
+                                {LoadLogEntries::TypeOf(pObject), LoadLogEntries::Text(pObject->GetName()),
+                                 LoadLogEntries::Text(section), LoadLogEntries::Text(in_path)});
+            pObject->Delete();
+        }
+        else
+        {
+            LoadLogEntries::Add("UnexpectedSectionInWorkUnit",
+                                {LoadLogEntries::Text(SectionNames(groups)), LoadLogEntries::Text(in_path),
+                                 LoadLogEntries::Text(section)});
+            DeleteParentlessObjects(groups);
+        }
+        return status;
+    }
+
+    if (info.RootDocumentID != GUID{})
+    {
+        m_deferredWorkUnits[info.RootDocumentID].push_back(in_path);
+        return status;
+    }
+    IDataManager* pData = IDataManager::Get();
+    CSmartPtr<IZObject> placeholder;
+    if (pData)
+        placeholder.Attach(pData->CreateObject(ZObjectType_WorkUnit, kStateTrackingOff, info.ID, 0));
+    if (auto* pWorkUnit = dynamic_cast<IZWorkUnit*>(placeholder.Get()))
+    {
+        pWorkUnit->SetCategory(category);
+        placeholder->SetName(stem);
+        in_pParent->AddChild(placeholder.Get());
+    }
+    return status;
+}
+
+PersistResult ProjectManager::LoadWorkUnits(const std::vector<IZObject*>& in_workUnits,
+                                            IProjectLoadProgress* in_pProgress)
+{
+    IUndoMgr* pUndo = IUndoMgr::m_instance;
+    if (pUndo)
+        pUndo->SuspendRecording(false);
+    IProjectLoadLogger* pLogger = LoadLogEntries::Logger();
+    if (pLogger)
+        pLogger->StartLogging();
+
+    PersistResult status = PersistResult::Ok;
+    std::vector<GUID> loaded;
+    for (IZObject* pEntry : in_workUnits)
+    {
+        if (status != PersistResult::Ok)
+            break;
+        if (!pEntry)
+            continue;
+        const CSmartPtr<IZObject> placeholder(pEntry);
+        za::InternalPath objectPath;
+        ZObjectHelpers::GetRelativeObjectPath(placeholder.Get(), nullptr, objectPath, false);
+        ShowProgress(in_pProgress, L"Loading Work Unit: " + objectPath.GetFullPath());
+        m_loadingCategory = TopCategoryOf(placeholder.Get());
+
+        CStdStr<wchar_t> filePath;
+        WorkUnitHelpers::GetWorkUnitFilePath(placeholder.Get(), filePath, false);
+        const CSmartPtr<IZObject> parent(placeholder->GetParent());
+        const GUID guid = placeholder->GetGuid();
+        loaded.push_back(guid);
+        if (parent)
+            parent->RemoveChild(placeholder.Get());
+        placeholder->Delete();
+        if (!parent || filePath.empty())
+            continue;
+
+        parent->PushStateFlags(kStateLoading);
+        LoadErrorDetails details;
+        status = LoadWorkUnitFile(parent.Get(), filePath, details);
+        if (const auto it = m_deferredWorkUnits.find(guid); it != m_deferredWorkUnits.end())
+        {
+            const std::vector<CStdStr<wchar_t>> paths = std::move(it->second);
+            m_deferredWorkUnits.erase(it);
+            for (const CStdStr<wchar_t>& path : paths)
+            {
+                const za::Path file(path);
+                if (!file.FileExists() || !WorkUnitHelpers::IsPathInsideFolder(m_projectFolder, path))
+                    continue;
+                const CStdStr<wchar_t> folder = file.GetParent();
+                const CStdStr<wchar_t> relative = folder.substr(std::min(folder.size(), m_projectFolder.size()));
+                if (IZObject* pOwner = ZObjectHelpers::GetObjectFromPath(za::InternalPath(L"\\" + relative)))
+                {
+                    LoadErrorDetails deferredDetails;
+                    LoadWorkUnitFile(pOwner, path, deferredDetails);
+                }
+            }
+        }
+        parent->PopStateFlags(kStateLoading);
+    }
+
+    ResolveNestedWorkUnits();
+    if (IDataManager* pData = IDataManager::Get())
+        if (IObjectReferenceMgr* pReferences = pData->GetObjectReferenceMgr())
+        {
+            pReferences->ResolveAll();
+            pReferences->ReportUnresolved();
+            pReferences->ValidateAll();
+        }
+    ValidateObjectNames();
+
+    std::vector<CSmartPtr<IZObject>> objects;
+    std::vector<IZObject*> toInvalidate;
+    std::set<GUID, GUIDLess> seen;
+    if (IDataManager* pData = IDataManager::Get())
+        for (const GUID& guid : loaded)
+        {
+            CSmartPtr<IZObject> object;
+            object.Attach(pData->GetObject(guid));
+            if (object && seen.insert(guid).second)
+            {
+                toInvalidate.push_back(object.Get());
+                objects.push_back(object);
+            }
+        }
+    if (!toInvalidate.empty())
+        MediaIdInvalidation::InvalidateObjectsMediaIDs(toInvalidate);
+
+    if (pUndo)
+        pUndo->SuspendRecording(true);
+    if (pLogger)
+    {
+        pLogger->FlushPendingEntries();
+        MarkLoadModifiedObjects();
+        pLogger->ClearPendingEntries();
+    }
+    m_loadingCategory = ZObjectCategories::None;
+
+    // The first entry was a placeholder and is gone: the announcement names what replaced it.
+    if (!objects.empty() && !loaded.empty() && objects.front()->GetGuid() == loaded.front())
+        if (INotifyMgr* pNotify = INotifyMgr::m_pInstance)
+        {
+            WorkUnitNotifications::WorkUnitDirtyChangedParam param(WorkUnitNotifications::rosDirtyChanged,
+                                                                   objects.front().Get());
+            pNotify->Notify(WorkUnitNotifications::rosWorkUnit, &param);
+        }
+    return status;
+}
+
+void ProjectManager::ResolveNestedWorkUnits()
+{
+    IDataManager* pData = IDataManager::Get();
+    if (!pData)
+        return;
+    std::vector<CSmartPtr<IZObject>> nested;
+    std::vector<CSmartPtr<IZObject>> references;
+    pData->ForEachObjectOfType(ZObjectType_WorkUnit, [&](IZObject* in_pObject) {
+        const auto* pWorkUnit = dynamic_cast<const IZWorkUnit*>(in_pObject);
+        if (!pWorkUnit || pWorkUnit->IsPhysicalFolder())
+            return;
+        if (pWorkUnit->GetPersistMode() == IZWorkUnit::PersistMode_Nested)
+            nested.emplace_back(in_pObject);
+        else if (pWorkUnit->GetPersistMode() == IZWorkUnit::PersistMode_Reference)
+            references.emplace_back(in_pObject);
+    });
+
+    for (const CSmartPtr<IZObject>& reference : references)
+    {
+        const auto* pReference = dynamic_cast<const IZWorkUnit*>(reference.Get());
+        CSmartPtr<IZObject> found;
+        found.Attach(pData->GetObject(pReference->GetLinkedID()));
+        const CSmartPtr<IZObject> parent(reference->GetParent());
+        if (!found || !parent)
+        {
+            LoadLogEntries::Add("NestedWorkUnitSourceDoesExist", {LoadLogEntries::Text(reference->GetName())});
+            if (parent)
+                parent->RemoveChild(reference.Get());
+            reference->Delete();
+            continue;
+        }
+        const std::uint32_t index = parent->GetChildIndex(reference.Get());
+        parent->PushStateFlags(kStateTrackingOff);
+        parent->RemoveChild(reference.Get());
+        reference->Delete();
+        const auto* pFound = dynamic_cast<const IZWorkUnit*>(found.Get());
+        if (pFound && pFound->GetLinkedID() == parent->GetGuid())
+        {
+            if (const CSmartPtr<IZObject> previous(found->GetParent()); previous)
+                previous->RemoveChild(found.Get());
+            found->PushStateFlags(kStateTrackingOff | kStateLoading);
+            parent->AddChild(found.Get());
+            found->PopStateFlags(kStateTrackingOff | kStateLoading);
+            const std::uint32_t last = parent->GetChildIndex(found.Get());
+            if (last != index)
+                parent->MoveChild(static_cast<int>(last), static_cast<int>(index), false);
+            parent->PopStateFlags(kStateTrackingOff);
+            continue;
+        }
+        parent->PopStateFlags(kStateTrackingOff);
+        CStdStr<wchar_t> foundPath;
+        WorkUnitHelpers::GetWorkUnitFilePath(found.Get(), foundPath, false);
+        LoadLogEntries::Add("NestedWorkUnitSourceOwnerDoesNotMatch",
+                            {LoadLogEntries::Text(foundPath),
+                             LoadLogEntries::Item<ProjectLoadLogSubItems::ZObjectLogSubItem>(found->GetParent(), false)});
+        parent->MarkModified();
+        found->MarkModified();
+    }
+
+    for (const CSmartPtr<IZObject>& workUnit : nested)
+    {
+        if (workUnit->IsDeleted())
+            continue;
+        const auto* pParent = dynamic_cast<const IZWorkUnit*>(workUnit->GetParent());
+        if (!pParent || !pParent->IsPhysicalFolder())
+            continue;
+        LoadLogEntries::Add("NestedWorkUnitHasNoOwner",
+                            {LoadLogEntries::Item<ProjectLoadLogSubItems::ZObjectLogSubItem>(workUnit.Get(), true)});
+        workUnit->MarkModified();
+    }
+}
+
+void ProjectManager::ValidateObjectNames()
+{
+    ObjectNameChecker::RepairLoadedProject();
+}
