@@ -201,12 +201,14 @@ bool ZBus::CanDuckBus(const GUID& in_busId, bool in_bAllowListed) const
 {
     if (in_busId == GetGuid())
         return false;
-    IDataManager* pData = IDataManager::Get();
-    IZObject* pOther = pData ? pData->GetObject(in_busId) : nullptr;
-    if (!pOther || !dynamic_cast<IZBus*>(pOther))
+    // The lookup hands over a reference: held here so that asking leaves the other bus's count alone.
+    CSmartPtr<IZObject> other;
+    if (IDataManager* pData = IDataManager::Get())
+        other.Attach(pData->GetObject(in_busId));
+    if (!other || !dynamic_cast<IZBus*>(other.Get()))
         return false;
     for (IZObject* pAncestor = GetParent(); pAncestor; pAncestor = pAncestor->GetParent())
-        if (pAncestor == pOther)
+        if (pAncestor == other.Get())
             return false;
     if (!in_bAllowListed)
         for (const DuckItem& item : m_duckItems)

@@ -8,9 +8,11 @@ namespace
 {
 CStdStr<wchar_t> DuckingBusNameOf(const GUID& in_guid)
 {
-    IDataManager* pData = IDataManager::Get();
-    IZObject* pObject = pData ? pData->GetObject(in_guid) : nullptr;
-    return pObject ? pObject->GetName() : CStdStr<wchar_t>();
+    // The lookup hands over a reference, given back here.
+    CSmartPtr<IZObject> object;
+    if (IDataManager* pData = IDataManager::Get())
+        object.Attach(pData->GetObject(in_guid));
+    return object ? object->GetName() : CStdStr<wchar_t>();
 }
 } // namespace
 

@@ -213,6 +213,29 @@ TEST_F(Busses, CanDuckBusRefusesItselfUnknownAncestorsAndListedWhenAsked)
     EXPECT_TRUE(listed.empty());
 }
 
+// Asking about a bus and recording the undo of a ducking change look the ducked bus up by GUID:
+// neither may keep a count on it, or a deleted bus would never be freed.
+TEST_F(Busses, DuckingLeavesTheDuckedBusCountAsItWas)
+{
+    CSmartPtr<IZObject> unit = CreateWorkUnit(L"Busses", ZObjectCategories::MasterMixerHierarchy);
+    CSmartPtr<ZBus> master = NewBus(L"Master", unit.Get());
+    CSmartPtr<ZBus> voice = NewBus(L"Voice", master.Get());
+    CSmartPtr<ZBus> music = NewBus(L"Music", master.Get());
+    m_undo.m_events.clear();
+    const std::int32_t voiceCount = voice->GetRefCount();
+    const std::int32_t musicCount = music->GetRefCount();
+
+    EXPECT_TRUE(voice->CanDuckBus(music->GetGuid(), false));
+    EXPECT_FALSE(voice->CanDuckBus(master->GetGuid(), true));
+    EXPECT_EQ(music->GetRefCount(), musicCount);
+    voice->AddDuckedBusWithDefaults(music->GetGuid());
+    voice->SetDuckedBusInfo(music->GetGuid(), DuckingParam{-12.0, 2.0, 3.0, 1, 5});
+    voice->RemoveDuckedBus(music->GetGuid());
+    EXPECT_EQ(m_undo.m_events.size(), 3u);
+    EXPECT_EQ(music->GetRefCount(), musicCount);
+    EXPECT_EQ(voice->GetRefCount(), voiceCount);
+}
+
 TEST_F(Busses, CopyingAnAuxBusReplacesEveryReferenceButGivesABusNoEffects)
 {
     CSmartPtr<ZBus> master = NewBus(L"Master");
