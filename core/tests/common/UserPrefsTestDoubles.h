@@ -14,6 +14,7 @@
 #include "base/fs/Path.h"
 #include "base/strings/Utf8.h"
 #include "common/KernelTestDoubles.h"
+#include "common/NullPersistService.h"
 #include "common/ProjectManagerDouble.h"
 #include "core/project/IUserPreferencesDocument.h"
 #include "core/project/UserPreferences.h"
@@ -27,27 +28,9 @@ using ktest::Utf8;
 
 // Reads give back what the last write stored for the path (as a new user-preferences object);
 // m_readResult other than 1 makes every read fail, m_items replaces what a read gives.
-class TestPrefsDocument : public IPersistService, public IUserPreferencesDocument
+class TestPrefsDocument : public pstest::NullPersistService, public IUserPreferencesDocument
 {
 public:
-    bool Init() override { return true; }
-    bool Term() override { return true; }
-    void Destroy() override {}
-    IPersistFileReader* CreateReader(const CStdStr<wchar_t>&) override { return nullptr; }
-    IPersistFileWriter* CreateWriter(const CStdStr<wchar_t>&) override { return nullptr; }
-    IPersistableFactoryRegistry* GetPersistableFactoryRegistry() override { return nullptr; }
-    IPersistHandlerRegistry* GetPersistHandlerRegistry() override { return nullptr; }
-    void CollectProjectDocuments(const CStdStr<wchar_t>&, std::vector<CStdStr<wchar_t>>&,
-                                 std::vector<CStdStr<wchar_t>>&, int&) override
-    {
-    }
-    bool BackupProject(const CStdStr<wchar_t>&, const std::vector<CStdStr<wchar_t>>&) override { return false; }
-    bool MigrateProject(int, const CStdStr<wchar_t>&, const std::vector<CStdStr<wchar_t>>&, void*, IProjectLoadLogger*,
-                        CStdStr<wchar_t>&) override
-    {
-        return false;
-    }
-
     int ReadUserPreferences(const CStdStr<wchar_t>& in_path, std::vector<Item>& io_items) override
     {
         ++m_reads;

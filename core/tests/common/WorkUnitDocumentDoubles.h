@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fs/NativePath.h"
+#include "common/NullPersistService.h"
 #include "core/services/IPersistService.h"
 #include "persist/document/IPersistFileReader.h"
 #include "persist/document/IPersistFileWriter.h"
@@ -132,12 +133,9 @@ private:
     bool m_bWritten = false;
 };
 
-class TestDocuments : public IPersistService
+class TestDocuments : public pstest::NullPersistService
 {
 public:
-    bool Init() override { return true; }
-    bool Term() override { return true; }
-    void Destroy() override {}
     IPersistFileReader* CreateReader(const CStdStr<wchar_t>& in_path) override
     {
         const auto it = m_documents.find(std::wstring(in_path.c_str()));
@@ -147,19 +145,6 @@ public:
     {
         return new TestWriter(m_written, in_path.c_str(), m_closeResult);
     }
-    IPersistableFactoryRegistry* GetPersistableFactoryRegistry() override { return nullptr; }
-    IPersistHandlerRegistry* GetPersistHandlerRegistry() override { return nullptr; }
-    void CollectProjectDocuments(const CStdStr<wchar_t>&, std::vector<CStdStr<wchar_t>>&,
-                                 std::vector<CStdStr<wchar_t>>&, int&) override
-    {
-    }
-    bool BackupProject(const CStdStr<wchar_t>&, const std::vector<CStdStr<wchar_t>>&) override { return false; }
-    bool MigrateProject(int, const CStdStr<wchar_t>&, const std::vector<CStdStr<wchar_t>>&, void*, IProjectLoadLogger*,
-                        CStdStr<wchar_t>&) override
-    {
-        return false;
-    }
-
     // Documents by path (Windows form, as the manager builds it).
     std::map<std::wstring, Document> m_documents;
     // The paths read, in order.

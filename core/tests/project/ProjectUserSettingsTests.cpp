@@ -7,6 +7,7 @@
 #include "base/fs/NativePath.h"
 #include "base/fs/Path.h"
 #include "common/LogTestDoubles.h"
+#include "common/NullPersistService.h"
 #include "common/ProjectTestDoubles.h"
 #include "core/api/AutomationMode.h"
 #include "core/api/ZorrinConfig.h"
@@ -21,27 +22,9 @@ namespace
 using namespace ptest;
 
 // Reads give m_items (with m_readResult); writes are kept.
-class TestSettingsDocument : public IPersistService, public IUserProjectSettingsDocument
+class TestSettingsDocument : public pstest::NullPersistService, public IUserProjectSettingsDocument
 {
 public:
-    bool Init() override { return true; }
-    bool Term() override { return true; }
-    void Destroy() override {}
-    IPersistFileReader* CreateReader(const CStdStr<wchar_t>&) override { return nullptr; }
-    IPersistFileWriter* CreateWriter(const CStdStr<wchar_t>&) override { return nullptr; }
-    IPersistableFactoryRegistry* GetPersistableFactoryRegistry() override { return nullptr; }
-    IPersistHandlerRegistry* GetPersistHandlerRegistry() override { return nullptr; }
-    void CollectProjectDocuments(const CStdStr<wchar_t>&, std::vector<CStdStr<wchar_t>>&,
-                                 std::vector<CStdStr<wchar_t>>&, int&) override
-    {
-    }
-    bool BackupProject(const CStdStr<wchar_t>&, const std::vector<CStdStr<wchar_t>>&) override { return false; }
-    bool MigrateProject(int, const CStdStr<wchar_t>&, const std::vector<CStdStr<wchar_t>>&, void*, IProjectLoadLogger*,
-                        CStdStr<wchar_t>&) override
-    {
-        return false;
-    }
-
     int ReadUserProjectSettings(const CStdStr<wchar_t>& in_path, std::vector<Item>& io_items) override
     {
         m_reads.push_back(Utf8(in_path));
