@@ -88,11 +88,16 @@ protected:
     ~MediaIdMoves() override
     {
         m_pNotify->Unregister(WorkUnitNotifications::rosWorkUnit, NotifyHandler(this, &MediaIdMoves::OnWorkUnit));
-        // The media-ids document's stand-in lived only during its save.
+        // The media-ids document's stand-in lived only during its save: its pointers are
+        // dropped unreleased; the other objects are released.
         for (wutest::Written& written : m_documents.m_written)
+        {
+            std::size_t index = 0;
             for (ElementGroup& group : written.groups)
                 for (auto& object : group.objects)
-                    object.Detach();
+                    if (written.typeNames.at(index++) == L"MediaIDs")
+                        object.Detach();
+        }
         m_ids.Clear();
         m_manager.m_userProjectSettings = nullptr;
         m_manager.m_project = nullptr;
