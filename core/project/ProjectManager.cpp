@@ -263,6 +263,7 @@ IDefaultValuesManager* ProjectManager::GetDefaultValuesManager() const
 
 void ProjectManager::CloseProject()
 {
+    ReleaseInstanceLock();
     if (!m_project)
         return;
     m_topWorkUnits.clear();
