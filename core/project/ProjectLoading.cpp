@@ -66,8 +66,6 @@ constexpr int kOldestConsoleVersion = 38;
 constexpr int kOldestMigratableVersion = 56;
 constexpr int kMaxSoundFixVersion = 75;
 
-const GUID kMasterAudioBus = {0x1514A4D8, 0x1DA6, 0x412A, {0xA1, 0x7F, 0x75, 0xCA, 0x0C, 0x21, 0x49, 0xF3}};
-
 const wchar_t kAlreadyOpenText[] =
     L"The project you are trying to open is already opened in another instance of Zorrin. Beware that opening "
     L"the same project multiple times might cause problems, including corrupting the project conversion cache.";
@@ -672,7 +670,7 @@ ProjectManager::ProjectManagerResult ProjectManager::LoadProject(
         CheckAudioDevices();
         CSmartPtr<IZObject> masterBus;
         if (IDataManager* pData = IDataManager::Get())
-            masterBus.Attach(pData->GetObject(kMasterAudioBus));
+            masterBus.Attach(pData->GetObject(IDefaultSettings::MasterAudioBusGuid()));
         if (!m_project || !masterBus)
             run.result = InvalidFileFormat;
     }
