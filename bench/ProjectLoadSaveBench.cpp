@@ -8,16 +8,21 @@
 // Counters:
 //   objects               objects in the repository once the project is in memory
 //   ns_per_object         time of one load or save divided by the objects (flat when linear)
+//   cpu_ms                processor time of one load or save (every thread of the process)
 //   xmllint_ms            `xmllint --stream --noout` over the project's documents (median of 3)
+//   xmllint_cpu_ms        its processor time
 //   vs_xmllint            load or save time divided by xmllint_ms
+//   vs_xmllint_cpu        cpu_ms divided by xmllint_cpu_ms (steadier on a busy machine)
 //   heap_bytes_per_object heap in use after the load minus before, per object
-//   rss_bytes_per_object  resident size after the load minus before, per object (first load of
-//                         the size only: later loads reuse the pages the earlier ones freed)
+//   rss_bytes_per_object  resident size after the load minus before (freed memory returned to the
+//                         system first), per object
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +41,8 @@
 
 #include "base/data/Variant.h"
 #include "base/fs/NativePath.h"
+#include "base/strings/Utf8.h"
+#include "core/api/ZorrinWcout.h"
 #include "core/objectmodel/IParamControlAware.h"
 #include "core/objectmodel/IZCurve.h"
 #include "core/objectmodel/IZObject.h"
@@ -61,7 +68,6 @@ extern char** environ;
 namespace
 {
 using Clock = std::chrono::steady_clock;
-using ZObjectCategories::Category;
 
 // Per actor-mixer work unit: 2 folders x 4 actor-mixers x 6 sounds, every second sound with a
 // game-parameter control (and its curve): 1 + 2 + 8 + 48 + 24 + 24 objects.
@@ -126,6 +132,8 @@ public:
         m_provider.Init({ServiceId::GlobalPropMgr}, ServiceProvider::GetCoreFactoryTable());
         if (IGlobalPropMgr::m_pInstance)
             IGlobalPropMgr::m_pInstance->SetInt32(GlobalPropNames::ZorrinRunningMode, 1);
+        // Quiet, as with the console program's -Quiet: the load log would fill the report.
+        ZorrinWcout::SetLogLevel(3);
         m_provider.Init({ServiceId::NotifyMgr, ServiceId::ValidationCache, ServiceId::PersistService,
                          ServiceId::DataManager, ServiceId::UndoMgr, ServiceId::UserPreferences,
                          ServiceId::LogCentral, ServiceId::SourceControlMgr, ServiceId::LumbraLock,
@@ -238,29 +246,33 @@ std::size_t CountObjects()
     return count;
 }
 
-// Makes a new project in memory at the path: the default content, two platforms and one
-// language, then actor-mixer work units until the objects reach the count.
+// Makes a new project in memory at the path: the default content of a new project with two
+// platforms, then actor-mixer work units until the objects reach the count. Nothing of it is
+// recorded for undo.
 void MakeProject(const std::filesystem::path& in_projectFile, int in_objects)
 {
     ProjectManager& manager = ConsoleServices::Projects();
+    IUndoMgr* pUndo = IUndoMgr::m_instance;
+    if (pUndo)
+        pUndo->SuspendRecording(false);
     std::filesystem::create_directories(in_projectFile.parent_path());
     manager.m_projectPath = Wide(in_projectFile);
-    manager.ResolveProjectFolders();
     // New objects take their values from the class defaults.
     manager.m_defaultValues.Build();
     CSmartPtr<IZObject> project;
     project.Attach(IDataManager::Get()->CreateObject(ZObjectType_Project, 0, GUID{}, 0));
     manager.m_project = project;
+    project->SetName(L"Game");
+    // The folders (originals and cache too) before the languages, which make their folders there.
+    manager.ResolveProjectFolders();
     if (auto* pProject = dynamic_cast<ZProject*>(project.Get()))
         pProject->SetProjectFolder(manager.m_projectFolder);
-    project->SetName(L"Game");
     manager.CreateProjectDefaults({{L"Windows", L"Windows"}, {L"Mac", L"Mac"}});
-    manager.ResolveProjectFolders();
 
     const IZProject* pProject = manager.GetProject();
-    if (!pProject || pProject->GetPlatforms().size() < 2)
+    if (!pProject || pProject->GetPlatforms().size() < 2 || pProject->GetLanguages().size() < 4)
     {
-        std::fprintf(stderr, "The project did not get its two platforms.\n");
+        std::fprintf(stderr, "The project did not get its two platforms and four languages.\n");
         std::exit(1);
     }
     const GUID second = pProject->GetPlatforms()[1]->GetGuid();
@@ -309,6 +321,8 @@ void MakeProject(const std::filesystem::path& in_projectFile, int in_objects)
             }
         }
     }
+    if (pUndo)
+        pUndo->SuspendRecording(true);
 }
 
 // Marks the project and every work-unit document modified, so that the next save writes them all.
@@ -351,9 +365,32 @@ std::vector<std::string> ProjectDocuments(const std::filesystem::path& in_folder
     return documents;
 }
 
-// The wall time of `xmllint --stream --noout <documents>`, started directly (no shell); empty when
-// xmllint cannot be started or does not accept the documents.
-std::optional<double> TimeXmllintMs(const std::vector<std::string>& in_documents)
+// Wall and processor time of one piece of work, in milliseconds. The machine may be busy with
+// other work: the processor times compare better than the wall times then.
+struct Span
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+template <class Work> Span Measure(Work&& in_work)
+{
+    const Clock::time_point start = Clock::now();
+    const double cpuStart = ProcessCpuMs();
+    in_work();
+    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), ProcessCpuMs() - cpuStart};
+}
+
+// `xmllint --stream --noout <documents>`, started directly (no shell); its processor time is the
+// child's. Empty when xmllint cannot be started or does not accept the documents.
+std::optional<Span> TimeXmllint(const std::vector<std::string>& in_documents)
 {
     std::vector<std::string> arguments = {"xmllint", "--stream", "--noout"};
     arguments.insert(arguments.end(), in_documents.begin(), in_documents.end());
@@ -367,43 +404,61 @@ std::optional<double> TimeXmllintMs(const std::vector<std::string>& in_documents
     if (posix_spawnp(&child, "xmllint", nullptr, nullptr, argv.data(), environ) != 0)
         return std::nullopt;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR)
     {
     }
-    const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return elapsed;
+    const auto ms = [](const timeval& in_time) {
+        return static_cast<double>(in_time.tv_sec) * 1e3 + static_cast<double>(in_time.tv_usec) / 1e3;
+    };
+    return Span{wallMs, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
-// The median of three runs, measured once per size and run.
-std::optional<double> XmllintMs(const std::filesystem::path& in_folder)
+double Median(std::vector<double> in_values)
 {
-    static std::map<std::string, std::optional<double>> s_measured;
+    std::sort(in_values.begin(), in_values.end());
+    return in_values[in_values.size() / 2];
+}
+
+// The medians of three runs, measured once per size and run.
+std::optional<Span> XmllintTime(const std::filesystem::path& in_folder)
+{
+    static std::map<std::string, std::optional<Span>> s_measured;
     const auto known = s_measured.find(in_folder.string());
     if (known != s_measured.end())
         return known->second;
     const std::vector<std::string> documents = ProjectDocuments(in_folder);
-    std::vector<double> runs;
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (int i = 0; i < 3; ++i)
-        if (std::optional<double> ms = TimeXmllintMs(documents))
-            runs.push_back(*ms);
-    std::optional<double> median;
-    if (runs.size() == 3)
-    {
-        std::sort(runs.begin(), runs.end());
-        median = runs[1];
-    }
+        if (const std::optional<Span> run = TimeXmllint(documents))
+        {
+            wall.push_back(run->wallMs);
+            cpu.push_back(run->cpuMs);
+        }
+    std::optional<Span> median;
+    if (wall.size() == 3)
+        median = Span{Median(wall), Median(cpu)};
     return s_measured[in_folder.string()] = median;
 }
 
-// Adds xmllint's time and the ratio to it, or says why there is none.
-void ReportBesideXmllint(benchmark::State& io_state, const std::filesystem::path& in_folder, double in_ms)
+// The mean span of the iterations, per object and beside xmllint's (or why there is none).
+void Report(benchmark::State& io_state, const std::filesystem::path& in_folder, Span in_total, std::size_t in_objects)
 {
-    if (const std::optional<double> xmllint = XmllintMs(in_folder))
+    const double iterations = static_cast<double>(io_state.iterations());
+    const Span mean{in_total.wallMs / iterations, in_total.cpuMs / iterations};
+    io_state.counters["objects"] = static_cast<double>(in_objects);
+    io_state.counters["ns_per_object"] = mean.wallMs * 1e6 / static_cast<double>(in_objects);
+    io_state.counters["cpu_ms"] = mean.cpuMs;
+    if (const std::optional<Span> xmllint = XmllintTime(in_folder))
     {
-        io_state.counters["xmllint_ms"] = *xmllint;
-        io_state.counters["vs_xmllint"] = in_ms / *xmllint;
+        io_state.counters["xmllint_ms"] = xmllint->wallMs;
+        io_state.counters["xmllint_cpu_ms"] = xmllint->cpuMs;
+        io_state.counters["vs_xmllint"] = mean.wallMs / xmllint->wallMs;
+        io_state.counters["vs_xmllint_cpu"] = mean.cpuMs / xmllint->cpuMs;
     }
     else
         io_state.SetLabel("xmllint not measured: not installed, or it refused the documents");
@@ -412,6 +467,34 @@ void ReportBesideXmllint(benchmark::State& io_state, const std::filesystem::path
 std::filesystem::path ProjectFileOfSize(int in_objects)
 {
     return RunFolder::Get().Root() / ("Project" + std::to_string(in_objects)) / "Game.zproj";
+}
+
+// The project of that size on disk, made and saved the first time it is asked for.
+std::filesystem::path EnsureProjectOnDisk(int in_objects)
+{
+    const std::filesystem::path file = ProjectFileOfSize(in_objects);
+    if (!std::filesystem::exists(file))
+    {
+        ConsoleServices services;
+        MakeProject(file, in_objects);
+        SaveAll();
+    }
+    return file;
+}
+
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+std::size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 void BM_SaveProject(benchmark::State& io_state)
@@ -423,21 +506,65 @@ void BM_SaveProject(benchmark::State& io_state)
     SaveAll();
     const std::size_t objects = CountObjects();
 
-    double totalMs = 0;
+    Span total;
     for (auto _ : io_state)
     {
         MarkAllModified();
-        const Clock::time_point start = Clock::now();
-        SaveAll();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        io_state.SetIterationTime(ms / 1000.0);
-        totalMs += ms;
+        const Span span = Measure(SaveAll);
+        io_state.SetIterationTime(span.wallMs / 1000.0);
+        total.wallMs += span.wallMs;
+        total.cpuMs += span.cpuMs;
     }
-    const double meanMs = totalMs / static_cast<double>(io_state.iterations());
-    io_state.counters["objects"] = static_cast<double>(objects);
-    io_state.counters["ns_per_object"] = meanMs * 1e6 / static_cast<double>(objects);
-    ReportBesideXmllint(io_state, file.parent_path(), meanMs);
+    Report(io_state, file.parent_path(), total, objects);
 }
 BENCHMARK(BM_SaveProject)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_LoadProject(benchmark::State& io_state)
+{
+    const int size = static_cast<int>(io_state.range(0));
+    const std::filesystem::path file = EnsureProjectOnDisk(size);
+    const CStdStr<wchar_t> path = Wide(file);
+
+    Span total;
+    double heapBytes = 0;
+    double rssBytes = 0;
+    std::size_t objects = 0;
+    for (auto _ : io_state)
+    {
+        // Every load starts in a program that has just started: nothing of the last one is left.
+        auto services = std::make_unique<ConsoleServices>();
+        // Freed pages go back to the system, so that the resident size grows by what the load keeps.
+        malloc_trim(0);
+        const std::size_t heapBefore = HeapInUse();
+        const std::size_t rssBefore = ResidentBytes();
+        ProjectManager::LoadErrorDetails details;
+        bool bCacheMissing = false;
+        bool bCacheDeleted = false;
+        ProjectManager::ProjectManagerResult result = ProjectManager::Failed;
+        const Span span = Measure([&] {
+            result = ConsoleServices::Projects().LoadProject(path, false, true, ProjectManager::MigrateSilently,
+                                                             nullptr, nullptr, details, bCacheMissing, bCacheDeleted);
+        });
+        if (result != ProjectManager::Success)
+        {
+            const CStdStr<wchar_t> text = ProjectManager::GetOperationErrorMsg(result, &details);
+            io_state.SkipWithError(("LoadProject failed with " + std::to_string(static_cast<int>(result)) + ": " +
+                                    za::WideToUtf8(text.c_str(), text.size()))
+                                       .c_str());
+            return;
+        }
+        io_state.SetIterationTime(span.wallMs / 1000.0);
+        total.wallMs += span.wallMs;
+        total.cpuMs += span.cpuMs;
+        heapBytes += static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore);
+        rssBytes += static_cast<double>(ResidentBytes()) - static_cast<double>(rssBefore);
+        objects = CountObjects();
+        services.reset();
+    }
+    const double perObject = static_cast<double>(io_state.iterations()) * static_cast<double>(objects);
+    io_state.counters["heap_bytes_per_object"] = heapBytes / perObject;
+    io_state.counters["rss_bytes_per_object"] = rssBytes / perObject;
+    Report(io_state, file.parent_path(), total, objects);
+}
+BENCHMARK(BM_LoadProject)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
