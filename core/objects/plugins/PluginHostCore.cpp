@@ -221,7 +221,7 @@ void PluginHostCore::InvalidateMediaNowOrLater()
 }
 
 bool PluginHostCore::SetValue(const PropertyDescriptor& in_key, const za::Variant& in_value,
-                              const std::function<bool()>& in_setBelow)
+                              FunctionRef<bool()> in_setBelow)
 {
     const CSmartPtr<IZObject> hold(&m_self);
     if (m_self.HasProperty(in_key.name))

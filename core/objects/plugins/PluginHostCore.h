@@ -3,9 +3,9 @@
 // id, name and kept data, the plug-in instance (its bridge), the relay of property changes to
 // it, its media children and its copies. ZPlugin forwards to it with the object itself.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "base/data/FunctionRef.h"
 #include "base/data/Variant.h"
 #include "base/strings/ROString.h"
 #include "base/strings/StdStr.h"
@@ -46,7 +46,7 @@ public:
     // the current value; raw while loading; else one undo group "Change <display name>", the
     // relay to the plug-in and the media invalidation.
     bool SetValue(const PropertyDescriptor& in_key, const za::Variant& in_value,
-                  const std::function<bool()>& in_setBelow);
+                  FunctionRef<bool()> in_setBelow);
     // A reference of the object changed: relayed to the plug-in, media invalidated.
     void OnReferenceChanged(const PropertyDescriptor& in_key);
     // The invalidation held back while the object was setting values.

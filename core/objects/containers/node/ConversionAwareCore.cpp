@@ -51,7 +51,7 @@ CSmartPtr<IObjectReference> DefaultConversionReference()
 } // namespace
 
 bool ConversionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant&,
-                                   const std::function<bool()>& in_setBelow)
+                                   FunctionRef<bool()> in_setBelow)
 {
     const CSmartPtr<IZObject> hold(&io_self);
     MixinUndo::ScopedValueSet scope(io_self, new ComplexUndoWithFirstEventName());

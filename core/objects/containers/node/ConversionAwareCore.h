@@ -2,8 +2,7 @@
 // The algorithms of the conversion layer, compiled once. ZConversionAware forwards to them with
 // the object itself; the settings live in the object's "Conversion" reference and its
 // "OverrideConversion" flag.
-#include <functional>
-
+#include "base/data/FunctionRef.h"
 #include "core/objectmodel/IZObject.h"
 
 namespace ConversionAwareCore
@@ -11,7 +10,7 @@ namespace ConversionAwareCore
 // SetValue of the conversion layer, as one value change; in_setBelow stores the value. A
 // changed "OverrideConversion" is announced and invalidates the object's media ids.
 bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-              const std::function<bool()>& in_setBelow);
+              FunctionRef<bool()> in_setBelow);
 // The target of the shared "Conversion" reference; null when there is none.
 void GetConversion(const IZObject& in_self, CSmartPtr<IZObject>& out_conversion);
 void SetConversion(IZObject& io_self, const GUID& in_conversion, const CStdStr<wchar_t>& in_name);

@@ -71,7 +71,7 @@ void EffectCacheChanged(IZObject& io_self)
 } // namespace
 
 bool EffectAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-                               const std::function<bool()>& in_setBelow)
+                               FunctionRef<bool()> in_setBelow)
 {
     const CSmartPtr<IZObject> hold(&io_self);
     MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), new ComplexUndoWithFirstEventName());

@@ -2,8 +2,7 @@
 // The algorithms of the effect layer, compiled once. ZEffectAware forwards to them with the
 // object itself; the rack lives in the object's references ("Effect0" to "Effect3") and
 // properties (bypass and render flags per slot, "BypassEffect", "OverrideEffect").
-#include <functional>
-
+#include "base/data/FunctionRef.h"
 #include "core/objectmodel/IZObject.h"
 
 namespace EffectAwareCore
@@ -11,7 +10,7 @@ namespace EffectAwareCore
 // SetValue of the effect layer in one undo group named after its first event; in_setBelow
 // stores the value. False (and no side effect) when the value was refused or unchanged.
 bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-              const std::function<bool()>& in_setBelow);
+              FunctionRef<bool()> in_setBelow);
 // Whether slot 0 has a platform entry anywhere: the rack links and unlinks as one unit.
 bool HasUnlinkedEffects(const IZObject& in_self);
 bool AreEffectsLinked(const IZObject& in_self, const GUID& in_platform);

@@ -133,7 +133,7 @@ IZModifier* ModifierAwareCore::GetOrCreate(IZObject& io_self, const PropertyDesc
 }
 
 bool ModifierAwareCore::SetLinked(IZObject& io_self, const PropertyDescriptor& in_desc, bool in_bLinked,
-                                  const std::function<bool()>& in_setLinked)
+                                  FunctionRef<bool()> in_setLinked)
 {
     // A sink told of the change may release the object's last outside reference; the table is
     // the object's own, so the object stays until this returns.

@@ -1,8 +1,7 @@
 #pragma once
 // The state and algorithms of the modifier layer, compiled once. ZModifierAware forwards to it
 // with the object itself.
-#include <functional>
-
+#include "base/data/FunctionRef.h"
 #include "core/objectmodel/IModifierAware.h"
 
 class ModifierAwareCore
@@ -24,7 +23,7 @@ public:
     // Links or unlinks the property (through in_setLinked, the layer below) and keeps the
     // modifiers in step: a linked platform uses the shared modifier, an unlinked one its own.
     bool SetLinked(IZObject& io_self, const PropertyDescriptor& in_desc, bool in_bLinked,
-                   const std::function<bool()>& in_setLinked);
+                   FunctionRef<bool()> in_setLinked);
     // Copies of the enabled modifiers on the target (none when it takes no modifiers).
     void CopyTo(IZObject* in_pTarget) const;
 

@@ -123,7 +123,7 @@ bool PositionAwareCore::HasPositioningAutomation(const IZObject& in_self, const 
 }
 
 bool PositionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-                                 const std::function<bool()>& in_setBelow)
+                                 FunctionRef<bool()> in_setBelow)
 {
     (void)in_value;
     const CSmartPtr<IZObject> hold(&io_self);

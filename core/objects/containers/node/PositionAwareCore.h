@@ -2,8 +2,7 @@
 // The algorithms of the positioning layer, compiled once. The layer forwards to them with the
 // object itself and its two owned objects (Position and Panner), the only state it keeps
 // outside the object's properties and references.
-#include <functional>
-
+#include "base/data/FunctionRef.h"
 #include "core/objectmodel/IZObject.h"
 
 namespace PositionAwareCore
@@ -12,7 +11,7 @@ namespace PositionAwareCore
 GUID CurrentPlatform();
 
 bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-              const std::function<bool()>& in_setBelow);
+              FunctionRef<bool()> in_setBelow);
 // The repository's Position (Panner) object of the GUID; null when there is none or it is of
 // another type.
 CSmartPtr<IZObject> FindPosition(const GUID& in_guid);

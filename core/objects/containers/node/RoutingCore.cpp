@@ -123,7 +123,7 @@ GUID RoutingCore::EffectiveOutputBus(const IZObject& in_object, const GUID& in_p
 }
 
 bool RoutingCore::SetAuxValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-                              const std::function<bool()>& in_setBelow)
+                              FunctionRef<bool()> in_setBelow)
 {
     const bool bUser = in_desc.name == N().overrideUser;
     if (!bUser && !(in_desc.name == N().overrideReflections))
@@ -156,7 +156,7 @@ bool RoutingCore::SetAuxValue(IZObject& io_self, const PropertyDescriptor& in_de
 }
 
 bool RoutingCore::SetOutputValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-                                 const std::function<bool()>& in_setBelow)
+                                 FunctionRef<bool()> in_setBelow)
 {
     if (!(in_desc.name == N().overrideOutput))
         return in_setBelow();

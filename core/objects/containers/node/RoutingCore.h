@@ -3,8 +3,8 @@
 // sends), compiled once. ZAuxRoutable and ZRoutable forward to them with the object itself;
 // the state lives in the object's properties and references.
 #include <cstdint>
-#include <functional>
 
+#include "base/data/FunctionRef.h"
 #include "core/objectmodel/IZObject.h"
 
 namespace RoutingCore
@@ -22,10 +22,10 @@ GUID EffectiveOutputBus(const IZObject& in_object, const GUID& in_platform);
 
 // SetValue of the send layer: watches the two send overrides; in_setBelow stores the value.
 bool SetAuxValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-                 const std::function<bool()>& in_setBelow);
+                 FunctionRef<bool()> in_setBelow);
 // SetValue of the output layer: watches "OverrideOutput".
 bool SetOutputValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
-                    const std::function<bool()>& in_setBelow);
+                    FunctionRef<bool()> in_setBelow);
 // Whether "OverrideAttachableMixerInput" may be read: only where a mixer plug-in matters.
 bool CanReadMixerInput(const IZObject& in_self, const GUID& in_platform);
 
