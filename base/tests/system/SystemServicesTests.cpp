@@ -16,6 +16,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -402,6 +403,32 @@ TEST(Guid, NewGuidsDifferAcrossProcesses)
     const std::string other = output.substr(at + 5, 38);
     const std::wstring mine = StringHelp::ConvertDvGuidToString(za::CreateGuid());
     EXPECT_NE(std::string(mine.begin(), mine.end()), other);
+}
+
+TEST(Guid, ForkedChildDoesNotRepeatTheParentsGuids)
+{
+    // Random bytes are taken in blocks; a child starts with a copy of the parent's block and
+    // must not hand out the GUIDs the parent is about to.
+    (void)za::CreateGuid();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        const DV::ZorrinAuthoringAPI::DvGuid guid = za::CreateGuid();
+        const bool bWritten = ::write(fds[1], &guid, sizeof(guid)) == static_cast<ssize_t>(sizeof(guid));
+        ::_exit(bWritten ? 0 : 1);
+    }
+    ::close(fds[1]);
+    DV::ZorrinAuthoringAPI::DvGuid fromChild{};
+    const ssize_t got = ::read(fds[0], &fromChild, sizeof(fromChild));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof(fromChild)));
+    const DV::ZorrinAuthoringAPI::DvGuid mine = za::CreateGuid();
+    EXPECT_NE(std::memcmp(&mine, &fromChild, sizeof(mine)), 0);
 }
 
 TEST(Guid, PrintOne)
