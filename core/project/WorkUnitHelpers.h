@@ -71,6 +71,16 @@ IZObject* GetNonVirtualContainerParent(const IZObject* in_pObject);
 // units, folders, actor-mixers and busses.
 void GetWorkUnitsUnder(IZObject* in_pObject, std::vector<IZObject*>& io_workUnits);
 
+// Before a new work unit's document is written or a physical folder's directory made: whether
+// PostCreateWorkUnitInWorkgroup must run once that succeeded. Asks nothing of source control
+// when the user adds new files automatically or in_bAddWithoutAsking is set; tells the user when
+// the source-control plug-in stays busy (2 s), then goes on without it.
+bool PreCreateWorkUnitInWorkgroup(IZObject* in_pWorkUnit, bool in_bAddWithoutAsking);
+// After it was written: adds the file to source control when the user adds new files
+// automatically or in_bAddWithoutAsking is set. Nothing without a plug-in, or when the plug-in
+// stays busy (2 s).
+void PostCreateWorkUnitInWorkgroup(IZObject* in_pWorkUnit, bool in_bAddWithoutAsking);
+
 // The GUID of the top work unit whose name is the path's first component (ASCII case ignored);
 // null GUID when none matches or the category has no top work unit.
 GUID GetTopWorkUnitFromPath(const za::InternalPath& in_path);
