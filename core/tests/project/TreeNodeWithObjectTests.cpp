@@ -131,6 +131,34 @@ TEST_F(ObjectNodes, AnExpandedNodeAddsAndRemovesChildNodesByMask)
     EXPECT_TRUE(node->ChildrenList().empty());
 }
 
+TEST_F(ObjectNodes, InclusionFollowsTheObjectAndItsAncestors)
+{
+    CSmartPtr<IZObject> mixer = Child(nullptr, ZObjectType_ActorMixer, L"Mixer");
+    CSmartPtr<IZObject> steps = Child(mixer.Get(), ZObjectType_RandomSequenceContainer, L"Steps");
+    std::unique_ptr<TreeNodeWithObject> node = NodeOf(mixer.Get());
+    node->SetExpanded(true);
+    node->Refresh(true, TreeNodeWithObject::Refresh_All);
+    ASSERT_EQ(node->ChildrenList().size(), 1u);
+    const PMTreeNode* pChild = node->ChildrenList().front();
+    EXPECT_TRUE(pChild->IsAllAncestorInCurrentPlatform());
+    EXPECT_TRUE(pChild->Capabilities().test(PMTreeNode::Capability_ParentIncluded));
+
+    ASSERT_TRUE(node->InclInPlatform(false, false));
+    EXPECT_FALSE(mixer->IsIncluded(m_projects.m_platform, false));
+    const GUID stranger = za::CreateGuid();
+    PMTreeNode::GuidSet visited{node->ID(), pChild->ID(), stranger};
+    node->RefreshInclusion(&visited);
+    EXPECT_EQ(visited, PMTreeNode::GuidSet{stranger});
+    EXPECT_FALSE(node->IsActiveInPlatform());
+    EXPECT_TRUE(pChild->IsInCurrentPlatform());
+    EXPECT_FALSE(pChild->IsAllAncestorInCurrentPlatform());
+    EXPECT_FALSE(pChild->Capabilities().test(PMTreeNode::Capability_ParentIncluded));
+
+    ASSERT_TRUE(node->InclInPlatform(true, false));
+    node->RefreshInclusion(nullptr);
+    EXPECT_TRUE(pChild->IsAllAncestorInCurrentPlatform());
+}
+
 TEST_F(ObjectNodes, KindsOfObjectsAndTheKindsTheyOffer)
 {
     EXPECT_EQ(TreeNodeWithObject::ConvertObjectType(ZObjectType_WorkUnit), PMTreeNode::NodeType_WorkUnit);
@@ -250,33 +278,41 @@ TEST_F(ObjectNodes, FactoryClassesGiveTheirCapabilities)
     struct Case
     {
         ZObjectType type;
+        const wchar_t* pszName;
         std::vector<C> with;
         std::vector<C> without;
     };
     const Case cases[] = {
-        {ZObjectType_AuxBus,
+        {ZObjectType_AuxBus, L"Reverb",
          {C::Capability_Delete, C::Capability_NewChild, C::Capability_NewParent, C::Capability_NewEvent,
           C::Capability_Cut, C::Capability_AudioObject, C::Capability_TypedNode},
          {C::Capability_ChangeInclusion, C::Capability_ParentIncluded}},
-        {ZObjectType_Effect,
+        {ZObjectType_Effect, L"Echo",
          {C::Capability_Delete, C::Capability_ChangeInclusion, C::Capability_NewParent, C::Capability_Cut,
           C::Capability_TypedNode},
          {C::Capability_NewChild, C::Capability_NewEvent, C::Capability_AudioObject}},
-        {ZObjectType_ActorMixer,
+        {ZObjectType_ActorMixer, L"Mixer",
          {C::Capability_NewEvent, C::Capability_AudioObject, C::Capability_TypedNode, C::Capability_NewChild},
          {C::Capability_AudioObjectNotActorMixer}},
-        {ZObjectType_RandomSequenceContainer, {C::Capability_AudioObjectNotActorMixer}, {}},
+        {ZObjectType_RandomSequenceContainer, L"Steps", {C::Capability_AudioObjectNotActorMixer}, {}},
+        {ZObjectType_AudioDevice, L"Speakers",
+         {C::Capability_Delete, C::Capability_ChangeInclusion, C::Capability_Cut, C::Capability_TypedNode,
+          C::Capability_NewParent},
+         {C::Capability_NewChild, C::Capability_NewEvent, C::Capability_AudioObject}},
+        {ZObjectType_AudioDevice, L"System", {C::Capability_TypedNode}, {C::Capability_NewParent, C::Capability_Rename}},
+        {ZObjectType_Folder, L"Folder", {C::Capability_Delete, C::Capability_Cut}, {C::Capability_TypedNode}},
     };
     for (const Case& c : cases)
     {
-        CSmartPtr<IZObject> object = Create(c.type, L"Object");
+        CSmartPtr<IZObject> object = Create(c.type, c.pszName);
         std::unique_ptr<TreeNodeWithObject> node = NodeOf(object.Get());
         ASSERT_TRUE(node) << c.type;
         EXPECT_TRUE(node->ID() == object->GetGuid());
+        EXPECT_EQ(Utf8(node->Name()), Utf8(c.pszName));
         for (C bit : c.with)
-            EXPECT_TRUE(node->Capabilities().test(bit)) << c.type << " lacks " << bit;
+            EXPECT_TRUE(node->Capabilities().test(bit)) << Utf8(c.pszName) << " lacks " << bit;
         for (C bit : c.without)
-            EXPECT_FALSE(node->Capabilities().test(bit)) << c.type << " has " << bit;
+            EXPECT_FALSE(node->Capabilities().test(bit)) << Utf8(c.pszName) << " has " << bit;
     }
 
     // An effect has no child nodes; sounds and work units get their nodes from their own classes.
