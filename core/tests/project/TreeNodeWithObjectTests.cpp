@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -12,6 +14,8 @@
 
 #include "base/fs/NativePath.h"
 #include "base/system/CreateGuid.h"
+#include "base/system/SystemFolders.h"
+#include "common/LogTestDoubles.h"
 #include "common/ProjectTestDoubles.h"
 #include "common/WorkUnitDocumentDoubles.h"
 #include "core/objectmodel/IZWorkUnit.h"
@@ -23,6 +27,7 @@
 #include "core/repository/helpers/ObjectName.h"
 #include "core/repository/undo/UndoMgr.h"
 #include "core/services/constants/PropNames.h"
+#include "core/services/sourcecontrol/SourceControlMgr.h"
 
 namespace
 {
@@ -484,4 +489,41 @@ TEST_F(NewParents, NewFoldersAreMadeOnDiskAndUnsavedWorkUnitsAreReported)
                                      Utf8(path)});
     // Neither creation can be undone: both are on disk (or meant to be) at once.
     EXPECT_EQ(ktest::UndoNamesOf(*m_pUndo), m_history);
+}
+
+TEST_F(NewParents, WithoutAutomaticAddSourceControlIsAskedBeforeAndToldAfterANewWorkUnit)
+{
+    zatest::FakeUserPreferences prefs;
+    prefs.SetString(L"General", L"AutomaticAddToSourceControl", L"0");
+    std::string program;
+    za::NativePath::ToNative(za::GetExecutablePath().GetParent().c_str(), program);
+    std::filesystem::create_directories(m_root / "SourceControl");
+    const std::filesystem::path plugin = m_root / "SourceControl" / "Test.so";
+    std::filesystem::copy_file(std::filesystem::path(program) / "TestSourceControl.so", plugin);
+    SourceControlMgr* pSourceControl =
+        SourceControlMgr::CreateForFolder(za::NativePath::FromNative((m_root / "SourceControl").string()));
+    ASSERT_TRUE(pSourceControl->LoadDefaultPlugin());
+    const auto calls = [&plugin] {
+        void* pLibrary = ::dlopen(plugin.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        auto* pCount = pLibrary ? reinterpret_cast<void (*)(int*, int*)>(::dlsym(pLibrary, "TestSourceControlModifyCalls"))
+                                : nullptr;
+        std::pair<int, int> counts{-1, -1};
+        if (pCount)
+            pCount(&counts.first, &counts.second);
+        if (pLibrary)
+            ::dlclose(pLibrary);
+        return counts;
+    };
+
+    GUID created{};
+    EXPECT_TRUE(m_workUnitNode->AddChild(PMTreeNode::NodeType_WorkUnit, L"Guns", created));
+    EXPECT_EQ(calls(), std::make_pair(1, 1));
+    // The plug-in's refusal skips only its after-step: the work unit is made and written.
+    EXPECT_TRUE(m_workUnitNode->AddChild(PMTreeNode::NodeType_WorkUnit, L"refuse", created));
+    EXPECT_EQ(calls(), std::make_pair(2, 1));
+    EXPECT_EQ(WrittenFiles(), (Strings{"Guns.zwu", "refuse.zwu"}));
+    EXPECT_EQ(ObjectNames(*m_workUnit), (Strings{"First", "Second", "Guns", "refuse"}));
+
+    pSourceControl->Term();
+    pSourceControl->Destroy();
 }
