@@ -35,13 +35,6 @@ PersistResult WriteProjectFileDocument(const CStdStr<wchar_t>& in_path, Persist:
         result = PersistResult::Failed;
     return result;
 }
-
-// A loaded work unit file (not a physical folder) with unsaved changes.
-bool IsModifiedProjectWorkUnit(IZObject* in_pObject)
-{
-    const auto* pWorkUnit = dynamic_cast<const IZWorkUnit*>(in_pObject);
-    return pWorkUnit && !pWorkUnit->IsPhysicalFolder() && pWorkUnit->IsLoaded() && pWorkUnit->IsDirty();
-}
 } // namespace
 
 CStdStr<wchar_t> ProjectManager::GetMediaIdFilePath() const
@@ -119,7 +112,7 @@ ProjectManager::ProjectManagerResult ProjectManager::SaveProjectFiles(
     std::vector<CSmartPtr<IZObject>> workUnits;
     if (IDataManager* pData = IDataManager::Get())
         pData->ForEachObjectOfType(ZObjectType_WorkUnit, [&workUnits](IZObject* in_pObject) {
-            if (IsModifiedProjectWorkUnit(in_pObject))
+            if (IsModifiedWorkUnit(in_pObject))
                 workUnits.emplace_back(in_pObject);
         });
     for (const CSmartPtr<IZObject>& workUnit : workUnits)

@@ -261,19 +261,6 @@ IDefaultValuesManager* ProjectManager::GetDefaultValuesManager() const
     return const_cast<DefaultValuesManager*>(&m_defaultValues);
 }
 
-void ProjectManager::CloseProject()
-{
-    if (!m_project)
-        return;
-    m_topWorkUnits.clear();
-    m_userProjectSettings = nullptr;
-    m_project = nullptr;
-    m_projectPath.clear();
-    m_projectFolder.clear();
-    for (CStdStr<wchar_t>& folder : m_rootFolders)
-        folder.clear();
-}
-
 IZProject* ProjectManager::GetProject() const
 {
     return dynamic_cast<IZProject*>(m_project.Get());

@@ -170,8 +170,10 @@ public:
     // failed path, else Success.
     ProjectManagerResult SaveProjectFiles(const CStdStr<wchar_t>& in_projectPath,
                                           std::map<CStdStr<wchar_t>, ProjectManagerResult>& out_failures);
-    // Stand-in until closing is built in full (notifications, saving, stopping the watchers):
-    // releases the project's objects and forgets its paths. Nothing without a project.
+    // Takes the open project down without saving its documents: "Pre_Close" and "Post_Close" on
+    // "Project", the user's last platform and language stored for the project, the per-user
+    // settings written, the watchers stopped and every piece of per-project state emptied. Runs
+    // the same steps (both notifications included) when no project is open.
     void CloseProject();
 
     // --- What the project's objects and the other services ask ---
@@ -250,7 +252,8 @@ public:
 
     // "[AUTOMATION MODE - ][<name>[.zproj][*][ - <status>] - ]<app> <version> [ <custom text>]".
     CStdStr<wchar_t> GetProjectDisplayTitle() const;
-    // True while the project object has unsaved changes.
+    // True when a save would overwrite an existing file (CollectFilesToSave lists one): a work
+    // unit never written, or a project file that is not on disk, does not count.
     bool GetDirty() const;
 
     // True in the console program (global property ZorrinRunningMode 1).
@@ -346,6 +349,24 @@ public:
     // without extension outside the project folder itself and the empty path (changes lost), and
     // posts them as "WorkUnitChangeOnDisk" on "WorkUnit"; nothing when none is kept.
     void OnDirectoryChanged(DirectoryWatcher::ChangeSet* in_pChanges);
+
+    // --- Saving the project ---
+    // SaveProject (declared with the project operations) writes every modified document
+    // (SaveProjectFiles) between "Pre_Save" and "Post_Save" on "Project", the latter carrying
+    // CollectFilesToSave's list. The current source-control plug-in is asked before and after
+    // when the list is not empty; without a plug-in, or when its lock stays busy for 2 s (a
+    // message says so), saving goes on without it. Failed without a project path (nothing
+    // sent); Cancelled, nothing written, when the plug-in refuses. out_results: one entry per
+    // file that failed.
+    // The existing files a save would overwrite: the dirty project's file, the modified work
+    // units' files, then the media-ids document when it is due. Empty without a project.
+    void CollectFilesToSave(std::vector<CStdStr<wchar_t>>& out_files) const;
+    // The files on disk of the work units that the filter (null: every work unit) selects.
+    void GetWorkUnitFileList(std::vector<CStdStr<wchar_t>>& out_files,
+                             const std::function<bool(IZObject*)>& in_filter) const;
+    // A loaded work unit with a document of its own and unsaved changes; false for null. A work
+    // unit the user unloaded holds none of its content, so it is never written over its file.
+    static bool IsModifiedWorkUnit(IZObject* in_pObject);
 
     // --- Project creation ---
     // CreateProject (above) makes "<location>\<name>\<name>.zproj" with the default content of a

@@ -196,6 +196,8 @@ class ProjectSavedParam : public NotifyData
 {
 public:
     using NotifyData::NotifyData;
+    // The existing files that the save overwrote (new files are not listed).
+    std::vector<CStdStr<wchar_t>> m_files;
 };
 // "OpenProjectSpecificRequest"
 class OpenProjectSpecificRequestParam : public NotifyData

@@ -84,6 +84,12 @@ public:
     // Null or a result the caller destroys.
     virtual IOperationResult* PerformOperation(std::uint32_t in_uCommand, const StringList& in_files,
                                                const StringList* in_pSecondFiles) = 0;
+    // Before files are created or modified (operation code 1 create, 2 save, 3 media file):
+    // out_bContinue, true on entry, is cleared when the caller must not go on. May throw.
+    virtual void PreCreateOrModify(const StringList& in_files, std::uint32_t in_uOperation, bool& out_bContinue) = 0;
+    // After the files were created or modified: out_bResult, true on entry, is cleared when the
+    // status icons must be read again. May throw.
+    virtual void PostCreateOrModify(const StringList& in_files, std::uint32_t in_uOperation, bool& out_bResult) = 0;
 
 protected:
     ~ISourceControl() = default;

@@ -312,6 +312,9 @@ TEST_F(ProjectUserSettings, TitleNamesProjectStateApplicationAndVersion)
     m_manager.m_sourceControlStatus = L"[Locked:ann]";
     m_manager.SetCustomTitleBarText(L"branch");
     m_project->MarkModified();
+    EXPECT_EQ(Utf8(m_manager.GetProjectDisplayTitle()), "Game.zproj - [Locked:ann] - Zorrin " + version + "  branch")
+        << "changes count once the project file exists";
+    Touch("Game.zproj");
     EXPECT_EQ(Utf8(m_manager.GetProjectDisplayTitle()), "Game.zproj* - [Locked:ann] - Zorrin " + version + "  branch");
 
     Dv_SetAutomationMode(true);

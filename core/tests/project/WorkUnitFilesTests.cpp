@@ -357,6 +357,7 @@ TEST_F(WorkUnitLoading, AnUnlistedFolderBecomesAPhysicalFolderLoggedOnceAndThePr
     CSmartPtr<IZObject> known = CreateWorkUnit(L"Known", ZObjectCategories::ActorMixerHierarchy);
     pProject->AddPhysicalFolder(PathOf("Actor-Mixer Hierarchy/Known"), known.Get());
     pProject->ClearDirty();
+    std::ofstream(m_root + "/Game.zproj") << "project"; // a dirty project counts once its file exists
     ASSERT_FALSE(m_manager.GetDirty());
 
     ProjectManager::LoadErrorDetails details;

@@ -1,5 +1,7 @@
 // A source-control plug-in for tests: it offers two plug-ins, answers every file as
 // "checked-in" by "alice", and reports renames and deletes of as many items as it was given.
+// It counts the checks before and after files are modified (TestSourceControlModifyCalls) and
+// refuses a modification when a file's name holds "refuse".
 #include <cstring>
 #include <cwchar>
 
@@ -12,6 +14,9 @@ namespace
 {
 const Guid k_default{0xC403A906, 0x0C19, 0x4ED5, {0x80, 0x8E, 0x74, 0x87, 0x07, 0x06, 0x53, 0x01}};
 const Guid k_other{0x11111111, 0x2222, 0x3333, {4, 4, 4, 4, 4, 4, 4, 4}};
+
+int s_preModifyCalls = 0;
+int s_postModifyCalls = 0;
 
 wchar_t* Copy(const wchar_t* in_szText)
 {
@@ -65,6 +70,14 @@ public:
     {
         return in_uCommand == 3 || in_uCommand == 6 ? new FileResult(in_files.GetCount()) : nullptr;
     }
+    void PreCreateOrModify(const StringList& in_files, std::uint32_t, bool& out_bContinue) override
+    {
+        ++s_preModifyCalls;
+        for (auto pos = in_files.GetHeadPosition(); pos;)
+            if (std::wcsstr(in_files.GetNext(pos), L"refuse"))
+                out_bContinue = false;
+    }
+    void PostCreateOrModify(const StringList&, std::uint32_t, bool&) override { ++s_postModifyCalls; }
 
 private:
     virtual ~TestPlugin() = default;
@@ -90,4 +103,11 @@ extern "C" __attribute__((visibility("default"))) void DvSourceControlGetPluginI
 extern "C" __attribute__((visibility("default"))) ISourceControl* DvSourceControlCreatePlugin(const Guid& in_id)
 {
     return in_id == k_default || in_id == k_other ? new TestPlugin : nullptr;
+}
+
+// The checks made before (out_pPre) and after (out_pPost) modifications since the library loaded.
+extern "C" __attribute__((visibility("default"))) void TestSourceControlModifyCalls(int* out_pPre, int* out_pPost)
+{
+    *out_pPre = s_preModifyCalls;
+    *out_pPost = s_postModifyCalls;
 }
