@@ -90,7 +90,7 @@ void ProjectManager::CloseProject()
         pFiles->ResetConsistencyFiles();
     }
 
-    // TODO instance lock: release the lock that loading took on the project file here.
+    ReleaseInstanceLock();
 
     m_project = nullptr;
     m_userProjectSettings = nullptr;

@@ -17,6 +17,7 @@
 #include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/SmartPtr.h"
 #include "core/project/IProjectManager.h"
+#include "core/project/ProjectInstanceLock.h"
 #include "core/project/SimpleBoolLock.h"
 #include "core/repository/DefaultValuesManager.h"
 #include "core/services/IServiceBase.h"
@@ -350,6 +351,26 @@ public:
     // posts them as "WorkUnitChangeOnDisk" on "WorkUnit"; nothing when none is kept.
     void OnDirectoryChanged(DirectoryWatcher::ChangeSet* in_pChanges);
 
+    // --- Project loading ---
+    // Saves the per-user project settings when they need saving; nothing without them.
+    void FinishLoading();
+    // Reads the media-ids document into the media-id manager when ids are kept in it (Ok when
+    // not). A missing document is recreated when the user agrees (graphical program only);
+    // otherwise FileNotFound with the file's name alone in the details. A reader failure fills
+    // the details with the full path.
+    PersistResult LoadMediaIdFile(LoadErrorDetails& io_details);
+    // Hands every custom property definition file (beside the project file, then in the
+    // "Properties" folder of the project's, the user's and the installation's add-ons) to the
+    // plug-in registry, each path once, in path order. Nothing without the registry.
+    void LoadProjectCustomProperties();
+    // Lets another process open the project; nothing when no claim is held.
+    void ReleaseInstanceLock();
+    // "<project>.<login>.validationcache" beside the project file; empty without a project path
+    // or a login name.
+    CStdStr<wchar_t> GetValidationCachePath() const;
+    // "Project-<GUID>-<file-compatible local time>.tsv".
+    static CStdStr<wchar_t> GetProjectStatisticsFileName(const GUID& in_project, std::int64_t in_timestamp);
+
     // --- Saving the project ---
     // SaveProject (declared with the project operations) writes every modified document
     // (SaveProjectFiles) between "Pre_Save" and "Post_Save" on "Project", the latter carrying
@@ -411,6 +432,9 @@ public:
     std::set<GUID, GUIDLess> m_objectsWithPropsOnUnknownPlatform;
     std::set<GUID, GUIDLess> m_objectsWithPropsOnBasePlatformOfUnknown;
     SimpleBoolLock m_loadLock;
+    // Held from a load's instance check until the project closes: tells other processes that
+    // this one has the project open.
+    ProjectInstanceLock m_instanceLock;
 
 private:
     // Reuses the object of the default conversion's fixed GUID or makes it (in the conversion
