@@ -436,6 +436,20 @@ public:
     // unit the user unloaded holds none of its content, so it is never written over its file.
     static bool IsModifiedWorkUnit(IZObject* in_pObject);
 
+    // --- Project creation ---
+    // CreateProject (above) makes "<location>\<name>\<name>.zproj" with the default content of a
+    // new project and the platforms given (none is allowed), saves it, copies the installation's
+    // content and the factory assets named, closes it and loads it back from disk; the result is
+    // that of the load, else the save's (files that failed in out_failures), else the failure.
+    // Refused before anything changes on disk: a name that could not name an object or a folder
+    // (empty, separators, dots, drive, control characters, device names: Failed; too long:
+    // PathTooLong), a project file that exists already (FolderNameConflict), a project that is
+    // open (Failed). Folders that cannot be made give DirectoryCreationFailed, with no project
+    // open.
+    // Moves the folder to the front of the recent project folders and rewrites their preference
+    // section as keys "1", "2", ...
+    void SetMostRecentProjectRoot(const CStdStr<wchar_t>& in_location);
+
     // --- Fields other components read directly ---
     CSmartPtr<IZObject> m_project;
     CSmartPtr<IZObject> m_userProjectSettings;
