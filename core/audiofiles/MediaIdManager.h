@@ -136,6 +136,25 @@ public:
     // The key of a file name in the records: lower-cased per UTF-16 unit, surrogates kept.
     static CStdStr<wchar_t> FileKey(const CStdStr<wchar_t>& in_name);
 
+    // The ids of every file and user, kept to be put back after an operation that failed part
+    // way (by file key, then user GUID).
+    struct IdsSnapshot
+    {
+        struct File
+        {
+            std::set<std::uint32_t> m_ownedIds;
+            std::map<GUID, MediaIds, GuidLess> m_userIds;
+        };
+        std::map<std::uint32_t, std::map<CStdStr<wchar_t>, File>> m_languages;
+        // Id to the language and file key that the registry gave it to.
+        std::map<std::uint32_t, std::pair<std::uint32_t, CStdStr<wchar_t>>> m_registry;
+    };
+    IdsSnapshot TakeIdsSnapshot() const;
+    // Puts the snapshot's ids back on the files and users that still exist (in place: undo
+    // steps keep their records) and rebuilds the registry; files and users made since keep
+    // theirs. Nothing is marked modified.
+    void RestoreIdsSnapshot(const IdsSnapshot& in_snapshot);
+
     bool OkToSaveMediaIdFile() const { return m_bOkToSaveMediaIdFile; }
     // True unless a work unit that the user settings keep unloaded exists and is not loaded.
     bool UpdateOkToSaveMediaIdFile();

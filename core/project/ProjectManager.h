@@ -351,6 +351,53 @@ public:
     // posts them as "WorkUnitChangeOnDisk" on "WorkUnit"; nothing when none is kept.
     void OnDirectoryChanged(DirectoryWatcher::ChangeSet* in_pChanges);
 
+    // --- Media-id moves and platform operations ---
+    // Moves the media ids into the work units (true) or into the media-ids document (false) and
+    // saves the project. Failed without a project or when the property refuses the value;
+    // MediaIdOperationFailed when a work unit is not loaded, the ids already are there, a file
+    // cannot be written or a save fails. Every failure leaves one "MediaIdMoveError" entry in
+    // the general log; a failure after the property changed puts back the property and the ids,
+    // and leaves the media-ids document on disk.
+    ProjectManagerResult MoveMediaIDs(bool in_bIntoWorkUnits);
+    // Rewrites the media-ids document. Failed without a project; MediaIdOperationFailed when a
+    // work unit is not loaded, the ids live in the work units or the document cannot be written
+    // (each logged once as "MediaIdUpdateError").
+    ProjectManagerResult UpdateMediaIDs();
+    // Marks every work unit dirty; without in_bNotify no "DirtyChanged" is sent. Nothing without
+    // a project.
+    void SetWorkUnitsDirty(bool in_bNotify) const;
+
+    // What the settings copy reports; all three are required when a progress object is given.
+    struct CopySettingsProgress
+    {
+        // Object type number and how many objects of it there are.
+        std::function<void(std::uint32_t in_type, std::size_t in_count)> typeStarted;
+        // Objects done so far in the type, from 1.
+        std::function<void(std::size_t in_done)> objectCopied;
+        std::function<void()> typeFinished;
+    };
+    // A new platform on the base platform (unknown ids give a platform without one), with the
+    // default conversion and bank settings; the null GUID when none was added.
+    GUID AddPlatform(const Platforms::BasePlatformID& in_base, const CStdStr<wchar_t>& in_name);
+    // Renames the platform and replaces its old name where it is a whole component of the
+    // project's platform paths. Nothing for an unknown platform.
+    void RenamePlatform(const GUID& in_platform, const CStdStr<wchar_t>& in_name);
+    // Nothing for an unknown platform.
+    void RemovePlatform(const GUID& in_platform);
+    // Copies every object's values of the source platform to the destination, the platform paths
+    // of the project and user settings taking the destination's name. The names given are not
+    // used: they are taken from the platforms. in_pProgress may be null.
+    void CopySettingsBetweenPlatforms(const GUID& in_source, const CStdStr<wchar_t>& in_sourceName,
+                                      const GUID& in_destination, const CStdStr<wchar_t>& in_destinationName,
+                                      const CopySettingsProgress* in_pProgress);
+    // In each platform path of the object on the platform, the old name where it is a whole path
+    // component (letter case ignored) becomes the new name. Without in_bRename an output path that
+    // kept no such component (or was empty) becomes the platform's default output folder. Nothing
+    // for a null object; an empty old name matches nothing.
+    static void ReplacePlatformNameInPaths(IPropertySet* in_pObject, const GUID& in_platform,
+                                           const CStdStr<wchar_t>& in_oldName, const CStdStr<wchar_t>& in_newName,
+                                           bool in_bRename);
+
     // --- Project loading ---
     // Saves the per-user project settings when they need saving; nothing without them.
     void FinishLoading();
@@ -388,6 +435,20 @@ public:
     // A loaded work unit with a document of its own and unsaved changes; false for null. A work
     // unit the user unloaded holds none of its content, so it is never written over its file.
     static bool IsModifiedWorkUnit(IZObject* in_pObject);
+
+    // --- Project creation ---
+    // CreateProject (above) makes "<location>\<name>\<name>.zproj" with the default content of a
+    // new project and the platforms given (none is allowed), saves it, copies the installation's
+    // content and the factory assets named, closes it and loads it back from disk; the result is
+    // that of the load, else the save's (files that failed in out_failures), else the failure.
+    // Refused before anything changes on disk: a name that could not name an object or a folder
+    // (empty, separators, dots, drive, control characters, device names: Failed; too long:
+    // PathTooLong), a project file that exists already (FolderNameConflict), a project that is
+    // open (Failed). Folders that cannot be made give DirectoryCreationFailed, with no project
+    // open.
+    // Moves the folder to the front of the recent project folders and rewrites their preference
+    // section as keys "1", "2", ...
+    void SetMostRecentProjectRoot(const CStdStr<wchar_t>& in_location);
 
     // --- Fields other components read directly ---
     CSmartPtr<IZObject> m_project;

@@ -31,10 +31,13 @@ std::vector<IZObject*> ObjectsOfTypes(std::initializer_list<ZObjectType> in_type
     return objects;
 }
 
+// MIDI parameters carry the names of their controllers ("CC #7: Volume"), made by the program
+// for every load; renaming them would only rename and log them again at the next load.
 void Repair(const std::vector<ObjectNameChecker::Finding>& in_findings)
 {
     for (const ObjectNameChecker::Finding& finding : in_findings)
-        ObjectName::GiveValidName(finding.first.Get(), false, true);
+        if (finding.first && finding.first->GetType() != ZObjectType_MidiParameter)
+            ObjectName::GiveValidName(finding.first.Get(), false, true);
 }
 } // namespace
 

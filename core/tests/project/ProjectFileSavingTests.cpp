@@ -41,11 +41,16 @@ protected:
     }
     ~ProjectFileSaving() override
     {
-        // The media-ids document's stand-in lived only during its save.
+        // The media-ids document's stand-in lived only during its save: its pointers are dropped
+        // unreleased; the other objects (the project) are released as usual.
         for (wutest::Written& written : m_documents.m_written)
+        {
+            std::size_t index = 0;
             for (ElementGroup& group : written.groups)
                 for (auto& object : group.objects)
-                    object.Detach();
+                    if (index < written.typeNames.size() && written.typeNames[index++] == L"MediaIDs")
+                        object.Detach();
+        }
         m_manager.m_project = nullptr;
         m_env.m_services.Serve(ServiceId::PersistService, nullptr);
         std::filesystem::remove_all(m_root);

@@ -385,6 +385,7 @@ TEST_F(ObjectNames, CheckerFindsWhatTheLoaderRepairs)
     CSmartPtr<IZObject> one = Child(mixer.Get(), ZObjectType_Sound, L"Hit");
     CSmartPtr<IZObject> two = Child(mixer.Get(), ZObjectType_Sound, L"hit");
     CSmartPtr<IZObject> fixMe = Child(mixer.Get(), ZObjectType_Sound, L"Hit|2");
+    CSmartPtr<IZObject> midi = Child(top.Get(), ZObjectType_MidiParameter, L"CC #7: Volume");
     CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"Main");
     CSmartPtr<IZObject> aux = Create(ZObjectType_AuxBus, L"MAIN");
     m_env.m_log.clear();
@@ -392,6 +393,7 @@ TEST_F(ObjectNames, CheckerFindsWhatTheLoaderRepairs)
     EXPECT_EQ(Utf8(one->GetName()), "Hit");
     EXPECT_EQ(Utf8(two->GetName()), "hit_01");
     EXPECT_EQ(Utf8(fixMe->GetName()), "Hit_2");
+    EXPECT_EQ(Utf8(midi->GetName()), "CC #7: Volume");
     EXPECT_TRUE(ValidateObjectName(bus.Get(), bus->GetName()) == Valid &&
                 ValidateObjectName(aux.Get(), aux->GetName()) == Valid);
     EXPECT_TRUE(Utf8(bus->GetName()) == "Main_01" || Utf8(aux->GetName()) == "MAIN_01");
