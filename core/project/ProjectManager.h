@@ -26,6 +26,7 @@
 
 class CNotifyItemBase;
 class IProjectLoadProgress;
+class IPersistFileReader;
 class IProjectLoadUiHandler;
 class IZWorkUnit;
 struct PlatformToCreate;
@@ -303,6 +304,9 @@ public:
     bool CopyFactoryAssetsToProject(const std::vector<CStdStr<wchar_t>>& in_names);
 
     // --- Work-unit loading ---
+    // The reader's last error (message, line, column) into the details, with the document's path.
+    static void FillLoadErrorDetails(IPersistFileReader& in_reader, const CStdStr<wchar_t>& in_path,
+                                     LoadErrorDetails& io_details);
     // Reads the category's folder below the project folder into its top work unit; -12 without
     // a top work unit. m_loadingCategory names the category meanwhile.
     PersistResult LoadCategoryWorkUnits(ZObjectCategories::Category in_category, LoadErrorDetails& io_details,
