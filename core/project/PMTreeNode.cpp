@@ -230,7 +230,7 @@ bool PMTreeNode::CompareNodeNamesForSameType(const PMTreeNode* in_pLeft, const P
 
 std::int32_t PMTreeNode::GetTypeCompWeight(NodeType in_type)
 {
-    return 77 - (IsKind(in_type) ? kObjectTypeOfKind[in_type] : 0);
+    return 77 - ObjectTypeOfKind(in_type);
 }
 
 CStdStr<wchar_t> PMTreeNode::GetNodeTypeName(NodeType in_type)
@@ -244,9 +244,10 @@ CStdStr<wchar_t> PMTreeNode::GetNodeTypeName(NodeType in_type)
     case NodeType_SoundVoice: return StringHelp::Localize(L"Sound Voice");
     default: break;
     }
-    if (!IsKind(in_type) || kObjectTypeOfKind[in_type] == 0)
+    const std::int32_t objectType = ObjectTypeOfKind(in_type);
+    if (objectType == 0)
         return CStdStr<wchar_t>();
-    return ZObjectHelpers::GetObjectTypeName(static_cast<ZObjectType>(kObjectTypeOfKind[in_type]), false);
+    return ZObjectHelpers::GetObjectTypeName(static_cast<ZObjectType>(objectType), false);
 }
 
 bool PMTreeNode::GetNodeTypeFromName(const CStdStr<wchar_t>& in_name, NodeType& out_type)
@@ -285,16 +286,24 @@ bool PMTreeNode::GetNodeTypeFromTypeName(const CStdStr<wchar_t>& in_typeName, No
     const std::int32_t objectType = ZObjectFactory::StringToObjectType(in_typeName);
     if (objectType == 0)
         return false;
+    out_type = KindOfObjectType(objectType);
+    return true;
+}
+
+std::int32_t PMTreeNode::ObjectTypeOfKind(NodeType in_type)
+{
+    return IsKind(in_type) ? kObjectTypeOfKind[in_type] : 0;
+}
+
+PMTreeNode::NodeType PMTreeNode::KindOfObjectType(std::int32_t in_objectType)
+{
     // A work unit is a work-unit node (kind 2 is the physical-folder form of the same type); a
     // type without a kind of its own is "any other object".
-    out_type = NodeType_Other;
-    for (std::int32_t kind = NodeType_WorkUnit; kind < kKindCount; ++kind)
-        if (kObjectTypeOfKind[kind] == objectType)
-        {
-            out_type = static_cast<NodeType>(kind);
-            break;
-        }
-    return true;
+    if (in_objectType != 0)
+        for (std::int32_t kind = NodeType_WorkUnit; kind < kKindCount; ++kind)
+            if (kObjectTypeOfKind[kind] == in_objectType)
+                return static_cast<NodeType>(kind);
+    return NodeType_Other;
 }
 
 void PMTreeNode::GetTypeNameFromWObject(CStdStr<wchar_t>& out_name, const IZObject* in_pObject)

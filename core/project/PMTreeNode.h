@@ -176,6 +176,13 @@ public:
     static void GetTypeNameFromWObject(CStdStr<wchar_t>& out_name, const IZObject* in_pObject);
 
 protected:
+    // The two directions of the table of kinds and object types. A kind outside the enumeration,
+    // and kinds 0 and 1, give object type 0; an object type without a kind of its own gives kind
+    // 1, and the object types that two kinds share give the first of them (work unit,
+    // random container, sound effect).
+    static std::int32_t ObjectTypeOfKind(NodeType in_type);
+    static NodeType KindOfObjectType(std::int32_t in_objectType);
+
     void NodeGUID(const GUID& in_guid) { m_guid = in_guid; }
     void SetName(const CStdStr<wchar_t>& in_name) { m_name = in_name; }
     void SetType(NodeType in_type) { m_type = in_type; }

@@ -9,6 +9,7 @@
 #include "core/objectmodel/IZCurve.h"
 #include "core/objectmodel/IZVirtualFolder.h"
 #include "core/objectmodel/IZWorkUnit.h"
+#include "core/objectmodel/ZObjectFactory.h"
 #include "core/objects/busses/BusHelpers.h"
 #include "core/objects/plugins/IPlugin.h"
 #include "core/objects/project/IZSoundBank.h"

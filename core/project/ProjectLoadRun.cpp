@@ -108,12 +108,7 @@ PersistResult ProjectLoadSteps::ReadDocumentSections(const CStdStr<wchar_t>& in_
         status = pReader->Read(out_groups, true);
     if (IsPersistFailure(status))
     {
-        LoadError error;
-        pReader->GetLoadError(error);
-        io_details.filePath = in_path;
-        io_details.errorMessage = error.message;
-        io_details.line = error.line;
-        io_details.column = error.column;
+        ProjectManager::FillLoadErrorDetails(*pReader, in_path, io_details);
     }
     pReader->Close();
     pReader->Release();

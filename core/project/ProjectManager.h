@@ -26,6 +26,7 @@
 
 class CNotifyItemBase;
 class IProjectLoadProgress;
+class IPersistFileReader;
 class IProjectLoadUiHandler;
 class IZWorkUnit;
 struct PlatformToCreate;
@@ -303,6 +304,9 @@ public:
     bool CopyFactoryAssetsToProject(const std::vector<CStdStr<wchar_t>>& in_names);
 
     // --- Work-unit loading ---
+    // The reader's last error (message, line, column) into the details, with the document's path.
+    static void FillLoadErrorDetails(IPersistFileReader& in_reader, const CStdStr<wchar_t>& in_path,
+                                     LoadErrorDetails& io_details);
     // Reads the category's folder below the project folder into its top work unit; -12 without
     // a top work unit. m_loadingCategory names the category meanwhile.
     PersistResult LoadCategoryWorkUnits(ZObjectCategories::Category in_category, LoadErrorDetails& io_details,
@@ -435,6 +439,20 @@ public:
     // A loaded work unit with a document of its own and unsaved changes; false for null. A work
     // unit the user unloaded holds none of its content, so it is never written over its file.
     static bool IsModifiedWorkUnit(IZObject* in_pObject);
+
+    // --- Project creation ---
+    // CreateProject (above) makes "<location>\<name>\<name>.zproj" with the default content of a
+    // new project and the platforms given (none is allowed), saves it, copies the installation's
+    // content and the factory assets named, closes it and loads it back from disk; the result is
+    // that of the load, else the save's (files that failed in out_failures), else the failure.
+    // Refused before anything changes on disk: a name that could not name an object or a folder
+    // (empty, separators, dots, drive, control characters, device names: Failed; too long:
+    // PathTooLong), a project file that exists already (FolderNameConflict), a project that is
+    // open (Failed). Folders that cannot be made give DirectoryCreationFailed, with no project
+    // open.
+    // Moves the folder to the front of the recent project folders and rewrites their preference
+    // section as keys "1", "2", ...
+    void SetMostRecentProjectRoot(const CStdStr<wchar_t>& in_location);
 
     // --- Fields other components read directly ---
     CSmartPtr<IZObject> m_project;

@@ -45,6 +45,21 @@ void ReadRecentSection(const wchar_t* in_pszSection, bool in_bFiles, std::vector
     }
 }
 
+// Replaces the section's keys by the list as "1", "2", ...
+void WriteRecentSection(const wchar_t* in_pszSection, const std::vector<CStdStr<wchar_t>>& in_list)
+{
+    IUserPreferences* pPreferences = IUserPreferences::Get();
+    if (!pPreferences)
+        return;
+    pPreferences->RemoveKeysWithPrefix(in_pszSection, L"");
+    for (std::size_t i = 0; i < in_list.size(); ++i)
+    {
+        CStdStr<wchar_t> key;
+        key.Format(L"%u", static_cast<unsigned>(i + 1));
+        pPreferences->SetString(in_pszSection, key, in_list[i]);
+    }
+}
+
 // Hides entries that no longer exist or changed kind; the stored keys stay as they are.
 void PruneRecentList(bool in_bFiles, std::vector<CStdStr<wchar_t>>& io_list)
 {
@@ -92,16 +107,13 @@ void ProjectManager::SetMostRecentRoot(IZProject::RootType in_type, const CStdSt
         return;
     std::vector<CStdStr<wchar_t>>& list = m_recentRoots[in_type];
     MoveToFrontOfRecentList(in_path, list);
-    IUserPreferences* pPreferences = IUserPreferences::Get();
-    if (!pPreferences)
-        return;
-    pPreferences->RemoveKeysWithPrefix(kRecentRootSections[in_type], L"");
-    for (std::size_t i = 0; i < list.size(); ++i)
-    {
-        CStdStr<wchar_t> key;
-        key.Format(L"%u", static_cast<unsigned>(i + 1));
-        pPreferences->SetString(kRecentRootSections[in_type], key, list[i]);
-    }
+    WriteRecentSection(kRecentRootSections[in_type], list);
+}
+
+void ProjectManager::SetMostRecentProjectRoot(const CStdStr<wchar_t>& in_location)
+{
+    MoveToFrontOfRecentList(in_location, m_recentProjectRoots);
+    WriteRecentSection(ProjectPrefKeys::k_szRecentProjectRoots, m_recentProjectRoots);
 }
 
 void ProjectManager::MoveToFrontOfRecentList(const CStdStr<wchar_t>& in_path, std::vector<CStdStr<wchar_t>>& io_list)

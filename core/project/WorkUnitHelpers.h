@@ -71,6 +71,17 @@ IZObject* GetNonVirtualContainerParent(const IZObject* in_pObject);
 // units, folders, actor-mixers and busses.
 void GetWorkUnitsUnder(IZObject* in_pObject, std::vector<IZObject*>& io_workUnits);
 
+// Before a new work unit's document is written or a physical folder's directory made: whether
+// PostCreateWorkUnitInWorkgroup must run once that succeeded. True at once when the user adds new
+// files automatically or in_bAddWithoutAsking is set; else the source-control plug-in's check
+// decides (false when it throws). When the plug-in stays busy (2 s) the user is told and the
+// creation goes on without it (true).
+bool PreCreateWorkUnitInWorkgroup(IZObject* in_pWorkUnit, bool in_bAddWithoutAsking);
+// After it was written: the plug-in adds the file when the user adds new files automatically or
+// in_bAddWithoutAsking is set, else it hears of the creation. Nothing without a plug-in or when
+// it stays busy (2 s); what the plug-in throws is dropped.
+void PostCreateWorkUnitInWorkgroup(IZObject* in_pWorkUnit, bool in_bAddWithoutAsking);
+
 // The GUID of the top work unit whose name is the path's first component (ASCII case ignored);
 // null GUID when none matches or the category has no top work unit.
 GUID GetTopWorkUnitFromPath(const za::InternalPath& in_path);

@@ -255,12 +255,7 @@ PersistResult ProjectManager::LoadWorkUnitFile(IZObject* in_pParent, const CStdS
     }
     if (IsPersistFailure(status))
     {
-        LoadError error;
-        pReader->GetLoadError(error);
-        io_details.filePath = in_path;
-        io_details.errorMessage = error.message;
-        io_details.line = error.line;
-        io_details.column = error.column;
+        ProjectManager::FillLoadErrorDetails(*pReader, in_path, io_details);
     }
     pReader->Close();
     pReader->Release();
@@ -496,6 +491,17 @@ void ProjectManager::ResolveNestedWorkUnits()
                             {LoadLogEntries::Item<ProjectLoadLogSubItems::ZObjectLogSubItem>(workUnit.Get(), true)});
         workUnit->MarkModified();
     }
+}
+
+void ProjectManager::FillLoadErrorDetails(IPersistFileReader& in_reader, const CStdStr<wchar_t>& in_path,
+                                          LoadErrorDetails& io_details)
+{
+    LoadError error;
+    in_reader.GetLoadError(error);
+    io_details.filePath = in_path;
+    io_details.errorMessage = error.message;
+    io_details.line = error.line;
+    io_details.column = error.column;
 }
 
 void ProjectManager::ValidateObjectNames()
