@@ -81,6 +81,7 @@ public:
     void SetValidated(const za::Path&) override {}
     void Load(const za::Path& in_cacheFile) override { m_loaded.push_back(in_cacheFile.GetFullPath().c_str()); }
     void Save() override { ++m_saves; }
+    za::Path GetCacheFile() const override { return m_loaded.empty() ? za::Path() : za::Path(m_loaded.back()); }
     std::vector<std::wstring> m_loaded;
     int m_saves = 0;
 };
