@@ -73,6 +73,10 @@ public:
     ScopedUndoGroup(const ScopedUndoGroup&) = delete;
     ScopedUndoGroup& operator=(const ScopedUndoGroup&) = delete;
 
+    // Whether a group was opened, so a name worth making is only made for it.
+    bool IsOpen() const { return m_bOpen; }
+    void SetName(CStdStr<wchar_t> in_name) { m_name = std::move(in_name); }
+
 private:
     CStdStr<wchar_t> m_name;
     bool m_bOpen = false;
@@ -758,9 +762,14 @@ bool ZObjectCore::SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hook
     }
     // Hooks, sinks and handlers may release the object's last other reference.
     const CSmartPtr<IZObject> hold(&io_self);
-    CStdStr<wchar_t> groupName;
-    groupName.Format(L"Set %s", io_self.GetDisplayName(key.name).c_str());
-    ScopedUndoGroup group(true, groupName);
+    // No group opens while recording is off (a load): the name is only made for an open one.
+    ScopedUndoGroup group(true, CStdStr<wchar_t>());
+    if (group.IsOpen())
+    {
+        CStdStr<wchar_t> groupName;
+        groupName.Format(L"Set %s", io_self.GetDisplayName(key.name).c_str());
+        group.SetName(std::move(groupName));
+    }
     io_hooks.OnReferenceChanging(key, oldData, in_new.target);
 
     CSmartPtr<IZObject> toDelete;

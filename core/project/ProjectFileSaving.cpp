@@ -13,6 +13,7 @@
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
 #include "persist/document/IPersistFileWriter.h"
+#include "persist/service/IValidationCache.h"
 
 namespace
 {
@@ -88,6 +89,13 @@ ProjectManager::ProjectManagerResult ProjectManager::SaveProjectFiles(
 {
     out_failures.clear();
     ProjectManagerResult result = Success;
+    // The documents written below are recorded as validated; the cache must be this project's,
+    // also when the project was made in this session rather than loaded.
+    auto* pValidation = za::FindService<IValidationCache>(ServiceId::ValidationCache);
+    const CStdStr<wchar_t> validationCachePath = GetValidationCachePath();
+    if (pValidation && !validationCachePath.empty() &&
+        !(pValidation->GetCacheFile() == za::Path(validationCachePath)))
+        pValidation->Load(za::Path(validationCachePath));
     IZProject* pProject = GetProject();
     if (pProject && pProject->IsDirty())
     {
@@ -140,5 +148,8 @@ ProjectManager::ProjectManagerResult ProjectManager::SaveProjectFiles(
     SaveUserProjectSettings();
     if (IUserPreferences* pPreferences = IUserPreferences::Get())
         pPreferences->Save();
+    // So that the next load does not validate what was just written.
+    if (pValidation && !validationCachePath.empty())
+        pValidation->Save();
     return result;
 }

@@ -439,6 +439,12 @@ public:
     // A loaded work unit with a document of its own and unsaved changes; false for null. A work
     // unit the user unloaded holds none of its content, so it is never written over its file.
     static bool IsModifiedWorkUnit(IZObject* in_pObject);
+    // The work units (no physical folder) written inside their owner's document, and those that
+    // stand for such a work unit in their parent's place; false for null.
+    static bool IsNestedWorkUnit(IZObject* in_pObject);
+    static bool IsWorkUnitReference(IZObject* in_pObject);
+    // The work units the filter (null: every work unit) selects, without extra references.
+    void GetWorkUnitList(std::vector<IZObject*>& out_workUnits, const std::function<bool(IZObject*)>& in_filter) const;
 
     // --- Project creation ---
     // CreateProject (above) makes "<location>\<name>\<name>.zproj" with the default content of a

@@ -73,6 +73,35 @@ bool ProjectManager::IsModifiedWorkUnit(IZObject* in_pObject)
     return pWorkUnit && !pWorkUnit->IsPhysicalFolder() && pWorkUnit->IsLoaded() && pWorkUnit->IsDirty();
 }
 
+namespace
+{
+bool HasPersistMode(IZObject* in_pObject, std::uint32_t in_mode)
+{
+    const auto* pWorkUnit = dynamic_cast<const IZWorkUnit*>(in_pObject);
+    return pWorkUnit && !pWorkUnit->IsPhysicalFolder() && pWorkUnit->GetPersistMode() == in_mode;
+}
+} // namespace
+
+bool ProjectManager::IsNestedWorkUnit(IZObject* in_pObject)
+{
+    return HasPersistMode(in_pObject, IZWorkUnit::PersistMode_Nested);
+}
+
+bool ProjectManager::IsWorkUnitReference(IZObject* in_pObject)
+{
+    return HasPersistMode(in_pObject, IZWorkUnit::PersistMode_Reference);
+}
+
+void ProjectManager::GetWorkUnitList(std::vector<IZObject*>& out_workUnits,
+                                     const std::function<bool(IZObject*)>& in_filter) const
+{
+    if (IDataManager* pData = IDataManager::Get())
+        pData->ForEachObjectOfType(ZObjectType_WorkUnit, [&out_workUnits, &in_filter](IZObject* in_pObject) {
+            if (!in_filter || in_filter(in_pObject))
+                out_workUnits.push_back(in_pObject);
+        });
+}
+
 void ProjectManager::GetWorkUnitFileList(std::vector<CStdStr<wchar_t>>& out_files,
                                          const std::function<bool(IZObject*)>& in_filter) const
 {

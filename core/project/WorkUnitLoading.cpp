@@ -429,12 +429,9 @@ void ProjectManager::ResolveNestedWorkUnits()
     std::vector<CSmartPtr<IZObject>> nested;
     std::vector<CSmartPtr<IZObject>> references;
     pData->ForEachObjectOfType(ZObjectType_WorkUnit, [&](IZObject* in_pObject) {
-        const auto* pWorkUnit = dynamic_cast<const IZWorkUnit*>(in_pObject);
-        if (!pWorkUnit || pWorkUnit->IsPhysicalFolder())
-            return;
-        if (pWorkUnit->GetPersistMode() == IZWorkUnit::PersistMode_Nested)
+        if (IsNestedWorkUnit(in_pObject))
             nested.emplace_back(in_pObject);
-        else if (pWorkUnit->GetPersistMode() == IZWorkUnit::PersistMode_Reference)
+        else if (IsWorkUnitReference(in_pObject))
             references.emplace_back(in_pObject);
     });
 

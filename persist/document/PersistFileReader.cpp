@@ -88,6 +88,8 @@ PersistResult PersistFileReader::Open()
         return PersistResult::UnknownDocumentType;
     }
     m_info = info;
+    // Kept for the schema check, which would otherwise open the file again to read it.
+    m_schemaVersion = AttributeText(*m_pReader, "SchemaVersion");
     return PersistResult::Ok;
 }
 
@@ -118,17 +120,9 @@ PersistResult PersistFileReader::CheckSchema(bool in_bCheckSchemaVersion)
     if (pCache && pCache->IsValidated(m_path))
         return PersistResult::Ok;
 
-    std::string version;
-    {
-        za::XmlReader versionReader(m_path);
-        versionReader.MoveToContent();
-        if (!IsElementNamed(versionReader, kRootName))
-            return PersistResult::NotADocument;
-        version = AttributeText(versionReader, "SchemaVersion");
-    }
-    if (version.empty())
+    if (m_schemaVersion.empty())
         return PersistResult::NoSchemaVersion;
-    if (in_bCheckSchemaVersion && CStdStr<wchar_t>(version) != kSchemaVersion)
+    if (in_bCheckSchemaVersion && CStdStr<wchar_t>(m_schemaVersion) != kSchemaVersion)
         return PersistResult::SchemaVersionMismatch;
 
     za::XmlValidationErrorInfo info;

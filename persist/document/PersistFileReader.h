@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "base/data/XmlReader.h"
 #include "base/fs/Path.h"
@@ -37,5 +38,7 @@ private:
     za::Path m_path;
     std::unique_ptr<za::XmlReader> m_pReader;
     DocumentInfo m_info;
+    // The root's "SchemaVersion" read by the last successful Open; empty without one.
+    std::string m_schemaVersion;
     LoadError m_error;
 };

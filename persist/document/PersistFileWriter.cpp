@@ -5,9 +5,12 @@
 #include "base/fs/Path.h"
 #include "base/fs/RecursiveFileOps.h"
 #include "base/strings/GuidText.h"
+#include "core/services/IServiceProvider.h"
+#include "core/services/ServiceIds.h"
 #include "core/objectmodel/IPropertySet.h"
 #include "persist/service/IPersistHandler.h"
 #include "persist/service/IPersistHandlerRegistry.h"
+#include "persist/service/IValidationCache.h"
 #include "persist/service/PersistRegistries.h"
 
 #ifndef ZORRIN_VERSION_MAJOR
@@ -87,6 +90,7 @@ PersistResult PersistFileWriter::Open(const DocumentInfo& in_info, bool in_bLega
         pWriter->WriteAttributeString("RootDocumentID", StringHelp::ConvertDvGuidToString(in_info.RootDocumentID));
     m_pWriter = std::move(pWriter);
     m_bWritten = false;
+    m_bLegacySchema = in_bLegacySchema;
     return PersistResult::Ok;
 }
 
@@ -146,6 +150,11 @@ int PersistFileWriter::Close()
             m_pWriter->WriteEndDocument();
             if (!m_pWriter->Commit())
                 result = -1;
+            // What this writer produces passes the current schema, so the next load need not
+            // validate it again; a document of the old schema is migrated first anyway.
+            else if (!m_bLegacySchema)
+                if (IValidationCache* pCache = za::FindService<IValidationCache>(ServiceId::ValidationCache))
+                    pCache->SetValidated(za::Path(m_path));
         }
         else
             m_pWriter->Discard();

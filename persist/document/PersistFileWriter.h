@@ -29,4 +29,5 @@ private:
     // Writes a unique temporary file beside the target, which replaces the target on commit.
     std::unique_ptr<XmlTextWriterLite> m_pWriter;
     bool m_bWritten = false;
+    bool m_bLegacySchema = false;
 };

@@ -16,6 +16,7 @@ public:
     void SetValidated(const za::Path& in_document) override;
     void Load(const za::Path& in_cacheFile) override;
     void Save() override;
+    za::Path GetCacheFile() const override { return m_cacheFile; }
 
     // Paths compare by UTF-16 code unit with only A-Z folded to a-z; the largest comes first.
     struct PathOrder

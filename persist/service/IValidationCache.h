@@ -16,6 +16,8 @@ public:
     virtual void Load(const za::Path& in_cacheFile) = 0;
     // Writes the entries to the remembered cache file; nothing before the first Load.
     virtual void Save() = 0;
+    // The cache file remembered by the last Load; empty before the first.
+    virtual za::Path GetCacheFile() const = 0;
 
 protected:
     virtual ~IValidationCache() = default;

@@ -8,7 +8,9 @@
 #include "common/WorkUnitDocumentDoubles.h"
 #include "core/audiofiles/MediaIdManager.h"
 #include "core/project/IZProject.h"
+#include "core/project/PerUserFiles.h"
 #include "core/project/ProjectManager.h"
+#include "persist/service/IValidationCache.h"
 
 namespace
 {
@@ -20,6 +22,26 @@ public:
     SavingTestMediaIds() { Publish(); }
     bool AdjustConversionHash(IZObject*, const GUID&, std::uint32_t&) override { return false; }
     void Touch() { MarkDirty(); }
+};
+
+// Records which cache file is in use and when it is written.
+class SavingValidationCache final : public IValidationCache
+{
+public:
+    bool Init() override { return true; }
+    bool Term() override { return true; }
+    void Destroy() override {}
+    bool IsValidated(const za::Path&) override { return false; }
+    void SetValidated(const za::Path&) override {}
+    void Load(const za::Path& in_cacheFile) override
+    {
+        m_file = in_cacheFile;
+        m_calls.push_back(L"Load " + std::wstring(in_cacheFile.GetFullPath().c_str()));
+    }
+    void Save() override { m_calls.push_back(L"Save"); }
+    za::Path GetCacheFile() const override { return m_file; }
+    za::Path m_file;
+    std::vector<std::wstring> m_calls;
 };
 
 class ProjectFileSaving : public ProjectFixture
@@ -160,4 +182,30 @@ TEST_F(ProjectFileSaving, ADirtyProjectIsWrittenAndItsFailureComesFirst)
     EXPECT_TRUE(failures.contains(m_manager.m_projectPath));
     EXPECT_TRUE(m_project->IsDirty());
     EXPECT_TRUE(m_ids.IsDirty());
+}
+
+TEST_F(ProjectFileSaving, TheProjectsValidationCacheIsWrittenAfterTheDocuments)
+{
+    SavingValidationCache cache;
+    m_env.m_services.Serve(ServiceId::ValidationCache, &cache);
+    const std::wstring cacheFile = za::Path(CStdStr<wchar_t>(m_folder + L"\\Game." +
+                                                             PerUserFiles::GetUserNameForFiles().c_str() +
+                                                             L".validationcache"))
+                                       .GetFullPath()
+                                       .c_str();
+    m_project->MarkModified();
+    std::map<CStdStr<wchar_t>, ProjectManager::ProjectManagerResult> failures;
+
+    // A cache of no project, or of another one, is replaced by this project's before writing.
+    cache.m_file = za::Path(CStdStr<wchar_t>(m_folder + L"\\Other.someone.validationcache"));
+    EXPECT_EQ(m_manager.SaveProjectFiles(m_manager.m_projectPath, failures), ProjectManager::Success);
+    EXPECT_EQ(m_documents.m_written.size(), 1u);
+    EXPECT_EQ(cache.m_calls, (std::vector<std::wstring>{L"Load " + cacheFile, L"Save"}));
+
+    // Already this project's: kept as it is, with what this session recorded.
+    cache.m_calls.clear();
+    m_project->MarkModified();
+    EXPECT_EQ(m_manager.SaveProjectFiles(m_manager.m_projectPath, failures), ProjectManager::Success);
+    EXPECT_EQ(cache.m_calls, std::vector<std::wstring>{L"Save"});
+    m_env.m_services.Serve(ServiceId::ValidationCache, nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include "base/fs/NativePath.h"
 #include "common/ProjectTestDoubles.h"
+#include "common/ScopedRuntimeDir.h"
 #include "common/WorkUnitDocumentDoubles.h"
 #include "core/objectmodel/IZWorkUnit.h"
 #include "core/project/IProjectLoadProgress.h"
@@ -80,6 +81,7 @@ public:
     void SetValidated(const za::Path&) override {}
     void Load(const za::Path& in_cacheFile) override { m_loaded.push_back(in_cacheFile.GetFullPath().c_str()); }
     void Save() override { ++m_saves; }
+    za::Path GetCacheFile() const override { return m_loaded.empty() ? za::Path() : za::Path(m_loaded.back()); }
     std::vector<std::wstring> m_loaded;
     int m_saves = 0;
 };
@@ -111,12 +113,6 @@ protected:
     ProjectLoading()
     {
         m_classes.Declare(kProjectClass, R"(<Property Name="MediaIDsInSingleFile" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
-        m_root = LoadingTempFolder("project-loading-");
-        std::filesystem::create_directories(m_root + "/run");
-        std::filesystem::permissions(m_root + "/run", std::filesystem::perms::owner_all);
-        if (const char* pszRuntime = std::getenv("XDG_RUNTIME_DIR"))
-            m_previousRuntime = pszRuntime;
-        setenv("XDG_RUNTIME_DIR", (m_root + "/run").c_str(), 1);
         m_folder = za::NativePath::FromNative(m_root).c_str();
         m_projectPath = m_folder + L"\\Game.zproj";
         std::ofstream(m_root + "/Game.zproj", std::ios::binary) << "project";
@@ -143,10 +139,6 @@ protected:
         for (unsigned id : {ServiceId::PersistService, ServiceId::ValidationCache, ServiceId::LumbraLock,
                             ServiceId::UiHost})
             m_env.m_services.Serve(id, nullptr);
-        if (m_previousRuntime.empty())
-            unsetenv("XDG_RUNTIME_DIR");
-        else
-            setenv("XDG_RUNTIME_DIR", m_previousRuntime.c_str(), 1);
         std::filesystem::remove_all(m_root);
     }
 
@@ -199,8 +191,9 @@ protected:
         return count;
     }
 
-    std::string m_root;
-    std::string m_previousRuntime;
+    std::string m_root = LoadingTempFolder("project-loading-");
+    // The instance lock of an open project lives in the runtime folder.
+    ktest::ScopedRuntimeDir m_runtime{m_root + "/run"};
     std::wstring m_folder;
     std::wstring m_projectPath;
     LoadingDocuments m_documents;

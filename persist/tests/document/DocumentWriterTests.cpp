@@ -7,6 +7,7 @@
 #include "common/PersistTestDoubles.h"
 #include "persist/document/PersistFileReader.h"
 #include "persist/document/PersistFileWriter.h"
+#include "persist/document/ValidationCache.h"
 
 using namespace ptest;
 
@@ -262,4 +263,30 @@ TEST_F(DocumentWriterTest, DocumentsOfOneStemNeverShareATemporaryFile)
     EXPECT_NE(ReadFile(m_dir.Sub("Game.mediaid")).find("Name=\"media\""), std::string::npos);
     EXPECT_EQ(ReadFile(user), "the user's own file");
     EXPECT_EQ(FolderEntries(m_dir.Native()), (std::vector<std::string>{"Game.mediaid", "Game.tmp", "Game.zproj"}));
+}
+
+TEST_F(DocumentWriterTest, OnlyCommittedDocumentsOfTheCurrentSchemaCountAsValidated)
+{
+    ValidationCache cache;
+    SingleServiceProvider services(ServiceId::ValidationCache, &cache);
+    ElementGroups groups;
+    groups.push_back(Group("Things", {MakeObject(L"Thing", L"a")}));
+
+    const std::string current = m_dir.Sub("Current.zwu");
+    EXPECT_EQ(Save(current, groups), std::make_tuple(PersistResult::Ok, PersistResult::Ok, 1));
+    EXPECT_TRUE(cache.IsValidated(WinPath(current)));
+
+    const std::string legacy = m_dir.Sub("Legacy.zwu");
+    CSmartPtr<IPersistFileWriter> writer = Writer(legacy);
+    ASSERT_EQ(writer->Open(Info(Persist::DocumentType_WorkUnit), true), PersistResult::Ok);
+    ASSERT_EQ(writer->Write(groups), PersistResult::Ok);
+    ASSERT_EQ(writer->Close(), 1);
+    EXPECT_FALSE(cache.IsValidated(WinPath(legacy)));
+
+    // A failed write keeps the old file, which was never validated.
+    const std::string failed = m_dir.Sub("Failed.zwu");
+    WriteFile(failed, std::string(kWriterHeader) + "<ZorrinDocument Type=\"WorkUnit\" SchemaVersion=\"96\"/>\n");
+    m_thing->m_saveResult = PersistResult::InvalidObject;
+    EXPECT_EQ(Save(failed, groups), std::make_tuple(PersistResult::Ok, PersistResult::InvalidObject, 1));
+    EXPECT_FALSE(cache.IsValidated(WinPath(failed)));
 }

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "common/PersistTestDoubles.h"
+#include "common/RealPersistService.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/repository/DataManager.h"
 #include "core/services/IPersistService.h"
@@ -17,13 +18,6 @@ using namespace ptest;
 namespace
 {
 // The service as the service registry makes it: through the library's export.
-IPersistService* CreateThroughTheLibrary()
-{
-    static LibraryFunctionLoaderT<CreateServiceFunction> s_loader(ServiceLibraries::Persist(), "CreatePersistService");
-    return dynamic_cast<IPersistService*>(
-        ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreatePersistService"));
-}
-
 struct ServiceDeleter
 {
     void operator()(IPersistService* in_pService) const { in_pService->Destroy(); }
@@ -39,7 +33,7 @@ public:
 
 TEST(PersistService, InitPublishesTheRegistriesAndTermClearsThem)
 {
-    ServicePtr service(CreateThroughTheLibrary());
+    ServicePtr service(pstest::CreateRealPersistService());
     ASSERT_TRUE(service);
     EXPECT_EQ(PersistRegistries::GetHandlerRegistry(), nullptr);
     EXPECT_EQ(PersistRegistries::GetFactoryRegistry(), nullptr);
@@ -75,7 +69,7 @@ TEST(PersistService, InitPublishesTheRegistriesAndTermClearsThem)
 
 TEST(PersistService, TheRepositoryRegistersItsFactoryWhileTheServiceRuns)
 {
-    ServicePtr service(CreateThroughTheLibrary());
+    ServicePtr service(pstest::CreateRealPersistService());
     ASSERT_TRUE(service);
     SingleServiceProvider services(ServiceId::PersistService, service.get());
     service->Init();
@@ -121,7 +115,7 @@ TEST(PersistService, TheRepositoryRegistersItsFactoryWhileTheServiceRuns)
 TEST(PersistService, HandsOutReadersAndWritersWithOneReference)
 {
     zatest::TempDir dir;
-    ServicePtr service(CreateThroughTheLibrary());
+    ServicePtr service(pstest::CreateRealPersistService());
     ASSERT_TRUE(service);
     service->Init();
     IPersistFileWriter* pWriter = service->CreateWriter(WinText(dir.Sub("Game.zwu")));
@@ -142,7 +136,7 @@ TEST(PersistService, HandsOutReadersAndWritersWithOneReference)
 
 TEST(PersistService, CurvesAndPathsHaveTwoInstancesOfOneHandlerClass)
 {
-    ServicePtr service(CreateThroughTheLibrary());
+    ServicePtr service(pstest::CreateRealPersistService());
     ASSERT_TRUE(service && service->Init());
     IPersistHandler* pCurve = service->GetPersistHandlerRegistry()->FindHandler(ROString("Curve"));
     IPersistHandler* pPath = service->GetPersistHandlerRegistry()->FindHandler(ROString("Path2D"));
@@ -160,7 +154,7 @@ TEST(PersistService, InitServesEveryStoredElementName)
 {
     static const char* const kNames[] = {"AcousticTexture", "Action", "ActorMixer", "Argument", "ArgumentValue", "Attenuation", "AudioDevice", "AudioFileSource", "AuxBus", "BlendContainer", "BlendTrack", "Bus", "ChildrenList", "ControlSurfaceBinding", "ControlSurfaceBindingGroup", "ControlSurfaceSession", "Conversion", "ConversionPlugin", "Curve", "CustomState", "DialogueEvent", "Effect", "Event", "EventActionException", "ExternalSource", "Folder", "GameParameter", "Language", "MediaIDs", "MidiFileSource", "MixingSession", "Modifier", "ModulatorEnvelope", "ModulatorLfo", "ModulatorTime", "MusicClip", "MusicClipMidi", "MusicCue", "MusicEventCue", "MusicFade", "MusicPlaylistContainer", "MusicPlaylistItem", "MusicSegment", "MusicStinger", "MusicSwitchContainer", "MusicTrack", "MusicTrackSequence", "MusicTransition", "Panner", "Path2D", "PlaybenchSession", "PluginInnerObject", "PluginMediaSource", "Position", "PositioningInfo", "Project", "PropertyCurveList", "PropertyList", "Query", "RandomSequenceContainer", "ReferenceList", "RTPC", "SearchCriteria", "Sound", "SoundBank", "SourcePlugin", "State", "StateGroup", "StateInfo", "StingerList", "Switch", "SwitchContainer", "SwitchGroup", "TransitionList", "Trigger", "UserPreferences", "UserProjectSettings", "WorkUnit"};
     ASSERT_EQ(std::size(kNames), 78u);
-    ServicePtr service(CreateThroughTheLibrary());
+    ServicePtr service(pstest::CreateRealPersistService());
     ASSERT_TRUE(service && service->Init());
     std::set<IPersistHandler*> handlers;
     for (const char* pszName : kNames)

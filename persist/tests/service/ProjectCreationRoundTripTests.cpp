@@ -11,6 +11,7 @@
 #include "base/strings/Utf8.h"
 #include "base/tests/common/TempDir.h"
 #include "common/DocumentFileHelpers.h"
+#include "common/RealPersistService.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/project/CCommandLine.h"
 #include "core/project/CommandLineParametersLegacy.h"
@@ -24,9 +25,11 @@
 #include "core/services/ServiceIds.h"
 #include "core/services/ServiceLibraries.h"
 #include "core/services/constants/PropNames.h"
-#include "core/services/plugins/PluginMgr.h"
 #include "core/services/globals/TopWorkUnits.h"
 #include "core/services/notifications/NotifyChannels.h"
+#include "core/services/plugins/PluginMgr.h"
+#include "core/tests/common/KernelTestDoubles.h"
+#include "core/tests/common/ScopedRuntimeDir.h"
 
 namespace
 {
@@ -35,24 +38,6 @@ std::string CreationUtf8(const CStdStr<wchar_t>& in_text)
     return za::WideToUtf8(in_text.c_str(), in_text.size());
 }
 
-// The registry of the services the test serves, installed for its lifetime.
-class CreationServices : public za::IServiceProvider
-{
-public:
-    CreationServices() : m_pPrevious(za::g_serviceProviderInstance) { za::g_serviceProviderInstance = this; }
-    ~CreationServices() override { za::g_serviceProviderInstance = m_pPrevious; }
-    IServiceBase* GetService(unsigned in_uId) const override
-    {
-        const auto it = m_services.find(in_uId);
-        return it == m_services.end() ? nullptr : it->second;
-    }
-    bool ProvidesService(unsigned in_uId) const override { return GetService(in_uId) != nullptr; }
-    std::map<unsigned, IServiceBase*> m_services;
-
-private:
-    za::IServiceProvider* m_pPrevious;
-};
-
 // The real persistence library, a repository of the real object types and a project manager,
 // over a scratch folder that is the location of the new projects.
 class ProjectCreationRoundTrip : public ::testing::Test
@@ -60,22 +45,13 @@ class ProjectCreationRoundTrip : public ::testing::Test
 protected:
     ProjectCreationRoundTrip()
     {
-        // The instance lock of an open project lives in the runtime folder.
-        std::filesystem::create_directories(m_dir.Sub("run"));
-        std::filesystem::permissions(m_dir.Sub("run"), std::filesystem::perms::owner_all);
-        const char* pszRuntime = std::getenv("XDG_RUNTIME_DIR");
-        m_previousRuntime = pszRuntime ? pszRuntime : "";
-        setenv("XDG_RUNTIME_DIR", m_dir.Sub("run").c_str(), 1);
         std::filesystem::create_directories(m_dir.Sub("projects"));
         m_location = ptest::WinText(m_dir.Sub("projects"));
 
-        static LibraryFunctionLoaderT<CreateServiceFunction> s_loader(ServiceLibraries::Persist(),
-                                                                      "CreatePersistService");
-        m_pPersist = dynamic_cast<IPersistService*>(
-            ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreatePersistService"));
+        m_pPersist = pstest::CreateRealPersistService();
         if (m_pPersist)
         {
-            m_services.m_services[ServiceId::PersistService] = m_pPersist;
+            m_services.Serve(ServiceId::PersistService, m_pPersist);
             m_pPersist->Init();
         }
         m_pNotify = CNotifyMgr::Create();
@@ -115,10 +91,6 @@ protected:
             m_pPersist->Term();
             m_pPersist->Destroy();
         }
-        if (m_previousRuntime.empty())
-            unsetenv("XDG_RUNTIME_DIR");
-        else
-            setenv("XDG_RUNTIME_DIR", m_previousRuntime.c_str(), 1);
     }
 
     // Keeps the project built in memory alive, so that it can be told from the one read back.
@@ -139,9 +111,10 @@ protected:
     }
 
     zatest::TempDir m_dir;
-    std::string m_previousRuntime;
+    // The instance lock of an open project lives in the runtime folder.
+    ktest::ScopedRuntimeDir m_runtime{m_dir.Sub("run")};
     CStdStr<wchar_t> m_location;
-    CreationServices m_services;
+    ktest::TestServiceProvider m_services;
     IPersistService* m_pPersist = nullptr;
     CNotifyMgr* m_pNotify = nullptr;
     IDataManager* m_pRepository = nullptr;

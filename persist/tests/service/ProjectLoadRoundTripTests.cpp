@@ -8,6 +8,7 @@
 
 #include "base/tests/common/TempDir.h"
 #include "common/DocumentFileHelpers.h"
+#include "common/RealPersistService.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/project/IZProject.h"
 #include "core/project/IZUserProjectSettings.h"
@@ -17,34 +18,11 @@
 #include "core/services/IPersistService.h"
 #include "core/services/ServiceIds.h"
 #include "core/services/ServiceLibraries.h"
+#include "core/tests/common/KernelTestDoubles.h"
+#include "core/tests/common/ScopedRuntimeDir.h"
 
 namespace
 {
-// The registry of the services the test serves, installed for its lifetime.
-class RoundTripServices : public za::IServiceProvider
-{
-public:
-    RoundTripServices() : m_pPrevious(za::g_serviceProviderInstance) { za::g_serviceProviderInstance = this; }
-    ~RoundTripServices() override { za::g_serviceProviderInstance = m_pPrevious; }
-    IServiceBase* GetService(unsigned in_uId) const override
-    {
-        const auto it = m_services.find(in_uId);
-        return it == m_services.end() ? nullptr : it->second;
-    }
-    bool ProvidesService(unsigned in_uId) const override { return GetService(in_uId) != nullptr; }
-    std::map<unsigned, IServiceBase*> m_services;
-
-private:
-    za::IServiceProvider* m_pPrevious;
-};
-
-IPersistService* CreateRoundTripPersistService()
-{
-    static LibraryFunctionLoaderT<CreateServiceFunction> s_loader(ServiceLibraries::Persist(), "CreatePersistService");
-    return dynamic_cast<IPersistService*>(
-        ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreatePersistService"));
-}
-
 CSmartPtr<IZObject> RoundTripObject(const GUID& in_guid)
 {
     CSmartPtr<IZObject> object;
@@ -56,16 +34,12 @@ CSmartPtr<IZObject> RoundTripObject(const GUID& in_guid)
 TEST(ProjectLoadRoundTrip, AProjectSavedWithItsFilesLoadsBackWithItsObjects)
 {
     zatest::TempDir dir;
-    std::filesystem::create_directories(dir.Sub("run"));
-    std::filesystem::permissions(dir.Sub("run"), std::filesystem::perms::owner_all);
-    const char* pszRuntime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string previousRuntime = pszRuntime ? pszRuntime : "";
-    setenv("XDG_RUNTIME_DIR", dir.Sub("run").c_str(), 1);
+    const ktest::ScopedRuntimeDir runtime(dir.Sub("run"));
 
-    RoundTripServices services;
-    IPersistService* pPersist = CreateRoundTripPersistService();
+    ktest::TestServiceProvider services;
+    IPersistService* pPersist = pstest::CreateRealPersistService();
     ASSERT_TRUE(pPersist);
-    services.m_services[ServiceId::PersistService] = pPersist;
+    services.Serve(ServiceId::PersistService, pPersist);
     pPersist->Init();
     CNotifyMgr* pNotify = CNotifyMgr::Create();
     pNotify->SetMainThreadTest([] { return true; });
@@ -136,8 +110,4 @@ TEST(ProjectLoadRoundTrip, AProjectSavedWithItsFilesLoadsBackWithItsObjects)
     pNotify->Destroy();
     pPersist->Term();
     pPersist->Destroy();
-    if (previousRuntime.empty())
-        unsetenv("XDG_RUNTIME_DIR");
-    else
-        setenv("XDG_RUNTIME_DIR", previousRuntime.c_str(), 1);
 }

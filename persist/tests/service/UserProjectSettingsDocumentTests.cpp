@@ -6,6 +6,7 @@
 
 #include "base/data/XmlValidation.h"
 #include "common/PersistTestDoubles.h"
+#include "common/RealPersistService.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/project/IUserProjectSettingsDocument.h"
 #include "core/project/IZUserProjectSettings.h"
@@ -17,13 +18,6 @@ using namespace ptest;
 
 namespace
 {
-IPersistService* CreateSettingsService()
-{
-    static LibraryFunctionLoaderT<CreateServiceFunction> s_loader(ServiceLibraries::Persist(), "CreatePersistService");
-    return dynamic_cast<IPersistService*>(
-        ServiceLibraries::CreateFromLibrary(s_loader, ServiceLibraries::Persist(), "CreatePersistService"));
-}
-
 std::filesystem::path ShippedDataFolder()
 {
     return std::filesystem::path(ZORRIN_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "data";
@@ -33,7 +27,7 @@ std::filesystem::path ShippedDataFolder()
 TEST(UserProjectSettingsDocument, EverySectionWrittenIsReadBackInOrder)
 {
     zatest::TempDir dir;
-    IPersistService* pService = CreateSettingsService();
+    IPersistService* pService = pstest::CreateRealPersistService();
     ASSERT_TRUE(pService);
     SingleServiceProvider services(ServiceId::PersistService, pService);
     pService->Init();
