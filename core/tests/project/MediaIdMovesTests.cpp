@@ -8,6 +8,7 @@
 
 #include "base/fs/NativePath.h"
 #include "common/ProjectTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "common/WorkUnitDocumentDoubles.h"
 #include "core/audiofiles/MediaIdManager.h"
 #include "core/objectmodel/IZWorkUnit.h"
@@ -186,13 +187,7 @@ protected:
     std::vector<CSmartPtr<MoveTestSource>> m_sources;
     std::vector<IManagedFile::CachedFileUsage> m_usages;
     int m_dirtyNotifications = 0;
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
 };
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "common/LogTestDoubles.h"
 #include "common/NullPersistService.h"
 #include "common/ProjectTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "core/project/IUserProjectSettingsDocument.h"
 #include "core/project/ProjectManager.h"
 #include "core/services/globals/ProjectPrefKeys.h"
@@ -77,13 +78,7 @@ protected:
     ClosingSettingsDocument m_document{m_prefs};
     CSmartPtr<IZObject> m_platform;
     std::vector<std::string> m_events;
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include "base/fs/NativePath.h"
 #include "common/ProjectTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "common/WorkUnitDocumentDoubles.h"
 #include "core/project/PlatformToCreate.h"
 #include "core/project/ProjectManager.h"
@@ -69,13 +70,7 @@ protected:
     wutest::TestDocuments m_documents;
     std::map<CStdStr<wchar_t>, Result> m_failures;
     std::vector<std::string> m_projectEvents;
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
 };
 } // namespace
 

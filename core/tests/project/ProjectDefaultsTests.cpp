@@ -5,6 +5,7 @@
 
 #include "base/fs/NativePath.h"
 #include "common/ProjectTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "core/editing/gameparams/RTPCHelpers.h"
 #include "core/objectmodel/IZVirtualFolder.h"
 #include "core/objectmodel/IZWorkUnit.h"
@@ -127,13 +128,7 @@ protected:
     std::string m_root;
     PluginMgr* m_pPlugins = nullptr;
     TestControlSurfaces m_controlSurfaces;
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "base/fs/NativePath.h"
 #include "common/ProjectTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "common/WorkUnitDocumentDoubles.h"
 #include "core/audiofiles/MediaIdManager.h"
 #include "core/project/IZProject.h"
@@ -88,13 +89,7 @@ protected:
     std::wstring m_folder;
     wutest::TestDocuments m_documents;
     SavingTestMediaIds m_ids;
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
 };
 } // namespace
 

@@ -9,6 +9,7 @@
 
 #include "base/fs/NativePath.h"
 #include "common/ProjectTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "common/ScopedRuntimeDir.h"
 #include "common/WorkUnitDocumentDoubles.h"
 #include "core/objectmodel/IZWorkUnit.h"
@@ -205,13 +206,7 @@ protected:
     CSmartPtr<IZObject> m_french;
     ProjectManager::LoadErrorDetails m_details;
     std::vector<std::string> m_events;
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
 };
 } // namespace
 

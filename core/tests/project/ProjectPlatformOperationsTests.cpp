@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/ProjectTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "core/project/IZPlatform.h"
 #include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
@@ -51,13 +52,7 @@ protected:
         return paths;
     }
 
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
     GUID m_windows{};
     GUID m_mac{};
 };

@@ -9,6 +9,7 @@
 #include "base/fs/NativePath.h"
 #include "base/system/SystemFolders.h"
 #include "common/ProjectTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "common/WorkUnitDocumentDoubles.h"
 #include "core/objectmodel/IZWorkUnit.h"
 #include "core/project/IZProject.h"
@@ -140,13 +141,7 @@ protected:
     std::vector<std::string> m_events;
     std::vector<std::wstring> m_savedFiles;
     std::map<CStdStr<wchar_t>, ProjectManager::ProjectManagerResult> m_results;
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
 };
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "common/LogTestDoubles.h"
 #include "common/NullPersistService.h"
 #include "common/ProjectTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "core/api/AutomationMode.h"
 #include "core/api/ZorrinConfig.h"
 #include "core/project/IUserProjectSettingsDocument.h"
@@ -88,13 +89,7 @@ protected:
 
     TestSettingsDocument m_document;
     zatest::FakeUserPreferences m_prefs;
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
     std::string m_native;
     CStdStr<wchar_t> m_folder;
 };

@@ -1,6 +1,7 @@
 // Project tree nodes bound to objects: refreshing them from their objects, the kinds they offer,
 // creating, moving and copying objects through them, new parents, and the capabilities that the
 // node factory's classes give.
+#include "common/QuietProjectEnvironment.h"
 #include "core/project/TreeNodeWithObject.h"
 
 #include <gtest/gtest.h>
@@ -388,13 +389,7 @@ protected:
     std::filesystem::path m_root;
     wutest::TestDocuments m_documents;
     ktest::TestUiHost m_ui;
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
     NodeFactory::NodeMaker m_previousMaker;
     CSmartPtr<IZObject> m_workUnit;
     CSmartPtr<IZObject> m_first;

@@ -10,6 +10,7 @@
 
 #include "base/fs/NativePath.h"
 #include "common/ProjectTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "common/WorkUnitDocumentDoubles.h"
 #include "core/objectmodel/IZWorkUnit.h"
 #include "core/project/IZProject.h"
@@ -105,13 +106,7 @@ protected:
     std::string m_root;
     wutest::TestDocuments m_documents;
     std::vector<std::wstring> m_changed;
-    ProjectManager m_manager{[] {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
 };
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "base/system/SystemFolders.h"
 #include "common/KernelTestDoubles.h"
 #include "common/LogTestDoubles.h"
+#include "common/QuietProjectEnvironment.h"
 #include "core/project/ProjectManager.h"
 #include "core/services/sourcecontrol/SourceControlMgr.h"
 
@@ -35,21 +36,12 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
-    static ProjectManager::Environment NoTimer()
-    {
-        ProjectManager::Environment env;
-        env.createTimer = [](void*&, std::function<void()>, std::uint32_t, std::uint32_t) { return false; };
-        env.killTimer = [](void*) {};
-        env.requestStatus = [](const CStdStr<wchar_t>&) {};
-        return env;
-    }
-
     std::filesystem::path m_folder;
     CNotifyMgr* m_pNotify = CNotifyMgr::Create();
     ktest::TestEnvironment m_env;
     zatest::FakeUserPreferences m_prefs;
     SourceControlMgr* m_pSourceControl = nullptr;
-    ProjectManager m_manager{NoTimer()};
+    ProjectManager m_manager{ptest::QuietProjectEnvironment()};
 };
 } // namespace
 
