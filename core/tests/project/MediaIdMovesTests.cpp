@@ -7,6 +7,7 @@
 #include <set>
 
 #include "base/fs/NativePath.h"
+#include "base/tests/common/TempDir.h"
 #include "common/ProjectTestDoubles.h"
 #include "common/QuietProjectEnvironment.h"
 #include "common/WorkUnitDocumentDoubles.h"
@@ -64,9 +65,6 @@ protected:
         LogCentralUserPref::ResetCache();
         m_pLog = new LogCentral();
         m_pLog->Init();
-        std::random_device random;
-        m_root = std::filesystem::temp_directory_path() / ("media-id-moves-" + std::to_string(random()));
-        std::filesystem::create_directories(m_root);
         const std::wstring folder = za::NativePath::FromNative(m_root.string()).c_str();
         m_env.m_services.Serve(ServiceId::PersistService, &m_documents);
         m_manager.m_project = m_project.Get();
@@ -107,7 +105,6 @@ protected:
         m_pLog->Term();
         m_pLog->Destroy();
         LogCentralUserPref::ResetCache();
-        std::filesystem::remove_all(m_root);
     }
 
     void OnWorkUnit(CNotifyItemBase* in_pItem)
@@ -179,7 +176,8 @@ protected:
     }
 
     LogCentral* m_pLog = nullptr;
-    std::filesystem::path m_root;
+    zatest::TempDir m_scratch;
+    std::filesystem::path m_root{m_scratch.Native()};
     std::wstring m_mediaIdPath;
     MoveTestDocuments m_documents;
     MoveTestMediaIds m_ids;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "base/fs/NativePath.h"
+#include "base/tests/common/TempDir.h"
 #include "common/ProjectTestDoubles.h"
 #include "common/QuietProjectEnvironment.h"
 #include "common/WorkUnitDocumentDoubles.h"
@@ -19,21 +20,11 @@ namespace
 using namespace ptest;
 using Result = ProjectManager::ProjectManagerResult;
 
-std::string CreationTempFolder()
-{
-    std::random_device random;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("project-creation-" + std::to_string(random()));
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
-
 class ProjectCreation : public ProjectFixture
 {
 protected:
     ProjectCreation()
     {
-        m_root = CreationTempFolder();
         m_location = za::NativePath::FromNative(m_root).c_str();
         m_env.m_services.Serve(ServiceId::PersistService, &m_documents);
         m_pNotify->Register(NotifyHelper::rosProject, NotifyHandler(this, &ProjectCreation::OnProject));
@@ -43,8 +34,6 @@ protected:
         m_pNotify->Unregister(NotifyHelper::rosProject, NotifyHandler(this, &ProjectCreation::OnProject));
         m_manager.CloseProject();
         m_env.m_services.Serve(ServiceId::PersistService, nullptr);
-        std::error_code error;
-        std::filesystem::remove_all(m_root, error);
     }
 
     void OnProject(CNotifyItemBase* in_pItem) { m_projectEvents.push_back(in_pItem->GetName().c_str()); }
@@ -65,7 +54,8 @@ protected:
         return entries;
     }
 
-    std::string m_root;
+    zatest::TempDir m_scratch;
+    std::string m_root = m_scratch.Native();
     CStdStr<wchar_t> m_location;
     wutest::TestDocuments m_documents;
     std::map<CStdStr<wchar_t>, Result> m_failures;

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "base/fs/NativePath.h"
+#include "base/tests/common/TempDir.h"
 #include "common/ProjectTestDoubles.h"
 #include "common/QuietProjectEnvironment.h"
 #include "common/WorkUnitDocumentDoubles.h"
@@ -52,9 +53,6 @@ protected:
     {
         m_classes.Declare(kProjectClass, R"(<Property Name="MediaIDsInSingleFile" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
         m_classes.Declare(kProjectClass, R"(<Property Name="AlwaysSaveMediaIDsFile" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
-        std::random_device random;
-        m_root = std::filesystem::temp_directory_path() / ("project-file-saving-" + std::to_string(random()));
-        std::filesystem::create_directories(m_root);
         m_folder = za::NativePath::FromNative(m_root.string()).c_str();
         m_env.m_services.Serve(ServiceId::PersistService, &m_documents);
         m_manager.m_project = m_project.Get();
@@ -76,7 +74,6 @@ protected:
         }
         m_manager.m_project = nullptr;
         m_env.m_services.Serve(ServiceId::PersistService, nullptr);
-        std::filesystem::remove_all(m_root);
     }
     void KeepIdsInOneFile(bool in_bAlwaysSave)
     {
@@ -85,7 +82,8 @@ protected:
         m_project->ClearDirty();
     }
 
-    std::filesystem::path m_root;
+    zatest::TempDir m_scratch;
+    std::filesystem::path m_root{m_scratch.Native()};
     std::wstring m_folder;
     wutest::TestDocuments m_documents;
     SavingTestMediaIds m_ids;

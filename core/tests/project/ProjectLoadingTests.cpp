@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "base/fs/NativePath.h"
+#include "base/tests/common/TempDir.h"
 #include "common/ProjectTestDoubles.h"
 #include "common/QuietProjectEnvironment.h"
 #include "common/ScopedRuntimeDir.h"
@@ -26,16 +27,6 @@ namespace
 {
 using namespace ptest;
 using Result = ProjectManager::ProjectManagerResult;
-
-std::string LoadingTempFolder(const char* in_pszStem)
-{
-    std::random_device random;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / (std::string(in_pszStem) + std::to_string(random()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    return folder.string();
-}
 
 // The project's documents as the test describes them: schema versions, what migrating and
 // backing up do, and what was asked of each.
@@ -140,7 +131,6 @@ protected:
         for (unsigned id : {ServiceId::PersistService, ServiceId::ValidationCache, ServiceId::LumbraLock,
                             ServiceId::UiHost})
             m_env.m_services.Serve(id, nullptr);
-        std::filesystem::remove_all(m_root);
     }
 
     // The project document holds the fixture's project in a section of that name; reading it
@@ -192,7 +182,8 @@ protected:
         return count;
     }
 
-    std::string m_root = LoadingTempFolder("project-loading-");
+    zatest::TempDir m_scratch;
+    std::string m_root = m_scratch.Native();
     // The instance lock of an open project lives in the runtime folder.
     ktest::ScopedRuntimeDir m_runtime{m_root + "/run"};
     std::wstring m_folder;

@@ -8,6 +8,7 @@
 
 #include "base/fs/NativePath.h"
 #include "base/system/SystemFolders.h"
+#include "base/tests/common/TempDir.h"
 #include "common/ProjectTestDoubles.h"
 #include "common/QuietProjectEnvironment.h"
 #include "common/WorkUnitDocumentDoubles.h"
@@ -56,9 +57,6 @@ protected:
     {
         m_classes.Declare(kProjectClass, R"(<Property Name="MediaIDsInSingleFile" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
         m_classes.Declare(kProjectClass, R"(<Property Name="AlwaysSaveMediaIDsFile" Type="bool"><DefaultValue>false</DefaultValue></Property>)");
-        std::random_device random;
-        m_root = std::filesystem::temp_directory_path() / ("project-saving-" + std::to_string(random()));
-        std::filesystem::create_directories(m_root);
         m_folder = za::NativePath::FromNative(m_root.string()).c_str();
         m_env.m_services.Serve(ServiceId::PersistService, &m_documents);
         m_manager.m_project = m_project.Get();
@@ -80,7 +78,6 @@ protected:
         m_manager.m_project = nullptr;
         m_manager.m_topWorkUnits.clear();
         m_env.m_services.Serve(ServiceId::PersistService, nullptr);
-        std::filesystem::remove_all(m_root);
     }
 
     void OnProject(CNotifyItemBase* in_pItem)
@@ -132,7 +129,8 @@ protected:
     }
     std::wstring PathOf(const std::wstring& in_relative) const { return m_folder + L"\\" + in_relative; }
 
-    std::filesystem::path m_root;
+    zatest::TempDir m_scratch;
+    std::filesystem::path m_root{m_scratch.Native()};
     std::wstring m_folder;
     std::filesystem::path m_pluginPath;
     SavingTestDocuments m_documents;

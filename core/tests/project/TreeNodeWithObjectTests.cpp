@@ -1,6 +1,7 @@
 // Project tree nodes bound to objects: refreshing them from their objects, the kinds they offer,
 // creating, moving and copying objects through them, new parents, and the capabilities that the
 // node factory's classes give.
+#include "base/tests/common/TempDir.h"
 #include "common/QuietProjectEnvironment.h"
 #include "core/project/TreeNodeWithObject.h"
 
@@ -337,9 +338,6 @@ class NewParents : public ObjectNodes
 protected:
     NewParents()
     {
-        std::random_device random;
-        m_root = std::filesystem::temp_directory_path() / ("tree-node-parents-" + std::to_string(random()));
-        std::filesystem::create_directories(m_root);
         const std::wstring folder = za::NativePath::FromNative(m_root.string()).c_str();
         m_env.m_services.Serve(ServiceId::PersistService, &m_documents);
         m_env.m_services.Serve(ServiceId::UiHost, &m_ui);
@@ -375,7 +373,6 @@ protected:
         m_manager.m_topWorkUnits.clear();
         m_env.m_services.Serve(ServiceId::PersistService, nullptr);
         m_env.m_services.Serve(ServiceId::UiHost, nullptr);
-        std::filesystem::remove_all(m_root);
     }
 
     std::vector<std::string> WrittenFiles() const
@@ -386,7 +383,8 @@ protected:
         return files;
     }
 
-    std::filesystem::path m_root;
+    zatest::TempDir m_scratch;
+    std::filesystem::path m_root{m_scratch.Native()};
     wutest::TestDocuments m_documents;
     ktest::TestUiHost m_ui;
     ProjectManager m_manager{ptest::QuietProjectEnvironment()};
