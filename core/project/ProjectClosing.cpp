@@ -8,6 +8,7 @@
 #include "core/repository/IDataManager.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/repository/undo/UndoRecordingPause.h"
 #include "core/services/analytics/AnalyticsAnonymousAutoItem.h"
 #include "core/services/globals/ProjectPrefKeys.h"
 #include "core/services/loadlog/LoadLogEntries.h"
@@ -39,33 +40,13 @@ CStdStr<wchar_t> PlatformObjectName(const GUID& in_platform)
     return platform->GetName();
 }
 
-// Undo recording stays suspended for the whole close, whatever the way out.
-class SuspendedUndoRecording
-{
-public:
-    SuspendedUndoRecording() : m_pUndo(IUndoMgr::m_instance)
-    {
-        if (m_pUndo)
-            m_pUndo->SuspendRecording(false);
-    }
-    ~SuspendedUndoRecording()
-    {
-        if (m_pUndo)
-            m_pUndo->SuspendRecording(true);
-    }
-    SuspendedUndoRecording(const SuspendedUndoRecording&) = delete;
-    SuspendedUndoRecording& operator=(const SuspendedUndoRecording&) = delete;
-
-private:
-    IUndoMgr* m_pUndo;
-};
 } // namespace
 
 void ProjectManager::CloseProject()
 {
     // Declared first so that it ends last: it records the whole close.
     AnalyticsAnonymousAutoItem analytics(ROString("zorrin/project/closeInCore"));
-    const SuspendedUndoRecording suspendedUndo;
+    const UndoRecordingPause suspendedUndo;
 
     if (AudioFilesManager* pFiles = AudioFilesManager::m_pInstance)
         pFiles->RemoveUnusedPluginMediaFiles();

@@ -5,15 +5,16 @@
 #include "base/fs/FileNameConstants.h"
 #include "base/fs/Path.h"
 #include "base/strings/Utf8.h"
+#include "core/audiofiles/AudioFilesManager.h"
 #include "core/project/PlatformToCreate.h"
 #include "core/project/ProjectManager.h"
 #include "core/project/ProjectPlatforms.h"
-#include "core/audiofiles/AudioFilesManager.h"
 #include "core/repository/IDataManager.h"
 #include "core/repository/helpers/ObjectName.h"
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/notify/NotifyData.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/repository/undo/UndoRecordingPause.h"
 #include "core/services/constants/PropNames.h"
 #include "core/services/notifications/NotifyChannels.h"
 
@@ -80,28 +81,6 @@ bool CreateRootStructures()
     return finder.CreateOriginalsStructureForProject() && finder.CreateCacheStructureForProject();
 }
 
-// Suspends undo recording for its lifetime.
-class CreationUndoPause
-{
-public:
-    CreationUndoPause() : m_pUndo(IUndoMgr::m_instance)
-    {
-        if (m_pUndo)
-            m_pUndo->SuspendRecording(false);
-    }
-    ~CreationUndoPause() { Resume(); }
-    CreationUndoPause(const CreationUndoPause&) = delete;
-    CreationUndoPause& operator=(const CreationUndoPause&) = delete;
-    void Resume()
-    {
-        if (m_pUndo)
-            m_pUndo->SuspendRecording(true);
-        m_pUndo = nullptr;
-    }
-
-private:
-    IUndoMgr* m_pUndo;
-};
 } // namespace
 
 bool PlatformsToCreateFromNames(const std::vector<CStdStr<wchar_t>>& in_names, std::vector<PlatformToCreate>& out_platforms,
@@ -149,7 +128,7 @@ ProjectManager::ProjectManagerResult ProjectManager::CreateProject(
     m_createLock.Lock();
     m_defaultValues.Build();
     pData->StartTracking();
-    CreationUndoPause undoPause;
+    UndoRecordingPause undoPause;
 
     m_projectPath = projectPath;
     ResolveProjectFolders();

@@ -17,34 +17,13 @@
 #include "core/repository/IDataManager.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 #include "core/repository/undo/IUndoMgr.h"
+#include "core/repository/undo/UndoRecordingPause.h"
 #include "core/services/DVMessageBox.h"
 #include "core/services/constants/PropNames.h"
 
 namespace
 {
 constexpr std::uint32_t kNodeErrorStyle = 0x10;
-
-// Undo recording stays off for the life of the scope (when asked and there is a manager).
-class SuspendedUndoForNodes
-{
-public:
-    explicit SuspendedUndoForNodes(bool in_bSuspend)
-        : m_pUndo(in_bSuspend ? IUndoMgr::m_instance : nullptr)
-    {
-        if (m_pUndo)
-            m_pUndo->SuspendRecording(false);
-    }
-    ~SuspendedUndoForNodes()
-    {
-        if (m_pUndo)
-            m_pUndo->SuspendRecording(true);
-    }
-    SuspendedUndoForNodes(const SuspendedUndoForNodes&) = delete;
-    SuspendedUndoForNodes& operator=(const SuspendedUndoForNodes&) = delete;
-
-private:
-    IUndoMgr* m_pUndo;
-};
 
 // A state of the object held for the life of the scope.
 class HeldObjectState
@@ -130,7 +109,7 @@ CSmartPtr<IZObject> TreeNodeWithObject::CreateWObject(NodeType in_type, IZObject
     if (!in_pParent || !pRepository || objectType == ZObjectType_None)
         return {};
     // Work units and physical folders are written to disk at once: their creation is not undone.
-    const SuspendedUndoForNodes noUndo(NeedUndoResetWhenAddingParent(in_type));
+    const UndoRecordingPause noUndo(NeedUndoResetWhenAddingParent(in_type));
 
     CSmartPtr<IZObject> object;
     object.Attach(pRepository->CreateObject(objectType, 0, GUID{}, 0));
