@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/objectmodel/IPropertySet.h"
+#include "core/objectmodel/LazyMultimap.h"
 #include "core/objectmodel/PropertySetHooks.h"
 #include "core/objectmodel/SmartPtr.h"
 
@@ -33,7 +34,8 @@ std::uint32_t GetAudioEngineID(const PluginProperty* in_pDecl);
 class PropertySetCore
 {
 public:
-    using SinkTable = std::multimap<PropertyDescriptor, IPropertySet::PropertySink, PropertyDescriptorLess>;
+    using SinkTable =
+        LazyMultimap<std::multimap<PropertyDescriptor, IPropertySet::PropertySink, PropertyDescriptorLess>>;
 
     explicit PropertySetCore(bool in_bPerPlatform) : m_bPerPlatform(in_bPerPlatform) {}
     // A copy has the values and defaults of the source and no sinks or states.
@@ -109,19 +111,18 @@ public:
                           const za::Variant& in_value) const;
 
     const IPropertySet::ValueTable& GetValueTable() const { return m_values; }
-    void* m_pAux1 = nullptr;
-    void* m_pAux2 = nullptr;
 
 private:
     PropertyDescriptor WorkingDescriptor(const PropertyDescriptor& in_desc) const;
 
+    // Ordered so that the small members share one word (every object has a set).
     SinkTable m_propertySinks;
     SinkTable m_allPropertySinks;
-    std::uint8_t m_stateCounters[9] = {};
     IPropertySet::ValueTable m_values;
     CSmartPtr<IPropertySet> m_projectDefaults;
     CSmartPtr<IPropertySet> m_declaredDefaults;
     std::uint32_t m_classId = 0xFFFFFFFFu;
+    std::uint8_t m_stateCounters[9] = {};
     bool m_bPerPlatform;
     // Whether entering the value-setting state opened an undo group, so that leaving it never
     // closes a group somebody else opened.

@@ -127,8 +127,9 @@ public:
         io_names.emplace_back(L"PropertyList");
         return true;
     }
-    virtual void* GetAuxPointer1() { return m_ps.m_pAux1; }
-    virtual void* GetAuxPointer2() { return m_ps.m_pAux2; }
+    // Nothing is ever attached here: null.
+    virtual void* GetAuxPointer1() { return nullptr; }
+    virtual void* GetAuxPointer2() { return nullptr; }
     bool RawSetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
     {
         return m_ps.RawSetValue(*this, *this, in_desc, in_value);

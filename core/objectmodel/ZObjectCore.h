@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/objectmodel/IZObject.h"
+#include "core/objectmodel/LazyMultimap.h"
 
 class ZObjectReferenceHooks;
 
@@ -18,7 +19,8 @@ public:
     ZObjectCore(const ZObjectCore& in_other) : m_creationFlags(in_other.m_creationFlags) {}
     ZObjectCore& operator=(const ZObjectCore&) = delete;
 
-    using ReferenceSinkTable = std::multimap<PropertyDescriptor, IZObject::ReferenceSink, PropertyDescriptorLess>;
+    using ReferenceSinkTable =
+        LazyMultimap<std::multimap<PropertyDescriptor, IZObject::ReferenceSink, PropertyDescriptorLess>>;
 
     // The repository's registration of the object; nothing without a repository.
     static void RegisterInRepository(IZObject* in_pObject);
@@ -110,15 +112,16 @@ public:
     // Before destruction: the preset set and, unless deleted, the references to the object.
     void OnFinalRelease(IZObject& io_self);
 
+    // Ordered so that the small members fill the word after the short id.
     GUID m_guid{};
     std::uint32_t m_shortId = 0;
+    std::uint32_t m_creationFlags;
     CStdStr<wchar_t> m_name;
     CStdStr<wchar_t> m_notes;
     GUID m_createdFrom{};
     IZObject* m_pOwner = nullptr;
     IZObject* m_pParent = nullptr;
     std::vector<IZObject*> m_children;
-    std::uint32_t m_creationFlags;
     bool m_bDeleted = false;
     // Between the start and the end of Delete.
     bool m_bDeleting = false;

@@ -87,7 +87,7 @@ std::size_t StateAwareCore::FindGroupRecord(const IObjectReference* in_pRef) con
 void StateAwareCore::NotifyStateProperties(const Names& in_names, std::int32_t in_reason)
 {
     for (const ROString& name : in_names)
-        m_notify(name, in_reason);
+        m_notify(m_self, name, in_reason);
 }
 
 void StateAwareCore::AddStateGroup(const GUID& in_group, const CStdStr<wchar_t>& in_name, std::uint32_t in_position,
@@ -258,7 +258,7 @@ void StateAwareCore::GetStateOfCustomState(IZObject* in_pCustomState, CSmartPtr<
 
 StateAwareCore::Names StateAwareCore::GetStateProperties() const
 {
-    return m_pOwnNames ? *m_pOwnNames : m_defaults();
+    return m_pOwnNames ? *m_pOwnNames : m_defaults(m_self);
 }
 
 void StateAwareCore::SetStateProperties(const Names& in_names)
@@ -274,7 +274,7 @@ void StateAwareCore::SetStateProperties(const Names& in_names)
                         std::inserter(added, added.end()), ROStringLess());
     if (m_self.IsUndoEnabled())
         MixinUndo::Record(new StateAwareUndo_SetStateProperties(&m_self, current));
-    if (in_names == m_defaults())
+    if (in_names == m_defaults(m_self))
         m_pOwnNames.reset();
     else
         m_pOwnNames = std::make_unique<Names>(in_names);

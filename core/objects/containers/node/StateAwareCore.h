@@ -17,13 +17,14 @@ class StateAwareCore
 {
 public:
     using Names = IStateAware::StatePropertySet;
-    // Tells the property sinks of every platform about a name (with a change reason).
-    using NotifyByName = std::function<void(const ROString&, std::int32_t)>;
-    // The class's default state properties.
-    using DefaultNames = std::function<Names()>;
+    // Tells the property sinks of every platform of the object about a name (with a change
+    // reason). Plain functions of the object, so that no object pays for two std::function.
+    using NotifyByName = void (*)(IZObject& io_self, const ROString& in_name, std::int32_t in_reason);
+    // The object's class's default state properties.
+    using DefaultNames = Names (*)(const IZObject& in_self);
 
     StateAwareCore(IZObject& io_self, NotifyByName in_notify, DefaultNames in_defaults)
-        : m_self(io_self), m_notify(std::move(in_notify)), m_defaults(std::move(in_defaults))
+        : m_self(io_self), m_notify(in_notify), m_defaults(in_defaults)
     {
     }
     StateAwareCore(const StateAwareCore&) = delete;

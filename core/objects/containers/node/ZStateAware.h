@@ -15,9 +15,12 @@ class ZStateAware : public T
 public:
     ZStateAware(const std::uint32_t* in_pClassId, std::uint32_t in_creationFlags)
         : T(in_pClassId, in_creationFlags),
-          m_states(*this, [this](const ROString& in_name, std::int32_t in_reason) {
-              this->NotifyPropertyChangedByName(in_name, in_reason);
-          }, [this] { return GetDefaultStateProperties(); })
+          m_states(
+              *this,
+              [](IZObject& io_self, const ROString& in_name, std::int32_t in_reason) {
+                  static_cast<ZStateAware&>(io_self).NotifyPropertyChangedByName(in_name, in_reason);
+              },
+              [](const IZObject& in_self) { return static_cast<const ZStateAware&>(in_self).GetDefaultStateProperties(); })
     {
     }
 
