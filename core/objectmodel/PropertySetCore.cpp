@@ -124,29 +124,30 @@ bool PropertySetCore::RawSetValue(IPropertySet& io_self, PropertySetHooks& io_ho
         io_hooks.LogPropertyLoadIssue(1, in_desc, in_value);
         desc.platform = kNullGuid;
     }
-    za::Variant value(in_value);
+    // Copied only when it has to change type: a loaded value is stored with one copy.
+    const za::Variant* pValue = &in_value;
+    za::Variant converted;
     if (io_self.HasProperty(desc.name))
     {
         za::VariantType storedType;
-        if (io_self.GetValueType(desc.name, storedType) && value.m_vt != storedType)
+        if (io_self.GetValueType(desc.name, storedType) && in_value.m_vt != storedType)
         {
+            converted = in_value;
             if (HasState(IPropertySet::State_ConvertTypes))
-                za::VariantChangeType(value, storedType);
-            if (value.m_vt != storedType)
+                za::VariantChangeType(converted, storedType);
+            if (converted.m_vt != storedType)
                 return false;
+            pValue = &converted;
         }
     }
     else if (!HasState(IPropertySet::State_CreateOnDemand))
     {
         return false;
     }
+    // The first value read for a key stays; a repeated one is logged.
     IPropertySet::PlatformValues& entries = m_values[desc.name];
-    if (entries.count(desc.platform) != 0)
-    {
-        io_hooks.LogPropertyLoadIssue(0, desc, value);
-        return true;
-    }
-    entries[desc.platform] = value;
+    if (!entries.try_emplace(desc.platform, *pValue).second)
+        io_hooks.LogPropertyLoadIssue(0, desc, *pValue);
     return true;
 }
 

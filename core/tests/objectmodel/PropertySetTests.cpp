@@ -160,6 +160,23 @@ TEST_F(PropertySets, LoadingStoresSilentlyKeepsTheFirstValueAndLogs)
                   "platform-specific values.  The value for all platforms has been used instead."}));
 }
 
+TEST_F(PropertySets, LoadingWithTypeConversionStoresTheConvertedValue)
+{
+    CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"Door");
+    const PropertyDescriptor pitch(GUID{}, ROString("Pitch"));
+    sound->PushStateFlags(IPropertySet::State_Loading | IPropertySet::State_ConvertTypes);
+    EXPECT_TRUE(sound->SetValue(pitch, za::Variant(L"12")));
+    EXPECT_FALSE(sound->SetValue({GUID{}, ROString("Volume")}, za::Variant(L"loud")));
+    sound->PopStateFlags(IPropertySet::State_Loading | IPropertySet::State_ConvertTypes);
+
+    za::Variant value;
+    ASSERT_TRUE(sound->GetValue(pitch, value));
+    EXPECT_EQ(value.m_vt, za::VT_I4);
+    EXPECT_EQ(value.m_value.i4, 12);
+    ASSERT_TRUE(sound->GetValue({GUID{}, ROString("Volume")}, value));
+    EXPECT_EQ(value.m_vt, za::VT_R4);
+}
+
 TEST_F(PropertySets, SinksAreKeptOncePerKeyAndMayRemoveThemselves)
 {
     CSmartPtr<IZObject> sound = Create(ZObjectType_Sound, L"S");
