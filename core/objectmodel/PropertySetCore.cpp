@@ -36,20 +36,15 @@ PropertyDescriptor PropertySetCore::WorkingDescriptor(const PropertyDescriptor& 
 
 bool PropertySetCore::GetValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const
 {
-    const auto itName = m_values.find(in_desc.name);
-    if (itName != m_values.end())
+    const za::Variant* pValue = nullptr;
+    if (m_bPerPlatform)
+        pValue = m_values.Find(in_desc.name, in_desc.platform);
+    if (!pValue)
+        pValue = m_values.Find(in_desc.name, kNullGuid);
+    if (pValue)
     {
-        const IPropertySet::PlatformValues& entries = itName->second;
-        auto it = entries.end();
-        if (m_bPerPlatform)
-            it = entries.find(in_desc.platform);
-        if (it == entries.end())
-            it = entries.find(kNullGuid);
-        if (it != entries.end())
-        {
-            out_value = it->second;
-            return true;
-        }
+        out_value = *pValue;
+        return true;
     }
     if (m_projectDefaults)
         return m_projectDefaults->GetValue(in_desc, out_value);
@@ -71,7 +66,7 @@ bool PropertySetCore::SetValue(IPropertySet& io_self, PropertySetHooks& io_hooks
     {
         if (HasState(IPropertySet::State_CreateOnDemand))
         {
-            m_values[in_desc.name][kNullGuid] = in_value;
+            m_values.Set(in_desc.name, kNullGuid, in_value);
             io_self.MarkModified();
             io_hooks.FirePropertyChanged(in_desc, za::Variant(), in_value, IPropertySet::Reason_ValueSet);
             bResult = true;
@@ -98,11 +93,10 @@ bool PropertySetCore::SetValue(IPropertySet& io_self, PropertySetHooks& io_hooks
             {
                 if (io_self.IsUndoEnabled())
                     PushSetValueUndo(io_hooks, working, oldValue);
-                IPropertySet::PlatformValues& entries = m_values[in_desc.name];
-                if (m_bPerPlatform && entries.count(in_desc.platform) != 0)
-                    entries[in_desc.platform] = newValue;
+                if (m_bPerPlatform && m_values.Find(in_desc.name, in_desc.platform))
+                    m_values.Set(in_desc.name, in_desc.platform, newValue);
                 else
-                    entries[kNullGuid] = newValue;
+                    m_values.Set(in_desc.name, kNullGuid, newValue);
                 io_self.MarkModified();
                 io_hooks.FirePropertyChanged(in_desc, oldValue, newValue, IPropertySet::Reason_ValueSet);
                 if (m_bPerPlatform)
@@ -145,26 +139,22 @@ bool PropertySetCore::RawSetValue(IPropertySet& io_self, PropertySetHooks& io_ho
         return false;
     }
     // The first value read for a key stays; a repeated one is logged.
-    IPropertySet::PlatformValues& entries = m_values[desc.name];
-    if (!entries.try_emplace(desc.platform, *pValue).second)
+    if (!m_values.Insert(desc.name, desc.platform, *pValue))
         io_hooks.LogPropertyLoadIssue(0, desc, *pValue);
     return true;
 }
 
 bool PropertySetCore::ClearValue(IPropertySet& io_self, const PropertyDescriptor& in_desc)
 {
-    const bool bErased = m_values.erase(in_desc.name) != 0;
+    const bool bErased = m_values.EraseName(in_desc.name);
     io_self.MarkModified();
     return bErased;
 }
 
 bool PropertySetCore::RemoveValue(IPropertySet& io_self, const PropertyDescriptor& in_desc)
 {
-    const auto itName = m_values.find(in_desc.name);
-    if (itName == m_values.end() || itName->second.erase(in_desc.platform) == 0)
+    if (!m_values.Erase(in_desc.name, in_desc.platform))
         return false;
-    if (itName->second.empty())
-        m_values.erase(itName);
     io_self.MarkModified();
     return true;
 }
@@ -178,13 +168,10 @@ bool PropertySetCore::GetValueType(const ROString& in_name, za::VariantType& out
 {
     if (m_projectDefaults)
         return m_projectDefaults->GetValueType(in_name, out_type);
-    const auto itName = m_values.find(in_name);
-    if (itName == m_values.end())
+    const za::Variant* pShared = m_values.Find(in_name, kNullGuid);
+    if (!pShared)
         return false;
-    const auto it = itName->second.find(kNullGuid);
-    if (it == itName->second.end())
-        return false;
-    out_type = it->second.m_vt;
+    out_type = pShared->m_vt;
     return true;
 }
 
@@ -192,7 +179,7 @@ void PropertySetCore::ResetToDeclaredDefaults(IPropertySet& io_self)
 {
     if (!m_declaredDefaults)
         return;
-    m_values.clear();
+    m_values.Clear();
     if (auto* pDeclared = dynamic_cast<IPropertySetImplPrivate*>(&io_self))
     {
         IPropertySet::ValueTable table;
@@ -206,8 +193,7 @@ bool PropertySetCore::GetPropertyNames(std::vector<ROString>& io_names) const
 {
     if (m_projectDefaults)
         return m_projectDefaults->GetPropertyNames(io_names);
-    for (const auto& entry : m_values)
-        io_names.push_back(entry.first);
+    m_values.AppendNames(io_names);
     return !io_names.empty();
 }
 
@@ -215,15 +201,14 @@ bool PropertySetCore::HasProperty(const ROString& in_name) const
 {
     if (m_projectDefaults)
         return m_projectDefaults->HasProperty(in_name);
-    return m_values.count(in_name) != 0;
+    return m_values.HasName(in_name);
 }
 
 bool PropertySetCore::IsLinked(const PropertyDescriptor& in_desc) const
 {
     if (!m_bPerPlatform || in_desc.platform == kNullGuid)
         return true;
-    const auto itName = m_values.find(in_desc.name);
-    return itName == m_values.end() || itName->second.count(in_desc.platform) == 0;
+    return m_values.Find(in_desc.name, in_desc.platform) == nullptr;
 }
 
 bool PropertySetCore::SetLinked(IPropertySet& io_self, PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
@@ -243,34 +228,31 @@ bool PropertySetCore::SetLinked(IPropertySet& io_self, PropertySetHooks& io_hook
     io_self.GetValue(in_desc, current);
     if (!in_bLinked)
     {
-        m_values[in_desc.name][in_desc.platform] = current;
+        m_values.Set(in_desc.name, in_desc.platform, current);
     }
     else
     {
         bool bAnyLinked = false;
         for (const GUID& platform : Platforms::GetPlatformList())
             bAnyLinked = bAnyLinked || io_self.IsLinked(PropertyDescriptor(platform, in_desc.name));
-        IPropertySet::PlatformValues& entries = m_values[in_desc.name];
         if (!bAnyLinked)
         {
-            za::Variant own = entries[in_desc.platform];
-            entries.erase(in_desc.platform);
-            entries[kNullGuid] = own;
+            const za::Variant* pOwn = m_values.Find(in_desc.name, in_desc.platform);
+            const za::Variant own = pOwn ? *pOwn : za::Variant();
+            m_values.Erase(in_desc.name, in_desc.platform);
+            m_values.Set(in_desc.name, kNullGuid, own);
         }
         else
         {
             if (bUndo)
                 PushSetValueUndo(io_hooks, in_desc, current);
-            entries.erase(in_desc.platform);
+            m_values.Erase(in_desc.name, in_desc.platform);
             if (!(pUndo && pUndo->IsBusy()))
             {
                 za::Variant newValue;
                 io_self.GetValue(in_desc, newValue);
                 io_hooks.FirePropertyChanged(in_desc, current, newValue, IPropertySet::Reason_Relinked);
             }
-            const auto itName = m_values.find(in_desc.name);
-            if (itName != m_values.end() && itName->second.empty())
-                m_values.erase(itName);
         }
     }
     io_self.MarkModified();
@@ -537,7 +519,7 @@ bool PropertySetCore::CopyValuesTo(IPropertySet* in_pOther) const
     auto* pPrivate = dynamic_cast<IPropertySetImplPrivate*>(in_pOther);
     if (!pPrivate)
         return false;
-    pPrivate->AssignValues(m_values);
+    pPrivate->AssignValues(m_values.ToTable());
     return true;
 }
 
@@ -549,18 +531,16 @@ void PropertySetCore::CopyPlatformSettings(IPropertySet& io_self, PropertySetHoo
     const CSmartPtr<IPropertySet> hold(&io_self);
     io_self.PushStateFlags(IPropertySet::State_CopyingPlatformSettings);
     std::vector<ROString> names;
-    for (const auto& entry : m_values)
-        names.push_back(entry.first);
+    m_values.AppendNames(names);
     for (const ROString& name : names)
     {
         const PropertyDescriptor to(in_to, name);
-        const auto itName = m_values.find(name);
-        if (itName == m_values.end())
+        if (!m_values.HasName(name))
             continue;
-        const auto itFrom = itName->second.find(in_from);
-        if (itFrom != itName->second.end() && !(in_from == kNullGuid))
+        const za::Variant* pFrom = m_values.Find(name, in_from);
+        if (pFrom && !(in_from == kNullGuid))
         {
-            const za::Variant value = itFrom->second;
+            const za::Variant value = *pFrom;
             if (io_self.IsLinked(to))
                 io_self.SetLinked(to, false);
             io_self.SetValue(to, value);
@@ -576,7 +556,7 @@ void PropertySetCore::CopyPlatformSettings(IPropertySet& io_self, PropertySetHoo
 bool PropertySetCore::GetValues(IPropertySet::ValueTable& out_values)
 {
     RemoveDefaultValues();
-    out_values = m_values;
+    out_values = m_values.ToTable();
     return !out_values.empty();
 }
 
@@ -584,8 +564,7 @@ bool PropertySetCore::GetAllValues(IPropertySet::ValueTable& io_values) const
 {
     if (m_projectDefaults)
         m_projectDefaults->GetAllValues(io_values);
-    for (const auto& entry : m_values)
-        io_values.emplace(entry.first, entry.second);
+    m_values.AddTo(io_values);
     return !io_values.empty();
 }
 
@@ -667,17 +646,11 @@ void PropertySetCore::RemoveDefaultValues()
 {
     if (!m_projectDefaults)
         return;
-    for (auto itName = m_values.begin(); itName != m_values.end();)
-    {
-        IPropertySet::PlatformValues& entries = itName->second;
-        const auto itShared = entries.find(kNullGuid);
+    m_values.EraseSharedIf([this](const ROString& in_name, const za::Variant& in_value) {
         za::Variant defaultValue;
-        if (itShared != entries.end() &&
-            m_projectDefaults->GetValue(PropertyDescriptor(kNullGuid, itName->first), defaultValue) &&
-            defaultValue == itShared->second)
-            entries.erase(itShared);
-        itName = entries.empty() ? m_values.erase(itName) : std::next(itName);
-    }
+        return m_projectDefaults->GetValue(PropertyDescriptor(kNullGuid, in_name), defaultValue) &&
+               defaultValue == in_value;
+    });
 }
 
 bool PropertySetCore::IsUndoEnabled() const

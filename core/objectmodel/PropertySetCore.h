@@ -9,6 +9,7 @@
 #include "core/objectmodel/IPropertySet.h"
 #include "core/objectmodel/LazyMultimap.h"
 #include "core/objectmodel/PropertySetHooks.h"
+#include "core/objectmodel/PropertyValueStore.h"
 #include "core/objectmodel/SmartPtr.h"
 
 namespace PropertySetDeclarations
@@ -92,7 +93,7 @@ public:
     bool GetValues(IPropertySet::ValueTable& out_values);
     bool GetAllValues(IPropertySet::ValueTable& io_values) const;
     bool IsEqualTo(const IPropertySet& in_self, IPropertySet* in_pOther) const;
-    void AssignValues(const IPropertySet::ValueTable& in_values) { m_values = in_values; }
+    void AssignValues(const IPropertySet::ValueTable& in_values) { m_values.Assign(in_values); }
 
     void SetClassId(std::uint32_t in_classId);
     // The id alone: a set that never has default sets of its own.
@@ -110,7 +111,8 @@ public:
     void PushSetValueUndo(PropertySetHooks& io_hooks, const PropertyDescriptor& in_desc,
                           const za::Variant& in_value) const;
 
-    const IPropertySet::ValueTable& GetValueTable() const { return m_values; }
+    // The stored values as a table (a copy).
+    IPropertySet::ValueTable GetValueTable() const { return m_values.ToTable(); }
 
 private:
     PropertyDescriptor WorkingDescriptor(const PropertyDescriptor& in_desc) const;
@@ -118,7 +120,7 @@ private:
     // Ordered so that the small members share one word (every object has a set).
     SinkTable m_propertySinks;
     SinkTable m_allPropertySinks;
-    IPropertySet::ValueTable m_values;
+    PropertyValueStore m_values;
     CSmartPtr<IPropertySet> m_projectDefaults;
     CSmartPtr<IPropertySet> m_declaredDefaults;
     std::uint32_t m_classId = 0xFFFFFFFFu;

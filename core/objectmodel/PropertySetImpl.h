@@ -177,7 +177,8 @@ public:
     {
         m_ps.SetDefaultSets(in_pProjectDefaults, in_pDeclaredDefaults);
     }
-    const IPropertySet::ValueTable& GetValueTable() const { return m_ps.GetValueTable(); }
+    // The stored values as a table (a copy).
+    IPropertySet::ValueTable GetValueTable() const { return m_ps.GetValueTable(); }
 
 protected:
     PropertySetCore m_ps;
