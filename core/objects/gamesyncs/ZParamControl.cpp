@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/strings/DisplayText.h"
 #include "core/editing/gameparams/RTPCHelpers.h"
@@ -394,11 +395,13 @@ void ZParamControl::SetCurve(IZObject* in_pCurve)
     if (in_pCurve == m_curve.Get())
         return;
     const CSmartPtr<IZObject> hold(this);
-    // The swap and the old curve's deletion undo as one step.
-    AutoComplexUndo group(StringHelp::Localize(L"Change RTPC Curve").c_str());
+    // The swap and the old curve's deletion undo as one step. Without recording (a load) no
+    // group is made, nor its translated name.
+    std::optional<AutoComplexUndo> group;
     if (IsUndoEnabled())
     {
-        group.Open(nullptr);
+        group.emplace(StringHelp::Localize(L"Change RTPC Curve").c_str());
+        group->Open(nullptr);
         MixinUndo::Record(new ParamControlUndo_CurveID(this, GetCurveID()));
     }
     const CSmartPtr<IZObject> oldCurve = m_curve;
