@@ -591,8 +591,13 @@ void ZParamControl::CheckAfterReferencesResolved()
     CSmartPtr<IZObject> inputObject;
     GetControlInput(inputObject);
     auto* pInput = dynamic_cast<IZControlInput*>(inputObject.Get());
-    CStdStr<wchar_t> inputName;
-    GetControlInputName(inputName);
+    // The input's name only serves the log lines, which are rare: read when one is written.
+    std::optional<CStdStr<wchar_t>> inputName;
+    const auto nameOfInput = [this, &inputName]() -> const CStdStr<wchar_t>& {
+        if (!inputName)
+            GetControlInputName(inputName.emplace());
+        return *inputName;
+    };
 
     double first = 0.0, last = 0.0;
     if (pInput && pCurve->GetXRange(first, last))
@@ -605,7 +610,7 @@ void ZParamControl::CheckAfterReferencesResolved()
             double yMin = 0.0, yMax = 0.0;
             GetPropertyRange(yMin, yMax);
             pCurve->ScaleX(xMin, xMax, 1, yMin, yMax);
-            ParamControlLog("RtpcCurveStretched", owner.Get(), m_property, inputName);
+            ParamControlLog("RtpcCurveStretched", owner.Get(), m_property, nameOfInput());
         }
     }
 
@@ -628,13 +633,13 @@ void ZParamControl::CheckAfterReferencesResolved()
                 bMoved = pCurve->MovePoint(i, x, target, z, true) || bMoved;
         }
         if (bMoved)
-            ParamControlLog("RtpcCurveClamped", owner.Get(), m_property, inputName);
+            ParamControlLog("RtpcCurveClamped", owner.Get(), m_property, nameOfInput());
     }
 
     // A loop: the input is driven, directly or through other inputs, by the owner.
     if (owner && RTPCHelpers::ControlInputLeadsToObject(owner.Get(), inputObject.Get()))
     {
-        ParamControlLog("RtpcLoop", owner.Get(), m_property, inputName);
+        ParamControlLog("RtpcLoop", owner.Get(), m_property, nameOfInput());
         if (IParamControlAware* pAware = owner->GetParamControlAware())
             pAware->RemoveParamControl(m_property, this);
     }
