@@ -105,7 +105,7 @@ ZParamControl::~ZParamControl()
 
 IZCurve* ZParamControl::Curve() const
 {
-    return dynamic_cast<IZCurve*>(m_curve.Get());
+    return m_pCurve;
 }
 
 void ZParamControl::SetPropertyName(const ROString& in_name)
@@ -412,6 +412,7 @@ void ZParamControl::SetCurve(IZObject* in_pCurve)
             oldCurve->Delete();
     }
     m_curve = in_pCurve;
+    m_pCurve = dynamic_cast<IZCurve*>(in_pCurve);
     MarkModified();
     if (m_curve)
     {

@@ -82,4 +82,6 @@ private:
 
     ROString m_property;
     CSmartPtr<IZObject> m_curve;
+    // m_curve as a curve (null when it is none), set with it: asked for at every refresh.
+    IZCurve* m_pCurve = nullptr;
 };

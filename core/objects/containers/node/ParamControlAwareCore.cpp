@@ -203,10 +203,19 @@ void ParamControlAwareCore::FireAddedRemoved(IZObject& io_self, IZParamControl* 
 
 void ParamControlAwareCore::RegisterControls() const
 {
-    const Entries entries = m_entries;
-    for (const Entry& entry : entries)
-        for (const CSmartPtr<IZParamControl>& control : entry.controls)
-            control->RegisterInRepository();
+    // Registering may change the table: the controls are taken first. Most objects hold one
+    // control at most, which needs no list.
+    if (m_entries.size() == 1 && m_entries.front().controls.size() == 1)
+    {
+        const CSmartPtr<IZParamControl> control = m_entries.front().controls.front();
+        control->RegisterInRepository();
+        return;
+    }
+    std::vector<CSmartPtr<IZParamControl>> controls;
+    for (const Entry& entry : m_entries)
+        controls.insert(controls.end(), entry.controls.begin(), entry.controls.end());
+    for (const CSmartPtr<IZParamControl>& control : controls)
+        control->RegisterInRepository();
 }
 
 void ParamControlAwareCore::CopyTo(IZObject* in_pTarget) const
