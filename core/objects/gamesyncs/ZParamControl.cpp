@@ -192,14 +192,15 @@ void ZParamControl::SetOwner(IZObject* in_pOwner)
 
 void ZParamControl::CreateDefaultCurve()
 {
-    if (m_curve || MixinUndo::IsBusy())
-        return;
     IZObject* pOwner = GetOwner();
+    // The input is looked up last: a loading control has neither owner nor property yet.
+    if (m_curve || MixinUndo::IsBusy() || !pOwner || m_property.empty())
+        return;
     CSmartPtr<IZObject> inputObject;
     GetControlInput(inputObject);
     auto* pInput = dynamic_cast<IZControlInput*>(inputObject.Get());
     IDataManager* pRepository = IDataManager::Get();
-    if (!pOwner || m_property.empty() || !pInput || !pRepository)
+    if (!pInput || !pRepository)
         return;
     CSmartPtr<IZObject> curveObject;
     curveObject.Attach(pRepository->CreateObject(ZObjectType_Curve, 0, GUID{}, 0));
@@ -259,10 +260,12 @@ void ZParamControl::ApplyCurveStyle(IZObject* in_pOwner, const ROString& in_prop
 void ZParamControl::RefreshPointAttributes()
 {
     IZCurve* pCurve = Curve();
+    if (!pCurve)
+        return;
     CSmartPtr<IZObject> inputObject;
     GetControlInput(inputObject);
     const auto* pInput = dynamic_cast<const IZControlInput*>(inputObject.Get());
-    if (!pCurve || !pInput)
+    if (!pInput)
         return;
     const bool bFree = pInput->SupportsFreeCurve();
     if (!bFree && !MixinUndo::IsBusy())
