@@ -116,8 +116,15 @@ void ZParamControl::SetPropertyName(const ROString& in_name)
 
 void ZParamControl::GetControlInput(CSmartPtr<IZObject>& out_input) const
 {
+    FindControlInput(out_input);
+}
+
+IZControlInput* ZParamControl::FindControlInput(CSmartPtr<IZObject>& out_input) const
+{
     CSmartPtr<IZObject> input = ParamControlFind(GetControlInputID());
-    out_input = dynamic_cast<IZControlInput*>(input.Get()) ? input : CSmartPtr<IZObject>();
+    auto* pInput = dynamic_cast<IZControlInput*>(input.Get());
+    out_input = pInput ? input : CSmartPtr<IZObject>();
+    return pInput;
 }
 
 void ZParamControl::GetCurve(CSmartPtr<IZObject>& out_curve) const
@@ -156,8 +163,7 @@ void ZParamControl::GetControlInputName(CStdStr<wchar_t>& out_name) const
 bool ZParamControl::InputHasParamControls() const
 {
     CSmartPtr<IZObject> input;
-    GetControlInput(input);
-    const auto* pInput = dynamic_cast<const IZControlInput*>(input.Get());
+    const auto* pInput = FindControlInput(input);
     return pInput && pInput->HasParamControls();
 }
 
@@ -197,8 +203,7 @@ void ZParamControl::CreateDefaultCurve()
     if (m_curve || MixinUndo::IsBusy() || !pOwner || m_property.empty())
         return;
     CSmartPtr<IZObject> inputObject;
-    GetControlInput(inputObject);
-    auto* pInput = dynamic_cast<IZControlInput*>(inputObject.Get());
+    auto* pInput = FindControlInput(inputObject);
     IDataManager* pRepository = IDataManager::Get();
     if (!pInput || !pRepository)
         return;
@@ -263,8 +268,7 @@ void ZParamControl::RefreshPointAttributes()
     if (!pCurve)
         return;
     CSmartPtr<IZObject> inputObject;
-    GetControlInput(inputObject);
-    const auto* pInput = dynamic_cast<const IZControlInput*>(inputObject.Get());
+    const auto* pInput = FindControlInput(inputObject);
     if (!pInput)
         return;
     const bool bFree = pInput->SupportsFreeCurve();
@@ -298,8 +302,7 @@ void ZParamControl::RefreshSegmentShape()
         bCommon = (flags & PluginPropertyFlag_RTPCConstantSegments) != 0;
     }
     CSmartPtr<IZObject> inputObject;
-    GetControlInput(inputObject);
-    const auto* pInput = dynamic_cast<const IZControlInput*>(inputObject.Get());
+    const auto* pInput = FindControlInput(inputObject);
     if (pInput && !bCommon && !pInput->SupportsFreeCurve())
     {
         bCommon = true;
@@ -593,8 +596,7 @@ void ZParamControl::CheckAfterReferencesResolved()
     const CSmartPtr<IZObject> hold(this);
     const CSmartPtr<IZObject> owner(GetOwner());
     CSmartPtr<IZObject> inputObject;
-    GetControlInput(inputObject);
-    auto* pInput = dynamic_cast<IZControlInput*>(inputObject.Get());
+    auto* pInput = FindControlInput(inputObject);
     // The input's name only serves the log lines, which are rare: read when one is written.
     std::optional<CStdStr<wchar_t>> inputName;
     const auto nameOfInput = [this, &inputName]() -> const CStdStr<wchar_t>& {

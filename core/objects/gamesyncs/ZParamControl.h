@@ -72,6 +72,9 @@ protected:
 
 private:
     IZCurve* Curve() const;
+    // GetControlInput that also gives the input as such (null, out_input empty, when the
+    // reference leads to no control input): the cast is paid once.
+    IZControlInput* FindControlInput(CSmartPtr<IZObject>& out_input) const;
     void CreateDefaultCurve();
     void ApplyCurveStyle(IZObject* in_pOwner, const ROString& in_property);
     void RefreshPointAttributes();
