@@ -192,8 +192,7 @@ void ZParamControl::SetOwner(IZObject* in_pOwner)
     if (!in_pOwner)
         return;
     CreateDefaultCurve();
-    RefreshSegmentShape();
-    RefreshPointAttributes();
+    RefreshCurveFitting();
 }
 
 void ZParamControl::CreateDefaultCurve()
@@ -264,12 +263,17 @@ void ZParamControl::ApplyCurveStyle(IZObject* in_pOwner, const ROString& in_prop
 
 void ZParamControl::RefreshPointAttributes()
 {
-    IZCurve* pCurve = Curve();
-    if (!pCurve)
+    if (!Curve())
         return;
     CSmartPtr<IZObject> inputObject;
-    const auto* pInput = FindControlInput(inputObject);
-    if (!pInput)
+    RefreshPointAttributes(FindControlInput(inputObject));
+}
+
+void ZParamControl::RefreshPointAttributes(const IZControlInput* in_pInput)
+{
+    IZCurve* pCurve = Curve();
+    const IZControlInput* pInput = in_pInput;
+    if (!pCurve || !pInput)
         return;
     const bool bFree = pInput->SupportsFreeCurve();
     if (!bFree && !MixinUndo::IsBusy())
@@ -289,6 +293,25 @@ void ZParamControl::RefreshPointAttributes()
 
 void ZParamControl::RefreshSegmentShape()
 {
+    if (!Curve())
+        return;
+    CSmartPtr<IZObject> inputObject;
+    RefreshSegmentShape(FindControlInput(inputObject));
+}
+
+void ZParamControl::RefreshCurveFitting()
+{
+    if (!Curve())
+        return;
+    // One look-up for both: the shape change only notifies, it leaves the input as it is.
+    CSmartPtr<IZObject> inputObject;
+    const IZControlInput* pInput = FindControlInput(inputObject);
+    RefreshSegmentShape(pInput);
+    RefreshPointAttributes(pInput);
+}
+
+void ZParamControl::RefreshSegmentShape(const IZControlInput* in_pInput)
+{
     IZCurve* pCurve = Curve();
     if (!pCurve)
         return;
@@ -301,8 +324,7 @@ void ZParamControl::RefreshSegmentShape()
             return;
         bCommon = (flags & PluginPropertyFlag_RTPCConstantSegments) != 0;
     }
-    CSmartPtr<IZObject> inputObject;
-    const auto* pInput = FindControlInput(inputObject);
+    const IZControlInput* pInput = in_pInput;
     if (pInput && !bCommon && !pInput->SupportsFreeCurve())
     {
         bCommon = true;
@@ -423,8 +445,7 @@ void ZParamControl::SetCurve(IZObject* in_pCurve)
     if (m_curve)
     {
         m_curve->SetOwner(this);
-        RefreshSegmentShape();
-        RefreshPointAttributes();
+        RefreshCurveFitting();
     }
     if (!ParamControlNotificationsOff(*this) && !IsTemporary())
         if (INotifyMgr* pMgr = INotifyMgr::m_pInstance)
@@ -489,8 +510,7 @@ void ZParamControl::OnReferenceResolved(IObjectReference* in_pRef)
         Base::OnReferenceResolved(in_pRef);
         return;
     }
-    RefreshSegmentShape();
-    RefreshPointAttributes();
+    RefreshCurveFitting();
 }
 
 void ZParamControl::OnReferenceChanged(const PropertyDescriptor& in_key, const IZObject::ReferenceData& in_old,

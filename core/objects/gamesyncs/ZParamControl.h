@@ -79,6 +79,11 @@ private:
     void ApplyCurveStyle(IZObject* in_pOwner, const ROString& in_property);
     void RefreshPointAttributes();
     void RefreshSegmentShape();
+    // The same with the input already looked up (null when there is none).
+    void RefreshPointAttributes(const IZControlInput* in_pInput);
+    void RefreshSegmentShape(const IZControlInput* in_pInput);
+    // RefreshSegmentShape, then RefreshPointAttributes, for the same input.
+    void RefreshCurveFitting();
     // The owner's range of the property as reals; 0..0 without owner.
     void GetPropertyRange(double& out_min, double& out_max) const;
     bool IsControlInputRef(const IObjectReference* in_pRef) const;
