@@ -74,7 +74,7 @@ bool EffectAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_d
                                FunctionRef<bool()> in_setBelow)
 {
     const CSmartPtr<IZObject> hold(&io_self);
-    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), new ComplexUndoWithFirstEventName());
+    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     const bool bResult = in_setBelow();
     if (!bResult || IsObjectLoading(io_self))
         return bResult;
