@@ -308,11 +308,11 @@ void RoutingCore::SetDefaultOutputBus(IZObject& io_self)
 void RoutingCore::RepairOutputBusses(IZObject& io_self)
 {
     constexpr std::uint32_t kQuiet = IPropertySet::State_NotificationsOff | IPropertySet::State_UndoOff;
-    std::vector<GUID> platforms{GUID{}};
-    for (const GUID& platform : Platforms::GetPlatformList())
-        platforms.push_back(platform);
-    for (const GUID& platform : platforms)
+    // The shared bus first, then each platform's.
+    const std::vector<GUID> platforms = Platforms::GetPlatformList();
+    for (std::size_t i = 0; i <= platforms.size(); ++i)
     {
+        const GUID platform = i == 0 ? GUID{} : platforms[i - 1];
         const PropertyDescriptor key(platform, N().outputBus);
         const bool bShared = platform == GUID{};
         if ((!bShared && io_self.IsReferenceLinked(key)) || !(ReferenceTarget(&io_self, key) == GUID{}))
