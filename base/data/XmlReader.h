@@ -62,10 +62,18 @@ private:
     // Reads the next node, passing over significant white space; false at the end.
     bool ReadNode();
     void MoveToElementIfAttribute();
+    // Moves from an attribute back to its element (the node type is asked again afterwards).
+    void MoveToElement();
     bool FindAttribute(const char* in_szName, const char*& out_szValue);
+
+    // A node type that is not known yet: asked of the parser on first use.
+    static constexpr int kNodeTypeUnknown = -2;
 
     _xmlTextReader* m_pReader = nullptr;
     OwnedText m_ownedText;
     bool m_bEof = true;
+    // The type of the node the reader stands on, kept because asking the parser for it walks up
+    // the tree for white space; kNodeTypeUnknown after any move that did not learn it.
+    int m_iNodeType = kNodeTypeUnknown;
 };
 } // namespace za

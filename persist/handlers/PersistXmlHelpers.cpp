@@ -25,8 +25,7 @@ CStdStr<wchar_t> WideFromXml(const char* in_szUtf8)
 {
     if (in_szUtf8 == nullptr)
         return CStdStr<wchar_t>();
-    const std::wstring wide = za::Utf8ToWide(std::string_view(in_szUtf8));
-    return CStdStr<wchar_t>(wide.data(), wide.size());
+    return CStdStr<wchar_t>(za::Utf8ToWide(std::string_view(in_szUtf8)));
 }
 
 CStdStr<wchar_t> WideAttribute(za::XmlReader& in_reader, const char* in_szName)

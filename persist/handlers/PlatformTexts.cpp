@@ -64,6 +64,11 @@ std::vector<GUID> ResolvePlatformText(IZObject* in_pObject, const char* in_szUtf
     const GUID platform = ParsePlatformText(in_szUtf8, bKnown);
     if (bKnown)
         return {platform};
+    return ResolveUnknownPlatformText(in_pObject, in_szUtf8);
+}
+
+std::vector<GUID> ResolveUnknownPlatformText(IZObject* in_pObject, const char* in_szUtf8)
+{
     bool bListKnown = false;
     std::vector<GUID> platforms = ExpandReferencePlatformText(in_szUtf8, bListKnown);
     if (!bListKnown)
