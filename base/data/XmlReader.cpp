@@ -92,6 +92,11 @@ XmlReader::XmlReader(OwnedText in_text) : m_ownedText(std::move(in_text))
         OpenMemory();
 }
 
+XmlReader::XmlReader(const NativeFileName& in_file) : m_ownedText(nullptr, &ReleaseArray)
+{
+    OpenNativeFile(in_file.name);
+}
+
 XmlReader::~XmlReader()
 {
     if (m_pReader)
@@ -105,7 +110,13 @@ void XmlReader::OpenFile(const wchar_t* in_szPath)
     std::string fileName;
     if (in_szPath == nullptr || !XmlFileNameFromPath(in_szPath, fileName))
         return;
-    m_pReader = xmlReaderForFile(fileName.c_str(), nullptr, kReaderOptions);
+    OpenNativeFile(fileName);
+}
+
+void XmlReader::OpenNativeFile(const std::string& in_fileName)
+{
+    if (!in_fileName.empty())
+        m_pReader = xmlReaderForFile(in_fileName.c_str(), nullptr, kReaderOptions);
 }
 
 void XmlReader::OpenMemory()
