@@ -90,6 +90,18 @@ TEST(PersistXml, NumbersAreWrittenAndReadWithoutLocale)
     EXPECT_EQ(PersistResult::Failed, PersistXml::NumberFromText(nullptr, value));
 }
 
+TEST(PersistXml, NameAttributesAreTheNamesOfTheirWideText)
+{
+    za::XmlReader reader("<r a=\"OutputBus\" e=\"\" u=\"Gr\xC3\xBC\xC3\x9F\xF0\x9F\x98\x80" "e\"/>",
+                         za::XmlReader::XmlSource_Text);
+    ASSERT_TRUE(reader.Read());
+    for (const char* name : {"a", "e", "u", "missing"})
+        EXPECT_EQ(ROString(PersistXml::WideAttribute(reader, name).c_str()), PersistXml::NameAttribute(reader, name))
+            << name;
+    EXPECT_STREQ("OutputBus", PersistXml::NameAttribute(reader, "a").c_str());
+    EXPECT_STREQ("Gr\xC3\xBC\xC3\x9F\xF0\x9F\x98\x80" "e", PersistXml::NameAttribute(reader, "u").c_str());
+}
+
 TEST_F(PlatformTextsTest, ReservedTextsStandForTheSharedValueAndNamesAreLookedUp)
 {
     ASSERT_NE(GUID{}, m_left);
