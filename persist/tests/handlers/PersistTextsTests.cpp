@@ -105,6 +105,9 @@ TEST(PersistXml, NameAttributesAreTheNamesOfTheirWideText)
 TEST_F(PlatformTextsTest, ReservedTextsStandForTheSharedValueAndNamesAreLookedUp)
 {
     ASSERT_NE(GUID{}, m_left);
+    const GUID accented = m_project.AddPlatform(L"Pl\u00E4tform", L"Mac");
+    const std::string longName(64, 'x');
+    const GUID longer = m_project.AddPlatform(CStdStr<wchar_t>(64, L'x').c_str(), L"Mac");
     struct Case
     {
         const char* text;
@@ -112,7 +115,8 @@ TEST_F(PlatformTextsTest, ReservedTextsStandForTheSharedValueAndNamesAreLookedUp
         bool known;
     };
     const Case cases[] = {{"Linked", GUID{}, true},        {"NotApplicable", GUID{}, true}, {"", GUID{}, true},
-                          {"linked", m_namedLinked, true}, {"WINDOWS", m_windows, true},    {"PS5", GUID{}, false}};
+                          {"linked", m_namedLinked, true}, {"WINDOWS", m_windows, true},    {"PS5", GUID{}, false},
+                          {"PL\xC3\xA4TFORM", accented, true}, {longName.c_str(), longer, true}};
     for (const Case& c : cases)
     {
         bool bKnown = !c.known;
