@@ -25,6 +25,13 @@ inline bool IsBusy()
     return IUndoMgr::m_instance && IUndoMgr::m_instance->IsBusy();
 }
 
+// Makes a new group event of class G, for the scopes below.
+using GroupMaker = IComplexUndoEvent* (*)();
+template <class G> IComplexUndoEvent* NewGroup()
+{
+    return new G();
+}
+
 // A group that closes at scope end under the name its event class gives (or the name given);
 // opens only when asked to and the manager records.
 class ScopedGroup
@@ -36,6 +43,13 @@ public:
             m_bOpen = IUndoMgr::m_instance->OpenGroup(in_pGroup);
         else
             delete in_pGroup;
+    }
+    // The same, with the event made only when it is handed to the manager: values are set far
+    // more often with recording off (a load) than on.
+    ScopedGroup(bool in_bOpen, GroupMaker in_makeGroup)
+    {
+        if (in_bOpen && IUndoMgr::m_instance)
+            m_bOpen = IUndoMgr::m_instance->OpenGroup(in_makeGroup());
     }
     ~ScopedGroup()
     {
@@ -56,6 +70,11 @@ class ScopedValueSet
 public:
     ScopedValueSet(IPropertySet& io_object, IComplexUndoEvent* in_pGroup)
         : m_object(io_object), m_group(io_object.IsUndoEnabled(), in_pGroup)
+    {
+        m_object.PushStateFlags(IPropertySet::State_SettingValue);
+    }
+    ScopedValueSet(IPropertySet& io_object, GroupMaker in_makeGroup)
+        : m_object(io_object), m_group(io_object.IsUndoEnabled(), in_makeGroup)
     {
         m_object.PushStateFlags(IPropertySet::State_SettingValue);
     }

@@ -955,7 +955,8 @@ void ZObjectCore::RemoveReferenceSink(const PropertyDescriptor& in_key, const IZ
 void ZObjectCore::FireReferenceChanged(IZObject& io_self, const PropertyDescriptor& in_key, const GUID& in_old,
                                        const GUID& in_new)
 {
-    if (io_self.GetStateFlags() & IPropertySet::State_NotificationsOff)
+    // Most objects have no sinks: the platform list is not fetched for them.
+    if (m_referenceSinks.empty() || (io_self.GetStateFlags() & IPropertySet::State_NotificationsOff))
         return;
     for (const GUID& platform : Platforms::GetPlatformList())
     {

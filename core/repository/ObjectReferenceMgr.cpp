@@ -57,7 +57,8 @@ void ObjectReferenceMgr::AddReference(IObjectReference* in_pRef)
     const GUID target = in_pRef->GetTargetGuid();
     {
         WriteHold hold(m_lock);
-        m_index[target].insert(in_pRef);
+        if (m_index[target].insert(in_pRef).second)
+            ++m_count;
     }
     AnnounceUpdated(in_pRef, target);
 }
@@ -72,7 +73,7 @@ void ObjectReferenceMgr::RemoveReference(IObjectReference* in_pRef)
         const auto it = m_index.find(target);
         if (it == m_index.end())
             return;
-        it->second.erase(in_pRef);
+        m_count -= it->second.erase(in_pRef);
         if (it->second.empty())
             m_index.erase(it);
     }
@@ -114,6 +115,7 @@ ObjectReferenceMgr::RefList ObjectReferenceMgr::CopyAll()
 {
     ReadHold hold(m_lock);
     RefList refs;
+    refs.reserve(m_count);
     for (const auto& entry : m_index)
         refs.insert(refs.end(), entry.second.begin(), entry.second.end());
     return refs;
@@ -239,6 +241,7 @@ void ObjectReferenceMgr::StopAndClear()
     }
     WriteHold hold(m_lock);
     m_index.clear();
+    m_count = 0;
 }
 
 void ObjectReferenceMgr::DetachAll()

@@ -53,6 +53,8 @@ private:
     void ForSubtree(IZObject* in_pObject, void (IObjectReference::*in_pOperation)());
 
     Index m_index;
+    // Records in the index, so that a copy of all is made in one allocation.
+    std::size_t m_count = 0;
     za::ReaderWriterLock m_lock;
     bool m_bTracking = false;
 };

@@ -126,12 +126,9 @@ PersistResult ReadOnePoint(IBaseCurve& io_curve, IZ2DPath* in_pPath, IZCurve* in
     return PersistResult::Ok;
 }
 
-PersistResult ReadPointList(IBaseCurve& io_curve, za::XmlReader& in_reader)
+// One of the path and the curve is given, the other is null.
+PersistResult ReadPointList(IBaseCurve& io_curve, IZ2DPath* pPath, IZCurve* pCurve, za::XmlReader& in_reader)
 {
-    IZ2DPath* pPath = dynamic_cast<IZ2DPath*>(&io_curve);
-    IZCurve* pCurve = pPath ? nullptr : dynamic_cast<IZCurve*>(&io_curve);
-    if (pPath == nullptr && pCurve == nullptr)
-        return PersistResult::InvalidObject;
     // The bracket closes on every way out, a failed point included.
     const ScopedCurveLoad loading(&io_curve);
     if (!PersistXml::EnterList(in_reader))
@@ -209,10 +206,13 @@ PersistResult CurvePersistHandler::LoadChildElement(IPersistable* in_pObject, IZ
     za::XmlReader& reader = *in_pReader->GetXmlReader();
     if (!IsCurrentElement(reader, "PointList"))
         return ObjectPersistHandler::LoadChildElement(in_pObject, in_pReader);
-    auto* pCurve = dynamic_cast<IBaseCurve*>(in_pObject);
-    if (pCurve == nullptr)
-        return PersistResult::InvalidObject;
-    return ReadPointList(*pCurve, reader);
+    // Curves first: they are the many (one per game-parameter control), and each failed
+    // cross-cast walks the whole class tree. No class is both a curve and a path.
+    if (auto* pCurve = dynamic_cast<IZCurve*>(in_pObject))
+        return ReadPointList(*pCurve, nullptr, pCurve, reader);
+    if (auto* pPath = dynamic_cast<IZ2DPath*>(in_pObject))
+        return ReadPointList(*pPath, pPath, nullptr, reader);
+    return PersistResult::InvalidObject;
 }
 
 PersistResult CurvePersistHandler::SaveChildElement(const CStdStr<wchar_t>& in_childName, IPersistable* in_pObject,

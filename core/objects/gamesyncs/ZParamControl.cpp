@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/strings/DisplayText.h"
 #include "core/editing/gameparams/RTPCHelpers.h"
@@ -104,7 +105,7 @@ ZParamControl::~ZParamControl()
 
 IZCurve* ZParamControl::Curve() const
 {
-    return dynamic_cast<IZCurve*>(m_curve.Get());
+    return m_pCurve;
 }
 
 void ZParamControl::SetPropertyName(const ROString& in_name)
@@ -115,8 +116,15 @@ void ZParamControl::SetPropertyName(const ROString& in_name)
 
 void ZParamControl::GetControlInput(CSmartPtr<IZObject>& out_input) const
 {
+    FindControlInput(out_input);
+}
+
+IZControlInput* ZParamControl::FindControlInput(CSmartPtr<IZObject>& out_input) const
+{
     CSmartPtr<IZObject> input = ParamControlFind(GetControlInputID());
-    out_input = dynamic_cast<IZControlInput*>(input.Get()) ? input : CSmartPtr<IZObject>();
+    auto* pInput = dynamic_cast<IZControlInput*>(input.Get());
+    out_input = pInput ? input : CSmartPtr<IZObject>();
+    return pInput;
 }
 
 void ZParamControl::GetCurve(CSmartPtr<IZObject>& out_curve) const
@@ -155,8 +163,7 @@ void ZParamControl::GetControlInputName(CStdStr<wchar_t>& out_name) const
 bool ZParamControl::InputHasParamControls() const
 {
     CSmartPtr<IZObject> input;
-    GetControlInput(input);
-    const auto* pInput = dynamic_cast<const IZControlInput*>(input.Get());
+    const auto* pInput = FindControlInput(input);
     return pInput && pInput->HasParamControls();
 }
 
@@ -185,20 +192,19 @@ void ZParamControl::SetOwner(IZObject* in_pOwner)
     if (!in_pOwner)
         return;
     CreateDefaultCurve();
-    RefreshSegmentShape();
-    RefreshPointAttributes();
+    RefreshCurveFitting();
 }
 
 void ZParamControl::CreateDefaultCurve()
 {
-    if (m_curve || MixinUndo::IsBusy())
-        return;
     IZObject* pOwner = GetOwner();
+    // The input is looked up last: a loading control has neither owner nor property yet.
+    if (m_curve || MixinUndo::IsBusy() || !pOwner || m_property.empty())
+        return;
     CSmartPtr<IZObject> inputObject;
-    GetControlInput(inputObject);
-    auto* pInput = dynamic_cast<IZControlInput*>(inputObject.Get());
+    auto* pInput = FindControlInput(inputObject);
     IDataManager* pRepository = IDataManager::Get();
-    if (!pOwner || m_property.empty() || !pInput || !pRepository)
+    if (!pInput || !pRepository)
         return;
     CSmartPtr<IZObject> curveObject;
     curveObject.Attach(pRepository->CreateObject(ZObjectType_Curve, 0, GUID{}, 0));
@@ -257,10 +263,16 @@ void ZParamControl::ApplyCurveStyle(IZObject* in_pOwner, const ROString& in_prop
 
 void ZParamControl::RefreshPointAttributes()
 {
-    IZCurve* pCurve = Curve();
+    if (!Curve())
+        return;
     CSmartPtr<IZObject> inputObject;
-    GetControlInput(inputObject);
-    const auto* pInput = dynamic_cast<const IZControlInput*>(inputObject.Get());
+    RefreshPointAttributes(FindControlInput(inputObject));
+}
+
+void ZParamControl::RefreshPointAttributes(const IZControlInput* in_pInput)
+{
+    IZCurve* pCurve = Curve();
+    const IZControlInput* pInput = in_pInput;
     if (!pCurve || !pInput)
         return;
     const bool bFree = pInput->SupportsFreeCurve();
@@ -281,6 +293,25 @@ void ZParamControl::RefreshPointAttributes()
 
 void ZParamControl::RefreshSegmentShape()
 {
+    if (!Curve())
+        return;
+    CSmartPtr<IZObject> inputObject;
+    RefreshSegmentShape(FindControlInput(inputObject));
+}
+
+void ZParamControl::RefreshCurveFitting()
+{
+    if (!Curve())
+        return;
+    // One look-up for both: the shape change only notifies, it leaves the input as it is.
+    CSmartPtr<IZObject> inputObject;
+    const IZControlInput* pInput = FindControlInput(inputObject);
+    RefreshSegmentShape(pInput);
+    RefreshPointAttributes(pInput);
+}
+
+void ZParamControl::RefreshSegmentShape(const IZControlInput* in_pInput)
+{
     IZCurve* pCurve = Curve();
     if (!pCurve)
         return;
@@ -293,9 +324,7 @@ void ZParamControl::RefreshSegmentShape()
             return;
         bCommon = (flags & PluginPropertyFlag_RTPCConstantSegments) != 0;
     }
-    CSmartPtr<IZObject> inputObject;
-    GetControlInput(inputObject);
-    const auto* pInput = dynamic_cast<const IZControlInput*>(inputObject.Get());
+    const IZControlInput* pInput = in_pInput;
     if (pInput && !bCommon && !pInput->SupportsFreeCurve())
     {
         bCommon = true;
@@ -394,11 +423,13 @@ void ZParamControl::SetCurve(IZObject* in_pCurve)
     if (in_pCurve == m_curve.Get())
         return;
     const CSmartPtr<IZObject> hold(this);
-    // The swap and the old curve's deletion undo as one step.
-    AutoComplexUndo group(StringHelp::Localize(L"Change RTPC Curve").c_str());
+    // The swap and the old curve's deletion undo as one step. Without recording (a load) no
+    // group is made, nor its translated name.
+    std::optional<AutoComplexUndo> group;
     if (IsUndoEnabled())
     {
-        group.Open(nullptr);
+        group.emplace(StringHelp::Localize(L"Change RTPC Curve").c_str());
+        group->Open(nullptr);
         MixinUndo::Record(new ParamControlUndo_CurveID(this, GetCurveID()));
     }
     const CSmartPtr<IZObject> oldCurve = m_curve;
@@ -409,12 +440,12 @@ void ZParamControl::SetCurve(IZObject* in_pCurve)
             oldCurve->Delete();
     }
     m_curve = in_pCurve;
+    m_pCurve = dynamic_cast<IZCurve*>(in_pCurve);
     MarkModified();
     if (m_curve)
     {
         m_curve->SetOwner(this);
-        RefreshSegmentShape();
-        RefreshPointAttributes();
+        RefreshCurveFitting();
     }
     if (!ParamControlNotificationsOff(*this) && !IsTemporary())
         if (INotifyMgr* pMgr = INotifyMgr::m_pInstance)
@@ -479,8 +510,7 @@ void ZParamControl::OnReferenceResolved(IObjectReference* in_pRef)
         Base::OnReferenceResolved(in_pRef);
         return;
     }
-    RefreshSegmentShape();
-    RefreshPointAttributes();
+    RefreshCurveFitting();
 }
 
 void ZParamControl::OnReferenceChanged(const PropertyDescriptor& in_key, const IZObject::ReferenceData& in_old,
@@ -586,10 +616,14 @@ void ZParamControl::CheckAfterReferencesResolved()
     const CSmartPtr<IZObject> hold(this);
     const CSmartPtr<IZObject> owner(GetOwner());
     CSmartPtr<IZObject> inputObject;
-    GetControlInput(inputObject);
-    auto* pInput = dynamic_cast<IZControlInput*>(inputObject.Get());
-    CStdStr<wchar_t> inputName;
-    GetControlInputName(inputName);
+    auto* pInput = FindControlInput(inputObject);
+    // The input's name only serves the log lines, which are rare: read when one is written.
+    std::optional<CStdStr<wchar_t>> inputName;
+    const auto nameOfInput = [this, &inputName]() -> const CStdStr<wchar_t>& {
+        if (!inputName)
+            GetControlInputName(inputName.emplace());
+        return *inputName;
+    };
 
     double first = 0.0, last = 0.0;
     if (pInput && pCurve->GetXRange(first, last))
@@ -602,7 +636,7 @@ void ZParamControl::CheckAfterReferencesResolved()
             double yMin = 0.0, yMax = 0.0;
             GetPropertyRange(yMin, yMax);
             pCurve->ScaleX(xMin, xMax, 1, yMin, yMax);
-            ParamControlLog("RtpcCurveStretched", owner.Get(), m_property, inputName);
+            ParamControlLog("RtpcCurveStretched", owner.Get(), m_property, nameOfInput());
         }
     }
 
@@ -625,13 +659,13 @@ void ZParamControl::CheckAfterReferencesResolved()
                 bMoved = pCurve->MovePoint(i, x, target, z, true) || bMoved;
         }
         if (bMoved)
-            ParamControlLog("RtpcCurveClamped", owner.Get(), m_property, inputName);
+            ParamControlLog("RtpcCurveClamped", owner.Get(), m_property, nameOfInput());
     }
 
     // A loop: the input is driven, directly or through other inputs, by the owner.
     if (owner && RTPCHelpers::ControlInputLeadsToObject(owner.Get(), inputObject.Get()))
     {
-        ParamControlLog("RtpcLoop", owner.Get(), m_property, inputName);
+        ParamControlLog("RtpcLoop", owner.Get(), m_property, nameOfInput());
         if (IParamControlAware* pAware = owner->GetParamControlAware())
             pAware->RemoveParamControl(m_property, this);
     }

@@ -72,14 +72,24 @@ protected:
 
 private:
     IZCurve* Curve() const;
+    // GetControlInput that also gives the input as such (null, out_input empty, when the
+    // reference leads to no control input): the cast is paid once.
+    IZControlInput* FindControlInput(CSmartPtr<IZObject>& out_input) const;
     void CreateDefaultCurve();
     void ApplyCurveStyle(IZObject* in_pOwner, const ROString& in_property);
     void RefreshPointAttributes();
     void RefreshSegmentShape();
+    // The same with the input already looked up (null when there is none).
+    void RefreshPointAttributes(const IZControlInput* in_pInput);
+    void RefreshSegmentShape(const IZControlInput* in_pInput);
+    // RefreshSegmentShape, then RefreshPointAttributes, for the same input.
+    void RefreshCurveFitting();
     // The owner's range of the property as reals; 0..0 without owner.
     void GetPropertyRange(double& out_min, double& out_max) const;
     bool IsControlInputRef(const IObjectReference* in_pRef) const;
 
     ROString m_property;
     CSmartPtr<IZObject> m_curve;
+    // m_curve as a curve (null when it is none), set with it: asked for at every refresh.
+    IZCurve* m_pCurve = nullptr;
 };

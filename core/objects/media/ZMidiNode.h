@@ -17,7 +17,7 @@ public:
     bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
     {
         const CSmartPtr<IZObject> hold(this);
-        MixinUndo::ScopedValueSet scope(*this, new ComplexUndoWithFirstEventName());
+        MixinUndo::ScopedValueSet scope(*this, &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
         return ZAudioNode<I>::SetValue(in_desc, in_value);
     }
     // The MIDI groups first, then the media node's.

@@ -507,7 +507,7 @@ void ZSound::ResetToDeclaredDefaults()
 bool ZSound::SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value)
 {
     const CSmartPtr<IZObject> hold(this);
-    MixinUndo::ScopedGroup group(IsUndoEnabled(), new ComplexUndoWithFirstEventName());
+    MixinUndo::ScopedGroup group(IsUndoEnabled(), &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     const bool bSet = Base::SetValue(in_desc, in_value);
     if (bSet && !IsLoading() && in_desc.name == PropNames::IsLoopingEnabled)
         NotifySourcesConversionChanged(in_desc, nullptr);

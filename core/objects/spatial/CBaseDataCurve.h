@@ -139,11 +139,19 @@ protected:
     std::vector<C3DPoint*> m_points;
 
 private:
-    std::map<std::size_t, std::unique_ptr<BaseCurveUndo>> m_pendingMoveUndo;
+    // What open batches hold back; made by the first batch that keeps something, since most
+    // curves (all loaded ones) never need it.
+    struct PendingBatch
+    {
+        std::map<std::size_t, std::unique_ptr<BaseCurveUndo>> moveUndo;
+        std::vector<std::size_t> moved;
+    };
+    PendingBatch& Pending();
+
+    std::unique_ptr<PendingBatch> m_pPending;
     std::int32_t m_notifyBatchDepth = 0;
     std::int32_t m_moveBatchDepth = 0;
     std::int32_t m_loadDepth = 0;
-    std::vector<std::size_t> m_pendingMoved;
     // Whether the outermost notification batch opened an undo group that it must close.
     bool m_bNotifyGroupOpen = false;
 };

@@ -127,6 +127,14 @@ CBaseDataCurve<T>::~CBaseDataCurve()
 }
 
 template <class T>
+typename CBaseDataCurve<T>::PendingBatch& CBaseDataCurve<T>::Pending()
+{
+    if (!m_pPending)
+        m_pPending = std::make_unique<PendingBatch>();
+    return *m_pPending;
+}
+
+template <class T>
 const ROString& CBaseDataCurve<T>::FlagsName()
 {
     static const ROString s_name("Flags");
@@ -332,7 +340,12 @@ bool CBaseDataCurve<T>::InsertPointImpl(std::size_t in_index, C3DPoint* in_pPoin
     if (m_notifyBatchDepth > 0 || !in_pPoint)
         return false;
     if (in_index == IBaseCurve::kAllPoints)
+    {
+        // Curves mostly hold a few points: one block for them rather than growing 1, 2, 4.
+        if (m_points.capacity() == 0)
+            m_points.reserve(4);
         m_points.push_back(in_pPoint);
+    }
     else if (in_index < m_points.size())
         m_points.insert(m_points.begin() + static_cast<std::ptrdiff_t>(in_index), in_pPoint);
     else
@@ -363,10 +376,11 @@ void CBaseDataCurve<T>::NotifyPointChange(const ROString& in_event, std::size_t 
     // Only "PointMoved" survives a batch; "all points" swallows every single index.
     if (!(in_event == CurveAndPathNotify::rosPointMoved))
         return;
+    std::vector<std::size_t>& moved = Pending().moved;
     if (in_index == IBaseCurve::kAllPoints)
-        m_pendingMoved.assign(1, IBaseCurve::kAllPoints);
-    else if (m_pendingMoved.empty() || m_pendingMoved.front() != IBaseCurve::kAllPoints)
-        m_pendingMoved.push_back(in_index);
+        moved.assign(1, IBaseCurve::kAllPoints);
+    else if (moved.empty() || moved.front() != IBaseCurve::kAllPoints)
+        moved.push_back(in_index);
 }
 
 template <class T>
@@ -435,11 +449,11 @@ bool CBaseDataCurve<T>::RemovePointImpl(std::size_t in_index, bool in_bNotify, b
 template <class T>
 void CBaseDataCurve<T>::FlushPointMoved()
 {
-    if (!m_pendingMoved.empty())
+    if (m_pPending && !m_pPending->moved.empty())
     {
-        const std::vector<std::uint64_t> indices(m_pendingMoved.begin(), m_pendingMoved.end());
+        const std::vector<std::uint64_t> indices(m_pPending->moved.begin(), m_pPending->moved.end());
         CurveAndPathNotify::FirePointsChanged(this, CurveAndPathNotify::rosPointMoved, indices.data(), indices.size());
-        m_pendingMoved.clear();
+        m_pPending->moved.clear();
     }
     if (!m_bNotifyGroupOpen)
         return;
@@ -451,11 +465,11 @@ void CBaseDataCurve<T>::FlushPointMoved()
 template <class T>
 void CBaseDataCurve<T>::CommitMoveBatch()
 {
-    if (m_pendingMoveUndo.empty())
+    if (!m_pPending || m_pPending->moveUndo.empty())
         return;
     AutoComplexUndo group(StringHelp::Localize(L"Move Point(s)").c_str());
     group.Open(nullptr);
-    TransferPendingMoveUndo(m_pendingMoveUndo);
+    TransferPendingMoveUndo(m_pPending->moveUndo);
     NotifyPointChange(CurveAndPathNotify::rosFinalPointMoved, IBaseCurve::kAllPoints);
 }
 
@@ -486,7 +500,7 @@ void CBaseDataCurve<T>::RecordMoveUndo(std::size_t in_index, const double& in_x,
 template <class T>
 void CBaseDataCurve<T>::KeepPendingMoveUndo(std::size_t in_index, std::unique_ptr<BaseCurveUndo> in_event)
 {
-    m_pendingMoveUndo.emplace(in_index, std::move(in_event));
+    Pending().moveUndo.emplace(in_index, std::move(in_event));
 }
 
 template <class T>

@@ -80,6 +80,13 @@ bool ZDataCurve::CCurvePoint::NewBlank(IPoint*& out_pPoint, IZObject* in_pOwner)
     return true;
 }
 
+ZDataCurve::CCurvePoint* ZDataCurve::CCurvePoint::NewWithFreshId(IZObject* in_pOwner)
+{
+    auto* pPoint = new CCurvePoint(in_pOwner);
+    pPoint->m_id = GUID(za::CreateGuid());
+    return pPoint;
+}
+
 void ZDataCurve::CCurvePoint::SetSegmentShape(std::int32_t in_shape)
 {
     if (m_segmentShape == in_shape)
@@ -247,13 +254,11 @@ std::int32_t ZDataCurve::AddPoint(const double& in_x, const double& in_y, std::s
         if (result != 0)
             return result;
     }
-    IPoint* pNew = nullptr;
-    if (!CCurvePoint().Create(pNew, GUID{}, this))
-        return -2;
+    CCurvePoint* pNew = CCurvePoint::NewWithFreshId(this);
     pNew->SetX(x);
     pNew->SetY(HasStyle(kStyleIntegerY) ? RoundHalfAwayFromZero(in_y) : in_y);
     const std::size_t insertAt = at == count ? kAllPoints : at;
-    if (!InsertPointImpl(insertAt, static_cast<CCurvePoint*>(pNew)))
+    if (!InsertPointImpl(insertAt, pNew))
     {
         pNew->Destroy();
         return -2;

@@ -18,6 +18,9 @@ public:
         bool CopyTo(IPoint* in_pOther) const override;
         void Reset() override;
         bool NewBlank(IPoint*& out_pPoint, IZObject* in_pOwner) const override;
+        // A blank point of the owner with a new id, as Create gives it, without its virtual
+        // round trip.
+        static CCurvePoint* NewWithFreshId(IZObject* in_pOwner);
 
         std::int32_t GetSegmentShape() const { return m_segmentShape; }
         // Stores the shape and tells the owner when it differs.

@@ -262,6 +262,19 @@ TEST_F(AudioNodes, EffectRepairFollowsTheLoadedNotificationAndTheLowerRepairs)
     EXPECT_FALSE(mixer->AreEffectsLinked(kNodeP1));
 }
 
+TEST_F(AudioNodes, AnUnlinkedRenderSettingAloneIsEnoughForTheEffectRepair)
+{
+    CSmartPtr<mtest::TestActorMixer> mixer = Make<mtest::TestActorMixer>(L"Mixer");
+    mixer->AsObject()->SetReference(NodeKey("OutputBus"), ktest::MakeGuid(0xB0), L"Bus");
+    mixer->PushStateFlags(IPropertySet::State_Loading);
+    mixer->SetLinked(NodeKey("RenderEffect0", kNodeP1), false);
+    mixer->PopStateFlags(IPropertySet::State_Loading);
+
+    ASSERT_EQ(m_env.m_log.size(), 1u);
+    EXPECT_NE(m_env.m_log[0].find("incomplete Effect unlink properties"), std::string::npos) << m_env.m_log[0];
+    EXPECT_FALSE(mixer->AreEffectsLinked(kNodeP1));
+}
+
 TEST_F(AudioNodes, EffectSlotChangesAnnounceTheNewEffectAndInvalidateOnlyCustomOnes)
 {
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");

@@ -177,6 +177,45 @@ TEST_F(Awareness, ControlsOfAPropertyKeepGuidByteOrderAndAGuidAlreadyHeldIsRefus
     EXPECT_EQ(guids.size(), 2u);
 }
 
+TEST_F(Awareness, TableListsPropertiesInMapOrderAndDropsAPropertyWithItsLastControl)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    std::vector<CSmartPtr<mtest::TestParamControl>> volume;
+    for (int byte : {0x30, 0x10, 0x20})
+    {
+        volume.push_back(Control());
+        volume.back()->SetGuid(ktest::MakeGuid(byte));
+    }
+    CSmartPtr<mtest::TestParamControl> pitch = Control();
+    ASSERT_TRUE(sound->AddParamControl(kVolume, volume[0].Get()));
+    ASSERT_TRUE(sound->AddParamControl(kPitch, pitch.Get()));
+    ASSERT_TRUE(sound->AddParamControl(kVolume, volume[1].Get()));
+    ASSERT_TRUE(sound->AddParamControl(kVolume, volume[2].Get()));
+
+    IParamControlAware::ParamControlMap expected;
+    expected[kPitch].insert(CSmartPtr<IZParamControl>(pitch.Get()));
+    for (const auto& control : volume)
+        expected[kVolume].insert(CSmartPtr<IZParamControl>(control.Get()));
+    IParamControlAware::ParamControlMap table;
+    ASSERT_TRUE(sound->GetParamControls(table));
+    EXPECT_EQ(table, expected);
+    std::vector<GUID> all, wanted;
+    for (const auto& [name, controls] : expected)
+        for (const auto& control : controls)
+            wanted.push_back(control->GetGuid());
+    ASSERT_TRUE(sound->GetAllParamControls(all));
+    EXPECT_EQ(all, wanted);
+
+    ASSERT_TRUE(sound->RemoveParamControl(kVolume, volume[2].Get()));
+    ASSERT_TRUE(sound->RemoveParamControl(kPitch, pitch.Get()));
+    std::vector<GUID> left;
+    sound->GetPropertyParamControls(kVolume, left);
+    EXPECT_EQ(left, (std::vector<GUID>{ktest::MakeGuid(0x10), ktest::MakeGuid(0x30)}));
+    ASSERT_TRUE(sound->GetParamControls(table));
+    EXPECT_EQ(table.count(kPitch), 0u);
+    EXPECT_EQ(table.size(), 1u);
+}
+
 TEST_F(Awareness, ModifierIsKeptPerPropertyAndPlatformAndNullRemovesIt)
 {
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");

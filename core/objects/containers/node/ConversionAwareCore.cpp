@@ -54,7 +54,7 @@ bool ConversionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& 
                                    FunctionRef<bool()> in_setBelow)
 {
     const CSmartPtr<IZObject> hold(&io_self);
-    MixinUndo::ScopedValueSet scope(io_self, new ComplexUndoWithFirstEventName());
+    MixinUndo::ScopedValueSet scope(io_self, &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     const bool bResult = in_setBelow();
     if (bResult && !IsObjectLoading(io_self) && in_desc.name == CN().overrideConversion)
     {

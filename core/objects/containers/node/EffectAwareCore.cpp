@@ -74,7 +74,7 @@ bool EffectAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_d
                                FunctionRef<bool()> in_setBelow)
 {
     const CSmartPtr<IZObject> hold(&io_self);
-    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), new ComplexUndoWithFirstEventName());
+    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     const bool bResult = in_setBelow();
     if (!bResult || IsObjectLoading(io_self))
         return bResult;
@@ -135,17 +135,24 @@ void EffectAwareCore::SetEffectsLinked(IZObject& io_self, const GUID& in_platfor
 void EffectAwareCore::RepairAfterLoad(IZObject& io_self)
 {
     bool bRepaired = false;
-    for (const GUID& platform : Platforms::GetPlatformList())
+    const EffectNames& names = EN();
+    const std::vector<GUID> platforms = Platforms::GetPlatformList();
+    // What the class declares is the same on every platform.
+    std::array<bool, 4> renderDeclared{};
+    if (!platforms.empty())
+        for (int slot = 0; slot < 4; ++slot)
+            renderDeclared[slot] = io_self.IsPropertyDeclared(names.render[slot]);
+    for (const GUID& platform : platforms)
     {
         bool bLinked = false;
         bool bUnlinked = false;
         const auto see = [&](bool in_bLinked) { (in_bLinked ? bLinked : bUnlinked) = true; };
         for (int slot = 0; slot < 4 && !(bLinked && bUnlinked); ++slot)
         {
-            see(io_self.IsReferenceLinked(PropertyDescriptor(platform, EN().effect[slot])));
-            see(io_self.IsLinked(PropertyDescriptor(platform, EN().bypass[slot])));
-            if (io_self.IsPropertyDeclared(EN().render[slot]))
-                see(io_self.IsLinked(PropertyDescriptor(platform, EN().render[slot])));
+            see(io_self.IsReferenceLinked(PropertyDescriptor(platform, names.effect[slot])));
+            see(io_self.IsLinked(PropertyDescriptor(platform, names.bypass[slot])));
+            if (renderDeclared[slot])
+                see(io_self.IsLinked(PropertyDescriptor(platform, names.render[slot])));
         }
         if (bLinked && bUnlinked)
         {

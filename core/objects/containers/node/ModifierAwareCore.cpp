@@ -146,7 +146,7 @@ bool ModifierAwareCore::SetLinked(IZObject& io_self, const PropertyDescriptor& i
         Notify(io_self, in_desc);
         return true;
     }
-    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), new ComplexUndoWithFirstEventName());
+    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     if (!in_setLinked())
         return false;
     if (m_table.find(in_desc.name) == m_table.end() || in_desc.platform == GUID{})

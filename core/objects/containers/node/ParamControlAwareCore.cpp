@@ -1,5 +1,7 @@
 #include "core/objects/containers/node/ParamControlAwareCore.h"
 
+#include <algorithm>
+
 #include "core/editing/gameparams/RTPCHelpers.h"
 #include "core/objectmodel/BusNotifications.h"
 #include "core/objectmodel/MixinLoadLog.h"
@@ -34,22 +36,70 @@ void CheckCurveScaling(IZObject& io_self, IZParamControl* in_pControl, const ROS
     curve->SetValue(desc, za::Variant(std::int32_t(value.m_value.i4 & ~kCurveScaling)));
     MixinLoadLog::LogRTPCCurveInvalidScaling(&io_self, in_name);
 }
+
+// Where the control goes in a property's list: the first one whose GUID bytes are not below.
+std::vector<CSmartPtr<IZParamControl>>::iterator ControlSlot(std::vector<CSmartPtr<IZParamControl>>& io_controls,
+                                                             const CSmartPtr<IZParamControl>& in_control)
+{
+    return std::lower_bound(io_controls.begin(), io_controls.end(), in_control, ParamControlLess());
+}
+
+bool SameControlGuid(const std::vector<CSmartPtr<IZParamControl>>& in_controls,
+                     std::vector<CSmartPtr<IZParamControl>>::iterator in_slot,
+                     const CSmartPtr<IZParamControl>& in_control)
+{
+    return in_slot != in_controls.end() && !ParamControlLess()(in_control, *in_slot);
+}
 } // namespace
 
 ParamControlAwareCore::~ParamControlAwareCore()
 {
-    for (const auto& entry : m_table)
-        for (const CSmartPtr<IZParamControl>& control : entry.second)
+    for (const Entry& entry : m_entries)
+        for (const CSmartPtr<IZParamControl>& control : entry.controls)
             control->SetOwner(nullptr);
+}
+
+ParamControlAwareCore::Entries::iterator ParamControlAwareCore::Find(const ROString& in_name)
+{
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), in_name,
+                                     [](const Entry& in_entry, const ROString& in_key) {
+                                         return ROStringLess()(in_entry.name, in_key);
+                                     });
+    return it != m_entries.end() && it->name == in_name ? it : m_entries.end();
+}
+
+ParamControlAwareCore::Entries::const_iterator ParamControlAwareCore::Find(const ROString& in_name) const
+{
+    return const_cast<ParamControlAwareCore*>(this)->Find(in_name);
+}
+
+ParamControlAwareCore::Entry& ParamControlAwareCore::FindOrAdd(const ROString& in_name)
+{
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), in_name,
+                                     [](const Entry& in_entry, const ROString& in_key) {
+                                         return ROStringLess()(in_entry.name, in_key);
+                                     });
+    if (it != m_entries.end() && it->name == in_name)
+        return *it;
+    return *m_entries.insert(it, Entry{in_name, {}});
+}
+
+ParamControlAwareCore::Map ParamControlAwareCore::Table() const
+{
+    Map table;
+    for (const Entry& entry : m_entries)
+        table.emplace_hint(table.end(), entry.name,
+                           IParamControlAware::ControlSet(entry.controls.begin(), entry.controls.end()));
+    return table;
 }
 
 bool ParamControlAwareCore::GetPropertyParamControls(const ROString& in_name, std::vector<GUID>& io_guids) const
 {
-    const auto it = m_table.find(in_name);
-    if (it != m_table.end())
+    const auto it = Find(in_name);
+    if (it != m_entries.end())
     {
-        io_guids.reserve(io_guids.size() + it->second.size());
-        for (const CSmartPtr<IZParamControl>& control : it->second)
+        io_guids.reserve(io_guids.size() + it->controls.size());
+        for (const CSmartPtr<IZParamControl>& control : it->controls)
             io_guids.push_back(control->GetGuid());
     }
     return !io_guids.empty();
@@ -57,8 +107,8 @@ bool ParamControlAwareCore::GetPropertyParamControls(const ROString& in_name, st
 
 bool ParamControlAwareCore::GetAllParamControls(std::vector<GUID>& io_guids) const
 {
-    for (const auto& entry : m_table)
-        for (const CSmartPtr<IZParamControl>& control : entry.second)
+    for (const Entry& entry : m_entries)
+        for (const CSmartPtr<IZParamControl>& control : entry.controls)
             io_guids.push_back(control->GetGuid());
     return !io_guids.empty();
 }
@@ -72,8 +122,8 @@ bool ParamControlAwareCore::Add(IZObject& io_self, const ROString& in_name, IZPa
     if (bDeclared && (flags & kTakesControl) == 0)
         return false;
     const bool bLoading = IsObjectLoading(io_self);
-    const auto it = m_table.find(in_name);
-    if (it != m_table.end() && !it->second.empty() && (flags & kTakesSeveral) == 0)
+    const auto it = Find(in_name);
+    if (it != m_entries.end() && !it->controls.empty() && (flags & kTakesSeveral) == 0)
     {
         if (bLoading)
             MixinLoadLog::LogDuplicateRTPC(&io_self, in_name);
@@ -83,13 +133,21 @@ bool ParamControlAwareCore::Add(IZObject& io_self, const ROString& in_name, IZPa
         CheckCurveScaling(io_self, in_pControl, in_name, bDeclared, flags);
     // A control whose GUID the property already holds is not taken: saying so keeps the caller
     // from believing it is bound (and owned) when nothing refers to it.
-    IParamControlAware::ControlSet& controls = m_table[in_name];
-    if (controls.count(CSmartPtr<IZParamControl>(in_pControl)) != 0)
-        return false;
+    const CSmartPtr<IZParamControl> control(in_pControl);
+    {
+        std::vector<CSmartPtr<IZParamControl>>& controls = FindOrAdd(in_name).controls;
+        if (SameControlGuid(controls, ControlSlot(controls, control), control))
+            return false;
+    }
 
-    in_pControl->SetPropertyName(in_name);
+    const ROString name = in_name;
+    in_pControl->SetPropertyName(name);
     in_pControl->SetOwner(&io_self);
-    controls.insert(CSmartPtr<IZParamControl>(in_pControl));
+    // Found again: what the control did on joining may have changed the table.
+    std::vector<CSmartPtr<IZParamControl>>& controls = FindOrAdd(name).controls;
+    const auto slot = ControlSlot(controls, control);
+    if (!SameControlGuid(controls, slot, control))
+        controls.insert(slot, control);
     if (io_self.IsUndoEnabled())
         MixinUndo::Record(new ParamControlAwareUndo_AddRemoveRTPC(&io_self, in_pControl, in_name, true));
     io_self.MarkModified();
@@ -101,21 +159,29 @@ bool ParamControlAwareCore::Remove(IZObject& io_self, const ROString& in_name, I
 {
     if (!in_pControl || in_pControl->GetOwner() != &io_self)
         return false;
-    const auto it = m_table.find(in_name);
-    if (it == m_table.end())
-        return false;
-    const auto found = it->second.find(CSmartPtr<IZParamControl>(in_pControl));
-    if (found == it->second.end() || found->Get() != in_pControl)
+    const auto it = Find(in_name);
+    if (it == m_entries.end())
         return false;
     // The table may hold the last reference.
     const CSmartPtr<IZParamControl> hold(in_pControl);
+    const auto found = ControlSlot(it->controls, hold);
+    if (!SameControlGuid(it->controls, found, hold) || found->Get() != in_pControl)
+        return false;
     if (io_self.IsUndoEnabled())
         MixinUndo::Record(new ParamControlAwareUndo_AddRemoveRTPC(&io_self, in_pControl, in_name, false));
+    // The name may be the control's own, which leaving clears.
+    const ROString name = in_name;
     in_pControl->SetOwner(nullptr);
     in_pControl->SetPropertyName(ROString());
-    it->second.erase(found);
-    if (it->second.empty())
-        m_table.erase(it);
+    // Found again: leaving its owner may have changed the table.
+    if (const auto entry = Find(name); entry != m_entries.end())
+    {
+        const auto slot = ControlSlot(entry->controls, hold);
+        if (SameControlGuid(entry->controls, slot, hold) && slot->Get() == in_pControl)
+            entry->controls.erase(slot);
+        if (entry->controls.empty())
+            m_entries.erase(entry);
+    }
     io_self.MarkModified();
     FireAddedRemoved(io_self, in_pControl, in_name, false);
     return true;
@@ -137,10 +203,19 @@ void ParamControlAwareCore::FireAddedRemoved(IZObject& io_self, IZParamControl* 
 
 void ParamControlAwareCore::RegisterControls() const
 {
-    const Map table = m_table;
-    for (const auto& entry : table)
-        for (const CSmartPtr<IZParamControl>& control : entry.second)
-            control->RegisterInRepository();
+    // Registering may change the table: the controls are taken first. Most objects hold one
+    // control at most, which needs no list.
+    if (m_entries.size() == 1 && m_entries.front().controls.size() == 1)
+    {
+        const CSmartPtr<IZParamControl> control = m_entries.front().controls.front();
+        control->RegisterInRepository();
+        return;
+    }
+    std::vector<CSmartPtr<IZParamControl>> controls;
+    for (const Entry& entry : m_entries)
+        controls.insert(controls.end(), entry.controls.begin(), entry.controls.end());
+    for (const CSmartPtr<IZParamControl>& control : controls)
+        control->RegisterInRepository();
 }
 
 void ParamControlAwareCore::CopyTo(IZObject* in_pTarget) const
@@ -148,10 +223,10 @@ void ParamControlAwareCore::CopyTo(IZObject* in_pTarget) const
     IParamControlAware* pTarget = in_pTarget ? in_pTarget->GetParamControlAware() : nullptr;
     if (!pTarget)
         return;
-    const Map table = m_table;
-    for (const auto& entry : table)
+    const Entries entries = m_entries;
+    for (const Entry& entry : entries)
     {
-        for (const CSmartPtr<IZParamControl>& control : entry.second)
+        for (const CSmartPtr<IZParamControl>& control : entry.controls)
         {
             CSmartPtr<IZObject> input;
             control->GetControlInput(input);
@@ -160,7 +235,7 @@ void ParamControlAwareCore::CopyTo(IZObject* in_pTarget) const
                 continue;
             CSmartPtr<IZParamControl> copy;
             if (Duplicate(copy, control.Get(), in_pTarget->GetCreationFlags()))
-                pTarget->AddParamControl(entry.first, copy.Get());
+                pTarget->AddParamControl(entry.name, copy.Get());
         }
     }
 }

@@ -17,7 +17,8 @@ public:
     // The controls lose their owner; the table releases them.
     ~ParamControlAwareCore();
 
-    const Map& Table() const { return m_table; }
+    // The table in the interface's form (a copy); empty when the object holds no control.
+    Map Table() const;
     bool GetPropertyParamControls(const ROString& in_name, std::vector<GUID>& io_guids) const;
     bool GetAllParamControls(std::vector<GUID>& io_guids) const;
     bool Add(IZObject& io_self, const ROString& in_name, IZParamControl* in_pControl);
@@ -41,6 +42,20 @@ public:
                                  bool in_bAdded);
 
 private:
+    // One property's controls, in the order of the interface's set (GUID bytes).
+    struct Entry
+    {
+        ROString name;
+        std::vector<CSmartPtr<IZParamControl>> controls;
+    };
+    // In the order of the interface's map. Sorted vectors rather than a map of sets: an object
+    // holds a few controls at most, and most objects hold none.
+    using Entries = std::vector<Entry>;
 
-    Map m_table;
+    Entries::iterator Find(const ROString& in_name);
+    Entries::const_iterator Find(const ROString& in_name) const;
+    // The property's entry, made empty where it has none.
+    Entry& FindOrAdd(const ROString& in_name);
+
+    Entries m_entries;
 };

@@ -127,7 +127,7 @@ bool PositionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in
 {
     (void)in_value;
     const CSmartPtr<IZObject> hold(&io_self);
-    MixinUndo::ScopedValueSet scope(io_self, new ComplexUndoWithFirstEventName());
+    MixinUndo::ScopedValueSet scope(io_self, &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     const bool bResult = in_setBelow();
     if (!bResult || IsObjectLoading(io_self))
         return bResult;
@@ -219,7 +219,7 @@ void PositionAwareCore::SetPanner(IZObject& io_self, CSmartPtr<IZObject>& io_slo
         return;
     const CSmartPtr<IZObject> hold(&io_self);
     // The swap and the deletion of the replaced Panner are one step.
-    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), new ComplexUndoWithFirstEventName());
+    MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     const CSmartPtr<IZObject> previous = io_slot;
     io_slot = in_pPanner;
     io_self.MarkModified();

@@ -129,7 +129,8 @@ bool RoutingCore::SetAuxValue(IZObject& io_self, const PropertyDescriptor& in_de
     if (!bUser && !(in_desc.name == N().overrideReflections))
         return in_setBelow();
     const CSmartPtr<IZObject> hold(&io_self);
-    const bool bChange = WouldChange(io_self, in_desc, in_value);
+    // Nothing is announced while the object loads, so the state before is not read then.
+    const bool bChange = !IsObjectLoading(io_self) && WouldChange(io_self, in_desc, in_value);
     std::array<GUID, 4> previous{};
     if (bChange)
     {
@@ -161,7 +162,8 @@ bool RoutingCore::SetOutputValue(IZObject& io_self, const PropertyDescriptor& in
     if (!(in_desc.name == N().overrideOutput))
         return in_setBelow();
     const CSmartPtr<IZObject> hold(&io_self);
-    const bool bChange = WouldChange(io_self, in_desc, in_value);
+    // Nothing is announced while the object loads, so the state before is not read then.
+    const bool bChange = !IsObjectLoading(io_self) && WouldChange(io_self, in_desc, in_value);
     const GUID previous = bChange ? EffectiveOutputBus(io_self, in_desc.platform) : GUID{};
     const bool bResult = in_setBelow();
     if (bResult && bChange && !IsObjectLoading(io_self))
@@ -306,11 +308,11 @@ void RoutingCore::SetDefaultOutputBus(IZObject& io_self)
 void RoutingCore::RepairOutputBusses(IZObject& io_self)
 {
     constexpr std::uint32_t kQuiet = IPropertySet::State_NotificationsOff | IPropertySet::State_UndoOff;
-    std::vector<GUID> platforms{GUID{}};
-    for (const GUID& platform : Platforms::GetPlatformList())
-        platforms.push_back(platform);
-    for (const GUID& platform : platforms)
+    // The shared bus first, then each platform's.
+    const std::vector<GUID> platforms = Platforms::GetPlatformList();
+    for (std::size_t i = 0; i <= platforms.size(); ++i)
     {
+        const GUID platform = i == 0 ? GUID{} : platforms[i - 1];
         const PropertyDescriptor key(platform, N().outputBus);
         const bool bShared = platform == GUID{};
         if ((!bShared && io_self.IsReferenceLinked(key)) || !(ReferenceTarget(&io_self, key) == GUID{}))

@@ -96,7 +96,7 @@ void StateAwareCore::AddStateGroup(const GUID& in_group, const CStdStr<wchar_t>&
     if (in_group == GUID{})
         return;
     const CSmartPtr<IZObject> hold(&m_self);
-    MixinUndo::ScopedGroup group(m_self.IsUndoEnabled(), new ComplexUndoWithFirstEventName());
+    MixinUndo::ScopedGroup group(m_self.IsUndoEnabled(), &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     const CSmartPtr<IObjectReference> record = NewStateRecord(m_self, in_group, in_name, kStateGroupRecord);
     const std::uint32_t position = std::min<std::uint32_t>(in_position, static_cast<std::uint32_t>(m_groups.size()));
     const IStateAware::StateGroupEntry entry{in_group, in_name, in_syncType};
@@ -264,7 +264,7 @@ StateAwareCore::Names StateAwareCore::GetStateProperties() const
 void StateAwareCore::SetStateProperties(const Names& in_names)
 {
     const CSmartPtr<IZObject> hold(&m_self);
-    MixinUndo::ScopedGroup group(m_self.IsUndoEnabled(), new ComplexUndoWithFirstEventName());
+    MixinUndo::ScopedGroup group(m_self.IsUndoEnabled(), &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     m_self.MarkModified();
     const Names current = GetStateProperties();
     Names removed, added;
