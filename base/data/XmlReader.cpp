@@ -92,6 +92,11 @@ XmlReader::XmlReader(OwnedText in_text) : m_ownedText(std::move(in_text))
         OpenMemory();
 }
 
+XmlReader::XmlReader(const NativeFileName& in_file) : m_ownedText(nullptr, &ReleaseArray)
+{
+    OpenNativeFile(in_file.name);
+}
+
 XmlReader::~XmlReader()
 {
     if (m_pReader)
@@ -105,7 +110,13 @@ void XmlReader::OpenFile(const wchar_t* in_szPath)
     std::string fileName;
     if (in_szPath == nullptr || !XmlFileNameFromPath(in_szPath, fileName))
         return;
-    m_pReader = xmlReaderForFile(fileName.c_str(), nullptr, kReaderOptions);
+    OpenNativeFile(fileName);
+}
+
+void XmlReader::OpenNativeFile(const std::string& in_fileName)
+{
+    if (!in_fileName.empty())
+        m_pReader = xmlReaderForFile(in_fileName.c_str(), nullptr, kReaderOptions);
 }
 
 void XmlReader::OpenMemory()
@@ -121,21 +132,40 @@ bool XmlReader::ReadNode()
         m_bEof = true;
         return false;
     }
+    m_iNodeType = kNodeTypeUnknown;
     m_bEof = xmlTextReaderRead(m_pReader) != 1;
-    while (!m_bEof && xmlTextReaderNodeType(m_pReader) == XmlNode_SignificantWhitespace)
+    while (!m_bEof)
+    {
+        const int type = xmlTextReaderNodeType(m_pReader);
+        if (type != XmlNode_SignificantWhitespace)
+        {
+            m_iNodeType = type;
+            break;
+        }
         m_bEof = xmlTextReaderRead(m_pReader) != 1;
+    }
     return !m_bEof;
+}
+
+void XmlReader::MoveToElement()
+{
+    xmlTextReaderMoveToElement(m_pReader);
+    m_iNodeType = kNodeTypeUnknown;
 }
 
 void XmlReader::MoveToElementIfAttribute()
 {
     if (GetNodeType() == XmlNode_Attribute)
-        xmlTextReaderMoveToElement(m_pReader);
+        MoveToElement();
 }
 
 int XmlReader::GetNodeType()
 {
-    return m_pReader ? xmlTextReaderNodeType(m_pReader) : -1;
+    if (m_pReader == nullptr)
+        return -1;
+    if (m_iNodeType == kNodeTypeUnknown)
+        m_iNodeType = xmlTextReaderNodeType(m_pReader);
+    return m_iNodeType;
 }
 
 bool XmlReader::IsEmptyElement()
@@ -168,7 +198,7 @@ int XmlReader::MoveToContent()
             return type;
         if (type == XmlNode_Attribute)
         {
-            xmlTextReaderMoveToElement(m_pReader);
+            MoveToElement();
             return GetNodeType();
         }
         if (!ReadNode())
@@ -225,7 +255,7 @@ bool XmlReader::FindAttribute(const char* in_szName, const char*& out_szValue)
     if (xmlTextReaderMoveToAttribute(m_pReader, reinterpret_cast<const xmlChar*>(in_szName)) != 1)
         return false;
     out_szValue = OrEmpty(xmlTextReaderConstValue(m_pReader));
-    xmlTextReaderMoveToElement(m_pReader);
+    MoveToElement();
     return true;
 }
 
@@ -347,6 +377,7 @@ int XmlReader::ReadOuterXml(CStdStr<wchar_t>& out_text)
     if (outer)
         out_text = StringHelp::StringFromBuffer(outer.get());
     int result = xmlTextReaderNext(m_pReader);
+    m_iNodeType = kNodeTypeUnknown;
     m_bEof = result != 1;
     return result;
 }

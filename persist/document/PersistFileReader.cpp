@@ -3,7 +3,9 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <sys/stat.h>
 
+#include "base/data/XmlFileName.h"
 #include "base/data/XmlValidation.h"
 #include "base/strings/GuidText.h"
 #include "core/services/IServiceProvider.h"
@@ -69,9 +71,12 @@ PersistResult PersistFileReader::Open()
         m_pReader.reset();
         return PersistResult::AlreadyOpen;
     }
-    if (!m_path.Exists())
+    // The native name is worked out once: each translation looks at the disk.
+    za::XmlReader::NativeFileName file;
+    struct stat status;
+    if (!za::XmlFileNameFromPath(m_path.c_str(), file.name) || ::lstat(file.name.c_str(), &status) != 0)
         return PersistResult::FileNotFound;
-    m_pReader = std::make_unique<za::XmlReader>(m_path);
+    m_pReader = std::make_unique<za::XmlReader>(file);
     m_pReader->MoveToContent();
     if (!IsElementNamed(*m_pReader, kRootName))
     {

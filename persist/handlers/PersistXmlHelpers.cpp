@@ -25,14 +25,30 @@ CStdStr<wchar_t> WideFromXml(const char* in_szUtf8)
 {
     if (in_szUtf8 == nullptr)
         return CStdStr<wchar_t>();
-    const std::wstring wide = za::Utf8ToWide(std::string_view(in_szUtf8));
-    return CStdStr<wchar_t>(wide.data(), wide.size());
+    return CStdStr<wchar_t>(za::Utf8ToWide(std::string_view(in_szUtf8)));
 }
 
 CStdStr<wchar_t> WideAttribute(za::XmlReader& in_reader, const char* in_szName)
 {
     const char* szValue = nullptr;
     return in_reader.GetAttributeUtf8(in_szName, szValue) ? WideFromXml(szValue) : CStdStr<wchar_t>();
+}
+
+ROString NameAttribute(za::XmlReader& in_reader, const char* in_szName)
+{
+    const char* szValue = nullptr;
+    if (!in_reader.GetAttributeUtf8(in_szName, szValue))
+        szValue = nullptr;
+    if (szValue != nullptr)
+    {
+        const char* p = szValue;
+        while (*p != '\0' && static_cast<unsigned char>(*p) < 0x80)
+            ++p;
+        if (*p == '\0')
+            return ROString(szValue);
+    }
+    // Other text goes the way of the wide form, which replaces ill-formed sequences.
+    return ROString(WideFromXml(szValue).c_str());
 }
 
 PersistResult ReportXmlError(const CStdStr<wchar_t>& in_message, IZorrinDocumentReader* in_pReader)

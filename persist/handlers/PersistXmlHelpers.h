@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/strings/DvGuid.h"
+#include "base/strings/ROString.h"
 #include "base/strings/StdStr.h"
 #include "core/services/PersistResult.h"
 
@@ -32,6 +33,10 @@ CStdStr<wchar_t> WideFromXml(const char* in_szUtf8);
 
 // The attribute's value as wide text; empty when absent.
 CStdStr<wchar_t> WideAttribute(za::XmlReader& in_reader, const char* in_szName);
+
+// The attribute's value as a name: the same name as ROString(WideAttribute(...).c_str()) gives,
+// taken straight from the UTF-8 text when it is plain ASCII; the empty name's text when absent.
+ROString NameAttribute(za::XmlReader& in_reader, const char* in_szName);
 
 // Keeps {XmlError, current line, current column, message} as the document's load error and
 // returns XmlError.

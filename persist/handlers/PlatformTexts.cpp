@@ -1,6 +1,7 @@
 #include "persist/handlers/PlatformTexts.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/KernelSeam.h"
@@ -8,6 +9,28 @@
 #include "core/services/loadlog/LoadLogEntries.h"
 #include "core/project/IPersistLoadRecords.h"
 #include "persist/handlers/PersistXmlHelpers.h"
+
+namespace
+{
+// The project platform of that name. Platform names are short and plain: those are widened on
+// the stack, as every value naming a platform asks for one.
+GUID PlatformIdOfText(const char* in_szUtf8)
+{
+    wchar_t name[64];
+    std::size_t i = 0;
+    for (; i + 1 < std::size(name) && in_szUtf8[i] != '\0'; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(in_szUtf8[i]);
+        if (c >= 0x80)
+            break;
+        name[i] = static_cast<wchar_t>(c);
+    }
+    if (in_szUtf8[i] != '\0')
+        return Platforms::GetPlatformID(PersistXml::WideFromXml(in_szUtf8).c_str());
+    name[i] = L'\0';
+    return Platforms::GetPlatformID(name);
+}
+} // namespace
 
 namespace PlatformTexts
 {
@@ -17,7 +40,7 @@ GUID ParsePlatformText(const char* in_szUtf8, bool& out_bKnown)
     if (in_szUtf8 == nullptr || *in_szUtf8 == '\0' || std::strcmp(in_szUtf8, "NotApplicable") == 0 ||
         std::strcmp(in_szUtf8, "Linked") == 0)
         return GUID{};
-    const GUID platform = Platforms::GetPlatformID(PersistXml::WideFromXml(in_szUtf8).c_str());
+    const GUID platform = PlatformIdOfText(in_szUtf8);
     out_bKnown = !(platform == GUID{});
     return platform;
 }
@@ -64,6 +87,11 @@ std::vector<GUID> ResolvePlatformText(IZObject* in_pObject, const char* in_szUtf
     const GUID platform = ParsePlatformText(in_szUtf8, bKnown);
     if (bKnown)
         return {platform};
+    return ResolveUnknownPlatformText(in_pObject, in_szUtf8);
+}
+
+std::vector<GUID> ResolveUnknownPlatformText(IZObject* in_pObject, const char* in_szUtf8)
+{
     bool bListKnown = false;
     std::vector<GUID> platforms = ExpandReferencePlatformText(in_szUtf8, bListKnown);
     if (!bListKnown)
@@ -80,7 +108,7 @@ std::vector<GUID> ResolvePlatformName(IZObject* in_pObject, const char* in_szUtf
 {
     if (in_szUtf8 == nullptr || *in_szUtf8 == '\0' || std::strcmp(in_szUtf8, "Linked") == 0)
         return {GUID{}};
-    const GUID platform = Platforms::GetPlatformID(PersistXml::WideFromXml(in_szUtf8).c_str());
+    const GUID platform = PlatformIdOfText(in_szUtf8);
     if (!(platform == GUID{}))
         return {platform};
     bool bKnown = false;

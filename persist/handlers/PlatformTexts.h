@@ -35,6 +35,9 @@ CStdStr<wchar_t> PlatformToText(const GUID& in_platform, bool in_bLinked);
 // for the shared value, or the platforms built on a base platform of that name (each reported).
 // Empty when the name matches nothing (reported); loading goes on in every case.
 std::vector<GUID> ResolvePlatformText(IZObject* in_pObject, const char* in_szUtf8);
+// The part of ResolvePlatformText for a text ParsePlatformText did not know: the platforms built
+// on a base platform of that name (each reported), or empty (reported).
+std::vector<GUID> ResolveUnknownPlatformText(IZObject* in_pObject, const char* in_szUtf8);
 // The same where only an absent (null) text, exactly "Linked" and the empty text stand for the
 // null GUID: "NotApplicable" is looked up as a name like any other.
 std::vector<GUID> ResolvePlatformName(IZObject* in_pObject, const char* in_szUtf8);

@@ -90,9 +90,9 @@ CStdStr<wchar_t> ValueText(const za::Variant& in_value)
 
 // The value read from a document, converted when it can be; the property set decides about a
 // text that did not convert.
-za::Variant ValueOfText(const std::string& in_text, za::VariantType in_type)
+za::Variant ValueOfText(const char* in_szText, za::VariantType in_type)
 {
-    za::Variant value(PersistXml::WideFromXml(in_text.c_str()).c_str());
+    za::Variant value(PersistXml::WideFromXml(in_szText).c_str());
     za::VariantChangeType(value, in_type);
     return value;
 }
@@ -128,9 +128,17 @@ PersistResult ReadPropertyValueList(IPropertySet& io_set, IZObject* in_pObject, 
         const std::optional<std::string> text = PersistXml::ReadElementText(io_reader);
         if (!text)
             return PersistResult::XmlError;
-        const za::Variant value = ValueOfText(*text, in_type);
-        for (const GUID& platform : PlatformTexts::ResolvePlatformText(in_pObject, platformText.c_str()))
+        const za::Variant value = ValueOfText(text->c_str(), in_type);
+        // Most values name a known platform or none: no list is needed for those.
+        bool bKnown = false;
+        const GUID platform = PlatformTexts::ParsePlatformText(platformText.c_str(), bKnown);
+        if (bKnown)
             StoreLoadedValue(io_set, PropertyDescriptor(platform, in_name), value);
+        else
+        {
+            for (const GUID& each : PlatformTexts::ResolveUnknownPlatformText(in_pObject, platformText.c_str()))
+                StoreLoadedValue(io_set, PropertyDescriptor(each, in_name), value);
+        }
     }
     io_reader.Read();
     return PersistResult::Ok;
@@ -308,10 +316,11 @@ PersistResult PropertyListPersistHandler::LoadChildElement(IPersistable* in_pObj
     za::XmlReader& reader = *in_pReader->GetXmlReader();
     if (!PersistXml::IsElementNamed(reader, "Property"))
         return PersistResult::Continue;
-    auto* pSet = dynamic_cast<IPropertySet*>(in_pObject);
+    // One cast for the usual case: an object is its own property set.
+    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
+    IPropertySet* pSet = pObject ? pObject : dynamic_cast<IPropertySet*>(in_pObject);
     if (pSet == nullptr)
         return PersistResult::InvalidObject;
-    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
 
     const char* szValue = nullptr;
     if (!reader.GetAttributeUtf8("Name", szValue) || szValue == nullptr || *szValue == '\0')

@@ -141,7 +141,7 @@ PersistResult ReferenceListPersistHandler::LoadChildElement(IPersistable* in_pOb
     if (pObject == nullptr)
         return PersistResult::InvalidObject;
 
-    const ROString name(PersistXml::WideAttribute(reader, "Name").c_str());
+    const ROString name = PersistXml::NameAttribute(reader, "Name");
     const char* szPlatform = nullptr;
     const bool bPlatform = reader.GetAttributeUtf8("Platform", szPlatform) && szPlatform;
     const std::string platformText = bPlatform ? szPlatform : "";

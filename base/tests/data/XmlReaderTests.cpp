@@ -115,6 +115,26 @@ TEST(XmlReader, ElementStringAndAttributes)
     EXPECT_EQ(other.GetNodeType(), 15);
 }
 
+TEST(XmlReader, NodeTypesFollowReadsAndAttributeLookups)
+{
+    // Preserved white space is passed over.
+    XmlReader reader("<r><p xml:space=\"preserve\"> <a k=\"1\">t</a>\n</p><b/></r>", XmlReader::XmlSource_Text);
+    EXPECT_EQ(Walk(reader), "1:r=;1:p=;1:a=;3:#text=t;15:a=;15:p=;1:b=;15:r=;");
+
+    XmlReader again("<r><a k=\"1\">t</a></r>", XmlReader::XmlSource_Text);
+    ASSERT_TRUE(again.Read());
+    ASSERT_TRUE(again.Read());
+    const char* szValue = nullptr;
+    EXPECT_TRUE(again.GetAttributeUtf8("k", szValue));
+    EXPECT_EQ(again.GetNodeType(), 1);
+    EXPECT_FALSE(again.GetAttributeUtf8("missing", szValue));
+    EXPECT_EQ(again.GetNodeType(), 1);
+    ASSERT_TRUE(again.Read());
+    EXPECT_EQ(again.GetNodeType(), 3);
+    EXPECT_FALSE(again.GetAttributeUtf8("k", szValue));
+    EXPECT_EQ(again.GetNodeType(), 3);
+}
+
 TEST(XmlReader, InnerAndOuterMarkup)
 {
     XmlReader reader("<r><a k=\"1\"><b/></a><c>t</c><d/></r>", XmlReader::XmlSource_Text);

@@ -90,9 +90,24 @@ TEST(PersistXml, NumbersAreWrittenAndReadWithoutLocale)
     EXPECT_EQ(PersistResult::Failed, PersistXml::NumberFromText(nullptr, value));
 }
 
+TEST(PersistXml, NameAttributesAreTheNamesOfTheirWideText)
+{
+    za::XmlReader reader("<r a=\"OutputBus\" e=\"\" u=\"Gr\xC3\xBC\xC3\x9F\xF0\x9F\x98\x80" "e\"/>",
+                         za::XmlReader::XmlSource_Text);
+    ASSERT_TRUE(reader.Read());
+    for (const char* name : {"a", "e", "u", "missing"})
+        EXPECT_EQ(ROString(PersistXml::WideAttribute(reader, name).c_str()), PersistXml::NameAttribute(reader, name))
+            << name;
+    EXPECT_STREQ("OutputBus", PersistXml::NameAttribute(reader, "a").c_str());
+    EXPECT_STREQ("Gr\xC3\xBC\xC3\x9F\xF0\x9F\x98\x80" "e", PersistXml::NameAttribute(reader, "u").c_str());
+}
+
 TEST_F(PlatformTextsTest, ReservedTextsStandForTheSharedValueAndNamesAreLookedUp)
 {
     ASSERT_NE(GUID{}, m_left);
+    const GUID accented = m_project.AddPlatform(L"Pl\u00E4tform", L"Mac");
+    const std::string longName(64, 'x');
+    const GUID longer = m_project.AddPlatform(CStdStr<wchar_t>(64, L'x').c_str(), L"Mac");
     struct Case
     {
         const char* text;
@@ -100,7 +115,8 @@ TEST_F(PlatformTextsTest, ReservedTextsStandForTheSharedValueAndNamesAreLookedUp
         bool known;
     };
     const Case cases[] = {{"Linked", GUID{}, true},        {"NotApplicable", GUID{}, true}, {"", GUID{}, true},
-                          {"linked", m_namedLinked, true}, {"WINDOWS", m_windows, true},    {"PS5", GUID{}, false}};
+                          {"linked", m_namedLinked, true}, {"WINDOWS", m_windows, true},    {"PS5", GUID{}, false},
+                          {"PL\xC3\xA4TFORM", accented, true}, {longName.c_str(), longer, true}};
     for (const Case& c : cases)
     {
         bool bKnown = !c.known;
