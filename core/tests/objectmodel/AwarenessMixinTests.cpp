@@ -146,6 +146,22 @@ TEST_F(Awareness, AddingAndRemovingAControlTellsSinksAndUsersAndUndoes)
     EXPECT_FALSE(sound->GetParamControls(table));
 }
 
+// A control deleting itself removes itself under its own property name, which leaving clears:
+// users and the property's sinks must still hear which property lost it.
+TEST_F(Awareness, AControlRemovedUnderItsOwnNameStillNamesThePropertyItLeft)
+{
+    CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");
+    CSmartPtr<mtest::TestParamControl> control = Control();
+    Listen(sound.Get(), kVolume);
+    ASSERT_TRUE(sound->AddParamControl(kVolume, control.Get()));
+    m_reasons.clear();
+
+    ASSERT_TRUE(sound->RemoveParamControl(control->m_property, control.Get()));
+    EXPECT_TRUE(control->GetPropertyName().empty());
+    EXPECT_EQ(m_usage.back(), "unbound Volume");
+    EXPECT_EQ(m_reasons, std::vector<std::int32_t>{16});
+}
+
 TEST_F(Awareness, ControlsOfAPropertyKeepGuidByteOrderAndAGuidAlreadyHeldIsRefused)
 {
     CSmartPtr<mtest::TestSound> sound = Make<mtest::TestSound>(L"Door");

@@ -183,7 +183,7 @@ bool ParamControlAwareCore::Remove(IZObject& io_self, const ROString& in_name, I
             m_entries.erase(entry);
     }
     io_self.MarkModified();
-    FireAddedRemoved(io_self, in_pControl, in_name, false);
+    FireAddedRemoved(io_self, in_pControl, name, false);
     return true;
 }
 
