@@ -1,5 +1,6 @@
 #include "core/repository/ObjectRegistry.h"
 
+#include <algorithm>
 #include <cwctype>
 
 #include "base/data/FNVHash.h"
@@ -15,9 +16,9 @@ namespace
 {
 void EraseIfNames(ObjectRegistry::IdMap& io_map, std::uint32_t in_id, const IZObject* in_pObject)
 {
-    const auto it = io_map.find(in_id);
-    if (it != io_map.end() && it->second == in_pObject)
-        io_map.erase(it);
+    IZObject* const* ppHolder = io_map.Find(in_id);
+    if (ppHolder && *ppHolder == in_pObject)
+        io_map.Erase(in_id);
 }
 
 // The program runs as the console tool (global property "ZorrinRunningMode" is 1).
@@ -64,8 +65,8 @@ bool ObjectRegistry::NamesEqualAsciiNoCase(const CStdStr<wchar_t>& in_a, const C
 
 bool ObjectRegistry::InsertByGUID(IZObject* in_pObject)
 {
-    const auto [it, bInserted] = m_byGuid.emplace(in_pObject->GetGuid(), in_pObject);
-    if (!bInserted && it->second != in_pObject)
+    const auto [ppHolder, bInserted] = m_byGuid.Emplace(in_pObject->GetGuid(), in_pObject);
+    if (!bInserted && *ppHolder != in_pObject)
         return false;
     if (bInserted)
         in_pObject->AddRef();
@@ -83,11 +84,11 @@ void ObjectRegistry::InsertInIndexes(IZObject* in_pObject)
         return;
     switch (mode)
     {
-    case IZObject::ShortId_Generated: m_generatedIds[id] = in_pObject; break;
-    case IZObject::ShortId_NameInType: m_byTypeNamespace[in_pObject->GetBaseType()][id] = in_pObject; break;
+    case IZObject::ShortId_Generated: m_generatedIds.Assign(id, in_pObject); break;
+    case IZObject::ShortId_NameInType: m_byTypeNamespace[in_pObject->GetBaseType()].Assign(id, in_pObject); break;
     case IZObject::ShortId_NameInParent:
         if (IZObject* pParent = in_pObject->GetParent())
-            m_byParent[pParent][id] = in_pObject;
+            m_byParent[pParent].Assign(id, in_pObject);
         break;
     case IZObject::ShortId_NameShared:
     {
@@ -103,10 +104,11 @@ void ObjectRegistry::InsertInIndexes(IZObject* in_pObject)
 
 void ObjectRegistry::Unregister(IZObject* in_pObject, IZObject* in_pParent)
 {
-    const auto itGuid = m_byGuid.find(in_pObject->GetGuid());
-    if (itGuid == m_byGuid.end() || itGuid->second != in_pObject)
+    const GUID& guid = in_pObject->GetGuid();
+    IZObject* const* ppHolder = m_byGuid.Find(guid);
+    if (!ppHolder || *ppHolder != in_pObject)
         return;
-    m_byGuid.erase(itGuid);
+    m_byGuid.Erase(guid);
     const auto itType = m_byType.find(in_pObject->GetType());
     if (itType != m_byType.end())
         itType->second.erase(in_pObject);
@@ -124,18 +126,17 @@ void ObjectRegistry::Unregister(IZObject* in_pObject, IZObject* in_pParent)
             const auto itNs = m_byTypeNamespace.find(in_pObject->GetBaseType());
             if (itNs != m_byTypeNamespace.end())
                 EraseIfNames(itNs->second, id, in_pObject);
-            m_byParent.erase(in_pObject);
+            m_byParent.Erase(in_pObject);
             break;
         }
         case IZObject::ShortId_NameInParent:
             if (in_pParent)
             {
-                const auto itParent = m_byParent.find(in_pParent);
-                if (itParent != m_byParent.end())
+                if (IdMap* pSiblings = m_byParent.Find(in_pParent))
                 {
-                    EraseIfNames(itParent->second, id, in_pObject);
-                    if (itParent->second.empty())
-                        m_byParent.erase(itParent);
+                    EraseIfNames(*pSiblings, id, in_pObject);
+                    if (pSiblings->empty())
+                        m_byParent.Erase(in_pParent);
                 }
             }
             break;
@@ -154,22 +155,22 @@ void ObjectRegistry::Unregister(IZObject* in_pObject, IZObject* in_pParent)
         }
     }
     // A parent's map of children ids goes with the parent whatever its scope.
-    m_byParent.erase(in_pObject);
+    m_byParent.Erase(in_pObject);
     in_pObject->Release();
 }
 
 void ObjectRegistry::Clear()
 {
     m_byType.clear();
-    m_generatedIds.clear();
+    m_generatedIds.Clear();
     m_sharedNames.clear();
     m_byTypeNamespace.clear();
-    m_byParent.clear();
+    m_byParent.Clear();
     std::vector<IZObject*> objects;
     objects.reserve(m_byGuid.size());
-    for (auto& entry : m_byGuid)
-        objects.push_back(std::exchange(entry.second, nullptr));
-    m_byGuid.clear();
+    for (const auto entry : m_byGuid)
+        objects.push_back(entry.second);
+    m_byGuid.Clear();
     for (IZObject* pObject : objects)
         pObject->Release();
 }
@@ -203,7 +204,12 @@ bool ObjectRegistry::CollectObjectsOfType(std::vector<IZObject*>& io_objects, bo
 
 void ObjectRegistry::ForEachInGUIDOrder(const std::function<void(IZObject*)>& in_fn) const
 {
-    const std::map<GUID, IZObject*, GuidLess> ordered(m_byGuid.begin(), m_byGuid.end());
+    std::vector<std::pair<GUID, IZObject*>> ordered;
+    ordered.reserve(m_byGuid.size());
+    for (const auto entry : m_byGuid)
+        ordered.emplace_back(entry.first, entry.second);
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& in_l, const auto& in_r) { return GuidLess()(in_l.first, in_r.first); });
     for (const auto& entry : ordered)
         in_fn(entry.second);
 }
@@ -213,7 +219,7 @@ void ObjectRegistry::ResetShortIDIndexes()
     std::vector<ZObjectType> namespaces;
     for (auto& entry : m_byTypeNamespace)
     {
-        entry.second.clear();
+        entry.second.Clear();
         namespaces.push_back(entry.first);
     }
     for (ZObjectType type : namespaces)
@@ -236,11 +242,11 @@ void ObjectRegistry::ResetShortIDIndexes()
     }
 
     std::vector<IZObject*> parents;
-    for (auto& entry : m_byParent)
-    {
-        entry.second.clear();
+    parents.reserve(m_byParent.size());
+    for (const auto entry : m_byParent)
         parents.push_back(entry.first);
-    }
+    for (IZObject* pParent : parents)
+        m_byParent.Find(pParent)->Clear();
     for (IZObject* pParent : parents)
     {
         const std::vector<IZObject*> children = pParent->GetChildList();
@@ -304,9 +310,8 @@ void ObjectRegistry::MoveParentScopedShortID(IZObject* in_pObject, IZObject* in_
         return;
     if (in_pOldParent)
     {
-        const auto itOld = m_byParent.find(in_pOldParent);
-        if (itOld != m_byParent.end())
-            EraseIfNames(itOld->second, id, in_pObject);
+        if (IdMap* pOldSiblings = m_byParent.Find(in_pOldParent))
+            EraseIfNames(*pOldSiblings, id, in_pObject);
     }
     if (in_pNewParent)
         ClaimShortID(m_byParent[in_pNewParent], id, in_pObject);
@@ -314,10 +319,11 @@ void ObjectRegistry::MoveParentScopedShortID(IZObject* in_pObject, IZObject* in_
 
 void ObjectRegistry::ClaimShortID(IdMap& io_map, std::uint32_t in_id, IZObject* in_pObject)
 {
-    const auto it = io_map.find(in_id);
-    if (it != io_map.end() && it->second != in_pObject)
-        ReportShortIDClash(in_pObject, it->second);
-    io_map[in_id] = in_pObject;
+    // The id changes hands before the clash is told: the telling may show a message, and the map
+    // may move once anything else has run.
+    IZObject* const pFormer = io_map.Assign(in_id, in_pObject);
+    if (pFormer && pFormer != in_pObject)
+        ReportShortIDClash(in_pObject, pFormer);
 }
 
 void ObjectRegistry::ReportShortIDClash(IZObject* in_pObject, IZObject* in_pOther)
@@ -349,14 +355,14 @@ void ObjectRegistry::ReportShortIDClash(IZObject* in_pObject, IZObject* in_pOthe
 
 IZObject* ObjectRegistry::FindByGUID(const GUID& in_guid) const
 {
-    const auto it = m_byGuid.find(in_guid);
-    return it == m_byGuid.end() ? nullptr : it->second;
+    IZObject* const* ppObject = m_byGuid.Find(in_guid);
+    return ppObject ? *ppObject : nullptr;
 }
 
 IZObject* ObjectRegistry::FindByGeneratedID(std::uint32_t in_id) const
 {
-    const auto it = m_generatedIds.find(in_id);
-    return it == m_generatedIds.end() ? nullptr : it->second;
+    IZObject* const* ppObject = m_generatedIds.Find(in_id);
+    return ppObject ? *ppObject : nullptr;
 }
 
 IZObject* ObjectRegistry::FindInTypeNamespace(ZObjectType in_type, std::uint32_t in_id) const
@@ -364,17 +370,17 @@ IZObject* ObjectRegistry::FindInTypeNamespace(ZObjectType in_type, std::uint32_t
     const auto itNs = m_byTypeNamespace.find(in_type);
     if (itNs == m_byTypeNamespace.end())
         return nullptr;
-    const auto it = itNs->second.find(in_id);
-    return it == itNs->second.end() ? nullptr : it->second;
+    IZObject* const* ppObject = itNs->second.Find(in_id);
+    return ppObject ? *ppObject : nullptr;
 }
 
 IZObject* ObjectRegistry::FindInParent(IZObject* in_pParent, std::uint32_t in_id) const
 {
-    const auto itParent = m_byParent.find(in_pParent);
-    if (itParent == m_byParent.end())
+    const IdMap* pChildren = m_byParent.Find(in_pParent);
+    if (!pChildren)
         return nullptr;
-    const auto it = itParent->second.find(in_id);
-    return it == itParent->second.end() ? nullptr : it->second;
+    IZObject* const* ppObject = pChildren->Find(in_id);
+    return ppObject ? *ppObject : nullptr;
 }
 
 CStdStr<wchar_t> ObjectRegistry::GetSharedName(std::uint32_t in_id) const

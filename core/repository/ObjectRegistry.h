@@ -12,6 +12,7 @@
 #include "base/strings/StdStr.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 #include "core/objectmodel/ZObjectType.h"
+#include "core/repository/FlatHashMap.h"
 
 class IZObject;
 
@@ -19,7 +20,7 @@ class ObjectRegistry
 {
 public:
     using ObjectSet = std::set<IZObject*>;
-    using IdMap = std::unordered_map<std::uint32_t, IZObject*>;
+    using IdMap = FlatHashMap<std::uint32_t, IZObject*, FlatHash::IntHash>;
     using Filter = std::function<bool(IZObject*)>;
 
     ObjectRegistry() = default;
@@ -57,7 +58,7 @@ public:
     IZObject* FindByGeneratedID(std::uint32_t in_id) const;
     IZObject* FindInTypeNamespace(ZObjectType in_type, std::uint32_t in_id) const;
     IZObject* FindInParent(IZObject* in_pParent, std::uint32_t in_id) const;
-    bool IsGeneratedIDUsed(std::uint32_t in_id) const { return m_generatedIds.count(in_id) != 0; }
+    bool IsGeneratedIDUsed(std::uint32_t in_id) const { return m_generatedIds.Contains(in_id); }
     // The name of the first object sharing the id; empty when none.
     CStdStr<wchar_t> GetSharedName(std::uint32_t in_id) const;
     // The live set of a type (no copy); null when the type was never registered.
@@ -73,10 +74,10 @@ private:
     // Gives the id in the map to the object, reporting a clash when another object held it.
     void ClaimShortID(IdMap& io_map, std::uint32_t in_id, IZObject* in_pObject);
 
-    std::unordered_map<GUID, IZObject*, GuidHash> m_byGuid;
+    FlatHashMap<GUID, IZObject*, FlatHash::GuidHash> m_byGuid;
     std::map<ZObjectType, ObjectSet> m_byType;
     IdMap m_generatedIds;
     std::unordered_map<std::uint32_t, ObjectSet> m_sharedNames;
     std::map<ZObjectType, IdMap> m_byTypeNamespace;
-    std::map<IZObject*, IdMap> m_byParent;
+    FlatHashMap<IZObject*, IdMap, FlatHash::PointerHash> m_byParent;
 };
