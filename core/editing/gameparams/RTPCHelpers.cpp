@@ -251,12 +251,10 @@ bool RTPCHelpers::GetRTPCRangeY(const IZObject* in_pObject, const ROString& in_p
         out_max = hi;
         return true;
     }
-    static const char* const s_volumes[] = {"Volume",           "BusVolume",          "OutputBusVolume",
-                                            "UserAuxSendVolume0", "UserAuxSendVolume1", "UserAuxSendVolume2",
-                                            "UserAuxSendVolume3", "GameAuxSendVolume",  "ReflectionsVolume"};
-    bool bVolume = false;
-    for (const char* szName : s_volumes)
-        bVolume = bVolume || in_property == ROString(szName);
+    static const ROString s_volumes[] = {"Volume",           "BusVolume",          "OutputBusVolume",
+                                         "UserAuxSendVolume0", "UserAuxSendVolume1", "UserAuxSendVolume2",
+                                         "UserAuxSendVolume3", "GameAuxSendVolume",  "ReflectionsVolume"};
+    const bool bVolume = std::find(std::begin(s_volumes), std::end(s_volumes), in_property) != std::end(s_volumes);
     const double w = bVolume ? std::max(std::fabs(lo), std::fabs(hi)) : std::fabs(hi - lo);
     out_min = -w;
     out_max = w;
