@@ -145,6 +145,7 @@ TEST(ObjectComposition, EveryTypeBuildsItsClassWithClassIdFlavourAndAwarenesses)
         EXPECT_EQ(object->GetType(), static_cast<ZObjectType>(row.type));
         EXPECT_EQ(AccessorsOf(object.Get()), row.aware);
         EXPECT_EQ(CastsOf(object.Get()), row.aware & ~kPlugin);
+        EXPECT_EQ(object->AsControlInput(), dynamic_cast<IZControlInput*>(object.Get()));
         EXPECT_NE(dynamic_cast<IRefCount*>(object.Get()), nullptr);
         if (row.checkFields)
             row.checkFields(object.Get());
@@ -220,6 +221,7 @@ TEST(ObjectComposition, EachLayerAnswersItsAccessorAndCastAndNothingElse)
         object.Attach(row.make());
         EXPECT_EQ(AccessorsOf(object.Get()), row.aware);
         EXPECT_EQ(CastsOf(object.Get()), row.aware);
+        EXPECT_EQ(object->AsControlInput(), dynamic_cast<IZControlInput*>(object.Get()));
         EXPECT_EQ(dynamic_cast<ZPositionAwareBase*>(object.Get()) != nullptr, (row.aware & kPosition) != 0);
         EXPECT_EQ(dynamic_cast<IConversionAware*>(object.Get()) != nullptr, (row.aware & kMedia) == kMedia);
         // One count, whichever interface it is reached through.
