@@ -25,6 +25,10 @@ class IPersistable : public virtual IRefCount
 public:
     // The element name under which the thing is persisted.
     virtual CStdStr<wchar_t> GetTypeName() const = 0;
+    // The data-model object behind the thing; null for anything else (a plain property set, a
+    // media id). Answers what a cross-cast to IZObject would, without walking the class tree.
+    virtual IZObject* AsObject() { return nullptr; }
+    virtual const IZObject* AsObject() const { return nullptr; }
 };
 
 class IPropertySet : public IPersistable
@@ -152,9 +156,6 @@ public:
     virtual const IParamControlAware* GetParamControlAware() const = 0;
     virtual IStateAware* GetStateAware() = 0;
     virtual const IStateAware* GetStateAware() const = 0;
-    // The object behind the set; null for a plain set.
-    virtual IZObject* AsObject() = 0;
-    virtual const IZObject* AsObject() const = 0;
 };
 
 // Private access of the property-set layer: whole-table replacement.

@@ -19,6 +19,7 @@
 #include "core/objectmodel/ZObjectType.h"
 
 class IEffectAware;
+class IZControlInput;
 class IModifierAware;
 class IMultiSwitchAware;
 class IMusicStingerAware;
@@ -91,6 +92,9 @@ public:
     virtual IPlugin* GetPlugin() = 0;
     virtual IPositionAware* GetPositionAware() = 0;
     virtual ISwitchAware* GetSwitchAware() = 0;
+    // The object as what drives game-parameter controls (game and MIDI parameters, modulators,
+    // acoustic textures); null for every other object. Answers what a cast would, cheaply.
+    virtual IZControlInput* AsControlInput() = 0;
 
     // The class information of the object's type.
     virtual const ClassInfo& GetClassInfo() const = 0;

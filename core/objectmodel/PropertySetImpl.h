@@ -116,8 +116,6 @@ public:
     const IParamControlAware* GetParamControlAware() const override { return nullptr; }
     IStateAware* GetStateAware() override { return nullptr; }
     const IStateAware* GetStateAware() const override { return nullptr; }
-    IZObject* AsObject() override { return nullptr; }
-    const IZObject* AsObject() const override { return nullptr; }
 
     void AssignValues(const IPropertySet::ValueTable& in_values) override { m_ps.AssignValues(in_values); }
 

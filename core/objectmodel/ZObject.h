@@ -70,6 +70,7 @@ public:
     IPlugin* GetPlugin() override { return nullptr; }
     IPositionAware* GetPositionAware() override { return nullptr; }
     ISwitchAware* GetSwitchAware() override { return nullptr; }
+    IZControlInput* AsControlInput() override { return nullptr; }
     const IZObject::ClassInfo& GetClassInfo() const override { return ZObjectHelpers::GetClassInfo(this->GetType()); }
 
     void SetGuid(const GUID& in_guid) override { m_obj.SetGuid(*this, in_guid); }

@@ -263,7 +263,7 @@ IDefaultValuesManager* ProjectManager::GetDefaultValuesManager() const
 
 IZProject* ProjectManager::GetProject() const
 {
-    return dynamic_cast<IZProject*>(m_project.Get());
+    return m_project.GetProject();
 }
 
 void ProjectManager::SetLoadedProject(IZProject* in_pProject)

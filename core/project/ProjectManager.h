@@ -17,6 +17,7 @@
 #include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/SmartPtr.h"
 #include "core/project/IProjectManager.h"
+#include "core/project/OpenProjectPtr.h"
 #include "core/project/ProjectInstanceLock.h"
 #include "core/project/SimpleBoolLock.h"
 #include "core/repository/DefaultValuesManager.h"
@@ -461,7 +462,7 @@ public:
     void SetMostRecentProjectRoot(const CStdStr<wchar_t>& in_location);
 
     // --- Fields other components read directly ---
-    CSmartPtr<IZObject> m_project;
+    OpenProjectPtr m_project;
     CSmartPtr<IZObject> m_userProjectSettings;
     bool m_userSettingsNeedSave = false;
     DefaultValuesManager m_defaultValues;

@@ -9,8 +9,8 @@
 
 PersistResult ChildrenListPersistHandler::AttachChild(IPersistable* in_pParent, IPersistable* in_pChild)
 {
-    auto* pParent = dynamic_cast<IZObject*>(in_pParent);
-    auto* pChild = dynamic_cast<IZObject*>(in_pChild);
+    IZObject* pParent = PersistXml::ObjectOf(in_pParent);
+    IZObject* pChild = PersistXml::ObjectOf(in_pChild);
     if (pParent && pChild && pParent != pChild)
         pParent->AddChild(pChild);
     return PersistResult::Ok;
@@ -18,7 +18,7 @@ PersistResult ChildrenListPersistHandler::AttachChild(IPersistable* in_pParent, 
 
 PersistResult ChildrenListPersistHandler::SaveAttributes(IPersistable* in_pObject, IZorrinDocumentWriter* in_pWriter)
 {
-    auto* pObject = dynamic_cast<IZObject*>(in_pObject);
+    IZObject* pObject = PersistXml::ObjectOf(in_pObject);
     if (pObject == nullptr)
         return PersistResult::InvalidObject;
     std::vector<CSmartPtr<IZObject>> children;

@@ -50,7 +50,7 @@ PersistResult ObjectPersistHandler::CreateObject(IPersistable*& out_pObject, IZo
 
 PersistResult ObjectPersistHandler::LoadAttributes(IPersistable* in_pObject, IZorrinDocumentReader* in_pReader)
 {
-    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
+    IZObject* pObject = PersistXml::ObjectOf(in_pObject);
     if (pObject == nullptr)
         return PersistResult::InvalidObject;
     IZObject& object = *pObject;
@@ -93,7 +93,7 @@ PersistResult ObjectPersistHandler::LoadAttributes(IPersistable* in_pObject, IZo
 
 PersistResult ObjectPersistHandler::EndLoad(IPersistable* in_pObject)
 {
-    if (IZObject* pObject = dynamic_cast<IZObject*>(in_pObject))
+    if (IZObject* pObject = PersistXml::ObjectOf(in_pObject))
         pObject->PopStateFlags(IPropertySet::State_Loading);
     return PersistResult::Ok;
 }
@@ -106,7 +106,7 @@ PersistResult ObjectPersistHandler::LoadChildElement(IPersistable* in_pObject, I
     if (std::strcmp(reader.GetLocalNameUtf8(), PersistNames::kElemComment) != 0)
         return PersistResult::Continue;
 
-    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
+    IZObject* pObject = PersistXml::ObjectOf(in_pObject);
     if (pObject == nullptr)
         return PersistResult::InvalidObject;
     // The text nodes up to the element's end; the schema allows nothing else inside.
@@ -119,7 +119,7 @@ PersistResult ObjectPersistHandler::LoadChildElement(IPersistable* in_pObject, I
 
 PersistResult ObjectPersistHandler::SaveAttributes(IPersistable* in_pObject, IZorrinDocumentWriter* in_pWriter)
 {
-    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
+    IZObject* pObject = PersistXml::ObjectOf(in_pObject);
     if (pObject == nullptr)
         return PersistResult::InvalidObject;
     IZObject& object = *pObject;
@@ -145,7 +145,7 @@ PersistResult ObjectPersistHandler::SaveChildElement(const CStdStr<wchar_t>& in_
 {
     if (in_childName != PersistNames::kComment)
         return PersistResult::Continue;
-    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
+    IZObject* pObject = PersistXml::ObjectOf(in_pObject);
     if (pObject == nullptr)
         return PersistResult::InvalidObject;
     const CStdStr<wchar_t> notes = pObject->GetNotes();

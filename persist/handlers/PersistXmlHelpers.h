@@ -9,6 +9,7 @@
 #include "base/strings/DvGuid.h"
 #include "base/strings/ROString.h"
 #include "base/strings/StdStr.h"
+#include "core/objectmodel/IPropertySet.h"
 #include "core/services/PersistResult.h"
 
 namespace za
@@ -16,13 +17,19 @@ namespace za
 class IXmlWriter;
 class XmlReader;
 } // namespace za
-class IPersistable;
 class IPersistHandler;
 class IZorrinDocumentReader;
 template <class T> class CSmartPtr;
 
 namespace PersistXml
 {
+// The object behind what a handler is given; null for null and for anything that is not an
+// object. Handlers call it once per element: a cross-cast costs a walk of the class tree.
+inline IZObject* ObjectOf(IPersistable* in_pObject)
+{
+    return in_pObject ? in_pObject->AsObject() : nullptr;
+}
+
 // Extra attributes of an object reference: attribute name -> value, both UTF-8, written in byte
 // order of the names.
 using ReferenceAttributes = std::map<std::string, std::string>;

@@ -104,11 +104,12 @@ void StoreLoadedValue(IPropertySet& io_set, const PropertyDescriptor& in_key, co
     io_set.PopStateFlags(IPropertySet::State_ConvertTypes);
 }
 
-IModifierAware* ModifierAwareOf(IPersistable* in_pObject)
+// The object is the persistable's own (PersistXml::ObjectOf), passed in so that it is asked once.
+IModifierAware* ModifierAwareOf(IPersistable* in_pPersistable, IZObject* in_pObject)
 {
-    if (auto* pObject = dynamic_cast<IZObject*>(in_pObject))
-        return pObject->GetModifierAware();
-    return dynamic_cast<IModifierAware*>(in_pObject);
+    if (in_pObject)
+        return in_pObject->GetModifierAware();
+    return dynamic_cast<IModifierAware*>(in_pPersistable);
 }
 
 std::string PlatformAttribute(za::XmlReader& in_reader)
@@ -316,8 +317,8 @@ PersistResult PropertyListPersistHandler::LoadChildElement(IPersistable* in_pObj
     za::XmlReader& reader = *in_pReader->GetXmlReader();
     if (!PersistXml::IsElementNamed(reader, "Property"))
         return PersistResult::Continue;
-    // One cast for the usual case: an object is its own property set.
-    IZObject* pObject = dynamic_cast<IZObject*>(in_pObject);
+    // An object is its own property set: the cast is only for plain sets.
+    IZObject* pObject = PersistXml::ObjectOf(in_pObject);
     IPropertySet* pSet = pObject ? pObject : dynamic_cast<IPropertySet*>(in_pObject);
     if (pSet == nullptr)
         return PersistResult::InvalidObject;
@@ -361,7 +362,7 @@ PersistResult PropertyListPersistHandler::LoadChildElement(IPersistable* in_pObj
     }
     if (PersistXml::IsElementNamed(reader, "ModifierList"))
     {
-        IModifierAware* pModifiers = ModifierAwareOf(in_pObject);
+        IModifierAware* pModifiers = ModifierAwareOf(in_pObject, pObject);
         const PersistResult read =
             pModifiers ? ReadPropertyModifierList(*pModifiers, pObject, name, in_pReader) : PersistResult::Ok;
         if (pModifiers == nullptr)
@@ -387,13 +388,14 @@ PersistResult PropertyListPersistHandler::LoadChildElement(IPersistable* in_pObj
 
 PersistResult PropertyListPersistHandler::SaveAttributes(IPersistable* in_pObject, IZorrinDocumentWriter* in_pWriter)
 {
-    auto* pSet = dynamic_cast<IPropertySet*>(in_pObject);
+    IZObject* pObject = PersistXml::ObjectOf(in_pObject);
+    IPropertySet* pSet = pObject ? pObject : dynamic_cast<IPropertySet*>(in_pObject);
     if (pSet == nullptr)
         return PersistResult::InvalidObject;
     IPropertySet::ValueTable values;
     pSet->GetValues(values);
     IModifierAware::ModifierTable modifiers;
-    if (IModifierAware* pModifiers = ModifierAwareOf(in_pObject))
+    if (IModifierAware* pModifiers = ModifierAwareOf(in_pObject, pObject))
         pModifiers->GetModifiers(modifiers);
     IParamControlAware::ParamControlMap controls;
     if (const IParamControlAware* pControls = pSet->GetParamControlAware())

@@ -14,6 +14,10 @@ void RTPCPersistHandler::GetChildElementNames(std::vector<CStdStr<wchar_t>>& io_
 
 PersistResult RTPCPersistHandler::AttachChild(IPersistable* in_pParent, IPersistable* in_pChild)
 {
+    // The lists load into the control itself, and no class is both a control and a curve: only
+    // a new child can be the curve, and the casts are spared for the rest.
+    if (in_pChild == in_pParent)
+        return PersistResult::Ok;
     auto* pControl = dynamic_cast<IZParamControl*>(in_pParent);
     auto* pCurve = dynamic_cast<IZCurve*>(in_pChild);
     if (pControl == nullptr || pCurve == nullptr)

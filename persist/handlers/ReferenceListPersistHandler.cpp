@@ -137,7 +137,7 @@ PersistResult ReferenceListPersistHandler::LoadChildElement(IPersistable* in_pOb
     za::XmlReader& reader = *in_pReader->GetXmlReader();
     if (reader.GetNodeType() != za::XmlNode_Element || std::strcmp(reader.GetLocalNameUtf8(), "Reference") != 0)
         return PersistResult::Continue;
-    auto* pObject = dynamic_cast<IZObject*>(in_pObject);
+    IZObject* pObject = PersistXml::ObjectOf(in_pObject);
     if (pObject == nullptr)
         return PersistResult::InvalidObject;
 
@@ -223,7 +223,7 @@ PersistResult ReferenceListPersistHandler::LoadChildElement(IPersistable* in_pOb
                                                                                IZObject::Creation_Embedded);
                     if (IsPersistFailure(result) && !bCreated)
                         return result;
-                    auto* pCustom = dynamic_cast<IZObject*>(loaded.Get());
+                    IZObject* pCustom = PersistXml::ObjectOf(loaded.Get());
                     if (pCustom == nullptr)
                         ListMemberLoading::LogDroppedMember("Reference", element.c_str(), line);
                     else
@@ -251,7 +251,7 @@ PersistResult ReferenceListPersistHandler::LoadChildElement(IPersistable* in_pOb
 
 PersistResult ReferenceListPersistHandler::SaveAttributes(IPersistable* in_pObject, IZorrinDocumentWriter* in_pWriter)
 {
-    auto* pObject = dynamic_cast<IZObject*>(in_pObject);
+    IZObject* pObject = PersistXml::ObjectOf(in_pObject);
     if (pObject == nullptr)
         return PersistResult::InvalidObject;
     const IZObject::ReferenceTable& references = pObject->GetReferences();

@@ -192,7 +192,7 @@ namespace
 // its type is not among the control-input types.
 IZControlInput* RTPCHelpersAsInput(IZObject* in_pObject)
 {
-    return dynamic_cast<IZControlInput*>(in_pObject);
+    return in_pObject ? in_pObject->AsControlInput() : nullptr;
 }
 
 bool RTPCHelpersLeadsTo(IZObject* in_pInput, IZObject* in_pTarget, std::set<GUID, GuidLess>& io_visited)

@@ -26,6 +26,7 @@ class ZControlInputBase : public ZObjectBase<I, 0>
 public:
     using Base::Base;
 
+    IZControlInput* AsControlInput() override { return this; }
     bool GetValue(const PropertyDescriptor& in_desc, za::Variant& out_value) const override
     {
         if (in_desc.name == PropNames::SimulationValue)

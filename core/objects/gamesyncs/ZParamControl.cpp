@@ -122,7 +122,7 @@ void ZParamControl::GetControlInput(CSmartPtr<IZObject>& out_input) const
 IZControlInput* ZParamControl::FindControlInput(CSmartPtr<IZObject>& out_input) const
 {
     CSmartPtr<IZObject> input = ParamControlFind(GetControlInputID());
-    auto* pInput = dynamic_cast<IZControlInput*>(input.Get());
+    IZControlInput* pInput = input ? input->AsControlInput() : nullptr;
     out_input = pInput ? input : CSmartPtr<IZObject>();
     return pInput;
 }

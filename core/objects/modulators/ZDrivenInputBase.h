@@ -19,6 +19,8 @@ public:
     {
     }
 
+    IZControlInput* AsControlInput() override { return this; }
+
     // Every platform's value through the target's SetValue; see PerPlatformValueCopy::CopyValue.
     bool CopyValueTo(const ROString& in_name, IPropertySet* in_pOther) const override
     {

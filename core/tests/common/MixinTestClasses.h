@@ -99,6 +99,7 @@ class ControlInputStub : public Stack
 {
 public:
     using Stack::Stack;
+    IZControlInput* AsControlInput() override { return this; }
     void GetRange(double& out_min, double& out_max) const override
     {
         out_min = 0.0;

@@ -31,6 +31,7 @@ public:
     ZObjectType GetType() const override { return ZObjectType_ModulatorLfo; }
     IZObject::ShortIdMode GetShortIdMode() const override { return IZObject::ShortId_None; }
     CStdStr<wchar_t> GetTypeName() const override { return L"ModulatorLfo"; }
+    IZControlInput* AsControlInput() override { return this; }
     void GetRange(double& out_min, double& out_max) const override
     {
         out_min = 0.0;

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "common/MixinTestClasses.h"
+#include "core/audiofiles/MediaIdPersistable.h"
+#include "core/objectmodel/PlainPropertySet.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/objectmodel/ZStandInObject.h"
 #include "core/objects/modifiers/Modifier.h"
@@ -134,14 +136,33 @@ TEST(ObjectComposition, EveryTypeBuildsItsClassWithClassIdFlavourAndAwarenesses)
         EXPECT_EQ(object->GetBaseType(), static_cast<ZObjectType>(row.baseType));
         EXPECT_EQ(int(object->GetShortIdMode()),
                   GetShortIdModeOfType(static_cast<ZObjectType>(row.type), object->GetCreationFlags()));
+        // The persistence handlers take the accessor for the cross-cast.
+        IPersistable* pPersistable = object.Get();
+        EXPECT_EQ(pPersistable->AsObject(), object.Get());
+        EXPECT_EQ(static_cast<const IPersistable*>(pPersistable)->AsObject(), object.Get());
         if (IsStandIn(object.Get()))
             continue;
         EXPECT_EQ(object->GetType(), static_cast<ZObjectType>(row.type));
         EXPECT_EQ(AccessorsOf(object.Get()), row.aware);
         EXPECT_EQ(CastsOf(object.Get()), row.aware & ~kPlugin);
+        EXPECT_EQ(object->AsControlInput(), dynamic_cast<IZControlInput*>(object.Get()));
         EXPECT_NE(dynamic_cast<IRefCount*>(object.Get()), nullptr);
         if (row.checkFields)
             row.checkFields(object.Get());
+    }
+}
+
+TEST(ObjectComposition, WhatIsNotAnObjectHasNoObjectBehindIt)
+{
+    CSmartPtr<PlainPropertySet<1>> plain;
+    plain.Attach(new PlainPropertySet<1>());
+    MediaIdPersistable mediaIds;
+    for (IPersistable* pPersistable : {static_cast<IPersistable*>(plain.Get()), static_cast<IPersistable*>(&mediaIds)})
+    {
+        SCOPED_TRACE(ktest::Utf8(pPersistable->GetTypeName()));
+        EXPECT_EQ(pPersistable->AsObject(), nullptr);
+        EXPECT_EQ(static_cast<const IPersistable*>(pPersistable)->AsObject(), nullptr);
+        EXPECT_EQ(dynamic_cast<IZObject*>(pPersistable), nullptr);
     }
 }
 
@@ -200,6 +221,7 @@ TEST(ObjectComposition, EachLayerAnswersItsAccessorAndCastAndNothingElse)
         object.Attach(row.make());
         EXPECT_EQ(AccessorsOf(object.Get()), row.aware);
         EXPECT_EQ(CastsOf(object.Get()), row.aware);
+        EXPECT_EQ(object->AsControlInput(), dynamic_cast<IZControlInput*>(object.Get()));
         EXPECT_EQ(dynamic_cast<ZPositionAwareBase*>(object.Get()) != nullptr, (row.aware & kPosition) != 0);
         EXPECT_EQ(dynamic_cast<IConversionAware*>(object.Get()) != nullptr, (row.aware & kMedia) == kMedia);
         // One count, whichever interface it is reached through.

@@ -2,6 +2,7 @@
 // the physical folders announced by the project document.
 #include "common/ObjectHelperDoubles.h"
 #include "common/ProjectTestDoubles.h"
+#include "core/project/OpenProjectPtr.h"
 #include "core/project/ProjectPlatformAnswers.h"
 #include "core/project/ZPlatform.h"
 
@@ -35,6 +36,24 @@ TEST_F(ProjectObjectTest, FactoryMakesTheProjectAndPlatformClasses)
     EXPECT_NE(dynamic_cast<ZPlatform*>(platform.Get()), nullptr);
     EXPECT_EQ(platform->GetClassId(), 0x450010u);
     EXPECT_EQ(Utf8(m_project->GetTypeName()), "Project");
+}
+
+TEST_F(ProjectObjectTest, TheOpenProjectHoldAnswersTheProjectOfWhatItHoldsNow)
+{
+    OpenProjectPtr held;
+    EXPECT_EQ(held.GetProject(), nullptr);
+    held = m_project.Get();
+    EXPECT_EQ(held.GetProject(), static_cast<IZProject*>(m_project.Get()));
+    const CSmartPtr<IZObject> platform = Create(ZObjectType_Platform);
+    held = platform;
+    EXPECT_EQ(held.Get(), platform.Get());
+    EXPECT_EQ(held.GetProject(), nullptr) << "an object that is no project";
+    m_project->AddRef();
+    held.Attach(m_project.Get());
+    EXPECT_EQ(held.GetProject(), static_cast<IZProject*>(m_project.Get()));
+    held = nullptr;
+    EXPECT_FALSE(held);
+    EXPECT_EQ(held.GetProject(), nullptr);
 }
 
 TEST_F(ProjectObjectTest, PlatformsKeepNameOrderAndNeverReuseAnIndex)
