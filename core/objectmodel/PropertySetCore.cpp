@@ -118,9 +118,10 @@ bool PropertySetCore::RawSetValue(IPropertySet& io_self, PropertySetHooks& io_ho
         io_hooks.LogPropertyLoadIssue(1, in_desc, in_value);
         desc.platform = kNullGuid;
     }
-    // Copied only when it has to change type: a loaded value is stored with one copy.
-    const za::Variant* pValue = &in_value;
+    // Copied only when it has to change type, and then moved in: a loaded value is stored with
+    // one copy.
     za::Variant converted;
+    bool bConverted = false;
     if (io_self.HasProperty(desc.name))
     {
         za::VariantType storedType;
@@ -131,7 +132,7 @@ bool PropertySetCore::RawSetValue(IPropertySet& io_self, PropertySetHooks& io_ho
                 za::VariantChangeType(converted, storedType);
             if (converted.m_vt != storedType)
                 return false;
-            pValue = &converted;
+            bConverted = true;
         }
     }
     else if (!HasState(IPropertySet::State_CreateOnDemand))
@@ -139,8 +140,10 @@ bool PropertySetCore::RawSetValue(IPropertySet& io_self, PropertySetHooks& io_ho
         return false;
     }
     // The first value read for a key stays; a repeated one is logged.
-    if (!m_values.Insert(desc.name, desc.platform, *pValue))
-        io_hooks.LogPropertyLoadIssue(0, desc, *pValue);
+    const bool bStored = bConverted ? m_values.Insert(desc.name, desc.platform, std::move(converted))
+                                    : m_values.Insert(desc.name, desc.platform, in_value);
+    if (!bStored)
+        io_hooks.LogPropertyLoadIssue(0, desc, bConverted ? converted : in_value);
     return true;
 }
 
