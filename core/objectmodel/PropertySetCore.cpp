@@ -1,6 +1,7 @@
 #include "core/objectmodel/PropertySetCore.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/strings/Utf8.h"
 #include "core/objectmodel/DefaultValueSets.h"
@@ -451,11 +452,15 @@ void PropertySetCore::PopStateFlags(PropertySetHooks& io_hooks, std::uint32_t in
 
 std::uint32_t PropertySetCore::GetStateFlags() const
 {
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 9; ++i)
-        if (m_stateCounters[i] != 0)
-            bits |= 1u << i;
-    return bits;
+    // Asked on every layer of every value set: the first eight counters are tested at once, a
+    // byte's high bit marking a counter above 0, and the marks gathered into the low byte.
+    static_assert(sizeof(m_stateCounters) == 9);
+    std::uint64_t counters;
+    std::memcpy(&counters, m_stateCounters, sizeof(counters));
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t marks = (((counters & kLow7) + kLow7) | counters) & ~kLow7;
+    const auto bits = static_cast<std::uint32_t>(((marks >> 7) * 0x0102040810204080ull) >> 56);
+    return m_stateCounters[8] != 0 ? bits | 0x100u : bits;
 }
 
 void PropertySetCore::EnterSettingValue(IPropertySet& io_self)
