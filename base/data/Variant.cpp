@@ -194,9 +194,8 @@ bool ParseInto(const CStdStr<wchar_t>& text, Parser parse, T& target)
     return true;
 }
 
-bool TextToNumber(const wchar_t* szText, VariantType to, Variant::Value& out)
+bool TextToNumber(const CStdStr<wchar_t>& text, VariantType to, Variant::Value& out)
 {
-    const CStdStr<wchar_t> text(szText);
     out = Variant::Value{};
     switch (to)
     {
@@ -297,11 +296,22 @@ bool VariantChangeType(Variant& value, VariantType type)
     }
 
     Variant::Value converted{};
-    const bool ok = value.m_vt == VT_BSTR ? TextToNumber(value.m_value.text, type, converted)
+    const bool ok = value.m_vt == VT_BSTR ? TextToNumber(CStdStr<wchar_t>(value.m_value.text), type, converted)
                                           : NumberToNumber(value.m_value, value.m_vt, type, converted);
     if (!ok)
         return false;
     value.m_value = converted;
+    value.m_vt = type;
+    return true;
+}
+bool VariantFromText(const CStdStr<wchar_t>& text, VariantType type, Variant& value)
+{
+    if (type == VT_EMPTY || type == VT_BSTR || !IsSupportedVariantType(type))
+        return false;
+    Variant::Value parsed{};
+    if (!TextToNumber(text, type, parsed))
+        return false;
+    value.m_value = parsed;
     value.m_vt = type;
     return true;
 }

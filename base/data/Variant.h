@@ -4,6 +4,7 @@
 // text lives in a wide string owned by the value.
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "base/data/VariantType.h"
 #include "base/strings/StdStr.h"
@@ -42,6 +43,12 @@ struct Variant
 
     // A text value holding a copy of szText (null gives the empty text).
     explicit Variant(const wchar_t* szText) { AssignString(szText); }
+    // A text value that takes over the characters of in_text (left empty).
+    explicit Variant(CStdStr<wchar_t>&& in_text)
+        : m_pStorage(new CStdStr<wchar_t>(std::move(in_text))), m_vt(VT_BSTR)
+    {
+        m_value.text = m_pStorage->c_str();
+    }
     // const char* would otherwise silently pick the bool constructor.
     Variant(const char*) = delete;
 
@@ -63,6 +70,36 @@ struct Variant
     {
         if (this != &other)
             CopyFrom(other);
+        return *this;
+    }
+
+    // A move takes the value; text storage travels with a text value only, as with a copy, so
+    // a number parsed from text never carries its spare buffer into the value it moves to. The
+    // moved-from value is empty and keeps any storage it did not give away.
+    Variant(Variant&& other) noexcept : m_value(other.m_value), m_vt(other.m_vt)
+    {
+        if (other.m_vt == VT_BSTR)
+        {
+            m_pStorage = other.m_pStorage;
+            other.m_pStorage = nullptr;
+        }
+        other.m_value.bits = 0;
+        other.m_vt = VT_EMPTY;
+    }
+    Variant& operator=(Variant&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        if (other.m_vt == VT_BSTR)
+        {
+            delete m_pStorage;
+            m_pStorage = other.m_pStorage;
+            other.m_pStorage = nullptr;
+        }
+        m_value = other.m_value;
+        m_vt = other.m_vt;
+        other.m_value.bits = 0;
+        other.m_vt = VT_EMPTY;
         return *this;
     }
 
@@ -162,4 +199,9 @@ private:
 // target's range, NaN to an integer, doubles too large for a float, and text
 // the target's parser rejects.
 bool VariantChangeType(Variant& value, VariantType type);
+
+// Sets value to what VariantChangeType gives a text value holding text when converted to type,
+// without making that text value first. False (value unchanged) for VT_EMPTY, VT_BSTR, an
+// unsupported code and text the target's parser rejects.
+bool VariantFromText(const CStdStr<wchar_t>& text, VariantType type, Variant& value);
 } // namespace za

@@ -1,6 +1,7 @@
 #include "core/objectmodel/PropertySetCore.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/strings/Utf8.h"
 #include "core/objectmodel/DefaultValueSets.h"
@@ -118,9 +119,10 @@ bool PropertySetCore::RawSetValue(IPropertySet& io_self, PropertySetHooks& io_ho
         io_hooks.LogPropertyLoadIssue(1, in_desc, in_value);
         desc.platform = kNullGuid;
     }
-    // Copied only when it has to change type: a loaded value is stored with one copy.
-    const za::Variant* pValue = &in_value;
+    // Copied only when it has to change type, and then moved in: a loaded value is stored with
+    // one copy.
     za::Variant converted;
+    bool bConverted = false;
     if (io_self.HasProperty(desc.name))
     {
         za::VariantType storedType;
@@ -131,7 +133,7 @@ bool PropertySetCore::RawSetValue(IPropertySet& io_self, PropertySetHooks& io_ho
                 za::VariantChangeType(converted, storedType);
             if (converted.m_vt != storedType)
                 return false;
-            pValue = &converted;
+            bConverted = true;
         }
     }
     else if (!HasState(IPropertySet::State_CreateOnDemand))
@@ -139,8 +141,10 @@ bool PropertySetCore::RawSetValue(IPropertySet& io_self, PropertySetHooks& io_ho
         return false;
     }
     // The first value read for a key stays; a repeated one is logged.
-    if (!m_values.Insert(desc.name, desc.platform, *pValue))
-        io_hooks.LogPropertyLoadIssue(0, desc, *pValue);
+    const bool bStored = bConverted ? m_values.Insert(desc.name, desc.platform, std::move(converted))
+                                    : m_values.Insert(desc.name, desc.platform, in_value);
+    if (!bStored)
+        io_hooks.LogPropertyLoadIssue(0, desc, bConverted ? converted : in_value);
     return true;
 }
 
@@ -448,11 +452,15 @@ void PropertySetCore::PopStateFlags(PropertySetHooks& io_hooks, std::uint32_t in
 
 std::uint32_t PropertySetCore::GetStateFlags() const
 {
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 9; ++i)
-        if (m_stateCounters[i] != 0)
-            bits |= 1u << i;
-    return bits;
+    // Asked on every layer of every value set: the first eight counters are tested at once, a
+    // byte's high bit marking a counter above 0, and the marks gathered into the low byte.
+    static_assert(sizeof(m_stateCounters) == 9);
+    std::uint64_t counters;
+    std::memcpy(&counters, m_stateCounters, sizeof(counters));
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t marks = (((counters & kLow7) + kLow7) | counters) & ~kLow7;
+    const auto bits = static_cast<std::uint32_t>(((marks >> 7) * 0x0102040810204080ull) >> 56);
+    return m_stateCounters[8] != 0 ? bits | 0x100u : bits;
 }
 
 void PropertySetCore::EnterSettingValue(IPropertySet& io_self)

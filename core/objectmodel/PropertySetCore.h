@@ -2,6 +2,7 @@
 // The state and algorithms of the generic property set, compiled once. PropertySetImpl
 // forwards to it, passing the set itself so that the algorithms reach the overridable
 // operations through its virtual table.
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -81,7 +82,12 @@ public:
     void PushStateFlags(PropertySetHooks& io_hooks, std::uint32_t in_bits);
     void PopStateFlags(PropertySetHooks& io_hooks, std::uint32_t in_bits);
     std::uint32_t GetStateFlags() const;
-    bool HasState(std::uint32_t in_bit) const { return (GetStateFlags() & in_bit) != 0; }
+    bool HasState(std::uint32_t in_bit) const
+    {
+        return std::has_single_bit(in_bit) && std::countr_zero(in_bit) < 9
+                   ? m_stateCounters[std::countr_zero(in_bit)] != 0
+                   : (GetStateFlags() & in_bit) != 0;
+    }
     // The plain set's handling of the value-setting state: one undo group per value set.
     void EnterSettingValue(IPropertySet& io_self);
     void LeaveSettingValue();

@@ -1,6 +1,7 @@
 #include "core/objectmodel/PropertyValueStore.h"
 
 #include <algorithm>
+#include <utility>
 
 std::pair<PropertyValueStore::Slots::const_iterator, PropertyValueStore::Slots::const_iterator>
 PropertyValueStore::Group(const ROString& in_name) const
@@ -55,10 +56,15 @@ void PropertyValueStore::Set(const ROString& in_name, const GUID& in_platform, c
 
 bool PropertyValueStore::Insert(const ROString& in_name, const GUID& in_platform, const za::Variant& in_value)
 {
+    return Insert(in_name, in_platform, za::Variant(in_value));
+}
+
+bool PropertyValueStore::Insert(const ROString& in_name, const GUID& in_platform, za::Variant&& in_value)
+{
     Slots::iterator groupEnd;
     if (FindSlot(in_name, in_platform, groupEnd) != m_slots.end())
         return false;
-    m_slots.insert(groupEnd, Slot{in_name, in_platform, in_value});
+    m_slots.insert(groupEnd, Slot{in_name, in_platform, std::move(in_value)});
     return true;
 }
 
@@ -121,6 +127,10 @@ void PropertyValueStore::AddTo(IPropertySet::ValueTable& io_table) const
 void PropertyValueStore::Assign(const IPropertySet::ValueTable& in_table)
 {
     Slots slots;
+    std::size_t count = 0;
+    for (const auto& entry : in_table)
+        count += entry.second.size();
+    slots.reserve(count);
     for (const auto& [name, values] : in_table)
         for (const auto& [platform, value] : values)
             slots.push_back(Slot{name, platform, value});

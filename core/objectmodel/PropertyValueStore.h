@@ -19,8 +19,10 @@ public:
     bool HasName(const ROString& in_name) const;
     // Stores the value under the name and platform, replacing the one there.
     void Set(const ROString& in_name, const GUID& in_platform, const za::Variant& in_value);
-    // Stores the value unless the name and platform have one already; false then (unchanged).
+    // Stores the value unless the name and platform have one already; false then (unchanged, and
+    // a value passed to be moved is left as it was).
     bool Insert(const ROString& in_name, const GUID& in_platform, const za::Variant& in_value);
+    bool Insert(const ROString& in_name, const GUID& in_platform, za::Variant&& in_value);
     // False when the name and platform had no value.
     bool Erase(const ROString& in_name, const GUID& in_platform);
     // Every value of the name; false when it had none.

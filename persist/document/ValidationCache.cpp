@@ -31,6 +31,12 @@ std::uint32_t LeadingUInt32(const char* in_szText)
     return p == in_szText ? 0 : static_cast<std::uint32_t>(value);
 }
 
+// Whether the text is the one a save writes for the value.
+bool IsNumberText(const std::string& in_text, std::uint32_t in_uValue)
+{
+    return std::to_string(in_uValue) == in_text;
+}
+
 const char* Attribute(za::XmlReader& in_reader, const char* in_szName)
 {
     const char* szValue = nullptr;
@@ -80,13 +86,20 @@ bool ValidationCache::IsValidated(const za::Path& in_document)
 
 void ValidationCache::SetValidated(const za::Path& in_document)
 {
-    m_entries[in_document] = in_document.GetLastWriteTime();
+    const std::int64_t time = in_document.GetLastWriteTime();
+    const auto [it, bAdded] = m_entries.emplace(in_document, time);
+    if (!bAdded && it->second == time)
+        return;
+    it->second = time;
+    m_bChanged = true;
 }
 
 void ValidationCache::Load(const za::Path& in_cacheFile)
 {
     m_entries.clear();
     m_cacheFile = in_cacheFile;
+    // Until the file has been read whole, a save writes it as today.
+    m_bChanged = true;
     if (!in_cacheFile.Exists())
         return;
     za::XmlReader reader(in_cacheFile);
@@ -95,28 +108,53 @@ void ValidationCache::Load(const za::Path& in_cacheFile)
         std::strcmp(Attribute(reader, "Version"), kCacheVersion) != 0 ||
         std::strcmp(Attribute(reader, "SchemaVersion"), kValidatedSchemaVersion) != 0)
         return;
+    if (reader.IsEmptyElement())
+    {
+        m_bChanged = false;
+        return;
+    }
     if (!reader.Read())
         return;
+    // Whether every item read back exactly as a save writes it.
+    bool bAsWritten = true;
     while (reader.GetNodeType() == za::XmlNode_Element)
     {
         if (std::strcmp(reader.GetLocalNameUtf8(), "ValidationCacheItem") != 0)
+        {
+            bAsWritten = false;
             break;
+        }
         const std::string file = Attribute(reader, "File");
         if (!file.empty())
         {
-            const std::uint64_t low = LeadingUInt32(Attribute(reader, "DateLow"));
-            const std::uint64_t high = LeadingUInt32(Attribute(reader, "DateHigh"));
+            const std::string lowText = Attribute(reader, "DateLow");
+            const std::string highText = Attribute(reader, "DateHigh");
+            const std::uint32_t low = LeadingUInt32(lowText.c_str());
+            const std::uint32_t high = LeadingUInt32(highText.c_str());
             // An earlier item for the same path stays.
-            m_entries.emplace(za::Path(CStdStr<wchar_t>(file)), static_cast<std::int64_t>(high << 32 | low));
+            const bool bAdded =
+                m_entries
+                    .emplace(za::Path(CStdStr<wchar_t>(file)),
+                             static_cast<std::int64_t>(static_cast<std::uint64_t>(high) << 32 | low))
+                    .second;
+            bAsWritten = bAsWritten && bAdded && IsNumberText(lowText, low) && IsNumberText(highText, high);
+        }
+        else
+        {
+            bAsWritten = false;
         }
         if (!reader.Read())
+        {
+            bAsWritten = false;
             break;
+        }
     }
+    m_bChanged = !bAsWritten || reader.GetNodeType() != za::XmlNode_EndElement;
 }
 
 void ValidationCache::Save()
 {
-    if (m_cacheFile.IsEmpty())
+    if (m_cacheFile.IsEmpty() || !m_bChanged)
         return;
     XmlTextWriterLite writer(m_cacheFile);
     if (!writer.IsReady())
@@ -139,7 +177,9 @@ void ValidationCache::Save()
     }
     writer.WriteEndElement();
     writer.WriteEndDocument();
-    if (!writer.Commit())
+    if (writer.Commit())
+        m_bChanged = false;
+    else
         ReportSaveFailure(m_cacheFile);
 }
 

@@ -15,6 +15,8 @@ public:
     bool IsValidated(const za::Path& in_document) override;
     void SetValidated(const za::Path& in_document) override;
     void Load(const za::Path& in_cacheFile) override;
+    // Writes only when the entries differ from what the file held at Load (an entry added,
+    // changed or removed, or a file that was missing or not read whole as written).
     void Save() override;
     za::Path GetCacheFile() const override { return m_cacheFile; }
 
@@ -30,4 +32,6 @@ private:
     // Path -> last-write time (seconds since 1970, -1 when unreadable), largest path first.
     std::map<za::Path, std::int64_t, PathOrder> m_entries;
     za::Path m_cacheFile;
+    // Whether the file no longer says what the entries say.
+    bool m_bChanged = true;
 };

@@ -89,10 +89,15 @@ CStdStr<wchar_t> ValueText(const za::Variant& in_value)
 }
 
 // The value read from a document, converted when it can be; the property set decides about a
-// text that did not convert.
+// text that did not convert. A number is parsed straight from the text: no text value is made
+// for it.
 za::Variant ValueOfText(const char* in_szText, za::VariantType in_type)
 {
-    za::Variant value(PersistXml::WideFromXml(in_szText).c_str());
+    CStdStr<wchar_t> text = PersistXml::WideFromXml(in_szText);
+    za::Variant value;
+    if (za::VariantFromText(text, in_type, value))
+        return value;
+    value = za::Variant(std::move(text));
     za::VariantChangeType(value, in_type);
     return value;
 }

@@ -78,6 +78,66 @@ TEST(Variant, TextValuesOwnTheirStorageAndCopiesGetTheirOwn)
     EXPECT_EQ("", Narrow(nullText.m_value.text));
 }
 
+TEST(Variant, MovesTakeTheValueAndLeaveAnEmptyOne)
+{
+    const Variant samples[] = {Variant(L"abc"), Variant(std::int32_t(-7)), Variant(2.5),
+                               Variant(L"{1514A4D8-1DA6-412A-A17E-75CA0C2149F3}")};
+    for (const Variant& sample : samples)
+    {
+        Variant source(sample);
+        const auto* pText = source.m_value.text;
+        Variant moved(std::move(source));
+        EXPECT_TRUE(moved == sample);
+        EXPECT_EQ(za::VT_EMPTY, source.m_vt);
+        EXPECT_TRUE(source == Variant());
+        if (sample.m_vt == za::VT_BSTR)
+        {
+            // The characters themselves move: no second buffer.
+            EXPECT_EQ(pText, moved.m_value.text);
+            EXPECT_EQ(nullptr, source.m_pStorage);
+        }
+
+        // Onto a text value and onto a number.
+        for (Variant target : {Variant(L"old"), Variant(std::uint8_t(3))})
+        {
+            Variant again(sample);
+            target = std::move(again);
+            EXPECT_TRUE(target == sample);
+            EXPECT_TRUE(again == Variant());
+            // The moved-from value is usable again.
+            again = Variant(L"next");
+            EXPECT_EQ("next", Narrow(again.m_value.text));
+        }
+
+        Variant self(sample);
+        Variant& alias = self;
+        self = std::move(alias);
+        EXPECT_TRUE(self == sample);
+    }
+
+    // A number parsed from text leaves its spare buffer behind instead of carrying it along.
+    Variant parsed(L"12");
+    ASSERT_TRUE(VariantChangeType(parsed, za::VT_I4));
+    Variant number(std::move(parsed));
+    EXPECT_EQ(12, number.m_value.i4);
+    EXPECT_EQ(nullptr, number.m_pStorage);
+}
+
+TEST(Variant, FromTextGivesWhatAConvertedTextValueGives)
+{
+    const wchar_t* const texts[] = {L"12", L"-1.5", L"True", L"300", L"x", L""};
+    const VariantType types[] = {za::VT_I2, za::VT_UI1, za::VT_I4, za::VT_R8, za::VT_BOOL, za::VT_BSTR, za::VT_EMPTY};
+    for (const wchar_t* text : texts)
+        for (VariantType type : types)
+        {
+            Variant converted(text);
+            const bool bConverted = VariantChangeType(converted, type) && type != za::VT_BSTR && type != za::VT_EMPTY;
+            Variant parsed(std::int32_t(99));
+            EXPECT_EQ(bConverted, za::VariantFromText(CStdStr<wchar_t>(text), type, parsed)) << Narrow(text) << type;
+            EXPECT_TRUE(parsed == (bConverted ? converted : Variant(std::int32_t(99)))) << Narrow(text) << type;
+        }
+}
+
 TEST(Variant, EqualityByCode)
 {
     EXPECT_TRUE(Variant() == Variant());

@@ -84,6 +84,21 @@ TEST(PropertyValueStore, AnswersAsTheMapOfMapsAfterAnyEdits)
     }
 }
 
+// A value handed over to be moved is taken only when it is stored.
+TEST(PropertyValueStore, AMovedValueIsTakenOnlyWhenStored)
+{
+    PropertyValueStore store;
+    const ROString name("Comment");
+    za::Variant first(L"first");
+    EXPECT_TRUE(store.Insert(name, GUID{}, std::move(first)));
+    EXPECT_TRUE(first == za::Variant());
+    za::Variant second(L"second");
+    EXPECT_FALSE(store.Insert(name, GUID{}, std::move(second)));
+    EXPECT_TRUE(second == za::Variant(L"second"));
+    ASSERT_NE(store.Find(name, GUID{}), nullptr);
+    EXPECT_TRUE(*store.Find(name, GUID{}) == za::Variant(L"first"));
+}
+
 TEST(PropertyValueStore, AddToKeepsTheNamesTheTableHas)
 {
     PropertyValueStore store;

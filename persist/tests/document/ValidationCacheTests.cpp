@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/time.h>
 
 #include "common/PersistTestDoubles.h"
@@ -16,6 +17,12 @@ void SetWriteTime(const std::string& in_native, long in_lSeconds)
 {
     const struct timeval times[2] = {{in_lSeconds, 0}, {in_lSeconds, 0}};
     ASSERT_EQ(::utimes(in_native.c_str(), times), 0);
+}
+
+long WriteTime(const std::string& in_native)
+{
+    struct stat info{};
+    return ::stat(in_native.c_str(), &info) == 0 ? static_cast<long>(info.st_mtime) : -1;
 }
 
 std::string CacheFile(const std::string& in_root, const std::string& in_items)
@@ -75,11 +82,19 @@ TEST(ValidationCache, ARewrittenDocumentIsValidatedAgain)
         EXPECT_TRUE(cache.IsValidated(WinPath(document)));
         cache.Save();
     }
-    EXPECT_NE(ReadFile(native).find("DateLow=\"1234567890\" DateHigh=\"0\""), std::string::npos);
+    const std::string written = ReadFile(native);
+    EXPECT_NE(written.find("DateLow=\"1234567890\" DateHigh=\"0\""), std::string::npos);
 
+    // Validated again at the same time: the file is not touched.
+    SetWriteTime(native, 1000);
     ValidationCache cache;
     cache.Load(WinPath(native));
     EXPECT_TRUE(cache.IsValidated(WinPath(document)));
+    cache.SetValidated(WinPath(document));
+    cache.Save();
+    EXPECT_EQ(WriteTime(native), 1000);
+    EXPECT_EQ(ReadFile(native), written);
+
     SetWriteTime(document, 1234567891);
     EXPECT_FALSE(cache.IsValidated(WinPath(document)));
     cache.SetValidated(WinPath(document));
@@ -89,6 +104,20 @@ TEST(ValidationCache, ARewrittenDocumentIsValidatedAgain)
     cache.SetValidated(WinPath(document));
     cache.Save();
     EXPECT_NE(ReadFile(native).find("DateLow=\"2\" DateHigh=\"1\""), std::string::npos);
+    EXPECT_NE(WriteTime(native), 1000);
+
+    // Once saved, an unchanged cache does not write again; a file holding an item the cache
+    // dropped is written back as a save writes it.
+    SetWriteTime(native, 1000);
+    cache.Save();
+    EXPECT_EQ(WriteTime(native), 1000);
+    std::string withDropped = written;
+    withDropped.insert(withDropped.find("</ValidationCache>"),
+                       "\t<ValidationCacheItem File=\"\" DateLow=\"0\" DateHigh=\"0\"/>\n");
+    WriteFile(native, withDropped);
+    cache.Load(WinPath(native));
+    cache.Save();
+    EXPECT_EQ(ReadFile(native), written);
 }
 
 TEST(ValidationCache, LoadKeepsOnlyWhatTheFormatAllows)
