@@ -75,6 +75,13 @@ public:
     // The target or an ancestor entered (left) the tree: forwarded to the owner.
     virtual void OnTargetAttached() = 0;
     virtual void OnTargetDetaching() = 0;
+
+private:
+    // Where the reference index holding the record keeps it, written and read by that index
+    // alone: among the thousands of records of one target, a record is then found without a search.
+    friend class ObjectReferenceMgr;
+    const void* m_pIndex = nullptr;
+    std::uint32_t m_indexPosition = 0;
 };
 
 // Whatever holds reference records and wants to hear about their targets.

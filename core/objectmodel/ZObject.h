@@ -231,9 +231,8 @@ public:
                       const GUID& in_targetWorkUnit, const ROString& in_pluginName, std::uint32_t in_pluginClassId,
                       bool in_bDeleteOldEmbedded) override
     {
-        const IZObject::ReferenceData data{in_target, in_targetName, in_targetWorkUnit, in_pluginName,
-                                           in_pluginClassId};
-        return m_obj.SetReference(*this, *this, in_key, data, in_bDeleteOldEmbedded);
+        return m_obj.SetReference(*this, *this, in_key, in_target, in_targetName, in_targetWorkUnit, in_pluginName,
+                                  in_pluginClassId, in_bDeleteOldEmbedded);
     }
     void GetReference(CSmartPtr<IObjectReference>& out_ref, const PropertyDescriptor& in_key) const override
     {

@@ -742,20 +742,22 @@ void ZObjectCore::GetDuration(const GUID& in_platform, std::int32_t in_mode, std
 }
 
 bool ZObjectCore::SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hooks, const PropertyDescriptor& in_key,
-                               const IZObject::ReferenceData& in_new, bool in_bDeleteOldEmbedded)
+                               const GUID& in_target, const CStdStr<wchar_t>& in_targetName,
+                               const GUID& in_targetWorkUnit, const ROString& in_pluginName,
+                               std::uint32_t in_pluginClassId, bool in_bDeleteOldEmbedded)
 {
     const PropertyDescriptor key = IsReferenceLinked(in_key) ? PropertyDescriptor(kNullObjectGuid, in_key.name) : in_key;
     const auto itEntry = m_references.find(key);
     const CSmartPtr<IObjectReference> oldRef = itEntry == m_references.end() ? nullptr : itEntry->second;
     const IZObject::ReferenceData oldData = DataOf(oldRef.Get());
-    if (in_new.target == oldData.target)
+    if (in_target == oldData.target)
         return true;
-    if (!(in_new.target == kNullObjectGuid))
+    if (!(in_target == kNullObjectGuid))
     {
         if (IDataManager* pRepository = IDataManager::Get())
         {
             CSmartPtr<IZObject> target;
-            target.Attach(pRepository->GetObject(in_new.target));
+            target.Attach(pRepository->GetObject(in_target));
             if (target && !io_self.IsValidReferenceTarget(key.name, target.Get()))
                 return false;
         }
@@ -770,7 +772,7 @@ bool ZObjectCore::SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hook
         groupName.Format(L"Set %s", io_self.GetDisplayName(key.name).c_str());
         group.SetName(std::move(groupName));
     }
-    io_hooks.OnReferenceChanging(key, oldData, in_new.target);
+    io_hooks.OnReferenceChanging(key, oldData, in_target);
 
     CSmartPtr<IZObject> toDelete;
     if (CSmartPtr<IZObject> oldTarget = EmbeddedTarget(oldRef.Get()); oldTarget && oldTarget->GetOwner() == &io_self)
@@ -780,11 +782,11 @@ bool ZObjectCore::SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hook
             toDelete = oldTarget;
     }
     CSmartPtr<IObjectReference>& entry = m_references[key];
-    if (!(in_new.target == kNullObjectGuid))
+    if (!(in_target == kNullObjectGuid))
     {
-        entry.Attach(new ObjectReference<IZObject>(&io_self, in_new.target, in_new.targetName, in_new.targetWorkUnit,
-                                                   ReferenceKind::Named, key.name, key.platform, in_new.pluginName,
-                                                   in_new.pluginClassId));
+        entry.Attach(new ObjectReference<IZObject>(&io_self, in_target, in_targetName, in_targetWorkUnit,
+                                                   ReferenceKind::Named, key.name, key.platform, in_pluginName,
+                                                   in_pluginClassId));
         CSmartPtr<IZObject> newTarget = EmbeddedTarget(entry.Get());
         if (newTarget && io_self.GetType() != ZObjectType_MultiObject)
             newTarget->SetOwner(&io_self);
@@ -796,9 +798,9 @@ bool ZObjectCore::SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hook
     io_self.MarkModified();
     if (io_self.IsUndoEnabled() && Events())
         Record(Events()->NewSetReference(&io_self, key, oldData));
-    io_hooks.OnReferenceChanged(key, oldData, in_new.target);
-    io_hooks.FireReferenceChanged(key, oldData.target, in_new.target);
-    ZObjNotify::FireReferenceChanged(&io_self, key, oldData.target, in_new.target);
+    io_hooks.OnReferenceChanged(key, oldData, in_target);
+    io_hooks.FireReferenceChanged(key, oldData.target, in_target);
+    ZObjNotify::FireReferenceChanged(&io_self, key, oldData.target, in_target);
     if (toDelete)
         toDelete->Delete();
     return true;

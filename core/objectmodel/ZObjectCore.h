@@ -64,8 +64,11 @@ public:
                      float& out_max, const std::function<bool(IZObject*)>& in_isCounted) const;
 
     // The reference table.
+    // The new target's fields come one by one, so that a name read from a document reaches the
+    // new record with no copy on the way.
     bool SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hooks, const PropertyDescriptor& in_key,
-                      const IZObject::ReferenceData& in_new, bool in_bDeleteOldEmbedded);
+                      const GUID& in_target, const CStdStr<wchar_t>& in_targetName, const GUID& in_targetWorkUnit,
+                      const ROString& in_pluginName, std::uint32_t in_pluginClassId, bool in_bDeleteOldEmbedded);
     void GetReference(CSmartPtr<IObjectReference>& out_ref, const PropertyDescriptor& in_key) const;
     bool IsReferenceLinked(const PropertyDescriptor& in_key) const;
     bool SetReferenceLinked(IZObject& io_self, ZObjectReferenceHooks& io_hooks, const PropertyDescriptor& in_key,

@@ -1,6 +1,8 @@
 #include "core/repository/ObjectReferenceMgr.h"
 
+#include <algorithm>
 #include <mutex>
+#include <set>
 
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ZObjNotify.h"
@@ -57,8 +59,14 @@ void ObjectReferenceMgr::AddReference(IObjectReference* in_pRef)
     const GUID target = in_pRef->GetTargetGuid();
     {
         WriteHold hold(m_lock);
-        if (m_index[target].insert(in_pRef).second)
+        RefGroup& group = m_index[target];
+        if (PositionIn(group, in_pRef) == group.size())
+        {
+            in_pRef->m_pIndex = this;
+            in_pRef->m_indexPosition = static_cast<std::uint32_t>(group.size());
+            group.push_back(in_pRef);
             ++m_count;
+        }
     }
     AnnounceUpdated(in_pRef, target);
 }
@@ -73,11 +81,33 @@ void ObjectReferenceMgr::RemoveReference(IObjectReference* in_pRef)
         const auto it = m_index.find(target);
         if (it == m_index.end())
             return;
-        m_count -= it->second.erase(in_pRef);
-        if (it->second.empty())
+        RefGroup& group = it->second;
+        const std::size_t position = PositionIn(group, in_pRef);
+        if (position != group.size())
+        {
+            IObjectReference* pMoved = group.back();
+            group[position] = pMoved;
+            if (pMoved->m_pIndex == this)
+                pMoved->m_indexPosition = static_cast<std::uint32_t>(position);
+            group.pop_back();
+            --m_count;
+        }
+        if (group.empty())
             m_index.erase(it);
     }
     AnnounceUpdated(in_pRef, target);
+}
+
+std::size_t ObjectReferenceMgr::PositionIn(const RefGroup& in_group, const IObjectReference* in_pRef) const
+{
+    // A record no index ever held is in no group. One whose position is not this index's (another
+    // index, or a past one at the same address, holds it too) is looked for.
+    if (!in_pRef->m_pIndex)
+        return in_group.size();
+    const std::size_t position = in_pRef->m_indexPosition;
+    if (in_pRef->m_pIndex == this && position < in_group.size() && in_group[position] == in_pRef)
+        return position;
+    return static_cast<std::size_t>(std::find(in_group.begin(), in_group.end(), in_pRef) - in_group.begin());
 }
 
 void ObjectReferenceMgr::AnnounceUpdated(IObjectReference* in_pRef, const GUID& in_target)

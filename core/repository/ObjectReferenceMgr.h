@@ -3,7 +3,7 @@
 // threads too (loading, conversion), so the index is guarded by a reader-writer lock that is
 // never held while record or owner code runs (walks copy first).
 #include <map>
-#include <set>
+#include <vector>
 
 #include "base/system/ReaderWriterLock.h"
 #include "core/objectmodel/PropertyDescriptor.h"
@@ -14,8 +14,11 @@ class CNotifyItemBase;
 class ObjectReferenceMgr final : public IObjectReferenceMgr
 {
 public:
-    using RefSet = std::set<IObjectReference*>;
-    using Index = std::map<GUID, RefSet, GuidLess>;
+    // The records of one target, in no particular order (a removal moves the last into the gap).
+    // A record this index holds knows its position in the group.
+    using RefGroup = std::vector<IObjectReference*>;
+    // Ordered by GUID: walks over every record report in that order.
+    using Index = std::map<GUID, RefGroup, GuidLess>;
     using RefList = std::vector<CSmartPtr<IObjectReference>>;
 
     ObjectReferenceMgr() = default;
@@ -51,6 +54,9 @@ private:
     // Calls the operation of every record pointing at the object and at each of its descendants;
     // a work unit being loaded is skipped with its descendants.
     void ForSubtree(IZObject* in_pObject, void (IObjectReference::*in_pOperation)());
+
+    // The position of the record in the group; the group's size when it is not there.
+    std::size_t PositionIn(const RefGroup& in_group, const IObjectReference* in_pRef) const;
 
     Index m_index;
     // Records in the index, so that a copy of all is made in one allocation.

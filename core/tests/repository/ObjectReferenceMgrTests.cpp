@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +65,19 @@ public:
     bool IsReferenceInEffect(IObjectReference*) override { return true; }
     int m_attached = 0;
     int m_detaching = 0;
+};
+
+// Lets go of every record it was given as soon as one of their targets goes.
+class DroppingOwner : public TreeOwner
+{
+public:
+    void OnReferenceTargetRemoved(IObjectReference*) override
+    {
+        ++m_removed;
+        m_held.clear();
+    }
+    std::vector<CSmartPtr<IObjectReference>> m_held;
+    int m_removed = 0;
 };
 
 class ReferenceIndex : public ktest::KernelFixture
@@ -204,4 +218,90 @@ TEST_F(ReferenceIndex, AWorkerRegisteringARecordNeverWaitsForTheMainThread)
     m_pNotify->ProcessPending();
     EXPECT_EQ(m_updated, std::vector<std::uint32_t>{9});
     Manager().RemoveReference(ref.Get());
+}
+
+TEST_F(ReferenceIndex, ManyRecordsOfOneTargetStayFoundWhicheverGoesFirst)
+{
+    CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"B");
+    std::vector<CSmartPtr<IObjectReference>> held;
+    for (int i = 0; i < 40; ++i)
+        held.push_back(Plain(bus->GetGuid(), 3));
+    for (const auto& ref : held)
+        Manager().AddReference(ref.Get());
+    const auto sorted = [](std::vector<CSmartPtr<IObjectReference>> in_refs) {
+        std::vector<IObjectReference*> result;
+        for (const auto& ref : in_refs)
+            result.push_back(ref.Get());
+        std::sort(result.begin(), result.end());
+        return result;
+    };
+    // The middle, the last, the first, then the rest in a scattered order.
+    std::vector<std::size_t> order{20, 39, 0};
+    for (std::size_t i = 1; i < 39; ++i)
+        if ((i * 7) % 39 != 20)
+            order.push_back((i * 7) % 39);
+    std::vector<CSmartPtr<IObjectReference>> remaining = held;
+    for (const std::size_t index : order)
+    {
+        Manager().RemoveReference(held[index].Get());
+        remaining.erase(std::find(remaining.begin(), remaining.end(), held[index]));
+        std::vector<CSmartPtr<IObjectReference>> found;
+        Manager().GetReferencesTo(bus.Get(), found, ReferenceKind::Any, ROString());
+        ASSERT_EQ(sorted(found), sorted(remaining)) << "after removing record " << index;
+    }
+    EXPECT_FALSE(Manager().HasReferences(bus.Get(), ReferenceKind::Any));
+    m_updated.clear();
+    Manager().RemoveReference(held[0].Get());
+    EXPECT_TRUE(m_updated.empty()) << "the target's entry went with its last record";
+}
+
+TEST_F(ReferenceIndex, AnOwnerDroppingRecordsWhileTheirTargetGoesLeavesTheIndexWhole)
+{
+    DroppingOwner owner;
+    CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"B");
+    CSmartPtr<IZObject> other = Create(ZObjectType_Bus, L"Other");
+    for (int i = 0; i < 5; ++i)
+        owner.m_held.push_back(Bound(&owner, bus.Get()));
+    CSmartPtr<IObjectReference> toOther = Bound(nullptr, other.Get());
+    Manager().DetachReferences(bus.Get());
+    EXPECT_EQ(owner.m_removed, 5) << "records dropped during the walk are still told";
+    EXPECT_FALSE(Manager().HasReferences(bus.Get(), ReferenceKind::Any));
+    std::vector<CSmartPtr<IObjectReference>> found;
+    Manager().GetReferencesTo(other.Get(), found, ReferenceKind::Any, ROString());
+    EXPECT_EQ(found, std::vector<CSmartPtr<IObjectReference>>{toOther});
+}
+
+TEST_F(ReferenceIndex, ARecordHeldByTwoIndexesIsFoundInEach)
+{
+    CSmartPtr<IZObject> bus = Create(ZObjectType_Bus, L"B");
+    ObjectReferenceMgr second;
+    std::vector<CSmartPtr<IObjectReference>> held{Plain(bus->GetGuid(), 3), Plain(bus->GetGuid(), 3),
+                                                  Plain(bus->GetGuid(), 3)};
+    for (const auto& ref : held)
+    {
+        Manager().AddReference(ref.Get());
+        second.AddReference(ref.Get());
+        second.AddReference(ref.Get());
+    }
+    const auto count = [&](IObjectReferenceMgr& io_index) {
+        std::vector<CSmartPtr<IObjectReference>> found;
+        io_index.GetReferencesTo(bus.Get(), found, ReferenceKind::Any, ROString());
+        return found.size();
+    };
+    EXPECT_EQ(count(Manager()), 3u);
+    EXPECT_EQ(count(second), 3u);
+    Manager().RemoveReference(held[0].Get());
+    second.RemoveReference(held[2].Get());
+    second.RemoveReference(held[2].Get());
+    EXPECT_EQ(count(Manager()), 2u);
+    EXPECT_EQ(count(second), 2u);
+    Manager().AddReference(held[0].Get()); // back after going
+    EXPECT_EQ(count(Manager()), 3u);
+    for (const auto& ref : held)
+    {
+        Manager().RemoveReference(ref.Get());
+        second.RemoveReference(ref.Get());
+    }
+    EXPECT_FALSE(Manager().HasReferences(bus.Get(), ReferenceKind::Any));
+    EXPECT_FALSE(second.HasReferences(bus.Get(), ReferenceKind::Any));
 }
