@@ -49,7 +49,7 @@ void* ObjectMemoryPool::Allocate(std::size_t in_size)
     {
         if (static_cast<std::size_t>(m_pCarveEnd - m_pCarve) < bytes)
         {
-            // The rest of the last region (less than one block) stays unused.
+            // The rest of the last region, smaller than this block, stays unused.
             auto* pRegion = reinterpret_cast<std::byte*>(MapRegion());
             m_pCarve = pRegion + kGranule;
             m_pCarveEnd = pRegion + kRegionBytes;
