@@ -13,7 +13,8 @@
 //   xmllint_cpu_ms        its processor time
 //   vs_xmllint            load or save time divided by xmllint_ms
 //   vs_xmllint_cpu        cpu_ms divided by xmllint_cpu_ms (steadier on a busy machine)
-//   heap_bytes_per_object heap in use after the load minus before, per object
+//   heap_bytes_per_object heap in use (the object memory pool's blocks too) after the load minus
+//                         before, per object
 //   rss_bytes_per_object  resident size after the load minus before (freed memory returned to the
 //                         system first), per object
 #include <benchmark/benchmark.h>
@@ -49,6 +50,7 @@
 #include "core/objectmodel/IZParamControl.h"
 #include "core/objectmodel/IZVirtualFolder.h"
 #include "core/objectmodel/IZWorkUnit.h"
+#include "core/objectmodel/ObjectMemoryPool.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/project/IZPlatform.h"
 #include "core/project/IZProject.h"
@@ -485,7 +487,7 @@ std::filesystem::path EnsureProjectOnDisk(int in_objects)
 std::size_t HeapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    return info.uordblks + info.hblkhd + ObjectMemoryPool::Shared().GetStatistics().bytesInUse;
 }
 
 std::size_t ResidentBytes()
@@ -535,6 +537,7 @@ void BM_LoadProject(benchmark::State& io_state)
         auto services = std::make_unique<ConsoleServices>();
         // Freed pages go back to the system, so that the resident size grows by what the load keeps.
         malloc_trim(0);
+        ObjectMemoryPool::Shared().ReleaseUnusedRegions();
         const std::size_t heapBefore = HeapInUse();
         const std::size_t rssBefore = ResidentBytes();
         ProjectManager::LoadErrorDetails details;

@@ -4,9 +4,11 @@
 // plug-in name of a plug-in target, and registers itself with the repository's reference
 // manager for its whole life. The record never holds its target or its owner alive.
 #include "core/objectmodel/IObjectReference.h"
+#include "core/objectmodel/ObjectMemoryPool.h"
 #include "core/objectmodel/RefCountBase.h"
 
-class ObjectReferenceCore : public RefCountBase<IObjectReference>
+// Records are made as often as the objects that hold them, so they share the objects' pool.
+class ObjectReferenceCore : public RefCountBase<IObjectReference>, public PoolAllocated
 {
 public:
     GUID GetTargetGuid() const override { return m_targetGuid; }

@@ -10,6 +10,7 @@
 #include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/IZObject.h"
 #include "core/objectmodel/ObjectLoadLog.h"
+#include "core/objectmodel/ObjectMemoryPool.h"
 #include "core/objectmodel/PropertyDeclarations.h"
 #include "core/objectmodel/PropertySetCore.h"
 #include "core/objectmodel/ZObjNotify.h"
@@ -20,7 +21,7 @@
 #include "core/services/IUiHost.h"
 
 template <class T>
-class ZObject : public T, public IZObjectLocal, public ZObjectReferenceHooks
+class ZObject : public T, public IZObjectLocal, public ZObjectReferenceHooks, public PoolAllocated
 {
 public:
     // A class id of 0xFFFFFFFF attaches no defaults.
@@ -29,7 +30,7 @@ public:
         if (in_pClassId && *in_pClassId != 0xFFFFFFFFu)
             T::SetClassId(*in_pClassId);
     }
-    ZObject(const ZObject& in_other) : T(in_other), IZObjectLocal(), m_obj(in_other.m_obj) {}
+    ZObject(const ZObject& in_other) : T(in_other), IZObjectLocal(), PoolAllocated(), m_obj(in_other.m_obj) {}
     ~ZObject() override { m_obj.Destroy(*this); }
 
     // IPropertySet operations of the object base.
