@@ -138,15 +138,20 @@ public:
         }
         char* pCopy = m_pFree;
         std::memcpy(pCopy, in_szText, uSize);
+        m_uUsed += uSize;
         m_pFree += uSize;
         m_uLeft -= uSize;
         return pCopy;
     }
 
+    std::size_t Size() const { return m_uUsed + m_uLeft; }
+
 private:
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_pFree = nullptr;
     std::size_t m_uLeft = 0;
+    // Text bytes copied, in every block (the tails left unused in full blocks are not counted).
+    std::size_t m_uUsed = 0;
 };
 
 struct ParsedXmlDocument::Error
@@ -292,6 +297,12 @@ std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string
     }
     document.m_bSteadyEnd = bSteady;
     return pDocument;
+}
+
+std::size_t ParsedXmlDocument::MemoryUse() const
+{
+    return sizeof(*this) + m_bytes.capacity() + m_nodes.capacity() * sizeof(Node) +
+           m_attributes.capacity() * sizeof(Attribute) + m_errors.capacity() * sizeof(Error) + m_pArena->Size();
 }
 
 void ParsedXmlDocument::PrepareThreads()

@@ -41,6 +41,8 @@ public:
     // raises are kept for ReportErrors, never reported on this thread.
     static std::unique_ptr<ParsedXmlDocument> FromFile(const std::string& in_fileName);
 
+    // The bytes the document holds, about.
+    std::size_t MemoryUse() const;
     // The name the file was read by.
     const std::string& FileName() const { return m_fileName; }
     // Makes libxml2 ready for parses on several threads: call it on the main thread before

@@ -21,8 +21,9 @@ struct DocumentReadAhead::Entry
     std::unique_ptr<za::ParsedXmlDocument> pDocument;
 };
 
-DocumentReadAhead::DocumentReadAhead(unsigned in_workers, std::size_t in_maxHeld)
-    : m_workerCount(in_workers), m_maxHeld(std::max<std::size_t>(in_maxHeld, 1))
+DocumentReadAhead::DocumentReadAhead(unsigned in_workers, std::size_t in_maxHeld, std::size_t in_maxHeldBytes)
+    : m_workerCount(in_workers), m_maxHeld(std::max<std::size_t>(in_maxHeld, 1)),
+      m_maxHeldBytes(std::max<std::size_t>(in_maxHeldBytes, 1))
 {
 }
 
@@ -73,6 +74,7 @@ void DocumentReadAhead::Clear()
         m_next = 0;
         m_firstOpen = 0;
         m_held = 0;
+        m_heldBytes = 0;
         m_changed.wait(lock, [this] { return m_parsing == 0; });
     }
     m_changed.notify_all();
@@ -101,7 +103,7 @@ void DocumentReadAhead::Work()
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;)
     {
-        m_changed.wait(lock, [this] { return m_bStopped || (m_next < m_entries.size() && m_held < m_maxHeld); });
+        m_changed.wait(lock, [this] { return m_bStopped || (m_next < m_entries.size() && !IsFull()); });
         if (m_bStopped)
             return;
         const std::size_t index = m_next++;
@@ -133,6 +135,7 @@ void DocumentReadAhead::Work()
             // A document the load passed meanwhile is not kept.
             if (entry.state == State::Parsing && pDocument)
             {
+                m_heldBytes += pDocument->MemoryUse();
                 entry.pDocument = std::move(pDocument);
                 entry.state = State::Parsed;
             }
@@ -152,6 +155,11 @@ void DocumentReadAhead::Work()
     }
 }
 
+bool DocumentReadAhead::IsFull() const
+{
+    return m_held >= m_maxHeld || m_heldBytes >= m_maxHeldBytes;
+}
+
 void DocumentReadAhead::PassEntriesBefore(std::size_t in_index,
                                           std::vector<std::unique_ptr<za::ParsedXmlDocument>>& io_freed)
 {
@@ -160,6 +168,7 @@ void DocumentReadAhead::PassEntriesBefore(std::size_t in_index,
         Entry& entry = m_entries[i];
         if (entry.state == State::Parsed)
         {
+            m_heldBytes -= entry.pDocument->MemoryUse();
             io_freed.push_back(std::move(entry.pDocument));
             --m_held;
         }
@@ -190,6 +199,7 @@ std::unique_ptr<za::ParsedXmlDocument> DocumentReadAhead::Take(const std::string
             Entry& entry = m_entries[index];
             if (entry.state == State::Parsed)
             {
+                m_heldBytes -= entry.pDocument->MemoryUse();
                 pTaken = std::move(entry.pDocument);
                 --m_held;
             }
@@ -204,7 +214,7 @@ void DocumentReadAhead::WaitWhileParsing()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [this] {
-        return m_parsing == 0 && (m_workers.empty() || m_next >= m_entries.size() || m_held >= m_maxHeld);
+        return m_parsing == 0 && (m_workers.empty() || m_next >= m_entries.size() || IsFull());
     });
 }
 

@@ -19,9 +19,10 @@ class ParsedXmlDocument;
 class DocumentReadAhead
 {
 public:
-    // in_workers threads (none: nothing is ever parsed ahead), started with the first list;
-    // at most in_maxHeld documents parsed and not taken yet.
-    DocumentReadAhead(unsigned in_workers, std::size_t in_maxHeld);
+    // in_workers threads (none: nothing is ever parsed ahead), started with the first list. No
+    // parse starts while in_maxHeld documents are parsed and not taken, or while those hold
+    // in_maxHeldBytes or more (parses already running may then add one document each).
+    DocumentReadAhead(unsigned in_workers, std::size_t in_maxHeld, std::size_t in_maxHeldBytes);
     // Stops: see Stop.
     ~DocumentReadAhead();
     DocumentReadAhead(const DocumentReadAhead&) = delete;
@@ -61,20 +62,24 @@ private:
     struct Entry;
 
     void Work();
+    // True when no parse may start: the caps on documents held are reached.
+    bool IsFull() const;
     // Marks the entries before the index done and gives their documents to the caller to free
     // outside the lock.
     void PassEntriesBefore(std::size_t in_index, std::vector<std::unique_ptr<za::ParsedXmlDocument>>& io_freed);
 
     const unsigned m_workerCount;
     const std::size_t m_maxHeld;
+    const std::size_t m_maxHeldBytes;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<Entry> m_entries;
     // The next entry a worker parses, and the first one the load has not taken or passed.
     std::size_t m_next = 0;
     std::size_t m_firstOpen = 0;
-    // Parsed and being parsed, not taken: what the cap counts.
+    // Parsed and being parsed, not taken: what the cap counts; and the memory of those parsed.
     std::size_t m_held = 0;
+    std::size_t m_heldBytes = 0;
     std::size_t m_parsing = 0;
     // Changes with each list, so that a parse of an earlier list is thrown away.
     std::size_t m_generation = 0;

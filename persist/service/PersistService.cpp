@@ -106,6 +106,7 @@ namespace
 // Parsed documents waiting for the load: enough to keep the workers busy, few enough that a
 // project of large work units does not pile up in memory.
 constexpr std::size_t kMaxDocumentsAhead = 16;
+constexpr std::size_t kMaxBytesAhead = 128 * 1024 * 1024;
 
 // True when the machine has at least one core idle besides the caller's, by the load average
 // of the last minute. Parsing ahead on a machine whose cores are all busy only takes time from
@@ -285,7 +286,7 @@ void PersistService::ReadDocumentsAhead(const std::vector<CStdStr<wchar_t>>& in_
                 fileNames.push_back(std::move(name));
         if (!m_pReadAhead)
             m_pReadAhead = std::make_shared<DocumentReadAhead>(DocumentReadAhead::DefaultWorkerCount(),
-                                                               kMaxDocumentsAhead);
+                                                               kMaxDocumentsAhead, kMaxBytesAhead);
         if (HasSpareCores())
             m_pReadAhead->Start(std::move(fileNames));
         else

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ using namespace ptest;
 
 namespace
 {
+constexpr std::size_t kNoByteCap = std::size_t(1) << 40;
+
 class DocumentReadAheadTest : public ::testing::Test
 {
 protected:
@@ -56,7 +59,7 @@ std::string WorkUnitDocument(const char* in_szId, const char* in_szExtra = "")
 TEST_F(DocumentReadAheadTest, HandsOutTheListedDocumentsInOrderAndDropsThosePassed)
 {
     const std::vector<std::string> files = Files({"a", "b", "c", "d"});
-    DocumentReadAhead readAhead(2, 16);
+    DocumentReadAhead readAhead(2, 16, kNoByteCap);
     readAhead.Start(files);
     readAhead.WaitWhileParsing();
     EXPECT_EQ(readAhead.HeldCount(), 4u);
@@ -74,20 +77,35 @@ TEST_F(DocumentReadAheadTest, HandsOutTheListedDocumentsInOrderAndDropsThosePass
     EXPECT_EQ(readAhead.Take(files[3]), nullptr);
 }
 
-TEST_F(DocumentReadAheadTest, HoldsNoMoreDocumentsThanItsCap)
+TEST_F(DocumentReadAheadTest, HoldsNoMoreDocumentsThanItsCaps)
 {
     const std::vector<std::string> files = Files({"a", "b", "c", "d"});
-    DocumentReadAhead readAhead(3, 2);
-    readAhead.Start(files);
-    readAhead.WaitWhileParsing();
-    EXPECT_EQ(readAhead.HeldCount(), 2u);
-    EXPECT_EQ(RootName(readAhead.Take(files[0])), "a");
-    readAhead.WaitWhileParsing();
-    EXPECT_EQ(readAhead.HeldCount(), 2u);
-    EXPECT_EQ(RootName(readAhead.Take(files[1])), "b");
-    EXPECT_EQ(RootName(readAhead.Take(files[2])), "c");
-    EXPECT_EQ(RootName(readAhead.Take(files[3])), "d");
-    EXPECT_EQ(readAhead.HeldCount(), 0u);
+    const struct
+    {
+        unsigned workers;
+        std::size_t maxHeld;
+        std::size_t maxBytes;
+        std::size_t held;
+    } cases[] = {
+        {3, 2, kNoByteCap, 2},
+        // One byte: the first document parsed fills the cap.
+        {1, 16, 1, 1},
+    };
+    for (const auto& entry : cases)
+    {
+        DocumentReadAhead readAhead(entry.workers, entry.maxHeld, entry.maxBytes);
+        readAhead.Start(files);
+        readAhead.WaitWhileParsing();
+        EXPECT_EQ(readAhead.HeldCount(), entry.held);
+        // Each document taken makes room for the next.
+        for (std::size_t i = 0; i < files.size(); ++i)
+        {
+            readAhead.WaitWhileParsing();
+            EXPECT_EQ(readAhead.HeldCount(), std::min(entry.held, files.size() - i));
+            EXPECT_EQ(RootName(readAhead.Take(files[i])), std::string(1, static_cast<char>('a' + i)));
+        }
+        EXPECT_EQ(readAhead.HeldCount(), 0u);
+    }
 }
 
 TEST_F(DocumentReadAheadTest, LeavesTheReadingToTheCallerWhenItCannotParse)
@@ -95,7 +113,7 @@ TEST_F(DocumentReadAheadTest, LeavesTheReadingToTheCallerWhenItCannotParse)
     const std::vector<std::string> files = Files({"a"});
     const std::string missing = m_dir.Sub("missing");
     {
-        DocumentReadAhead readAhead(2, 16);
+        DocumentReadAhead readAhead(2, 16, kNoByteCap);
         readAhead.Start({missing, files[0]});
         readAhead.WaitWhileParsing();
         EXPECT_EQ(readAhead.HeldCount(), 1u);
@@ -105,7 +123,7 @@ TEST_F(DocumentReadAheadTest, LeavesTheReadingToTheCallerWhenItCannotParse)
     const unsigned workers[] = {0, 2};
     for (const unsigned count : workers)
     {
-        DocumentReadAhead readAhead(count, 16);
+        DocumentReadAhead readAhead(count, 16, kNoByteCap);
         // Without workers nothing is parsed; once stopped, nothing starts again.
         if (count != 0)
             readAhead.Stop();
@@ -125,7 +143,7 @@ TEST_F(DocumentReadAheadTest, AReaderTakesItsDocumentParsedAheadUnlessTheFileCha
     const std::string second = m_dir.Sub("Second.zwu");
     WriteFile(first, WorkUnitDocument(kFirst));
     WriteFile(second, WorkUnitDocument(kSecond));
-    auto readAhead = std::make_shared<DocumentReadAhead>(2, 16);
+    auto readAhead = std::make_shared<DocumentReadAhead>(2, 16, kNoByteCap);
     readAhead->Start({first, second});
     readAhead->WaitWhileParsing();
     ASSERT_EQ(readAhead->HeldCount(), 2u);
