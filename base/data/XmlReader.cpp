@@ -4,7 +4,9 @@
 #include <libxml/parser.h>
 #include <libxml/xmlreader.h>
 
+#include "base/data/ParsedXmlDocument.h"
 #include "base/data/XmlFileName.h"
+#include "base/data/XmlReaderOptions.h"
 #include "base/strings/GuidText.h"
 #include "base/strings/Utf8.h"
 
@@ -12,10 +14,6 @@ namespace za
 {
 namespace
 {
-// Network access off; neither XML_PARSE_NOENT nor XML_PARSE_DTDLOAD, so external entities and
-// DTDs are never fetched.
-constexpr int kReaderOptions = XML_PARSE_NONET;
-
 const char* OrEmpty(const xmlChar* in_p)
 {
     return in_p ? reinterpret_cast<const char*>(in_p) : "";
@@ -97,6 +95,21 @@ XmlReader::XmlReader(const NativeFileName& in_file) : m_ownedText(nullptr, &Rele
     OpenNativeFile(in_file.name);
 }
 
+XmlReader::XmlReader(std::unique_ptr<ParsedXmlDocument> in_pDocument)
+    : m_pParsed(std::move(in_pDocument)), m_ownedText(nullptr, &ReleaseArray)
+{
+    if (m_pParsed == nullptr)
+        return;
+    // Errors that libxml2 would print itself are not replayed: the file is read live instead.
+    if (m_pParsed->NeedsLiveErrorReports())
+    {
+        OpenNativeFile(m_pParsed->FileName());
+        return;
+    }
+    m_bReplaying = true;
+    m_pParsed->ReportErrors(0);
+}
+
 XmlReader::~XmlReader()
 {
     if (m_pReader)
@@ -116,40 +129,71 @@ void XmlReader::OpenFile(const wchar_t* in_szPath)
 void XmlReader::OpenNativeFile(const std::string& in_fileName)
 {
     if (!in_fileName.empty())
-        m_pReader = xmlReaderForFile(in_fileName.c_str(), nullptr, kReaderOptions);
+        m_pReader = xmlReaderForFile(in_fileName.c_str(), nullptr, kXmlReaderOptions);
 }
 
 void XmlReader::OpenMemory()
 {
     const char* pText = m_ownedText.get();
-    m_pReader = xmlReaderForMemory(pText, static_cast<int>(std::strlen(pText)), nullptr, nullptr, kReaderOptions);
+    m_pReader = xmlReaderForMemory(pText, static_cast<int>(std::strlen(pText)), nullptr, nullptr, kXmlReaderOptions);
+}
+
+int XmlReader::RawRead()
+{
+    if (m_bReplaying)
+    {
+        if (m_uRead < m_pParsed->LastRead())
+        {
+            ++m_uRead;
+            m_pParsed->ReportErrors(m_uRead);
+            return m_pParsed->NodeAt(m_uRead).readResult;
+        }
+        if (m_pParsed->EndsSteady())
+            return m_pParsed->NodeAt(m_uRead).readResult;
+        GoLive();
+    }
+    return m_pReader ? xmlTextReaderRead(m_pReader) : -1;
+}
+
+void XmlReader::GoLive()
+{
+    m_bReplaying = false;
+    m_pReader = m_pParsed->OpenLiveReader(m_uRead);
+    m_iNodeType = kNodeTypeUnknown;
+}
+
+int XmlReader::CurrentNodeType()
+{
+    return m_bReplaying ? m_pParsed->NodeAt(m_uRead).type : xmlTextReaderNodeType(m_pReader);
 }
 
 bool XmlReader::ReadNode()
 {
-    if (m_pReader == nullptr)
+    if (!HasReader())
     {
         m_bEof = true;
         return false;
     }
     m_iNodeType = kNodeTypeUnknown;
-    m_bEof = xmlTextReaderRead(m_pReader) != 1;
+    m_bEof = RawRead() != 1;
     while (!m_bEof)
     {
-        const int type = xmlTextReaderNodeType(m_pReader);
+        const int type = CurrentNodeType();
         if (type != XmlNode_SignificantWhitespace)
         {
             m_iNodeType = type;
             break;
         }
-        m_bEof = xmlTextReaderRead(m_pReader) != 1;
+        m_bEof = RawRead() != 1;
     }
     return !m_bEof;
 }
 
 void XmlReader::MoveToElement()
 {
-    xmlTextReaderMoveToElement(m_pReader);
+    // A replayed reader never stands on an attribute.
+    if (!m_bReplaying)
+        xmlTextReaderMoveToElement(m_pReader);
     m_iNodeType = kNodeTypeUnknown;
 }
 
@@ -161,15 +205,17 @@ void XmlReader::MoveToElementIfAttribute()
 
 int XmlReader::GetNodeType()
 {
-    if (m_pReader == nullptr)
+    if (!HasReader())
         return -1;
     if (m_iNodeType == kNodeTypeUnknown)
-        m_iNodeType = xmlTextReaderNodeType(m_pReader);
+        m_iNodeType = CurrentNodeType();
     return m_iNodeType;
 }
 
 bool XmlReader::IsEmptyElement()
 {
+    if (m_bReplaying)
+        return m_pParsed->NodeAt(m_uRead).bEmpty;
     return m_pReader && xmlTextReaderIsEmptyElement(m_pReader) == 1;
 }
 
@@ -180,11 +226,15 @@ bool XmlReader::IsEof()
 
 int XmlReader::GetLineNumber()
 {
+    if (m_bReplaying)
+        return m_pParsed->NodeAt(m_uRead).line;
     return m_pReader ? xmlTextReaderGetParserLineNumber(m_pReader) : 0;
 }
 
 int XmlReader::GetColumnNumber()
 {
+    if (m_bReplaying)
+        return m_pParsed->NodeAt(m_uRead).column;
     return m_pReader ? xmlTextReaderGetParserColumnNumber(m_pReader) : 0;
 }
 
@@ -214,7 +264,7 @@ bool XmlReader::Read()
 
 int XmlReader::Skip()
 {
-    if (m_pReader == nullptr)
+    if (!HasReader())
         return -1;
     MoveToElementIfAttribute();
     if (GetNodeType() != XmlNode_Element || IsEmptyElement())
@@ -240,18 +290,36 @@ int XmlReader::Skip()
 
 const char* XmlReader::GetLocalNameUtf8()
 {
+    if (m_bReplaying)
+        return m_pParsed->NodeAt(m_uRead).localName;
     return m_pReader ? OrEmpty(xmlTextReaderConstLocalName(m_pReader)) : "";
 }
 
 const char* XmlReader::GetValueUtf8()
 {
+    if (m_bReplaying)
+        return m_pParsed->NodeAt(m_uRead).value;
     return m_pReader ? OrEmpty(xmlTextReaderConstValue(m_pReader)) : "";
 }
 
 bool XmlReader::FindAttribute(const char* in_szName, const char*& out_szValue)
 {
-    if (m_pReader == nullptr || in_szName == nullptr)
+    if (!HasReader() || in_szName == nullptr)
         return false;
+    if (m_bReplaying)
+    {
+        if (ParsedXmlDocument::IsPlainAttributeName(in_szName))
+        {
+            const char* szValue = m_pParsed->FindAttribute(m_pParsed->NodeAt(m_uRead), in_szName);
+            if (szValue == nullptr)
+                return false;
+            out_szValue = szValue;
+            return true;
+        }
+        GoLive();
+        if (m_pReader == nullptr)
+            return false;
+    }
     if (xmlTextReaderMoveToAttribute(m_pReader, reinterpret_cast<const xmlChar*>(in_szName)) != 1)
         return false;
     out_szValue = OrEmpty(xmlTextReaderConstValue(m_pReader));
@@ -266,6 +334,8 @@ bool XmlReader::GetAttributeUtf8(const char* in_szName, const char*& out_szValue
 
 XmlOwnedText XmlReader::ReadInnerXmlUtf8()
 {
+    if (m_bReplaying)
+        GoLive();
     if (m_pReader == nullptr)
         return nullptr;
     XmlOwnedText text(reinterpret_cast<char*>(xmlTextReaderReadInnerXml(m_pReader)));
@@ -275,6 +345,8 @@ XmlOwnedText XmlReader::ReadInnerXmlUtf8()
 
 XmlOwnedText XmlReader::ReadOuterXmlUtf8()
 {
+    if (m_bReplaying)
+        GoLive();
     if (m_pReader == nullptr)
         return nullptr;
     XmlOwnedText text(reinterpret_cast<char*>(xmlTextReaderReadOuterXml(m_pReader)));
@@ -361,6 +433,8 @@ CStdStr<wchar_t> XmlReader::ReadElementString()
 
 int XmlReader::ReadInnerXml(CStdStr<wchar_t>& out_text)
 {
+    if (m_bReplaying)
+        GoLive();
     if (m_pReader == nullptr)
         return -1;
     XmlOwnedText inner(reinterpret_cast<char*>(xmlTextReaderReadInnerXml(m_pReader)));
@@ -371,6 +445,8 @@ int XmlReader::ReadInnerXml(CStdStr<wchar_t>& out_text)
 
 int XmlReader::ReadOuterXml(CStdStr<wchar_t>& out_text)
 {
+    if (m_bReplaying)
+        GoLive();
     if (m_pReader == nullptr)
         return -1;
     XmlOwnedText outer(reinterpret_cast<char*>(xmlTextReaderReadOuterXml(m_pReader)));

@@ -1,7 +1,9 @@
 #pragma once
 // The forward-only XML reader over libxml2's text reader. Documents are parsed with network
 // access off and without loading DTDs or substituting external entities: files come from other
-// people's machines.
+// people's machines. A document parsed ahead (ParsedXmlDocument) is read back with the same
+// answers, parser positions and errors as reading the file live.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,8 @@ struct _xmlTextReader;
 
 namespace za
 {
+class ParsedXmlDocument;
+
 class XmlReader : public IXmlReader
 {
 public:
@@ -35,6 +39,8 @@ public:
     explicit XmlReader(const Path& in_path);
     explicit XmlReader(OwnedText in_text);
     explicit XmlReader(const NativeFileName& in_file);
+    // Reads the document parsed ahead; null reads as a file that could not be opened.
+    explicit XmlReader(std::unique_ptr<ParsedXmlDocument> in_pDocument);
     ~XmlReader() override;
 
     XmlReader(const XmlReader&) = delete;
@@ -68,18 +74,30 @@ private:
     void OpenFile(const wchar_t* in_szPath);
     void OpenNativeFile(const std::string& in_fileName);
     void OpenMemory();
+    bool HasReader() const { return m_pReader != nullptr || m_bReplaying; }
     // Reads the next node, passing over significant white space; false at the end.
     bool ReadNode();
+    // One read of libxml2's reader (or the record of it): 1 a node, 0 the end, -1 an error.
+    int RawRead();
+    // Leaves the record for a live reader over the document's bytes, at the same read.
+    void GoLive();
     void MoveToElementIfAttribute();
     // Moves from an attribute back to its element (the node type is asked again afterwards).
     void MoveToElement();
+    // The type of the node read last, asked of the parser or the record.
+    int CurrentNodeType();
     bool FindAttribute(const char* in_szName, const char*& out_szValue);
 
     // A node type that is not known yet: asked of the parser on first use.
     static constexpr int kNodeTypeUnknown = -2;
 
+    // A live reader made from it (GoLive) reads its bytes: freed after the reader.
+    std::unique_ptr<ParsedXmlDocument> m_pParsed;
     _xmlTextReader* m_pReader = nullptr;
     OwnedText m_ownedText;
+    // True while answers come from m_pParsed's record; m_uRead is the raw read it stands on.
+    bool m_bReplaying = false;
+    std::size_t m_uRead = 0;
     bool m_bEof = true;
     // The type of the node the reader stands on, kept because asking the parser for it walks up
     // the tree for white space; kNodeTypeUnknown after any move that did not learn it.

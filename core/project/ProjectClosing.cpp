@@ -9,6 +9,9 @@
 #include "core/repository/notify/INotifyMgr.h"
 #include "core/repository/undo/IUndoMgr.h"
 #include "core/repository/undo/UndoRecordingPause.h"
+#include "core/services/IPersistService.h"
+#include "core/services/IServiceProvider.h"
+#include "core/services/ServiceIds.h"
 #include "core/services/analytics/AnalyticsAnonymousAutoItem.h"
 #include "core/services/globals/ProjectPrefKeys.h"
 #include "core/services/loadlog/LoadLogEntries.h"
@@ -47,6 +50,9 @@ void ProjectManager::CloseProject()
     // Declared first so that it ends last: it records the whole close.
     AnalyticsAnonymousAutoItem analytics(ROString("zorrin/project/closeInCore"));
     const UndoRecordingPause suspendedUndo;
+    // Nothing parsed for the project may outlive it.
+    if (auto* pPersist = za::FindService<IPersistService>(ServiceId::PersistService))
+        pPersist->EndReadAhead();
 
     if (AudioFilesManager* pFiles = AudioFilesManager::m_pInstance)
         pFiles->RemoveUnusedPluginMediaFiles();

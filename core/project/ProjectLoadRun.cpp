@@ -73,6 +73,29 @@ bool GetBoolValue(const IZObject* in_pObject, const ROString& in_name, bool& out
     return true;
 }
 
+// Has the persistence service parse the work units ahead while the load runs; whatever was
+// not opened is dropped when the load leaves the work units, however it leaves them.
+class WorkUnitReadAhead
+{
+public:
+    explicit WorkUnitReadAhead(const std::vector<CStdStr<wchar_t>>& in_files)
+        : m_pService(za::FindService<IPersistService>(ServiceId::PersistService))
+    {
+        if (m_pService && !in_files.empty())
+            m_pService->ReadDocumentsAhead(in_files);
+    }
+    ~WorkUnitReadAhead()
+    {
+        if (m_pService)
+            m_pService->EndReadAhead();
+    }
+    WorkUnitReadAhead(const WorkUnitReadAhead&) = delete;
+    WorkUnitReadAhead& operator=(const WorkUnitReadAhead&) = delete;
+
+private:
+    IPersistService* m_pService;
+};
+
 std::wstring LowerPath(const CStdStr<wchar_t>& in_path)
 {
     std::wstring text(za::Path(in_path).GetFullPath().c_str());
@@ -227,21 +250,26 @@ void ProjectLoadRun::ReadProjectFile()
 void ProjectLoadRun::ReadWorkUnits()
 {
     manager.CreateTopWorkUnits();
-    status = manager.LoadCategoryWorkUnits(ZObjectCategories::ConversionSettings, details, pProgress);
-    manager.EnsureDefaultWorkUnit(ZObjectCategories::ConversionSettings, true);
-    manager.EnsureDefaultConversion();
+    std::vector<ZObjectCategories::Category> order{ZObjectCategories::ConversionSettings};
     if (!bSettingsOnly)
-    {
         for (const ZObjectCategories::Category category : ZObjectCategories::GetActiveCategories())
-        {
-            if (!ProjectLoadSteps::IsPositive(status))
-                break;
             if (category != ZObjectCategories::ConversionSettings)
-                status = manager.LoadCategoryWorkUnits(category, details, pProgress);
+                order.push_back(category);
+    const WorkUnitReadAhead readAhead(manager.WorkUnitFilesInLoadOrder(order));
+    for (const ZObjectCategories::Category category : order)
+    {
+        if (category != ZObjectCategories::ConversionSettings && !ProjectLoadSteps::IsPositive(status))
+            break;
+        status = manager.LoadCategoryWorkUnits(category, details, pProgress);
+        if (category == ZObjectCategories::ConversionSettings)
+        {
+            manager.EnsureDefaultWorkUnit(ZObjectCategories::ConversionSettings, true);
+            manager.EnsureDefaultConversion();
         }
+    }
+    if (!bSettingsOnly)
         if (IZProject* pProject = manager.GetProject())
             pProject->RemoveUnusedPhysicalFolders();
-    }
     manager.ResolveNestedWorkUnits();
 }
 

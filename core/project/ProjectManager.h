@@ -320,6 +320,17 @@ public:
     PersistResult LoadWorkUnitFolder(IZObject* in_pParent, const CStdStr<wchar_t>& in_baseFolder,
                                      ZObjectCategories::Category in_category, LoadErrorDetails& io_details,
                                      IProjectLoadProgress* in_pProgress);
+    // True when a folder of work units of that name and path may be read: a safe name, inside
+    // the project folder.
+    bool IsWorkUnitFolderReadable(const CStdStr<wchar_t>& in_name, const CStdStr<wchar_t>& in_folder) const;
+    // Appends the work-unit files that LoadWorkUnitFolder reads in the folder of that name in the
+    // base folder, in the order it reads them; nothing is made, logged or opened.
+    void CollectWorkUnitFiles(const CStdStr<wchar_t>& in_baseFolder, const CStdStr<wchar_t>& in_name, bool in_bMultiple,
+                              std::vector<CStdStr<wchar_t>>& io_files) const;
+    // The work-unit files that loading these categories in turn reads, in that order (the load
+    // may stop earlier); none for a category without a top work unit.
+    std::vector<CStdStr<wchar_t>> WorkUnitFilesInLoadOrder(
+        const std::vector<ZObjectCategories::Category>& in_categories) const;
     // Reads one work-unit file under the parent, or leaves it unloaded (a placeholder, or a
     // deferred file of its unloaded root). -1 for a null parent; a failure fills the details.
     PersistResult LoadWorkUnitFile(IZObject* in_pParent, const CStdStr<wchar_t>& in_path, LoadErrorDetails& io_details);

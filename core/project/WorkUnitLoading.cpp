@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/data/FunctionRef.h"
 #include "base/fs/FolderSearch.h"
 #include "base/fs/InternalPath.h"
 #include "base/fs/Path.h"
@@ -109,6 +110,48 @@ const za::FindData* FindDefaultWorkUnitFile(const std::vector<za::FindData>& in_
     return matches == 1 ? pMatch : nullptr;
 }
 
+enum class LoadEntry
+{
+    SubFolder,
+    RefusedFolder,   // a sub-folder with an unsafe name
+    WorkUnitFile,
+};
+
+// Calls in_visit, in the order a load reads them, with each entry of the folder that the load
+// acts on: sub-folders where the category allows several work units, and the work-unit files
+// (only the default one in a category of one). Hidden entries are passed over. Stops when
+// in_visit returns false.
+void ForEachLoadEntry(const CStdStr<wchar_t>& in_folder, bool in_bMultiple,
+                      FunctionRef<bool(LoadEntry, const za::FindData&, const CStdStr<wchar_t>&)> in_visit)
+{
+    const std::vector<za::FindData> entries = ListFolder(in_folder);
+    const za::FindData* pDefault = in_bMultiple ? nullptr : FindDefaultWorkUnitFile(entries);
+    for (const za::FindData& entry : entries)
+    {
+        // Hidden entries (source-control folders and the like) belong to no project.
+        if (entry.uAttributes & za::kFileAttributeHidden)
+            continue;
+        const CStdStr<wchar_t> fullPath = za::Path::Join({in_folder, entry.name}).GetFullPath();
+        if (entry.uAttributes & za::kFileAttributeDirectory)
+        {
+            if (!in_bMultiple)
+                continue;
+            const LoadEntry kind =
+                WorkUnitHelpers::IsSafePathName(entry.name) ? LoadEntry::SubFolder : LoadEntry::RefusedFolder;
+            if (!in_visit(kind, entry, fullPath))
+                return;
+            continue;
+        }
+        const za::Path file(entry.name);
+        if (file.GetFileExtension() != kWorkUnitExtension)
+            continue;
+        if (!in_bMultiple && &entry != pDefault)
+            continue;
+        if (!in_visit(LoadEntry::WorkUnitFile, entry, fullPath))
+            return;
+    }
+}
+
 // The section names of a document as one text, for the log.
 CStdStr<wchar_t> SectionNames(const ElementGroups& in_groups)
 {
@@ -151,34 +194,21 @@ PersistResult ProjectManager::LoadWorkUnitFolder(IZObject* in_pParent, const CSt
     if (!in_pParent)
         return PersistResult::InvalidObject;
     const CStdStr<wchar_t> folder = za::Path::Join({in_baseFolder, in_pParent->GetName()}).GetFullPath();
-    if (!WorkUnitHelpers::IsSafePathName(in_pParent->GetName()) ||
-        !WorkUnitHelpers::IsPathInsideFolder(m_projectFolder, folder))
+    if (!IsWorkUnitFolderReadable(in_pParent->GetName(), folder))
     {
         LogRefusedName(folder);
         return PersistResult::InvalidObject;
     }
     const bool bMultiple = WorkUnitHelpers::SupportsMultipleWorkUnits(in_category);
-    const std::vector<za::FindData> entries = ListFolder(folder);
-    const za::FindData* pDefault = bMultiple ? nullptr : FindDefaultWorkUnitFile(entries);
-
     PersistResult status = PersistResult::Ok;
-    for (const za::FindData& entry : entries)
-    {
-        if (static_cast<std::int32_t>(status) <= 0)
-            break;
-        // Hidden entries (source-control folders and the like) belong to no project.
-        if (entry.uAttributes & za::kFileAttributeHidden)
-            continue;
-        const CStdStr<wchar_t> fullPath = za::Path::Join({folder, entry.name}).GetFullPath();
-        if (entry.uAttributes & za::kFileAttributeDirectory)
+    ForEachLoadEntry(folder, bMultiple, [&](LoadEntry in_kind, const za::FindData& entry, const CStdStr<wchar_t>& fullPath) {
+        if (in_kind == LoadEntry::RefusedFolder)
         {
-            if (!bMultiple)
-                continue;
-            if (!WorkUnitHelpers::IsSafePathName(entry.name))
-            {
-                LogRefusedName(fullPath);
-                continue;
-            }
+            LogRefusedName(fullPath);
+            return true;
+        }
+        if (in_kind == LoadEntry::SubFolder)
+        {
             auto* pProject = dynamic_cast<IZProject*>(m_project.Get());
             CSmartPtr<IZObject> physicalFolder = pProject ? pProject->TakePhysicalFolder(fullPath) : nullptr;
             if (!dynamic_cast<IZWorkUnit*>(physicalFolder.Get()))
@@ -188,7 +218,10 @@ PersistResult ProjectManager::LoadWorkUnitFolder(IZObject* in_pParent, const CSt
                 if (pData)
                     physicalFolder.Attach(pData->CreateObject(ZObjectType_WorkUnit, 0, GUID{}, 0));
                 if (!physicalFolder)
-                    return PersistResult::InvalidObject;
+                {
+                    status = PersistResult::InvalidObject;
+                    return false;
+                }
                 LoadLogEntries::Add("UnknownFolderFoundAtProjectLoad", {LoadLogEntries::Text(fullPath)});
                 if (m_project)
                     m_project->MarkModified();
@@ -199,17 +232,43 @@ PersistResult ProjectManager::LoadWorkUnitFolder(IZObject* in_pParent, const CSt
             pWorkUnit->SetPhysicalFolder();
             in_pParent->AddChild(physicalFolder.Get());
             status = LoadWorkUnitFolder(physicalFolder.Get(), folder, in_category, io_details, in_pProgress);
-            continue;
+            return static_cast<std::int32_t>(status) > 0;
         }
-        const za::Path file(entry.name);
-        if (file.GetFileExtension() != kWorkUnitExtension)
-            continue;
-        if (!bMultiple && &entry != pDefault)
-            continue;
         ShowProgress(in_pProgress, L"Loading Work Unit: \\" + in_pParent->GetName() + L"\\" + entry.name);
         status = LoadWorkUnitFile(in_pParent, fullPath, io_details);
-    }
+        return static_cast<std::int32_t>(status) > 0;
+    });
     return status;
+}
+
+bool ProjectManager::IsWorkUnitFolderReadable(const CStdStr<wchar_t>& in_name, const CStdStr<wchar_t>& in_folder) const
+{
+    return WorkUnitHelpers::IsSafePathName(in_name) && WorkUnitHelpers::IsPathInsideFolder(m_projectFolder, in_folder);
+}
+
+void ProjectManager::CollectWorkUnitFiles(const CStdStr<wchar_t>& in_baseFolder, const CStdStr<wchar_t>& in_name,
+                                          bool in_bMultiple, std::vector<CStdStr<wchar_t>>& io_files) const
+{
+    const CStdStr<wchar_t> folder = za::Path::Join({in_baseFolder, in_name}).GetFullPath();
+    if (!IsWorkUnitFolderReadable(in_name, folder))
+        return;
+    ForEachLoadEntry(folder, in_bMultiple, [&](LoadEntry in_kind, const za::FindData& entry, const CStdStr<wchar_t>& fullPath) {
+        if (in_kind == LoadEntry::SubFolder)
+            CollectWorkUnitFiles(folder, entry.name, in_bMultiple, io_files);
+        else if (in_kind == LoadEntry::WorkUnitFile && WorkUnitHelpers::IsSafePathName(za::Path(fullPath).GetStem()))
+            io_files.push_back(fullPath);
+        return true;
+    });
+}
+
+std::vector<CStdStr<wchar_t>> ProjectManager::WorkUnitFilesInLoadOrder(const std::vector<Category>& in_categories) const
+{
+    std::vector<CStdStr<wchar_t>> files;
+    for (const Category category : in_categories)
+        if (const auto it = m_topWorkUnits.find(category); it != m_topWorkUnits.end() && it->second)
+            CollectWorkUnitFiles(m_projectFolder, it->second->GetName(),
+                                 WorkUnitHelpers::SupportsMultipleWorkUnits(category), files);
+    return files;
 }
 
 PersistResult ProjectManager::LoadWorkUnitFile(IZObject* in_pParent, const CStdStr<wchar_t>& in_path,

@@ -40,6 +40,13 @@ public:
     virtual IPersistFileReader* CreateReader(const CStdStr<wchar_t>& in_path) = 0;
     // A new writer of the document (one reference for the caller); the file is not touched yet.
     virtual IPersistFileWriter* CreateWriter(const CStdStr<wchar_t>& in_path) = 0;
+    // Starts parsing the documents on worker threads, in the order the caller will open them
+    // through this service's readers, which then take them parsed; replaces any earlier list.
+    // Nothing is parsed ahead on one core, while the machine has no idle core, or for paths
+    // without a native form.
+    virtual void ReadDocumentsAhead(const std::vector<CStdStr<wchar_t>>& in_paths) = 0;
+    // Drops every document parsed ahead and not opened; returns once no parse runs.
+    virtual void EndReadAhead() = 0;
     // The service's registries between its Init and Term; null outside that span.
     virtual IPersistableFactoryRegistry* GetPersistableFactoryRegistry() = 0;
     virtual IPersistHandlerRegistry* GetPersistHandlerRegistry() = 0;

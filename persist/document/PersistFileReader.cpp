@@ -5,12 +5,14 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "base/data/ParsedXmlDocument.h"
 #include "base/data/XmlFileName.h"
 #include "base/data/XmlValidation.h"
 #include "base/strings/GuidText.h"
 #include "core/services/IServiceProvider.h"
 #include "core/services/ServiceIds.h"
 #include "persist/document/SchemaFiles.h"
+#include "persist/service/DocumentReadAhead.h"
 #include "persist/service/IPersistHandler.h"
 #include "persist/service/IPersistHandlerRegistry.h"
 #include "persist/service/IValidationCache.h"
@@ -55,7 +57,10 @@ PersistResult PersistFileReader::ValidationFailureResult(std::int32_t in_kind)
     }
 }
 
-PersistFileReader::PersistFileReader(const CStdStr<wchar_t>& in_path) : m_path(in_path) {}
+PersistFileReader::PersistFileReader(const CStdStr<wchar_t>& in_path, std::shared_ptr<DocumentReadAhead> in_pReadAhead)
+    : m_path(in_path), m_pReadAhead(std::move(in_pReadAhead))
+{
+}
 
 PersistFileReader::~PersistFileReader() = default;
 
@@ -76,7 +81,11 @@ PersistResult PersistFileReader::Open()
     struct stat status;
     if (!za::XmlFileNameFromPath(m_path.c_str(), file.name) || ::lstat(file.name.c_str(), &status) != 0)
         return PersistResult::FileNotFound;
-    m_pReader = std::make_unique<za::XmlReader>(file);
+    std::unique_ptr<za::ParsedXmlDocument> pParsed = m_pReadAhead ? m_pReadAhead->Take(file.name) : nullptr;
+    if (pParsed && pParsed->IsUnchangedOnDisk())
+        m_pReader = std::make_unique<za::XmlReader>(std::move(pParsed));
+    else
+        m_pReader = std::make_unique<za::XmlReader>(file);
     m_pReader->MoveToContent();
     if (!IsElementNamed(*m_pReader, kRootName))
     {

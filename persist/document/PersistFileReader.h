@@ -8,10 +8,14 @@
 #include "persist/document/IPersistFileReader.h"
 #include "persist/service/IZorrinDocumentReader.h"
 
+class DocumentReadAhead;
+
 class PersistFileReader : public RefCountBase<IPersistFileReader>, public IZorrinDocumentReader
 {
 public:
-    explicit PersistFileReader(const CStdStr<wchar_t>& in_path);
+    // Open takes the document from the read-ahead when it was parsed there (and the file has not
+    // changed since), else reads the file.
+    explicit PersistFileReader(const CStdStr<wchar_t>& in_path, std::shared_ptr<DocumentReadAhead> in_pReadAhead = nullptr);
 
     PersistResult Open() override;
     PersistResult Read(ElementGroups& io_groups, bool in_bCheckSchemaVersion) override;
@@ -36,6 +40,7 @@ private:
     PersistResult LoadGroups(ElementGroups& io_groups);
 
     za::Path m_path;
+    std::shared_ptr<DocumentReadAhead> m_pReadAhead;
     std::unique_ptr<za::XmlReader> m_pReader;
     DocumentInfo m_info;
     // The root's "SchemaVersion" read by the last successful Open; empty without one.

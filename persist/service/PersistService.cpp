@@ -1,8 +1,13 @@
 #include "persist/service/PersistService.h"
 
+#include <cstdio>
+#include <exception>
 #include <new>
+#include <string>
+#include <thread>
 
 #include "base/data/Timestamp.h"
+#include "base/data/XmlFileName.h"
 #include "base/fs/Path.h"
 #include "core/api/ZorrinConfig.h"
 #include "core/services/ServiceLibraries.h"
@@ -86,6 +91,7 @@
 #include "persist/handlers/UserPreferencesPersistHandler.h"
 #include "persist/handlers/UserProjectSettingsPersistHandler.h"
 #include "persist/handlers/WorkUnitPersistHandler.h"
+#include "persist/service/DocumentReadAhead.h"
 #include "persist/service/IPersistHandler.h"
 #include "persist/service/MigrationStepTable.h"
 #include "persist/service/PersistRegistries.h"
@@ -95,10 +101,34 @@
 
 PersistService::PersistService() = default;
 
+namespace
+{
+// Parsed documents waiting for the load: enough to keep the workers busy, few enough that a
+// project of large work units does not pile up in memory.
+constexpr std::size_t kMaxDocumentsAhead = 16;
+constexpr std::size_t kMaxBytesAhead = 128 * 1024 * 1024;
+
+// True when the machine has at least one core idle besides the caller's, by the load average
+// of the last minute. Parsing ahead on a machine whose cores are all busy only takes time from
+// the load: measured there, the load got slower.
+bool HasSpareCores()
+{
+    std::FILE* pFile = std::fopen("/proc/loadavg", "r");
+    if (pFile == nullptr)
+        return true;
+    double load = 0;
+    const bool bRead = std::fscanf(pFile, "%lf", &load) == 1;
+    std::fclose(pFile);
+    return !bRead || load + 1.0 < static_cast<double>(std::thread::hardware_concurrency());
+}
+} // namespace
+
 PersistService::~PersistService()
 {
     if (m_bInitialised)
         Term();
+    if (m_pReadAhead)
+        m_pReadAhead->Stop();
 }
 
 void PersistService::Destroy()
@@ -217,6 +247,9 @@ bool PersistService::Init()
 
 bool PersistService::Term()
 {
+    if (m_pReadAhead)
+        m_pReadAhead->Stop();
+    m_pReadAhead.reset();
     for (IPersistHandler* pHandler : m_ownedHandlers)
         pHandler->Release();
     m_ownedHandlers.clear();
@@ -238,7 +271,37 @@ IPersistHandlerRegistry* PersistService::GetPersistHandlerRegistry()
 
 IPersistFileReader* PersistService::CreateReader(const CStdStr<wchar_t>& in_path)
 {
-    return new (std::nothrow) PersistFileReader(in_path);
+    return new (std::nothrow) PersistFileReader(in_path, m_pReadAhead);
+}
+
+void PersistService::ReadDocumentsAhead(const std::vector<CStdStr<wchar_t>>& in_paths)
+{
+    // Parsing ahead only saves time: when it cannot start, the load reads every file itself.
+    try
+    {
+        std::vector<std::string> fileNames;
+        fileNames.reserve(in_paths.size());
+        for (const CStdStr<wchar_t>& path : in_paths)
+            if (std::string name; za::XmlFileNameFromPath(path.c_str(), name))
+                fileNames.push_back(std::move(name));
+        if (!m_pReadAhead)
+            m_pReadAhead = std::make_shared<DocumentReadAhead>(DocumentReadAhead::DefaultWorkerCount(),
+                                                               kMaxDocumentsAhead, kMaxBytesAhead);
+        if (HasSpareCores())
+            m_pReadAhead->Start(std::move(fileNames));
+        else
+            m_pReadAhead->Clear();
+    }
+    catch (const std::exception&)
+    {
+        EndReadAhead();
+    }
+}
+
+void PersistService::EndReadAhead()
+{
+    if (m_pReadAhead)
+        m_pReadAhead->Clear();
 }
 
 IPersistFileWriter* PersistService::CreateWriter(const CStdStr<wchar_t>& in_path)

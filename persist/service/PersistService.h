@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "core/project/IUserProjectSettingsDocument.h"
@@ -6,6 +7,7 @@
 #include "persist/service/PersistHandlerRegistry.h"
 #include "persist/service/PersistableFactoryRegistry.h"
 
+class DocumentReadAhead;
 class IPersistHandler;
 
 class PersistService : public IPersistService, public IUserProjectSettingsDocument
@@ -22,6 +24,10 @@ public:
 
     IPersistFileReader* CreateReader(const CStdStr<wchar_t>& in_path) override;
     IPersistFileWriter* CreateWriter(const CStdStr<wchar_t>& in_path) override;
+    void ReadDocumentsAhead(const std::vector<CStdStr<wchar_t>>& in_paths) override;
+    void EndReadAhead() override;
+    // The documents parsed ahead; null before the first ReadDocumentsAhead and after Term.
+    DocumentReadAhead* GetReadAhead() const { return m_pReadAhead.get(); }
     // Null outside Init and Term: the registries serve only while the service runs (the
     // repository registers its factory then; handlers are released at Term).
     IPersistableFactoryRegistry* GetPersistableFactoryRegistry() override;
@@ -52,4 +58,6 @@ private:
     bool m_bInitialised = false;
     // The folder of the last backup, named when a migration cannot write its documents.
     CStdStr<wchar_t> m_lastBackupFolder;
+    // Shared with the readers made meanwhile, which may outlive the service.
+    std::shared_ptr<DocumentReadAhead> m_pReadAhead;
 };

@@ -16,6 +16,8 @@ public:
     void Destroy() override {}
     IPersistFileReader* CreateReader(const CStdStr<wchar_t>&) override { return nullptr; }
     IPersistFileWriter* CreateWriter(const CStdStr<wchar_t>&) override { return nullptr; }
+    void ReadDocumentsAhead(const std::vector<CStdStr<wchar_t>>&) override {}
+    void EndReadAhead() override {}
     IPersistableFactoryRegistry* GetPersistableFactoryRegistry() override { return nullptr; }
     IPersistHandlerRegistry* GetPersistHandlerRegistry() override { return nullptr; }
     void CollectProjectDocuments(const CStdStr<wchar_t>&, std::vector<CStdStr<wchar_t>>&,

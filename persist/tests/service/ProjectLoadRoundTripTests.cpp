@@ -20,6 +20,8 @@
 #include "core/services/ServiceLibraries.h"
 #include "core/tests/common/KernelTestDoubles.h"
 #include "core/tests/common/ScopedRuntimeDir.h"
+#include "persist/service/DocumentReadAhead.h"
+#include "persist/service/PersistService.h"
 
 namespace
 {
@@ -78,6 +80,12 @@ TEST(ProjectLoadRoundTrip, AProjectSavedWithItsFilesLoadsBackWithItsObjects)
         ASSERT_EQ(manager.SaveProjectFiles(path, failures), ProjectManager::Success);
         EXPECT_TRUE(failures.empty());
         ASSERT_TRUE(std::filesystem::exists(dir.Sub("Actor-Mixer Hierarchy/Default Work Unit.zwu")));
+        // The files a load of these categories reads, in its order, are what it has parsed ahead.
+        const std::vector<CStdStr<wchar_t>> listed = manager.WorkUnitFilesInLoadOrder(
+            {ZObjectCategories::ConversionSettings, ZObjectCategories::ActorMixerHierarchy});
+        ASSERT_EQ(listed.size(), 2u);
+        EXPECT_TRUE(std::wstring(listed[0].c_str()).ends_with(L"\\Conversion Settings\\Default Work Unit.zwu"));
+        EXPECT_TRUE(std::wstring(listed[1].c_str()).ends_with(L"\\Actor-Mixer Hierarchy\\Default Work Unit.zwu"));
 
         manager.CloseProject();
         english = nullptr;
@@ -94,6 +102,10 @@ TEST(ProjectLoadRoundTrip, AProjectSavedWithItsFilesLoadsBackWithItsObjects)
                   ProjectManager::Success)
             << za::WideToUtf8(details.filePath.c_str()) << ": " << za::WideToUtf8(details.errorMessage.c_str());
         ASSERT_TRUE(manager.m_project);
+        // Nothing parsed for the load outlives it.
+        auto* pService = dynamic_cast<PersistService*>(pPersist);
+        ASSERT_TRUE(pService && pService->GetReadAhead());
+        EXPECT_EQ(pService->GetReadAhead()->HeldCount(), 0u);
         EXPECT_EQ(manager.m_project->GetGuid(), projectGuid);
         EXPECT_NE(manager.GetProject()->GetLanguageID(L"English"), 0u) << "the language came back";
         EXPECT_TRUE(RoundTripObject(IDefaultSettings::MasterAudioBusGuid()));

@@ -1,0 +1,102 @@
+#pragma once
+// A document parsed before it is read: libxml2's text reader runs over the file once, on any
+// thread, and what each of its raw reads left behind is kept (the node, the parser's line and
+// column, how the stream ended, the errors raised) so that XmlReader can give the same answers
+// later without parsing again. The file's bytes are kept too: the rare questions the record
+// cannot answer are put to a text reader run over them again.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _xmlTextReader;
+
+namespace za
+{
+class ParsedXmlDocument
+{
+public:
+    // What the reader stood on after one raw read; entry 0 is the state before the first read.
+    struct Node
+    {
+        const char* localName;   // never null
+        const char* value;       // never null
+        std::int32_t line;
+        std::int32_t column;
+        std::uint32_t firstAttribute;
+        std::uint32_t attributeCount;
+        std::int8_t readResult;  // what the read returned: 1 a node, 0 the end, -1 an error
+        std::int8_t type;
+        bool bEmpty;
+    };
+
+    ~ParsedXmlDocument();
+    ParsedXmlDocument(const ParsedXmlDocument&) = delete;
+    ParsedXmlDocument& operator=(const ParsedXmlDocument&) = delete;
+
+    // Reads the file (a name as XmlFileNameFromPath gives it, opened the way XmlReader opens
+    // it) and parses it. Null when the file cannot be opened or read through, or libxml2 makes
+    // no reader: the caller reads it live and meets the same failure there. Errors the parse
+    // raises are kept for ReportErrors, never reported on this thread.
+    static std::unique_ptr<ParsedXmlDocument> FromFile(const std::string& in_fileName);
+
+    // The bytes the document holds, about.
+    std::size_t MemoryUse() const;
+    // The name the file was read by.
+    const std::string& FileName() const { return m_fileName; }
+    // Makes libxml2 ready for parses on several threads: call it on the main thread before
+    // FromFile runs on others.
+    static void PrepareThreads();
+
+    // True while the file has the identity, size and modification time it had when it was
+    // read; false when it cannot be looked at.
+    bool IsUnchangedOnDisk() const;
+
+    // The last entry that Node may be asked for.
+    std::size_t LastRead() const { return m_nodes.size() - 1; }
+    const Node& NodeAt(std::size_t in_read) const { return m_nodes[in_read]; }
+    // True when a read past LastRead would leave the reader as LastRead did.
+    bool EndsSteady() const { return m_bSteadyEnd; }
+
+    // The value of the node's attribute of that name, as xmlTextReaderMoveToAttribute finds a
+    // name without prefix (IsPlainAttributeName); null when the node has none.
+    const char* FindAttribute(const Node& in_node, const char* in_szName) const;
+    // False for names libxml2 looks up through namespaces ("p:name", "xmlns"), which the
+    // record does not keep.
+    static bool IsPlainAttributeName(const char* in_szName);
+
+    // Hands the errors that raw read raised (0: the opening) to this thread's structured error
+    // handler, as the live reader would have.
+    void ReportErrors(std::size_t in_read) const;
+    // True when the parse raised errors and this thread has no structured error handler to
+    // hand them to (libxml2 would then have printed them itself).
+    bool NeedsLiveErrorReports() const;
+
+    // A text reader over the kept bytes after in_reads raw reads, the errors on the way not
+    // reported again; null when libxml2 makes none. The caller frees it before this document.
+    _xmlTextReader* OpenLiveReader(std::size_t in_reads) const;
+
+private:
+    struct Attribute
+    {
+        const char* name;
+        const char* value;
+    };
+    struct Error;
+    class Arena;
+    class Recorder;
+
+    ParsedXmlDocument();
+
+    std::string m_fileName;
+    std::string m_bytes;
+    std::vector<Node> m_nodes;
+    std::vector<Attribute> m_attributes;
+    std::vector<Error> m_errors;
+    std::unique_ptr<Arena> m_pArena;
+    bool m_bSteadyEnd = false;
+    // The file as it was read: device, inode, size, modification seconds and nanoseconds.
+    std::uint64_t m_stamp[5] = {};
+};
+} // namespace za

@@ -1,0 +1,88 @@
+#pragma once
+// Parses the documents a load is about to open, on a few worker threads, while the load
+// builds objects from the ones before: the load then takes each document already parsed.
+// A file is read at most a moment before the load opens it; the reader checks that it has not
+// changed since (identity, size, modification time) and reads it again otherwise.
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace za
+{
+class ParsedXmlDocument;
+}
+
+class DocumentReadAhead
+{
+public:
+    // in_workers threads (none: nothing is ever parsed ahead), started with the first list. No
+    // parse starts while in_maxHeld documents are parsed and not taken, or while those hold
+    // in_maxHeldBytes or more (parses already running may then add one document each).
+    DocumentReadAhead(unsigned in_workers, std::size_t in_maxHeld, std::size_t in_maxHeldBytes);
+    // Stops: see Stop.
+    ~DocumentReadAhead();
+    DocumentReadAhead(const DocumentReadAhead&) = delete;
+    DocumentReadAhead& operator=(const DocumentReadAhead&) = delete;
+
+    // The worker count for this machine: min(4, cores - 1), 0 on one core.
+    static unsigned DefaultWorkerCount();
+
+    // Parses these files (names as XmlFileNameFromPath gives them) in this order, expected to
+    // be opened in it; replaces the list before (its documents are dropped). Nothing after Stop.
+    void Start(std::vector<std::string> in_fileNames);
+    // Drops every document not taken and the rest of the list; returns once no parse runs.
+    void Clear();
+    // Clears and ends the worker threads; Start does nothing afterwards.
+    void Stop();
+
+    // The document parsed for that file name, waiting for it while it is being parsed; null
+    // when it is not in the list after the last one taken, failed to parse, or was not reached
+    // yet (the caller then reads it itself). The documents listed before it are dropped: the
+    // load has passed them.
+    std::unique_ptr<za::ParsedXmlDocument> Take(const std::string& in_fileName);
+
+    // Returns once no worker parses or will parse before something is taken or cleared: all
+    // of the list parsed (or failed), or the cap reached.
+    void WaitWhileParsing();
+    // Parsed documents held and not taken.
+    std::size_t HeldCount() const;
+
+private:
+    enum class State
+    {
+        Waiting,
+        Parsing,
+        Parsed,
+        Done,   // taken, passed or failed: nothing held
+    };
+    struct Entry;
+
+    void Work();
+    // True when no parse may start: the caps on documents held are reached.
+    bool IsFull() const;
+    // Marks the entries before the index done and gives their documents to the caller to free
+    // outside the lock.
+    void PassEntriesBefore(std::size_t in_index, std::vector<std::unique_ptr<za::ParsedXmlDocument>>& io_freed);
+
+    const unsigned m_workerCount;
+    const std::size_t m_maxHeld;
+    const std::size_t m_maxHeldBytes;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Entry> m_entries;
+    // The next entry a worker parses, and the first one the load has not taken or passed.
+    std::size_t m_next = 0;
+    std::size_t m_firstOpen = 0;
+    // Parsed and being parsed, not taken: what the cap counts; and the memory of those parsed.
+    std::size_t m_held = 0;
+    std::size_t m_heldBytes = 0;
+    std::size_t m_parsing = 0;
+    // Changes with each list, so that a parse of an earlier list is thrown away.
+    std::size_t m_generation = 0;
+    bool m_bStopped = false;
+    std::vector<std::thread> m_workers;
+};
