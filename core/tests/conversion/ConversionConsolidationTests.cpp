@@ -101,7 +101,9 @@ protected:
     {
         CSmartPtr<IZObject> node = Create(in_type, in_pszName);
         if (in_pParent)
+        {
             EXPECT_TRUE(in_pParent->AddChild(node.Get())) << Utf8(in_pszName);
+        }
         if (in_pConversion)
         {
             node->SetValue(PropertyDescriptor(kPc, ROString("OverrideConversion")), za::Variant(true));

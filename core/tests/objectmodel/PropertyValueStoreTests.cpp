@@ -77,7 +77,9 @@ TEST(PropertyValueStore, AnswersAsTheMapOfMapsAfterAnyEdits)
                 const bool bExpected = it != expected.end() && it->second.count(each2) != 0;
                 ASSERT_EQ(pFound != nullptr, bExpected);
                 if (pFound)
+                {
                     EXPECT_TRUE(*pFound == it->second.at(each2));
+                }
             }
         }
         EXPECT_EQ(store.empty(), expected.empty());

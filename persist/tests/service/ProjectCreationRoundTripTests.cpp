@@ -150,9 +150,11 @@ TEST_F(ProjectCreationRoundTrip, TheCommandLineMakesTheProjectWithItsDefaultTree
     EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/Game.zproj"));
     for (const auto& [category, entry] : TopWorkUnits::GetTable())
         if (category >= 1 && category <= 21)
+        {
             EXPECT_TRUE(std::filesystem::is_regular_file(
                 folder + "/" + CreationUtf8(TopWorkUnits::GetTopWorkUnitName(category)) + "/Default Work Unit.zwu"))
                 << category;
+        }
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/Originals/SFX"));
 
     // Open as read back from disk: the same project, not the object built in memory, announced as
