@@ -209,7 +209,7 @@ PersistResult ProjectManager::LoadWorkUnitFolder(IZObject* in_pParent, const CSt
         }
         if (in_kind == LoadEntry::SubFolder)
         {
-            auto* pProject = dynamic_cast<IZProject*>(m_project.Get());
+            IZProject* pProject = m_project.GetProject();
             CSmartPtr<IZObject> physicalFolder = pProject ? pProject->TakePhysicalFolder(fullPath) : nullptr;
             if (!dynamic_cast<IZWorkUnit*>(physicalFolder.Get()))
             {

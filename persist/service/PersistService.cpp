@@ -279,18 +279,20 @@ void PersistService::ReadDocumentsAhead(const std::vector<CStdStr<wchar_t>>& in_
     // Parsing ahead only saves time: when it cannot start, the load reads every file itself.
     try
     {
+        if (!m_pReadAhead)
+            m_pReadAhead = std::make_shared<DocumentReadAhead>(DocumentReadAhead::DefaultWorkerCount(),
+                                                               kMaxDocumentsAhead, kMaxBytesAhead);
+        if (!HasSpareCores())
+        {
+            m_pReadAhead->Clear();
+            return;
+        }
         std::vector<std::string> fileNames;
         fileNames.reserve(in_paths.size());
         for (const CStdStr<wchar_t>& path : in_paths)
             if (std::string name; za::XmlFileNameFromPath(path.c_str(), name))
                 fileNames.push_back(std::move(name));
-        if (!m_pReadAhead)
-            m_pReadAhead = std::make_shared<DocumentReadAhead>(DocumentReadAhead::DefaultWorkerCount(),
-                                                               kMaxDocumentsAhead, kMaxBytesAhead);
-        if (HasSpareCores())
-            m_pReadAhead->Start(std::move(fileNames));
-        else
-            m_pReadAhead->Clear();
+        m_pReadAhead->Start(std::move(fileNames));
     }
     catch (const std::exception&)
     {
