@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 
 #include "base/fs/NativePath.h"
@@ -63,6 +64,16 @@ std::int64_t ToFileTime(const struct statx_timestamp& in_time)
     return static_cast<std::int64_t>(in_time.tv_sec) * 10000000 + in_time.tv_nsec / 100 + kFileTimeUnixEpoch;
 }
 
+// Adds what the name tells (hidden) to the bits read from the file system, and the normal
+// bit when no other is set.
+std::uint32_t CompleteAttributes(std::uint32_t in_uAttributes, const char* in_szName)
+{
+    std::uint32_t uAttributes = in_uAttributes;
+    if (in_szName[0] == '.' && std::string_view(in_szName) != "." && std::string_view(in_szName) != "..")
+        uAttributes |= kFileAttributeHidden;
+    return uAttributes == 0 ? kFileAttributeNormal : uAttributes;
+}
+
 bool NameOrdersBefore(const FindData& in_left, const FindData& in_right)
 {
     const std::wstring& a = in_left.name;
@@ -118,14 +129,9 @@ bool ReadFindData(const std::string& in_native, FindData& out_data)
     if ((stx.stx_mode & S_IWUSR) == 0)
         uAttributes |= kFileAttributeReadOnly;
 
-    std::string::size_type uSlash = in_native.find_last_of('/');
+    const std::string::size_type uSlash = in_native.find_last_of('/');
     const char* szName = in_native.c_str() + (uSlash == std::string::npos ? 0 : uSlash + 1);
-    if (szName[0] == '.' && std::string_view(szName) != "." && std::string_view(szName) != "..")
-        uAttributes |= kFileAttributeHidden;
-    if (uAttributes == 0)
-        uAttributes = kFileAttributeNormal;
-
-    out_data.uAttributes = uAttributes;
+    out_data.uAttributes = CompleteAttributes(uAttributes, szName);
     out_data.uSize = (uAttributes & kFileAttributeDirectory) ? 0 : stx.stx_size;
     out_data.iLastWriteTime = ToFileTime(stx.stx_mtime);
     out_data.iLastAccessTime = ToFileTime(stx.stx_atime);
@@ -135,7 +141,7 @@ bool ReadFindData(const std::string& in_native, FindData& out_data)
     return true;
 }
 
-std::unique_ptr<FolderSearch> FolderSearch::Start(const wchar_t* in_szPattern, FindData& out_data)
+std::unique_ptr<FolderSearch> FolderSearch::Start(const wchar_t* in_szPattern, FindData& out_data, FindDetail in_detail)
 {
     const std::wstring pattern = in_szPattern ? in_szPattern : L"";
     std::size_t uSep = pattern.size();
@@ -192,8 +198,16 @@ std::unique_ptr<FolderSearch> FolderSearch::Start(const wchar_t* in_szPattern, F
             data.name = NativePath::FromNative(pEntry->d_name);
             if (!WildcardMatch(data.name.data(), data.name.size(), namePattern.data(), namePattern.size()))
                 continue;
+            // A link must be followed to know whether it leads to a folder, and some file
+            // systems leave the kind of an entry unknown (DT_UNKNOWN): those are read in full.
+            if (in_detail == FindDetail::Kind && (pEntry->d_type == DT_DIR || pEntry->d_type == DT_REG))
+            {
+                const std::uint32_t uKind = pEntry->d_type == DT_DIR ? std::uint32_t{kFileAttributeDirectory} : 0U;
+                data.uAttributes = CompleteAttributes(uKind, pEntry->d_name);
+                pSearch->m_entries.push_back(std::move(data));
+            }
             // An entry removed meanwhile is simply not found.
-            if (ReadFindData(nativeFolder + pEntry->d_name, data))
+            else if (ReadFindData(nativeFolder + pEntry->d_name, data))
                 pSearch->m_entries.push_back(std::move(data));
         }
         ::closedir(pDir);

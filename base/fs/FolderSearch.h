@@ -43,6 +43,17 @@ struct FindData
 // Offset between the 1601 epoch of FindData times and 1970, in 100 ns steps.
 constexpr std::int64_t kFileTimeUnixEpoch = 116444736000000000LL;
 
+// How much a search reads of each entry.
+enum class FindDetail
+{
+    Full, // every field of FindData
+    // Only the name and the directory, link and hidden bits are meant to be read: a folder
+    // or a plain file is taken from the folder listing itself, without asking the file
+    // system for its size, times and permissions (those fields may be left zero and the
+    // read-only bit unset). Other entries are read in full.
+    Kind,
+};
+
 class FolderSearch
 {
 public:
@@ -51,7 +62,8 @@ public:
     // the folder is missing or the path has no native form, 5 the folder
     // cannot be read), when no entry matches; otherwise the search with its
     // first entry in out_data.
-    static std::unique_ptr<FolderSearch> Start(const wchar_t* in_szPattern, FindData& out_data);
+    static std::unique_ptr<FolderSearch> Start(const wchar_t* in_szPattern, FindData& out_data,
+                                               FindDetail in_detail = FindDetail::Full);
 
     // The next entry; false (last error 18, no more files) once all were given.
     bool Next(FindData& out_data);

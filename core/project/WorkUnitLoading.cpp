@@ -69,13 +69,13 @@ void LogRefusedName(const CStdStr<wchar_t>& in_path)
     LoadLogEntries::Add("UnsafeWorkUnitNameRefused", {LoadLogEntries::Text(in_path)});
 }
 
-// The entries of a folder, sorted; "." and ".." left out.
+// The entries of a folder, sorted, with their names and kinds; "." and ".." left out.
 std::vector<za::FindData> ListFolder(const CStdStr<wchar_t>& in_folder)
 {
     std::vector<za::FindData> entries;
     za::FindData data;
     const CStdStr<wchar_t> pattern = za::Path::Join({in_folder, L"*"}).GetFullPath();
-    for (auto search = za::FolderSearch::Start(pattern.c_str(), data); search; )
+    for (auto search = za::FolderSearch::Start(pattern.c_str(), data, za::FindDetail::Kind); search; )
     {
         if (data.name != L"." && data.name != L"..")
             entries.push_back(data);

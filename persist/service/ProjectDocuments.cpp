@@ -80,7 +80,7 @@ void CollectWorkUnitFiles(const CStdStr<wchar_t>& in_folder, std::vector<CStdStr
 {
     za::FindData entry;
     const CStdStr<wchar_t> pattern = za::Path::Join({in_folder, L"*"}).GetFullPath();
-    std::unique_ptr<za::FolderSearch> pSearch = za::FolderSearch::Start(pattern.c_str(), entry);
+    std::unique_ptr<za::FolderSearch> pSearch = za::FolderSearch::Start(pattern.c_str(), entry, za::FindDetail::Kind);
     if (!pSearch)
         return;
     do

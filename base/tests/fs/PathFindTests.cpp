@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,6 +105,59 @@ TEST(WildcardTest, MatchesLikeWindows)
         EXPECT_EQ(za::WildcardMatch(c.szName, std::wcslen(c.szName), c.szPattern, std::wcslen(c.szPattern)), c.bMatch)
             << za::WideToUtf8(c.szName) << " ~ " << za::WideToUtf8(c.szPattern);
     }
+}
+
+// A search for names and kinds gives the entries, order and kind bits of a full search
+// (links followed, a dangling link reported as itself), whatever it reads from the listing.
+TEST(FolderSearchTest, KindDetailKeepsTheEntriesAndKindsOfAFullSearch)
+{
+    zatest::TempDir dir;
+    Touch(dir.Sub("b.zwu"));
+    Touch(dir.Sub("ReadOnly.zwu"));
+    ::chmod(dir.Sub("ReadOnly.zwu").c_str(), 0444);
+    Touch(dir.Sub(".hidden"));
+    ::mkdir(dir.Sub("Folder").c_str(), 0777);
+    ::mkdir(dir.Sub(".svn").c_str(), 0777);
+    ASSERT_EQ(::symlink("Folder", dir.Sub("LinkToFolder").c_str()), 0);
+    ASSERT_EQ(::symlink("b.zwu", dir.Sub("LinkToFile").c_str()), 0);
+    ASSERT_EQ(::symlink("missing", dir.Sub("Dangling").c_str()), 0);
+
+    const auto list = [&dir](za::FindDetail in_detail) {
+        std::vector<std::pair<CStdStr<wchar_t>, std::uint32_t>> entries;
+        za::FindData data;
+        constexpr std::uint32_t kKindBits =
+            za::kFileAttributeDirectory | za::kFileAttributeReparsePoint | za::kFileAttributeHidden;
+        for (auto pSearch = za::FolderSearch::Start((ToWide(dir.Native()) + L"\\*").c_str(), data, in_detail);
+             pSearch;)
+        {
+            entries.emplace_back(data.name, data.uAttributes & kKindBits);
+            if (!pSearch->Next(data))
+                break;
+        }
+        return entries;
+    };
+    const auto kinds = list(za::FindDetail::Kind);
+    EXPECT_EQ(kinds, list(za::FindDetail::Full));
+
+    const std::map<std::wstring, std::uint32_t> expected = {
+        {L"b.zwu", 0},
+        {L"ReadOnly.zwu", 0},
+        {L".hidden", za::kFileAttributeHidden},
+        {L"Folder", za::kFileAttributeDirectory},
+        {L".svn", za::kFileAttributeDirectory | za::kFileAttributeHidden},
+        {L"LinkToFolder", za::kFileAttributeDirectory | za::kFileAttributeReparsePoint},
+        {L"LinkToFile", za::kFileAttributeReparsePoint},
+        {L"Dangling", za::kFileAttributeReparsePoint},
+    };
+    for (const auto& [name, attributes] : kinds)
+    {
+        if (name == L"." || name == L"..")
+            continue;
+        const auto it = expected.find(std::wstring(name.c_str()));
+        ASSERT_NE(it, expected.end()) << za::WideToUtf8(name.c_str());
+        EXPECT_EQ(attributes, it->second) << za::WideToUtf8(name.c_str());
+    }
+    EXPECT_EQ(kinds.size(), expected.size() + 2);
 }
 
 TEST(FileInfoTest, ReportsWholeSecondsAndSize)
