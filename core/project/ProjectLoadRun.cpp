@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/data/Timestamp.h"
+#include "base/fs/FolderSearch.h"
 #include "base/fs/Path.h"
 #include "base/fs/RecursiveFileOps.h"
 #include "base/strings/AsciiCase.h"
@@ -94,6 +95,22 @@ public:
 
 private:
     IPersistService* m_pService;
+};
+
+// Has the walks of the work-unit folders share their listings for as long as it lives.
+class KeptListings
+{
+public:
+    KeptListings(ProjectManager& io_manager, WorkUnitFolderListings& io_listings) : m_manager(io_manager)
+    {
+        m_manager.m_pKeptListings = &io_listings;
+    }
+    ~KeptListings() { m_manager.m_pKeptListings = nullptr; }
+    KeptListings(const KeptListings&) = delete;
+    KeptListings& operator=(const KeptListings&) = delete;
+
+private:
+    ProjectManager& m_manager;
 };
 
 std::wstring LowerPath(const CStdStr<wchar_t>& in_path)
@@ -255,6 +272,8 @@ void ProjectLoadRun::ReadWorkUnits()
         for (const ZObjectCategories::Category category : ZObjectCategories::GetActiveCategories())
             if (category != ZObjectCategories::ConversionSettings)
                 order.push_back(category);
+    WorkUnitFolderListings listings;
+    const KeptListings keep(manager, listings);
     const WorkUnitReadAhead readAhead(manager.WorkUnitFilesInLoadOrder(order));
     for (const ZObjectCategories::Category category : order)
     {

@@ -25,6 +25,14 @@
 #include "core/project/IPersistLoadRecords.h"
 #include "core/services/PersistResult.h"
 
+namespace za
+{
+struct FindData;
+}
+
+// Work-unit folder listings by folder path, as the work-unit walks of one load read them.
+using WorkUnitFolderListings = std::map<CStdStr<wchar_t>, std::vector<za::FindData>>;
+
 class CNotifyItemBase;
 class IProjectLoadProgress;
 class IPersistFileReader;
@@ -495,6 +503,10 @@ public:
     std::array<CStdStr<wchar_t>, 2> m_rootOverridePath;
     CStdStr<wchar_t> m_customTitleBarText;
     std::map<GUID, std::vector<CStdStr<wchar_t>>, GUIDLess> m_deferredWorkUnits;
+    // While a load reads its work units, the folder listings its walks share: the walk that
+    // names the files to read ahead and the walk that loads them then see the same entries
+    // (nothing in between writes to those folders). Null otherwise: each walk lists afresh.
+    WorkUnitFolderListings* m_pKeptListings = nullptr;
     std::vector<CStdStr<wchar_t>> m_recentProjects;
     std::vector<CStdStr<wchar_t>> m_recentProjectRoots;
     std::array<std::vector<CStdStr<wchar_t>>, 2> m_recentRoots;

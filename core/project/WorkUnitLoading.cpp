@@ -117,14 +117,32 @@ enum class LoadEntry
     WorkUnitFile,
 };
 
+// The folder's entries: listed once per load while the load keeps listings, else listed now
+// into io_fresh.
+const std::vector<za::FindData>& LoadFolderEntries(const CStdStr<wchar_t>& in_folder,
+                                                   WorkUnitFolderListings* io_pKept,
+                                                   std::vector<za::FindData>& io_fresh)
+{
+    if (io_pKept == nullptr)
+    {
+        io_fresh = ListFolder(in_folder);
+        return io_fresh;
+    }
+    const auto found = io_pKept->find(in_folder);
+    if (found != io_pKept->end())
+        return found->second;
+    return io_pKept->emplace(in_folder, ListFolder(in_folder)).first->second;
+}
+
 // Calls in_visit, in the order a load reads them, with each entry of the folder that the load
 // acts on: sub-folders where the category allows several work units, and the work-unit files
 // (only the default one in a category of one). Hidden entries are passed over. Stops when
 // in_visit returns false.
-void ForEachLoadEntry(const CStdStr<wchar_t>& in_folder, bool in_bMultiple,
+void ForEachLoadEntry(const CStdStr<wchar_t>& in_folder, bool in_bMultiple, WorkUnitFolderListings* io_pKept,
                       FunctionRef<bool(LoadEntry, const za::FindData&, const CStdStr<wchar_t>&)> in_visit)
 {
-    const std::vector<za::FindData> entries = ListFolder(in_folder);
+    std::vector<za::FindData> fresh;
+    const std::vector<za::FindData>& entries = LoadFolderEntries(in_folder, io_pKept, fresh);
     const za::FindData* pDefault = in_bMultiple ? nullptr : FindDefaultWorkUnitFile(entries);
     for (const za::FindData& entry : entries)
     {
@@ -201,7 +219,7 @@ PersistResult ProjectManager::LoadWorkUnitFolder(IZObject* in_pParent, const CSt
     }
     const bool bMultiple = WorkUnitHelpers::SupportsMultipleWorkUnits(in_category);
     PersistResult status = PersistResult::Ok;
-    ForEachLoadEntry(folder, bMultiple, [&](LoadEntry in_kind, const za::FindData& entry, const CStdStr<wchar_t>& fullPath) {
+    ForEachLoadEntry(folder, bMultiple, m_pKeptListings, [&](LoadEntry in_kind, const za::FindData& entry, const CStdStr<wchar_t>& fullPath) {
         if (in_kind == LoadEntry::RefusedFolder)
         {
             LogRefusedName(fullPath);
@@ -252,7 +270,7 @@ void ProjectManager::CollectWorkUnitFiles(const CStdStr<wchar_t>& in_baseFolder,
     const CStdStr<wchar_t> folder = za::Path::Join({in_baseFolder, in_name}).GetFullPath();
     if (!IsWorkUnitFolderReadable(in_name, folder))
         return;
-    ForEachLoadEntry(folder, in_bMultiple, [&](LoadEntry in_kind, const za::FindData& entry, const CStdStr<wchar_t>& fullPath) {
+    ForEachLoadEntry(folder, in_bMultiple, m_pKeptListings, [&](LoadEntry in_kind, const za::FindData& entry, const CStdStr<wchar_t>& fullPath) {
         if (in_kind == LoadEntry::SubFolder)
             CollectWorkUnitFiles(folder, entry.name, in_bMultiple, io_files);
         else if (in_kind == LoadEntry::WorkUnitFile && WorkUnitHelpers::IsSafePathName(za::Path(fullPath).GetStem()))

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <regex>
 
@@ -50,13 +51,24 @@ public:
                         void*, IProjectLoadLogger*, CStdStr<wchar_t>& out_errorText) override
     {
         m_calls.push_back("migrate " + std::to_string(in_version) + " " + std::to_string(in_documents.size()));
+        if (m_onMigrate)
+            m_onMigrate();
         if (!m_bMigrationWorks)
             out_errorText = L"step 91 failed";
         return m_bMigrationWorks;
     }
 
+    void ReadDocumentsAhead(const std::vector<CStdStr<wchar_t>>& in_paths) override
+    {
+        for (const CStdStr<wchar_t>& path : in_paths)
+            m_readAhead.push_back(path.c_str());
+    }
+
     int m_minVersion = 97;
     std::vector<CStdStr<wchar_t>> m_toMigrate;
+    // What migrating does to the files on disk.
+    std::function<void()> m_onMigrate;
+    std::vector<std::wstring> m_readAhead;
     bool m_bBackupWorks = true;
     bool m_bMigrationWorks = true;
     int m_collects = 0;
@@ -168,6 +180,7 @@ protected:
     {
         EXPECT_FALSE(m_manager.m_loadLock.IsLocked());
         EXPECT_FALSE(m_lumbra.IsLocked());
+        EXPECT_EQ(m_manager.m_pKeptListings, nullptr) << "folder listings outlive the load";
         const std::size_t before = m_events.size();
         NotifyData probe(NotifyHelper::rosStatusChanged);
         m_pNotify->Notify(NotifyHelper::rosProject, &probe);
@@ -301,6 +314,47 @@ TEST_F(ProjectLoading, AMigratedProjectIsBackedUpThenSavedBeforeTheLoadReturns)
     EXPECT_TRUE(written.contains(m_projectPath));
     EXPECT_TRUE(written.contains(unitPath));
     EXPECT_FALSE(m_project->IsDirty());
+}
+
+// Migration rewrites the work-unit folders: the load reads them as migration left them, and
+// names for reading ahead exactly the files it reads.
+TEST_F(ProjectLoading, WorkUnitsThatMigrationAddsOrRemovesAreReadAsItLeftThem)
+{
+    const std::filesystem::path events = std::filesystem::path(m_root) / "Events";
+    std::filesystem::create_directories(events);
+    std::ofstream(events / "Old.zwu", std::ios::binary) << "work unit";
+    std::ofstream(events / "Kept.zwu", std::ios::binary) << "work unit";
+    const auto serve = [this](const wchar_t* in_pszName) {
+        const std::wstring path = m_folder + L"\\Events\\" + in_pszName + L".zwu";
+        wutest::Document& document = m_documents.m_documents[path];
+        document.info.Type = Persist::DocumentType_WorkUnit;
+        const std::wstring name = in_pszName;
+        document.make = [this, name] {
+            CSmartPtr<IZObject> workUnit = CreateWorkUnit(name.c_str(), ZObjectCategories::Events);
+            ElementGroups groups(1);
+            groups[0].name = "Events";
+            groups[0].objects.emplace_back(workUnit.Get());
+            return groups;
+        };
+        return path;
+    };
+    const std::wstring oldPath = serve(L"Old");
+    const std::wstring keptPath = serve(L"Kept");
+    const std::wstring newPath = serve(L"New");
+    m_documents.m_minVersion = 90;
+    m_documents.m_toMigrate = {oldPath.c_str()};
+    m_documents.m_onMigrate = [&events] {
+        std::filesystem::remove(events / "Old.zwu");
+        std::ofstream(events / "New.zwu", std::ios::binary) << "work unit";
+    };
+
+    ASSERT_EQ(Load(), ProjectManager::Success) << Utf8(m_details.errorMessage);
+    std::vector<std::wstring> workUnitsRead;
+    for (const std::wstring& path : m_documents.m_reads)
+        if (path.ends_with(L".zwu"))
+            workUnitsRead.push_back(path);
+    EXPECT_EQ(workUnitsRead, (std::vector<std::wstring>{keptPath, newPath}));
+    EXPECT_EQ(m_documents.m_readAhead, workUnitsRead);
 }
 
 TEST_F(ProjectLoading, AFailedBackupOrMigrationStopsTheLoad)
