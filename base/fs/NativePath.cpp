@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 #include <vector>
@@ -26,16 +27,13 @@ bool IsAsciiLetter(wchar_t in_ch)
     return (in_ch >= L'a' && in_ch <= L'z') || (in_ch >= L'A' && in_ch <= L'Z');
 }
 
-// UTF-8 of a run of wide text with every separator written as '/'.
+// UTF-8 of a run of wide text with every separator written as '/'. A '\\' byte of UTF-8 is
+// always the character itself, so the separators are turned after converting.
 std::string ConvertRun(std::wstring_view in_text)
 {
-    std::wstring copy(in_text);
-    for (wchar_t& ch : copy)
-    {
-        if (ch == L'\\')
-            ch = L'/';
-    }
-    return za::WideToUtf8(copy);
+    std::string text = za::WideToUtf8(in_text);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
 }
 
 bool Fail(std::string& out_native)
@@ -148,9 +146,12 @@ bool ToNativeText(const wchar_t* in_szPath, std::string& out_native)
     {
         // Windows resolves '.' and '..' on the text before the file system
         // sees it ('Z:\a\missing\..\b' is 'Z:\a\b'); stored relative paths
-        // rely on that.
-        normal = PathGrammar::LexicallyNormal(text);
-        text = normal;
+        // rely on that. Either separator serves below, so a text already normal is kept.
+        if (!PathGrammar::IsNormalButSeparators(text))
+        {
+            normal = PathGrammar::LexicallyNormal(text);
+            text = normal;
+        }
     }
 
     if (text.size() >= 2 && IsAsciiLetter(text[0]) && text[1] == L':')

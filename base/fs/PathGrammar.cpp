@@ -1,5 +1,6 @@
 #include "base/fs/PathGrammar.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace za::PathGrammar
@@ -100,8 +101,35 @@ std::wstring_view ParentPath(std::wstring_view in_text)
     return in_text.substr(0, uEnd);
 }
 
+bool IsNormalButSeparators(std::wstring_view in_text)
+{
+    if (in_text.empty())
+        return false;
+    const std::size_t uRoot = RootNameLength(in_text);
+    std::size_t uNameStart = uRoot;
+    for (std::size_t uPos = uRoot; uPos <= in_text.size(); ++uPos)
+    {
+        if (uPos < in_text.size() && !IsSep(in_text[uPos]))
+            continue;
+        const std::wstring_view name = in_text.substr(uNameStart, uPos - uNameStart);
+        if (name == L"." || name == L"..")
+            return false;
+        // Two separators in a row: only the first separator after the root may follow none.
+        if (name.empty() && uPos < in_text.size() && uPos > uRoot)
+            return false;
+        uNameStart = uPos + 1;
+    }
+    return true;
+}
+
 std::wstring LexicallyNormal(std::wstring_view in_text)
 {
+    if (IsNormalButSeparators(in_text))
+    {
+        std::wstring same(in_text);
+        std::replace(same.begin(), same.end(), L'/', L'\\');
+        return same;
+    }
     const std::size_t uRoot = RootNameLength(in_text);
     std::wstring result(in_text.substr(0, uRoot));
     for (wchar_t& ch : result)

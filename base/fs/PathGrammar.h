@@ -37,6 +37,10 @@ std::size_t StemLength(std::wstring_view in_name);
 // into the root name or root directory.
 std::wstring_view ParentPath(std::wstring_view in_text);
 
+// True when the lexical normal form is the text itself with '\\' for every separator: no '.'
+// or '..' name and no run of separators after the root. False for the empty text.
+bool IsNormalButSeparators(std::wstring_view in_text);
+
 // The lexical normal form: '.' names dropped, 'name\..' pairs folded, '..'
 // right after a root directory dropped, separators written as '\'; an empty
 // result is '.'.

@@ -44,6 +44,9 @@ TEST(NativePath, MapsTheVirtualDriveAndRelativePaths)
         // Dots are resolved on the text, as Windows does.
         {L"Z:\\a\\missing\\..\\b", "/a/b"}, {L"Z:\\..\\x", "/x"}, {L"..\\x", "../x"},
         {L"a\\..\\..\\x\\.\\y", "../x/y"}, {L"a\\..", "."},
+        // Runs of separators fold; names made of more dots are names.
+        {L"Z:\\a\\\\b", "/a/b"}, {L"Z:/a//b/", "/a/b/"}, {L"Z:\\a\\...\\b", "/a/.../b"}, {L"a\\", "a/"},
+        {L"\\", "/"}, {L"Z:\\a\\.", "/a/"}, {L"Z:\\a\\.\\", "/a/"},
     };
     for (const Case& c : cases)
     {
