@@ -181,9 +181,17 @@ std::unique_ptr<FolderSearch> FolderSearch::Start(const wchar_t* in_szPattern, F
     else
     {
         std::string nativeFolder = ".";
-        if (!folder.empty() && !NativePath::ToNative(folder.c_str(), nativeFolder))
+        if (!folder.empty() && !NativePath::ToNativeText(folder.c_str(), nativeFolder))
             return nullptr;
-        DIR* pDir = ::opendir(nativeFolder.c_str());
+        DIR* pDir = nullptr;
+        const auto openFolder = [&pDir](const std::string& in_native) {
+            pDir = ::opendir(in_native.c_str());
+            return pDir != nullptr;
+        };
+        if (folder.empty())
+            openFolder(nativeFolder);
+        else
+            NativePath::ProbeWithCaseFallback(nativeFolder, openFolder);
         if (!pDir)
         {
             const int iErrno = errno;

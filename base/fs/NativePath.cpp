@@ -49,6 +49,12 @@ bool EntryExists(const std::string& in_path)
     return ::lstat(in_path.c_str(), &st) == 0;
 }
 
+// Nothing is at the path with its exact case, and the case-insensitive fallback may find it.
+bool IsMissingAsGiven(const std::string& in_native)
+{
+    return !EntryExists(in_native) && (errno == ENOENT || errno == ENOTDIR);
+}
+
 // The one entry of the folder whose name equals in_name ignoring ASCII case;
 // empty when there is none or more than one.
 std::string FindNoCase(const std::string& in_folder, const std::string& in_name)
@@ -178,10 +184,30 @@ bool ToNative(const wchar_t* in_szPath, std::string& out_native, bool in_bForCre
     if (!ToNativeText(in_szPath, out_native))
         return false;
     const int iSavedErrno = errno;
-    if (!EntryExists(out_native) && (errno == ENOENT || errno == ENOTDIR))
+    if (IsMissingAsGiven(out_native))
         out_native = ResolveCase(out_native, in_bForCreate);
     errno = iSavedErrno;
     return true;
+}
+
+bool ProbeWithCaseFallback(std::string& io_native, FunctionRef<bool(const std::string&)> in_probe)
+{
+    const int iSavedErrno = errno;
+    if (in_probe(io_native))
+        return true;
+    const int iProbeErrno = errno;
+    if ((iProbeErrno == ENOENT || iProbeErrno == ENOTDIR) && IsMissingAsGiven(io_native))
+    {
+        std::string resolved = ResolveCase(io_native, false);
+        if (resolved != io_native)
+        {
+            io_native = std::move(resolved);
+            errno = iSavedErrno;
+            return in_probe(io_native);
+        }
+    }
+    errno = iProbeErrno;
+    return false;
 }
 
 CStdStr<wchar_t> FromNative(const std::string& in_native)

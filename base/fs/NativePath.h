@@ -24,6 +24,7 @@
 // bad bytes, so such a name cannot be reached again through a wide path.
 #include <string>
 
+#include "base/data/FunctionRef.h"
 #include "base/strings/StdStr.h"
 
 namespace za::NativePath
@@ -48,6 +49,15 @@ bool ToNative(const wchar_t* in_szPath, std::string& out_native, bool in_bForCre
 // The same mapping with no disk access and no case fallback: for showing a
 // path to a person or handing it to another program.
 bool ToNativeText(const wchar_t* in_szPath, std::string& out_native);
+
+// For a call that only looks at what is already at a path (a status, opening
+// a folder to list it): calls in_probe with io_native, a path as ToNativeText
+// gives it, and only when the call fails with ENOENT or ENOTDIR applies the
+// case-insensitive fallback of ToNative, calling in_probe again when that
+// finds another path. The answer is that of calling in_probe on ToNative's
+// path, with one disk lookup fewer when the path exists as given. io_native
+// ends as the path last probed; errno is as the last call left it.
+bool ProbeWithCaseFallback(std::string& io_native, FunctionRef<bool(const std::string&)> in_probe);
 
 // Converts a native path that the OS returned (current folder, program
 // folder, home, temp, a folder entry) into Windows form: an absolute path

@@ -47,11 +47,23 @@ bool ToNative(const Path& in_path, std::string& out_native, bool in_bForCreate =
     return false;
 }
 
+// A call that only looks at what is at the path, on the path's native form (with the case
+// fallback); errno ENOENT for a path without native form.
+bool Probe(const Path& in_path, FunctionRef<bool(const std::string&)> in_probe)
+{
+    std::string native;
+    if (!NativePath::ToNativeText(in_path.c_str(), native))
+    {
+        errno = ENOENT;
+        return false;
+    }
+    return NativePath::ProbeWithCaseFallback(native, in_probe);
+}
+
 // Status with links followed.
 bool Stat(const Path& in_path, struct stat& out_st)
 {
-    std::string native;
-    return ToNative(in_path, native) && ::stat(native.c_str(), &out_st) == 0;
+    return Probe(in_path, [&out_st](const std::string& in_native) { return ::stat(in_native.c_str(), &out_st) == 0; });
 }
 
 // The attributes of what is at the path: links followed, or the link itself
@@ -69,8 +81,7 @@ bool ReadAttributes(const std::string& in_native, struct stat& out_st)
 
 bool ReadAttributes(const Path& in_path, struct stat& out_st)
 {
-    std::string native;
-    return ToNative(in_path, native) && ReadAttributes(native, out_st);
+    return Probe(in_path, [&out_st](const std::string& in_native) { return ReadAttributes(in_native, out_st); });
 }
 
 // The hidden flag has no place in POSIX file modes: it is kept in the

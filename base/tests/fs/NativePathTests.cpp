@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,51 @@ TEST(NativePath, PathsWithoutMappingFailAsPathNotFound)
     }
     std::string native;
     EXPECT_FALSE(NativePath::ToNative(nullptr, native));
+}
+
+// A call that only looks is tried on the path as given, and again on the entry found without
+// case only when nothing is there as given.
+TEST(NativePath, AProbeFallsBackOnlyWhenThePathIsMissing)
+{
+    zatest::TempDir dir;
+    ASSERT_EQ(::mkdir(dir.Sub("Sounds").c_str(), 0755), 0);
+    TouchFile(dir.Sub("Sounds/Kick.WAV"));
+    ASSERT_EQ(::symlink("missing", dir.Sub("Sounds/Dangling").c_str()), 0);
+    struct Case
+    {
+        const char* m_given;
+        std::vector<std::string> m_probed;
+        bool m_bFound;
+    };
+    const Case cases[] = {
+        {"Sounds/Kick.WAV", {"Sounds/Kick.WAV"}, true},
+        {"sounds/kick.wav", {"sounds/kick.wav", "Sounds/Kick.WAV"}, true},
+        {"Sounds/Snare.wav", {"Sounds/Snare.wav"}, false},
+        // The link is there as given, though it leads nowhere: no other entry is tried.
+        {"Sounds/Dangling", {"Sounds/Dangling"}, false},
+        {"sounds/dangling", {"sounds/dangling", "Sounds/Dangling"}, false},
+    };
+    for (const Case& c : cases)
+    {
+        std::string native = dir.Sub(c.m_given);
+        std::vector<std::string> probed;
+        const bool bFound = NativePath::ProbeWithCaseFallback(native, [&probed](const std::string& in_native) {
+            probed.push_back(in_native);
+            struct stat st;
+            return ::stat(in_native.c_str(), &st) == 0;
+        });
+        const int iErrno = errno;
+        EXPECT_EQ(bFound, c.m_bFound) << c.m_given;
+        std::vector<std::string> expected;
+        for (const std::string& name : c.m_probed)
+            expected.push_back(dir.Sub(name));
+        EXPECT_EQ(probed, expected) << c.m_given;
+        EXPECT_EQ(native, expected.back()) << c.m_given;
+        if (!c.m_bFound)
+        {
+            EXPECT_EQ(iErrno, ENOENT) << c.m_given;
+        }
+    }
 }
 
 TEST(NativePath, FromNativeGoesUnderZ)
