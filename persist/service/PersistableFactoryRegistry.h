@@ -10,8 +10,11 @@ public:
     bool RegisterFactory(const CStdStr<wchar_t>& in_typeName, IPersistableFactory* in_pFactory) override;
     void UnregisterFactory(const CStdStr<wchar_t>& in_typeName) override;
     IPersistable* CreatePersistable(const CStdStr<wchar_t>& in_typeName, std::uint32_t in_flags) override;
+    IPersistable* CreatePersistableUtf8(const char* in_szTypeName, std::uint32_t in_flags) override;
 
 private:
     // Ordered by UTF-16 code units, case-sensitive.
     std::map<std::wstring, IPersistableFactory*> m_factories;
+    // The same entries by the UTF-8 form of their names, for the names that are valid UTF-16.
+    std::map<std::string, IPersistableFactory*, std::less<>> m_factoriesUtf8;
 };
