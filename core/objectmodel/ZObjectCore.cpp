@@ -746,8 +746,14 @@ bool ZObjectCore::SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hook
                                const GUID& in_targetWorkUnit, const ROString& in_pluginName,
                                std::uint32_t in_pluginClassId, bool in_bDeleteOldEmbedded)
 {
-    const PropertyDescriptor key = IsReferenceLinked(in_key) ? PropertyDescriptor(kNullObjectGuid, in_key.name) : in_key;
-    const auto itEntry = m_references.find(key);
+    // A platform's key without an entry of its own is linked: it sets the shared entry.
+    PropertyDescriptor key = in_key;
+    auto itEntry = m_references.find(key);
+    if (itEntry == m_references.end() && !(key.platform == kNullObjectGuid))
+    {
+        key = PropertyDescriptor(kNullObjectGuid, in_key.name);
+        itEntry = m_references.find(key);
+    }
     const CSmartPtr<IObjectReference> oldRef = itEntry == m_references.end() ? nullptr : itEntry->second;
     const IZObject::ReferenceData oldData = DataOf(oldRef.Get());
     if (in_target == oldData.target)
