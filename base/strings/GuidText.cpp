@@ -40,6 +40,11 @@ unsigned HexDigitAt(const CT* in_p)
     return kHexDigits[ch];
 }
 
+// Where the 32 digits of the GUID text form sit, in order.
+constexpr std::array<std::uint8_t, 32> kGuidDigitPlaces = {1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12,
+                                                           13, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26,
+                                                           27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+
 // The GUID text form, or nothing when the text is not of that form. Every object and reference
 // of a project carries one, so the digits are read at their fixed places through a table and
 // checked once at the end.
@@ -52,27 +57,24 @@ std::optional<DvGuid> ParseGuid(const za::BasicStringView<CT>& in_text)
     if (p[0] != CT('{') || p[37] != CT('}') || p[9] != CT('-') || p[14] != CT('-') || p[19] != CT('-') ||
         p[24] != CT('-'))
         return std::nullopt;
+    std::uint8_t digits[32];
     unsigned seen = 0;
-    auto read = [&](std::size_t in_uFirst, std::size_t in_uCount) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < in_uCount; ++i)
-        {
-            const unsigned digit = HexDigitAt(p + in_uFirst + i);
-            seen |= digit;
-            value = (value << 4) | (digit & 0xFu);
-        }
-        return value;
-    };
-    DvGuid guid;
-    guid.Data1 = read(1, 8);
-    guid.Data2 = static_cast<std::uint16_t>(read(10, 4));
-    guid.Data3 = static_cast<std::uint16_t>(read(15, 4));
-    guid.Data4[0] = static_cast<std::uint8_t>(read(20, 2));
-    guid.Data4[1] = static_cast<std::uint8_t>(read(22, 2));
-    for (std::size_t b = 2; b < 8; ++b)
-        guid.Data4[b] = static_cast<std::uint8_t>(read(25 + 2 * (b - 2), 2));
+    for (std::size_t i = 0; i < 32; ++i)
+    {
+        const unsigned digit = HexDigitAt(p + kGuidDigitPlaces[i]);
+        seen |= digit;
+        digits[i] = static_cast<std::uint8_t>(digit & 0xFu);
+    }
     if ((seen & ~0xFu) != 0)
         return std::nullopt;
+    DvGuid guid;
+    guid.Data1 = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        guid.Data1 = (guid.Data1 << 4) | digits[i];
+    guid.Data2 = static_cast<std::uint16_t>(digits[8] << 12 | digits[9] << 8 | digits[10] << 4 | digits[11]);
+    guid.Data3 = static_cast<std::uint16_t>(digits[12] << 12 | digits[13] << 8 | digits[14] << 4 | digits[15]);
+    for (std::size_t b = 0; b < 8; ++b)
+        guid.Data4[b] = static_cast<std::uint8_t>(digits[16 + 2 * b] << 4 | digits[17 + 2 * b]);
     return guid;
 }
 
