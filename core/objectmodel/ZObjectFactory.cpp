@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/strings/Utf8.h"
+#include "base/strings/Utf8NameMap.h"
 
 #include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/ObjectTypeTable.h"
@@ -102,10 +103,10 @@ const std::map<std::wstring, ZObjectType>& NameTable()
 
 // The named types by the UTF-8 form of their names, which element names are compared with as
 // the document holds them.
-const std::map<std::string, ZObjectType, std::less<>>& Utf8NameTable()
+const za::Utf8NameMap<ZObjectType>& Utf8NameTable()
 {
-    static const std::map<std::string, ZObjectType, std::less<>> s_table = [] {
-        std::map<std::string, ZObjectType, std::less<>> table;
+    static const za::Utf8NameMap<ZObjectType> s_table = [] {
+        za::Utf8NameMap<ZObjectType> table;
         for (const auto& [name, type] : NameTable())
         {
             std::string utf8;

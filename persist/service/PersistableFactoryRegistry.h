@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "base/strings/Utf8NameMap.h"
 #include "core/services/IPersistService.h"
 
 class PersistableFactoryRegistry : public IPersistableFactoryRegistry
@@ -16,5 +17,5 @@ private:
     // Ordered by UTF-16 code units, case-sensitive.
     std::map<std::wstring, IPersistableFactory*> m_factories;
     // The same entries by the UTF-8 form of their names, for the names that are valid UTF-16.
-    std::map<std::string, IPersistableFactory*, std::less<>> m_factoriesUtf8;
+    za::Utf8NameMap<IPersistableFactory*> m_factoriesUtf8;
 };

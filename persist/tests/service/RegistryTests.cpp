@@ -152,7 +152,9 @@ TEST(PersistableFactoryRegistry, Utf8NamesFindWhatTheirWideFormFinds)
         EXPECT_EQ(static_cast<bool>(created), row.created != nullptr);
         EXPECT_EQ(static_cast<bool>(createdWide), row.created != nullptr);
         if (row.created)
+        {
             EXPECT_EQ(factory.m_names, (std::vector<std::wstring>{row.created, row.created}));
+        }
     }
     EXPECT_EQ(registry.CreatePersistableUtf8(nullptr, 0), nullptr);
 
