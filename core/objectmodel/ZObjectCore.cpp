@@ -989,6 +989,14 @@ bool ZObjectCore::FindReferenceKey(const IObjectReference* in_pRef, PropertyDesc
 {
     if (!in_pRef)
         return false;
+    // A reference is made for its key and stored under it: one look-up finds it there, which
+    // keeps validating every reference of a loaded project from walking each object's table.
+    const PropertyDescriptor own(in_pRef->GetPlatformGuid(), in_pRef->GetPropertyName());
+    if (const auto it = m_references.find(own); it != m_references.end() && it->second.Get() == in_pRef)
+    {
+        out_key = it->first;
+        return true;
+    }
     for (const auto& entry : m_references)
     {
         if (entry.second.Get() == in_pRef)
