@@ -1,5 +1,6 @@
 #include "base/strings/GuidText.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -9,51 +10,71 @@ using DV::ZorrinAuthoringAPI::DvGuid;
 
 namespace
 {
-int HexValue(unsigned in_ch)
+// Each byte's value as a hexadecimal digit; 0xFF for the bytes that are none.
+constexpr std::array<unsigned char, 256> HexDigitTable()
 {
-    if (in_ch >= '0' && in_ch <= '9')
-        return static_cast<int>(in_ch - '0');
-    if (in_ch >= 'a' && in_ch <= 'f')
-        return static_cast<int>(in_ch - 'a' + 10);
-    if (in_ch >= 'A' && in_ch <= 'F')
-        return static_cast<int>(in_ch - 'A' + 10);
-    return -1;
+    std::array<unsigned char, 256> table{};
+    for (unsigned char& value : table)
+        value = 0xFF;
+    for (unsigned i = 0; i < 10; ++i)
+        table['0' + i] = static_cast<unsigned char>(i);
+    for (unsigned i = 0; i < 6; ++i)
+    {
+        table['a' + i] = static_cast<unsigned char>(10 + i);
+        table['A' + i] = static_cast<unsigned char>(10 + i);
+    }
+    return table;
+}
+constexpr std::array<unsigned char, 256> kHexDigits = HexDigitTable();
+
+// The digit's value, or a value above 15 for a unit that is no hexadecimal digit.
+template <typename CT>
+unsigned HexDigitAt(const CT* in_p)
+{
+    const auto ch = static_cast<std::make_unsigned_t<CT>>(*in_p);
+    if constexpr (sizeof(CT) > 1)
+    {
+        if (ch > 0xFF)
+            return 0x100;
+    }
+    return kHexDigits[ch];
 }
 
-// The GUID text form, or nothing when the text is not of that form.
+// Where the 32 digits of the GUID text form sit, in order.
+constexpr std::array<std::uint8_t, 32> kGuidDigitPlaces = {1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12,
+                                                           13, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26,
+                                                           27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+
+// The GUID text form, or nothing when the text is not of that form. Every object and reference
+// of a project carries one, so the digits are read at their fixed places through a table and
+// checked once at the end.
 template <typename CT>
 std::optional<DvGuid> ParseGuid(const za::BasicStringView<CT>& in_text)
 {
-    if (in_text.size() != 38 || in_text[0] != CT('{') || in_text[37] != CT('}'))
+    if (in_text.size() != 38)
         return std::nullopt;
-    unsigned char digits[32];
-    std::size_t uDigit = 0;
-    for (std::size_t i = 1; i < 37; ++i)
+    const CT* p = in_text.data();
+    if (p[0] != CT('{') || p[37] != CT('}') || p[9] != CT('-') || p[14] != CT('-') || p[19] != CT('-') ||
+        p[24] != CT('-'))
+        return std::nullopt;
+    std::uint8_t digits[32];
+    unsigned seen = 0;
+    for (std::size_t i = 0; i < 32; ++i)
     {
-        const unsigned ch = static_cast<unsigned>(static_cast<std::make_unsigned_t<CT>>(in_text[i]));
-        if (i == 9 || i == 14 || i == 19 || i == 24)
-        {
-            if (ch != '-')
-                return std::nullopt;
-            continue;
-        }
-        const int iValue = HexValue(ch);
-        if (iValue < 0)
-            return std::nullopt;
-        digits[uDigit++] = static_cast<unsigned char>(iValue);
+        const unsigned digit = HexDigitAt(p + kGuidDigitPlaces[i]);
+        seen |= digit;
+        digits[i] = static_cast<std::uint8_t>(digit & 0xFu);
     }
-    auto read = [&](std::size_t in_uFirst, std::size_t in_uCount) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < in_uCount; ++i)
-            value = (value << 4) | digits[in_uFirst + i];
-        return value;
-    };
+    if ((seen & ~0xFu) != 0)
+        return std::nullopt;
     DvGuid guid;
-    guid.Data1 = read(0, 8);
-    guid.Data2 = static_cast<std::uint16_t>(read(8, 4));
-    guid.Data3 = static_cast<std::uint16_t>(read(12, 4));
+    guid.Data1 = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        guid.Data1 = (guid.Data1 << 4) | digits[i];
+    guid.Data2 = static_cast<std::uint16_t>(digits[8] << 12 | digits[9] << 8 | digits[10] << 4 | digits[11]);
+    guid.Data3 = static_cast<std::uint16_t>(digits[12] << 12 | digits[13] << 8 | digits[14] << 4 | digits[15]);
     for (std::size_t b = 0; b < 8; ++b)
-        guid.Data4[b] = static_cast<std::uint8_t>(read(16 + 2 * b, 2));
+        guid.Data4[b] = static_cast<std::uint8_t>(digits[16 + 2 * b] << 4 | digits[17 + 2 * b]);
     return guid;
 }
 

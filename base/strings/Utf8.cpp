@@ -137,6 +137,14 @@ bool WideToUtf8Strict(std::wstring_view in_text, std::string& out_text)
     return WideToUtf8Strict(in_text.data(), in_text.size(), out_text);
 }
 
+bool Utf8OfWideForm(std::wstring_view in_text, std::string& out_text)
+{
+    if (WideToUtf8Strict(in_text, out_text) && Utf8ToWide(out_text) == in_text)
+        return true;
+    out_text.clear();
+    return false;
+}
+
 std::size_t Utf8LengthOfWide(const wchar_t* in_pText, std::size_t in_uUnits)
 {
     std::size_t uBytes = 0;

@@ -24,6 +24,11 @@ std::string WideToUtf8(std::wstring_view in_text);
 bool WideToUtf8Strict(const wchar_t* in_pText, std::size_t in_uUnits, std::string& out_text);
 bool WideToUtf8Strict(std::wstring_view in_text, std::string& out_text);
 
+// The UTF-8 text whose Utf8ToWide form is exactly the wide text: a table of wide names can
+// then be searched by UTF-8 names as documents hold them. False (out_text emptied) when no
+// text has that form (an unpaired surrogate, a unit above 0xFFFF).
+bool Utf8OfWideForm(std::wstring_view in_text, std::string& out_text);
+
 // The byte count WideToUtf8 would produce for the same units.
 std::size_t Utf8LengthOfWide(const wchar_t* in_pText, std::size_t in_uUnits);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -44,9 +45,28 @@ struct PropertyDescriptorLess
 {
     bool operator()(const PropertyDescriptor& in_l, const PropertyDescriptor& in_r) const
     {
-        const int cmp = std::memcmp(&in_l.platform, &in_r.platform, sizeof(GUID));
-        if (cmp != 0)
-            return cmp < 0;
+        static_assert(sizeof(GUID) == 16);
+        // Eight bytes at a time, each run read with its first byte most significant, which orders
+        // as the bytes do without a library call: every reference look-up compares this way.
+        const auto* pLeft = reinterpret_cast<const unsigned char*>(&in_l.platform);
+        const auto* pRight = reinterpret_cast<const unsigned char*>(&in_r.platform);
+        for (std::size_t offset = 0; offset < 16; offset += 8)
+        {
+            const std::uint64_t left = BytesInOrder(pLeft + offset);
+            const std::uint64_t right = BytesInOrder(pRight + offset);
+            if (left != right)
+                return left < right;
+        }
         return ROStringLess()(in_l.name, in_r.name);
+    }
+
+private:
+    static std::uint64_t BytesInOrder(const unsigned char* in_pBytes)
+    {
+        std::uint64_t value = 0;
+        std::memcpy(&value, in_pBytes, sizeof(value));
+        if constexpr (std::endian::native == std::endian::little)
+            value = __builtin_bswap64(value);
+        return value;
     }
 };

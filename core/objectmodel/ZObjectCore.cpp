@@ -746,8 +746,14 @@ bool ZObjectCore::SetReference(IZObject& io_self, ZObjectReferenceHooks& io_hook
                                const GUID& in_targetWorkUnit, const ROString& in_pluginName,
                                std::uint32_t in_pluginClassId, bool in_bDeleteOldEmbedded)
 {
-    const PropertyDescriptor key = IsReferenceLinked(in_key) ? PropertyDescriptor(kNullObjectGuid, in_key.name) : in_key;
-    const auto itEntry = m_references.find(key);
+    // A platform's key without an entry of its own is linked: it sets the shared entry.
+    PropertyDescriptor key = in_key;
+    auto itEntry = m_references.find(key);
+    if (itEntry == m_references.end() && !(key.platform == kNullObjectGuid))
+    {
+        key = PropertyDescriptor(kNullObjectGuid, in_key.name);
+        itEntry = m_references.find(key);
+    }
     const CSmartPtr<IObjectReference> oldRef = itEntry == m_references.end() ? nullptr : itEntry->second;
     const IZObject::ReferenceData oldData = DataOf(oldRef.Get());
     if (in_target == oldData.target)
@@ -983,6 +989,14 @@ bool ZObjectCore::FindReferenceKey(const IObjectReference* in_pRef, PropertyDesc
 {
     if (!in_pRef)
         return false;
+    // A reference is made for its key and stored under it: one look-up finds it there, which
+    // keeps validating every reference of a loaded project from walking each object's table.
+    const PropertyDescriptor own(in_pRef->GetPlatformGuid(), in_pRef->GetPropertyName());
+    if (const auto it = m_references.find(own); it != m_references.end() && it->second.Get() == in_pRef)
+    {
+        out_key = it->first;
+        return true;
+    }
     for (const auto& entry : m_references)
     {
         if (entry.second.Get() == in_pRef)

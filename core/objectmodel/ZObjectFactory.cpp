@@ -2,6 +2,10 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "base/strings/Utf8.h"
+#include "base/strings/Utf8NameMap.h"
 
 #include "core/objectmodel/ClassInformation.h"
 #include "core/objectmodel/ObjectTypeTable.h"
@@ -96,7 +100,35 @@ const std::map<std::wstring, ZObjectType>& NameTable()
     }();
     return s_table;
 }
+
+// The named types by the UTF-8 form of their names, which element names are compared with as
+// the document holds them.
+const za::Utf8NameMap<ZObjectType>& Utf8NameTable()
+{
+    static const za::Utf8NameMap<ZObjectType> s_table = [] {
+        za::Utf8NameMap<ZObjectType> table;
+        for (const auto& [name, type] : NameTable())
+        {
+            std::string utf8;
+            if (za::Utf8OfWideForm(name, utf8))
+                table.emplace(std::move(utf8), type);
+        }
+        return table;
+    }();
+    return s_table;
+}
 } // namespace
+
+IZObject* IPersistableFactory::CreatePersistableUtf8(const char* in_szElementName, std::uint32_t in_creationFlags)
+{
+    return CreatePersistable(CStdStr<wchar_t>(za::Utf8ToWide(in_szElementName ? in_szElementName : "")),
+                             in_creationFlags);
+}
+
+IZObject* ZObjectFactory::CreatePersistableUtf8(const char* in_szElementName, std::uint32_t in_creationFlags)
+{
+    return CreateObject(Utf8ToObjectType(in_szElementName), in_creationFlags);
+}
 
 IZObject* ZObjectFactory::CreatePersistable(const CStdStr<wchar_t>& in_elementName, std::uint32_t in_creationFlags)
 {
@@ -283,6 +315,17 @@ ZObjectType ZObjectFactory::StringToObjectType(const CStdStr<wchar_t>& in_name)
     const auto& table = NameTable();
     const auto it = table.find(std::wstring(in_name.c_str(), in_name.size()));
     return it == table.end() ? ZObjectType_None : it->second;
+}
+
+ZObjectType ZObjectFactory::Utf8ToObjectType(const char* in_szName)
+{
+    const std::string_view name(in_szName ? in_szName : "");
+    const auto& table = Utf8NameTable();
+    if (const auto it = table.find(name); it != table.end())
+        return it->second;
+    // A miss may still be text that is no well-formed UTF-8, whose wide form replaces the
+    // ill-formed bytes; the wide table decides it.
+    return StringToObjectType(CStdStr<wchar_t>(za::Utf8ToWide(name)));
 }
 
 bool ZObjectFactory::ObjectTypeToString(ZObjectType in_type, CStdStr<wchar_t>& out_name)

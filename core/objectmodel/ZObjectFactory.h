@@ -15,6 +15,9 @@ class IPersistableFactory
 public:
     // A new object with one reference for the caller; null for an unknown name.
     virtual IZObject* CreatePersistable(const CStdStr<wchar_t>& in_elementName, std::uint32_t in_creationFlags) = 0;
+    // The same by the element name as the document holds it (UTF-8; null is the empty name), which
+    // spares loading a wide copy of every element name. By default through the wide form.
+    virtual IZObject* CreatePersistableUtf8(const char* in_szElementName, std::uint32_t in_creationFlags);
 
 protected:
     ~IPersistableFactory() = default;
@@ -24,6 +27,7 @@ class ZObjectFactory : public IPersistableFactory
 {
 public:
     IZObject* CreatePersistable(const CStdStr<wchar_t>& in_elementName, std::uint32_t in_creationFlags) override;
+    IZObject* CreatePersistableUtf8(const char* in_szElementName, std::uint32_t in_creationFlags) override;
 
     // A new, unregistered object with one reference for the caller, a null GUID and no name;
     // null for 0, the obsolete codes and codes above 76. Source plug-ins and panners are
@@ -31,6 +35,8 @@ public:
     static IZObject* CreateObject(ZObjectType in_type, std::uint32_t in_creationFlags);
     // The code whose type name equals the name exactly (case-sensitive); 0 when none.
     static ZObjectType StringToObjectType(const CStdStr<wchar_t>& in_name);
+    // The same for the name in UTF-8 (null is the empty name): the code of the name's wide form.
+    static ZObjectType Utf8ToObjectType(const char* in_szName);
     // False (out untouched) for a code without a type name.
     static bool ObjectTypeToString(ZObjectType in_type, CStdStr<wchar_t>& out_name);
 };

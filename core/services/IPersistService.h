@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/strings/StdStr.h"
+#include "base/strings/Utf8.h"
 #include "core/services/IServiceBase.h"
 
 class IPersistable;
@@ -28,6 +29,12 @@ public:
     // A new object with one reference for the caller, made by the name's factory; null when no
     // factory is registered for the name or the factory knows no such type.
     virtual IPersistable* CreatePersistable(const CStdStr<wchar_t>& in_typeName, std::uint32_t in_flags) = 0;
+    // The same by the name as the document holds it (UTF-8; null is the empty name). By default
+    // through the wide form.
+    virtual IPersistable* CreatePersistableUtf8(const char* in_szTypeName, std::uint32_t in_flags)
+    {
+        return CreatePersistable(CStdStr<wchar_t>(za::Utf8ToWide(in_szTypeName ? in_szTypeName : "")), in_flags);
+    }
 
 protected:
     virtual ~IPersistableFactoryRegistry() = default;

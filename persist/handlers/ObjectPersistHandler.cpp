@@ -44,7 +44,7 @@ PersistResult ObjectPersistHandler::CreateObject(IPersistable*& out_pObject, IZo
     IPersistableFactoryRegistry* pFactories = PersistRegistries::GetFactoryRegistry();
     if (pReader == nullptr || pFactories == nullptr)
         return PersistResult::NotSupported;
-    out_pObject = pFactories->CreatePersistable(PersistXml::WideFromXml(pReader->GetLocalNameUtf8()), in_uFlags);
+    out_pObject = pFactories->CreatePersistableUtf8(pReader->GetLocalNameUtf8(), in_uFlags);
     return out_pObject ? PersistResult::Ok : PersistResult::NotSupported;
 }
 

@@ -77,6 +77,32 @@ TEST(GuidText, EmptyAndMalformedTextGiveTheNullGuid)
     EXPECT_EQ(StringHelp::ConvertStringToDvGuid(wide), DvGuid{});
 }
 
+// Every place of the text is checked, digits and separators alike, with the units that sit
+// just outside the digit ranges, a byte above 0x7F and, for wide text, units above 0xFF.
+TEST(GuidText, AnyWrongUnitAnywhereGivesTheNullGuid)
+{
+    const std::string good = "{0123ABCD-4567-89AB-CDEF-0123456789AB}";
+    const char bytes[] = {'/', ':', '@', 'G', '`', 'g', '-', ' ', '\0', static_cast<char>(0xC1)};
+    for (std::size_t i = 0; i < good.size(); ++i)
+    {
+        for (const char bad : bytes)
+        {
+            if (bad == good[i])
+                continue;
+            std::string text = good;
+            text[i] = bad;
+            EXPECT_EQ(StringHelp::ConvertStringToDvGuid(za::BasicStringView<char>(text.data(), text.size())), DvGuid{})
+                << i << " " << static_cast<int>(bad);
+        }
+        for (const wchar_t bad : {static_cast<wchar_t>(0x0130), static_cast<wchar_t>(0x0141), static_cast<wchar_t>(0x1F600)})
+        {
+            std::wstring wide(good.begin(), good.end());
+            wide[i] = bad;
+            EXPECT_EQ(StringHelp::ConvertStringToDvGuid(wide), DvGuid{}) << i << " " << static_cast<int>(bad);
+        }
+    }
+}
+
 TEST(GuidText, WCharToUTF8KeepsWithinTheDestination)
 {
     struct Case { int sourceLength; int capacity; int expected; const char* text; };

@@ -74,11 +74,16 @@ TEST(ObjectFactory, EveryTypeOfTheTableIsBuiltWithItsNameClassIdAndCategory)
             ASSERT_TRUE(ZObjectFactory::ObjectTypeToString(type, name));
             EXPECT_EQ(ktest::Utf8(name), ktest::Utf8(row.name));
             EXPECT_EQ(ZObjectFactory::StringToObjectType(row.name), type);
+            EXPECT_EQ(ZObjectFactory::Utf8ToObjectType(ktest::Utf8(row.name).c_str()), type);
             CSmartPtr<IZObject> persisted;
             ZObjectFactory factory;
             persisted.Attach(factory.CreatePersistable(row.name, 0));
             ASSERT_TRUE(persisted);
             EXPECT_EQ(persisted->GetType(), type);
+            CSmartPtr<IZObject> persistedUtf8;
+            persistedUtf8.Attach(factory.CreatePersistableUtf8(ktest::Utf8(row.name).c_str(), 0));
+            ASSERT_TRUE(persistedUtf8);
+            EXPECT_EQ(persistedUtf8->GetType(), type);
         }
         else
         {
@@ -104,8 +109,13 @@ TEST(ObjectFactory, CodesWithoutAClassAndUnknownNamesGiveNothing)
     for (const wchar_t* name : {L"", L"sound", L"SOUND", L"Sound ", L"EventAction", L"ZSound"})
         EXPECT_EQ(ZObjectFactory::StringToObjectType(name), ZObjectType_None) << ktest::Utf8(name);
     EXPECT_EQ(ZObjectFactory::StringToObjectType(L"Action"), ZObjectType_Action);
+    for (const char* name : {"", "sound", "Sound ", "Sound\xFF", "\xEF\xBF\xBD", "So\xC3\xBCnd"})
+        EXPECT_EQ(ZObjectFactory::Utf8ToObjectType(name), ZObjectType_None) << name;
+    EXPECT_EQ(ZObjectFactory::Utf8ToObjectType(nullptr), ZObjectType_None);
     ZObjectFactory factory;
     EXPECT_EQ(factory.CreatePersistable(L"sound", 0), nullptr);
+    EXPECT_EQ(factory.CreatePersistableUtf8("sound", 0), nullptr);
+    EXPECT_EQ(factory.CreatePersistableUtf8(nullptr, 0), nullptr);
     EXPECT_EQ(Build(ZObjectType_Sound)->GetClassId(), 0x10010u);
 }
 

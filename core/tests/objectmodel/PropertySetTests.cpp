@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/KernelTestDoubles.h"
@@ -402,4 +405,49 @@ TEST(PlainPropertySets, CopyValuesNeedTheSameClass)
     EXPECT_FALSE(a->CopyValuesTo(nullptr));
     EXPECT_TRUE(a->IsEqualTo(b.Get()));
     EXPECT_FALSE(a->IsEqualTo(c.Get()));
+}
+
+// The tables keyed by descriptors order the platform's 16 stored bytes as unsigned bytes, then
+// the name: a difference in any one byte, high bit set or not, decides before the name does.
+TEST(PropertyDescriptorOrder, PlatformBytesDecideAsBytesThenTheName)
+{
+    // The GUID whose stored (little-endian) form is the bytes.
+    auto guidOf = [](const std::array<unsigned char, 16>& in_bytes) {
+        GUID guid{};
+        guid.Data1 = std::uint32_t(in_bytes[0]) | std::uint32_t(in_bytes[1]) << 8 | std::uint32_t(in_bytes[2]) << 16 |
+                     std::uint32_t(in_bytes[3]) << 24;
+        guid.Data2 = static_cast<std::uint16_t>(in_bytes[4] | in_bytes[5] << 8);
+        guid.Data3 = static_cast<std::uint16_t>(in_bytes[6] | in_bytes[7] << 8);
+        for (int i = 0; i < 8; ++i)
+            guid.Data4[i] = in_bytes[8 + i];
+        return guid;
+    };
+    const ROString a("A");
+    const ROString b("B");
+    const PropertyDescriptorLess less;
+    for (std::size_t byte = 0; byte < 16; ++byte)
+    {
+        for (const auto& [low, high] : {std::pair<unsigned char, unsigned char>{0x00, 0x01}, {0x7F, 0x80}, {0x80, 0xFF}})
+        {
+            SCOPED_TRACE(byte);
+            std::array<unsigned char, 16> lowBytes;
+            std::array<unsigned char, 16> highBytes;
+            lowBytes.fill(0x80);
+            highBytes.fill(0x80);
+            lowBytes[byte] = low;
+            highBytes[byte] = high;
+            // A later byte the other way round does not matter.
+            if (byte < 15)
+            {
+                lowBytes[byte + 1] = 0xFF;
+                highBytes[byte + 1] = 0x00;
+            }
+            EXPECT_TRUE(less(PropertyDescriptor(guidOf(lowBytes), b), PropertyDescriptor(guidOf(highBytes), a)));
+            EXPECT_FALSE(less(PropertyDescriptor(guidOf(highBytes), a), PropertyDescriptor(guidOf(lowBytes), b)));
+        }
+    }
+    const GUID platform = ktest::MakeGuid(0x1234);
+    EXPECT_NE(less(PropertyDescriptor(platform, a), PropertyDescriptor(platform, b)),
+              less(PropertyDescriptor(platform, b), PropertyDescriptor(platform, a)));
+    EXPECT_FALSE(less(PropertyDescriptor(platform, a), PropertyDescriptor(platform, a)));
 }

@@ -105,3 +105,61 @@ TEST(PersistableFactoryRegistry, KeepsTheFirstAndCreatesThroughIt)
     EXPECT_EQ(registry.CreatePersistable(L"WorkUnit", 0), nullptr);
     EXPECT_TRUE(registry.RegisterFactory(L"WorkUnit", &second));
 }
+
+// Element names are looked up as the document holds them; the outcome is that of their wide
+// form, ill-formed text (whose wide form holds U+FFFD) included.
+TEST(PersistableFactoryRegistry, Utf8NamesFindWhatTheirWideFormFinds)
+{
+    // Builds a folder for any name, so that every name that reaches it shows.
+    class AnyNameFactory : public IPersistableFactory
+    {
+    public:
+        IZObject* CreatePersistable(const CStdStr<wchar_t>& in_name, std::uint32_t in_flags) override
+        {
+            m_names.push_back(std::wstring(in_name));
+            return ZObjectFactory::CreateObject(ZObjectType_Folder, in_flags);
+        }
+        std::vector<std::wstring> m_names;
+    };
+    PersistableFactoryRegistry registry;
+    AnyNameFactory factory;
+    const std::wstring unpaired = std::wstring(L"Odd") + static_cast<wchar_t>(0xD800);
+    for (const std::wstring& name : {std::wstring(L"Sound"), std::wstring(L"Kl\u00E4nge"), std::wstring(L"\uFFFD"), unpaired})
+        EXPECT_TRUE(registry.RegisterFactory(name, &factory));
+
+    const struct
+    {
+        const char* utf8;
+        const wchar_t* created; // null: nothing is created
+    } rows[] = {
+        {"Sound", L"Sound"},
+        {"Kl\xC3\xA4nge", L"Kl\u00E4nge"},
+        {"\xEF\xBF\xBD", L"\uFFFD"},
+        {"\xFF", L"\uFFFD"},            // ill-formed: its wide form is U+FFFD
+        {"Odd\xED\xA0\x80", nullptr}, // an encoded surrogate never reaches an unpaired one
+        {"sound", nullptr},
+        {"Sound ", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.utf8);
+        factory.m_names.clear();
+        CSmartPtr<IPersistable> created;
+        created.Attach(registry.CreatePersistableUtf8(row.utf8, 0));
+        CSmartPtr<IPersistable> createdWide;
+        createdWide.Attach(registry.CreatePersistable(CStdStr<wchar_t>(za::Utf8ToWide(row.utf8)), 0));
+        EXPECT_EQ(static_cast<bool>(created), row.created != nullptr);
+        EXPECT_EQ(static_cast<bool>(createdWide), row.created != nullptr);
+        if (row.created)
+        {
+            EXPECT_EQ(factory.m_names, (std::vector<std::wstring>{row.created, row.created}));
+        }
+    }
+    EXPECT_EQ(registry.CreatePersistableUtf8(nullptr, 0), nullptr);
+
+    registry.UnregisterFactory(L"Kl\u00E4nge");
+    EXPECT_EQ(registry.CreatePersistableUtf8("Kl\xC3\xA4nge", 0), nullptr);
+    registry.UnregisterFactory(unpaired);
+    EXPECT_TRUE(registry.RegisterFactory(unpaired, &factory));
+}
