@@ -118,6 +118,18 @@ XmlReader::~XmlReader()
     m_ownedText.reset();
 }
 
+std::unique_ptr<ParsedXmlDocument> XmlReader::Finish(std::unique_ptr<XmlReader> in_pReader)
+{
+    if (!in_pReader)
+        return nullptr;
+    // A live reader made from the document reads its bytes: it goes first.
+    if (in_pReader->m_pReader)
+        xmlFreeTextReader(in_pReader->m_pReader);
+    in_pReader->m_pReader = nullptr;
+    in_pReader->m_bReplaying = false;
+    return std::move(in_pReader->m_pParsed);
+}
+
 void XmlReader::OpenFile(const wchar_t* in_szPath)
 {
     std::string fileName;

@@ -43,6 +43,10 @@ public:
     explicit XmlReader(std::unique_ptr<ParsedXmlDocument> in_pDocument);
     ~XmlReader() override;
 
+    // Ends the reading and hands back the document parsed ahead that the reader read, so that
+    // the caller chooses where its memory is freed; null for a reader of anything else, or none.
+    static std::unique_ptr<ParsedXmlDocument> Finish(std::unique_ptr<XmlReader> in_pReader);
+
     XmlReader(const XmlReader&) = delete;
     XmlReader& operator=(const XmlReader&) = delete;
 

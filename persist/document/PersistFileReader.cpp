@@ -226,7 +226,11 @@ int PersistFileReader::Close()
             reader.GetNodeType() == za::XmlNode_EndElement && std::strcmp(reader.GetLocalNameUtf8(), kRootName) == 0;
         if (bOnEmptyRoot || bOnRootEnd)
             reader.Read();
-        m_pReader.reset();
+        // A document parsed ahead was built on a worker: freeing it there spares the load the
+        // cost of handing its memory back to the worker's heap.
+        std::unique_ptr<za::ParsedXmlDocument> pSpent = za::XmlReader::Finish(std::move(m_pReader));
+        if (pSpent && m_pReadAhead)
+            m_pReadAhead->Recycle(std::move(pSpent));
     }
     return 1;
 }
