@@ -75,16 +75,21 @@ private:
 
 void IgnoreError(void*, xmlErrorPtr) {}
 
-bool ReadStamp(const std::string& in_fileName, std::uint64_t (&out_stamp)[5])
+void StampFromStatus(const struct stat& status, std::uint64_t (&out_stamp)[5])
 {
-    struct stat status;
-    if (::stat(in_fileName.c_str(), &status) != 0)
-        return false;
     out_stamp[0] = static_cast<std::uint64_t>(status.st_dev);
     out_stamp[1] = static_cast<std::uint64_t>(status.st_ino);
     out_stamp[2] = static_cast<std::uint64_t>(status.st_size);
     out_stamp[3] = static_cast<std::uint64_t>(status.st_mtim.tv_sec);
     out_stamp[4] = static_cast<std::uint64_t>(status.st_mtim.tv_nsec);
+}
+
+bool ReadStamp(const std::string& in_fileName, std::uint64_t (&out_stamp)[5])
+{
+    struct stat status;
+    if (::stat(in_fileName.c_str(), &status) != 0)
+        return false;
+    StampFromStatus(status, out_stamp);
     return true;
 }
 
@@ -198,12 +203,25 @@ public:
         node.readResult = static_cast<std::int8_t>(in_iResult);
         node.type = static_cast<std::int8_t>(xmlTextReaderNodeType(in_pReader));
         node.bEmpty = xmlTextReaderIsEmptyElement(in_pReader) == 1;
+        node.bErrors = false;
         node.localName = Name(xmlTextReaderConstLocalName(in_pReader));
         node.value = Text(xmlTextReaderConstValue(in_pReader));
         if (node.value == nullptr)
             node.value = kNoText;
         node.line = xmlTextReaderGetParserLineNumber(in_pReader);
         node.column = xmlTextReaderGetParserColumnNumber(in_pReader);
+        // An end element stands on the element node its start stood on: it has the same
+        // attributes, recorded once.
+        if (node.type == XML_READER_TYPE_END_ELEMENT && !m_openElements.empty() &&
+            m_openElements.back().pNode == xmlTextReaderCurrentNode(in_pReader) &&
+            m_openElements.back().szName == node.localName)
+        {
+            node.firstAttribute = m_openElements.back().firstAttribute;
+            node.attributeCount = m_openElements.back().attributeCount;
+            m_openElements.pop_back();
+            document.m_nodes.push_back(node);
+            return;
+        }
         node.firstAttribute = static_cast<std::uint32_t>(document.m_attributes.size());
         // Only what an unprefixed name finds: an attribute outside any namespace or in one
         // without prefix. Namespace declarations and prefixed names are asked of a live reader.
@@ -218,11 +236,15 @@ public:
             if (pAttribute->ns != nullptr && pAttribute->ns->prefix != nullptr)
                 continue;
             const char* szValue = Text(xmlTextReaderConstValue(in_pReader));
-            document.m_attributes.push_back(Attribute{Name(pAttribute->name), szValue ? szValue : kNoText});
+            const char* szName = Name(pAttribute->name);
+            document.m_attributes.push_back(Attribute{szName, szValue ? szValue : kNoText, std::strlen(szName)});
         }
         if (bMoved)
             xmlTextReaderMoveToElement(in_pReader);
         node.attributeCount = static_cast<std::uint32_t>(document.m_attributes.size()) - node.firstAttribute;
+        if (node.type == XML_READER_TYPE_ELEMENT && !node.bEmpty)
+            m_openElements.push_back(
+                OpenElement{xmlTextReaderCurrentNode(in_pReader), node.localName, node.firstAttribute, node.attributeCount});
         document.m_nodes.push_back(node);
     }
 
@@ -242,9 +264,19 @@ private:
         return it->second;
     }
 
+    struct OpenElement
+    {
+        const void* pNode;
+        const char* szName;
+        std::uint32_t firstAttribute;
+        std::uint32_t attributeCount;
+    };
+
     ParsedXmlDocument& m_document;
     std::size_t m_uRead = 0;
     std::unordered_map<const xmlChar*, const char*> m_names;
+    // The elements started and not ended, innermost last.
+    std::vector<OpenElement> m_openElements;
 };
 
 ParsedXmlDocument::ParsedXmlDocument() : m_pArena(std::make_unique<Arena>()) {}
@@ -282,6 +314,9 @@ std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string
     recorder.SetRead(document.m_nodes.size());
     recorder.Record(pReader, xmlTextReaderRead(pReader));
     xmlFreeTextReader(pReader);
+    for (const Error& error : document.m_errors)
+        if (error.read < document.m_nodes.size())
+            document.m_nodes[error.read].bErrors = true;
 
     const Node& last = document.m_nodes.back();
     const Node& before = document.m_nodes[document.m_nodes.size() - 2];
@@ -316,20 +351,11 @@ bool ParsedXmlDocument::IsUnchangedOnDisk() const
     return ReadStamp(m_fileName, stamp) && std::equal(std::begin(stamp), std::end(stamp), std::begin(m_stamp));
 }
 
-bool ParsedXmlDocument::IsPlainAttributeName(const char* in_szName)
+bool ParsedXmlDocument::IsUnchangedSince(const struct stat& in_status) const
 {
-    // libxml2 splits a name at its first colon unless the name starts with one.
-    return in_szName != nullptr && std::strcmp(in_szName, "xmlns") != 0 &&
-           (in_szName[0] == ':' || std::strchr(in_szName, ':') == nullptr);
-}
-
-const char* ParsedXmlDocument::FindAttribute(const Node& in_node, const char* in_szName) const
-{
-    const Attribute* pBegin = m_attributes.data() + in_node.firstAttribute;
-    for (const Attribute* p = pBegin; p != pBegin + in_node.attributeCount; ++p)
-        if (std::strcmp(p->name, in_szName) == 0)
-            return p->value;
-    return nullptr;
+    std::uint64_t stamp[5] = {};
+    StampFromStatus(in_status, stamp);
+    return std::equal(std::begin(stamp), std::end(stamp), std::begin(m_stamp));
 }
 
 void ParsedXmlDocument::ReportErrors(std::size_t in_read) const

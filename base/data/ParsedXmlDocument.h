@@ -6,11 +6,13 @@
 // cannot answer are put to a text reader run over them again.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct _xmlTextReader;
+struct stat;
 
 namespace za
 {
@@ -29,7 +31,11 @@ public:
         std::int8_t readResult;  // what the read returned: 1 a node, 0 the end, -1 an error
         std::int8_t type;
         bool bEmpty;
+        bool bErrors;            // the read raised errors, for ReportErrors
     };
+
+    // What PlainAttributeNameLength gives for a name the record does not answer for.
+    static constexpr std::size_t kNotPlain = static_cast<std::size_t>(-1);
 
     ~ParsedXmlDocument();
     ParsedXmlDocument(const ParsedXmlDocument&) = delete;
@@ -52,6 +58,9 @@ public:
     // True while the file has the identity, size and modification time it had when it was
     // read; false when it cannot be looked at.
     bool IsUnchangedOnDisk() const;
+    // The same against a status the caller has just read (by stat, or by lstat of a name that
+    // is no link).
+    bool IsUnchangedSince(const struct stat& in_status) const;
 
     // The last entry that Node may be asked for.
     std::size_t LastRead() const { return m_nodes.size() - 1; }
@@ -59,15 +68,36 @@ public:
     // True when a read past LastRead would leave the reader as LastRead did.
     bool EndsSteady() const { return m_bSteadyEnd; }
 
-    // The value of the node's attribute of that name, as xmlTextReaderMoveToAttribute finds a
-    // name without prefix (IsPlainAttributeName); null when the node has none.
-    const char* FindAttribute(const Node& in_node, const char* in_szName) const;
-    // False for names libxml2 looks up through namespaces ("p:name", "xmlns"), which the
-    // record does not keep.
-    static bool IsPlainAttributeName(const char* in_szName);
+    // The value of the node's attribute of that name (of that length, from
+    // PlainAttributeNameLength), as xmlTextReaderMoveToAttribute finds a name without prefix;
+    // null when the node has none.
+    const char* FindAttribute(const Node& in_node, const char* in_szName, std::size_t in_length) const
+    {
+        const Attribute* pBegin = m_attributes.data() + in_node.firstAttribute;
+        for (const Attribute* p = pBegin; p != pBegin + in_node.attributeCount; ++p)
+            if (p->nameLength == in_length && std::memcmp(p->name, in_szName, in_length) == 0)
+                return p->value;
+        return nullptr;
+    }
+    // The length of the name; kNotPlain for null and for names libxml2 looks up through
+    // namespaces ("p:name", "xmlns"), which the record does not keep.
+    static std::size_t PlainAttributeNameLength(const char* in_szName)
+    {
+        if (in_szName == nullptr)
+            return kNotPlain;
+        // libxml2 splits a name at its first colon unless the name starts with one.
+        const char* p = in_szName;
+        if (*p == ':')
+            p += std::strlen(p);
+        for (; *p != '\0'; ++p)
+            if (*p == ':')
+                return kNotPlain;
+        const std::size_t length = static_cast<std::size_t>(p - in_szName);
+        return length == 5 && std::memcmp(in_szName, "xmlns", 5) == 0 ? kNotPlain : length;
+    }
 
     // Hands the errors that raw read raised (0: the opening) to this thread's structured error
-    // handler, as the live reader would have.
+    // handler, as the live reader would have; only called for a read whose Node has bErrors.
     void ReportErrors(std::size_t in_read) const;
     // True when the parse raised errors and this thread has no structured error handler to
     // hand them to (libxml2 would then have printed them itself).
@@ -82,6 +112,7 @@ private:
     {
         const char* name;
         const char* value;
+        std::size_t nameLength;
     };
     struct Error;
     class Arena;

@@ -107,7 +107,8 @@ XmlReader::XmlReader(std::unique_ptr<ParsedXmlDocument> in_pDocument)
         return;
     }
     m_bReplaying = true;
-    m_pParsed->ReportErrors(0);
+    if (m_pParsed->NodeAt(0).bErrors)
+        m_pParsed->ReportErrors(0);
 }
 
 XmlReader::~XmlReader()
@@ -156,9 +157,10 @@ int XmlReader::RawRead()
     {
         if (m_uRead < m_pParsed->LastRead())
         {
-            ++m_uRead;
-            m_pParsed->ReportErrors(m_uRead);
-            return m_pParsed->NodeAt(m_uRead).readResult;
+            const ParsedXmlDocument::Node& node = m_pParsed->NodeAt(++m_uRead);
+            if (node.bErrors)
+                m_pParsed->ReportErrors(m_uRead);
+            return node.readResult;
         }
         if (m_pParsed->EndsSteady())
             return m_pParsed->NodeAt(m_uRead).readResult;
@@ -320,9 +322,10 @@ bool XmlReader::FindAttribute(const char* in_szName, const char*& out_szValue)
         return false;
     if (m_bReplaying)
     {
-        if (ParsedXmlDocument::IsPlainAttributeName(in_szName))
+        const std::size_t length = ParsedXmlDocument::PlainAttributeNameLength(in_szName);
+        if (length != ParsedXmlDocument::kNotPlain)
         {
-            const char* szValue = m_pParsed->FindAttribute(m_pParsed->NodeAt(m_uRead), in_szName);
+            const char* szValue = m_pParsed->FindAttribute(m_pParsed->NodeAt(m_uRead), in_szName, length);
             if (szValue == nullptr)
                 return false;
             out_szValue = szValue;

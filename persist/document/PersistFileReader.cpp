@@ -82,7 +82,8 @@ PersistResult PersistFileReader::Open()
     if (!za::XmlFileNameFromPath(m_path.c_str(), file.name) || ::lstat(file.name.c_str(), &status) != 0)
         return PersistResult::FileNotFound;
     std::unique_ptr<za::ParsedXmlDocument> pParsed = m_pReadAhead ? m_pReadAhead->Take(file.name) : nullptr;
-    if (pParsed && pParsed->IsUnchangedOnDisk())
+    // The status just read serves the check unless it describes a link rather than the file.
+    if (pParsed && (S_ISLNK(status.st_mode) ? pParsed->IsUnchangedOnDisk() : pParsed->IsUnchangedSince(status)))
         m_pReader = std::make_unique<za::XmlReader>(std::move(pParsed));
     else
         m_pReader = std::make_unique<za::XmlReader>(file);
