@@ -18,9 +18,8 @@ namespace za
 namespace
 {
 constexpr std::size_t kArenaBlock = 32 * 1024;
-// Bytes of a document per node and per attribute at most, in practice: the record is sized
-// once from the file's size instead of growing (and copying) as the parse goes.
-constexpr std::size_t kBytesPerNode = 24;
+// Bytes of a document per attribute at most, in practice: the record is sized once from the
+// file instead of growing (and copying) as the parse goes.
 constexpr std::size_t kBytesPerAttribute = 48;
 const char kNoText[] = "";
 
@@ -135,28 +134,54 @@ public:
     {
         const std::size_t uSize = std::strlen(in_szText) + 1;
         if (uSize > m_uLeft)
-        {
-            const std::size_t uBlock = std::max(uSize, kArenaBlock);
-            m_blocks.push_back(std::make_unique<char[]>(uBlock));
-            m_pFree = m_blocks.back().get();
-            m_uLeft = uBlock;
-        }
+            NextBlock(uSize);
         char* pCopy = m_pFree;
         std::memcpy(pCopy, in_szText, uSize);
-        m_uUsed += uSize;
         m_pFree += uSize;
         m_uLeft -= uSize;
         return pCopy;
     }
 
-    std::size_t Size() const { return m_uUsed + m_uLeft; }
+    // Starts again at the first block: the texts copied before are no longer read.
+    void Reuse()
+    {
+        m_uNext = 0;
+        m_pFree = nullptr;
+        m_uLeft = 0;
+    }
+
+    std::size_t Size() const { return m_uCapacity; }
 
 private:
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    struct Block
+    {
+        std::unique_ptr<char[]> pBytes;
+        std::size_t uSize;
+    };
+
+    void NextBlock(std::size_t in_uSize)
+    {
+        // Blocks kept from an earlier document are used in turn; one too small is passed over.
+        while (m_uNext < m_blocks.size() && m_blocks[m_uNext].uSize < in_uSize)
+            ++m_uNext;
+        if (m_uNext == m_blocks.size())
+        {
+            const std::size_t uBlock = std::max(in_uSize, kArenaBlock);
+            // Left uninitialised: every byte handed out is written first.
+            m_blocks.push_back(Block{std::unique_ptr<char[]>(new char[uBlock]), uBlock});
+            m_uCapacity += uBlock;
+        }
+        Block& block = m_blocks[m_uNext++];
+        m_pFree = block.pBytes.get();
+        m_uLeft = block.uSize;
+    }
+
+    std::vector<Block> m_blocks;
+    // The block after the one texts are copied into.
+    std::size_t m_uNext = 0;
     char* m_pFree = nullptr;
     std::size_t m_uLeft = 0;
-    // Text bytes copied, in every block (the tails left unused in full blocks are not counted).
-    std::size_t m_uUsed = 0;
+    std::size_t m_uCapacity = 0;
 };
 
 struct ParsedXmlDocument::Error
@@ -283,11 +308,16 @@ ParsedXmlDocument::ParsedXmlDocument() : m_pArena(std::make_unique<Arena>()) {}
 
 ParsedXmlDocument::~ParsedXmlDocument() = default;
 
-std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string& in_fileName)
+std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string& in_fileName,
+                                                               std::unique_ptr<ParsedXmlDocument> in_pSpent)
 {
     if (in_fileName.empty())
         return nullptr;
-    std::unique_ptr<ParsedXmlDocument> pDocument(new ParsedXmlDocument());
+    std::unique_ptr<ParsedXmlDocument> pDocument = std::move(in_pSpent);
+    if (pDocument)
+        pDocument->Forget();
+    else
+        pDocument.reset(new ParsedXmlDocument());
     ParsedXmlDocument& document = *pDocument;
     document.m_fileName = in_fileName;
     Recorder recorder(document);
@@ -295,7 +325,10 @@ std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string
     if (!ReadStamp(in_fileName, document.m_stamp) ||
         !ReadThroughLibxml(in_fileName, static_cast<std::size_t>(document.m_stamp[2]), document.m_bytes))
         return nullptr;
-    document.m_nodes.reserve(document.m_bytes.size() / kBytesPerNode + 4);
+    // Each markup starts with '<' and is a node, with at most one text node before it; the
+    // reads past the end add two.
+    const auto markups = static_cast<std::size_t>(std::count(document.m_bytes.begin(), document.m_bytes.end(), '<'));
+    document.m_nodes.reserve(2 * markups + 4);
     document.m_attributes.reserve(document.m_bytes.size() / kBytesPerAttribute + 4);
     xmlTextReaderPtr pReader = ReaderOverBytes(document.m_bytes, in_fileName);
     if (pReader == nullptr)
@@ -332,6 +365,18 @@ std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string
     }
     document.m_bSteadyEnd = bSteady;
     return pDocument;
+}
+
+void ParsedXmlDocument::Forget()
+{
+    m_fileName.clear();
+    m_bytes.clear();
+    m_nodes.clear();
+    m_attributes.clear();
+    m_errors.clear();
+    m_pArena->Reuse();
+    m_bSteadyEnd = false;
+    std::fill(std::begin(m_stamp), std::end(m_stamp), 0);
 }
 
 std::size_t ParsedXmlDocument::MemoryUse() const

@@ -44,8 +44,11 @@ public:
     // Reads the file (a name as XmlFileNameFromPath gives it, opened the way XmlReader opens
     // it) and parses it. Null when the file cannot be opened or read through, or libxml2 makes
     // no reader: the caller reads it live and meets the same failure there. Errors the parse
-    // raises are kept for ReportErrors, never reported on this thread.
-    static std::unique_ptr<ParsedXmlDocument> FromFile(const std::string& in_fileName);
+    // raises are kept for ReportErrors, never reported on this thread. A spent document, no
+    // longer read by anyone, lends its memory to the new one (which may be that same object):
+    // memory already touched costs no page faults.
+    static std::unique_ptr<ParsedXmlDocument> FromFile(const std::string& in_fileName,
+                                                       std::unique_ptr<ParsedXmlDocument> in_pSpent = nullptr);
 
     // The bytes the document holds, about.
     std::size_t MemoryUse() const;
@@ -119,6 +122,8 @@ private:
     class Recorder;
 
     ParsedXmlDocument();
+    // Drops what was recorded, keeping the memory for the next record.
+    void Forget();
 
     std::string m_fileName;
     std::string m_bytes;

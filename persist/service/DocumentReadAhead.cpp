@@ -12,6 +12,8 @@ namespace
 // Workers run below the load's own priority: on a busy machine they take what is left over
 // rather than time from the thread that builds the objects.
 constexpr int kWorkerNiceness = 10;
+// The largest spent document whose memory a parse takes over; a larger one is freed.
+constexpr std::size_t kMaxBytesReused = 4 * 1024 * 1024;
 } // namespace
 
 struct DocumentReadAhead::Entry
@@ -105,7 +107,6 @@ void DocumentReadAhead::Work()
     if (errno == 0)
         ::setpriority(PRIO_PROCESS, 0, niceness + kWorkerNiceness);
     std::unique_lock<std::mutex> lock(m_mutex);
-    std::vector<std::unique_ptr<za::ParsedXmlDocument>> spent;
     for (;;)
     {
         m_work.wait(lock, [this] { return m_bStopped || (m_next < m_entries.size() && !m_bPaused && !IsFull()); });
@@ -123,14 +124,21 @@ void DocumentReadAhead::Work()
         PauseIfFull();
         const std::size_t generation = m_generation;
         const std::string fileName = m_entries[index].fileName;
-        spent.swap(m_spent);
-        m_spentBytes = 0;
+        std::unique_ptr<za::ParsedXmlDocument> pSpent;
+        if (!m_spent.empty())
+        {
+            pSpent = std::move(m_spent.back());
+            m_spent.pop_back();
+            m_spentBytes -= pSpent->MemoryUse();
+        }
         lock.unlock();
-        spent.clear();
+        // A spent document lends its memory to the parse, unless it would keep much of it idle.
+        if (pSpent && pSpent->MemoryUse() > kMaxBytesReused)
+            pSpent.reset();
         std::unique_ptr<za::ParsedXmlDocument> pDocument;
         try
         {
-            pDocument = za::ParsedXmlDocument::FromFile(fileName);
+            pDocument = za::ParsedXmlDocument::FromFile(fileName, std::move(pSpent));
         }
         catch (...)
         {

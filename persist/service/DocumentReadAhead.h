@@ -47,9 +47,9 @@ public:
     // yet (the caller then reads it itself). The documents listed before it are dropped: the
     // load has passed them.
     std::unique_ptr<za::ParsedXmlDocument> Take(const std::string& in_fileName);
-    // Takes back a document the load is done with, so that a worker frees it rather than the
-    // load; freed at once when no worker will parse again soon, or when enough wait to be
-    // freed already. Null does nothing.
+    // Takes back a document the load is done with, so that a worker reuses its memory for a
+    // parse or frees it, rather than the load; freed at once when no worker will parse again
+    // soon, or when enough wait already. Null does nothing.
     void Recycle(std::unique_ptr<za::ParsedXmlDocument> in_pDocument);
 
     // Returns once no worker parses or will parse before something is taken or cleared: all
@@ -103,7 +103,7 @@ private:
     bool m_bStopped = false;
     // Parsing rests from a cap reached to the low-water mark.
     bool m_bPaused = false;
-    // Documents handed back, freed by the next worker to start a parse.
+    // Documents handed back, one taken over by each parse that starts.
     std::vector<std::unique_ptr<za::ParsedXmlDocument>> m_spent;
     std::size_t m_spentBytes = 0;
     std::vector<std::thread> m_workers;
