@@ -262,7 +262,8 @@ public:
                 continue;
             const char* szValue = Text(xmlTextReaderConstValue(in_pReader));
             const char* szName = Name(pAttribute->name);
-            document.m_attributes.push_back(Attribute{szName, szValue ? szValue : kNoText, std::strlen(szName)});
+            document.m_attributes.push_back(
+                Attribute{szName, szValue ? szValue : kNoText, KeyOf(szName, std::strlen(szName))});
         }
         if (bMoved)
             xmlTextReaderMoveToElement(in_pReader);

@@ -34,8 +34,12 @@ public:
         bool bErrors;            // the read raised errors, for ReportErrors
     };
 
-    // What PlainAttributeNameLength gives for a name the record does not answer for.
-    static constexpr std::size_t kNotPlain = static_cast<std::size_t>(-1);
+    // An attribute name as the record looks it up: its length and its first eight bytes.
+    struct AttributeKey
+    {
+        std::size_t length;
+        std::uint64_t prefix;
+    };
 
     ~ParsedXmlDocument();
     ParsedXmlDocument(const ParsedXmlDocument&) = delete;
@@ -71,32 +75,34 @@ public:
     // True when a read past LastRead would leave the reader as LastRead did.
     bool EndsSteady() const { return m_bSteadyEnd; }
 
-    // The value of the node's attribute of that name (of that length, from
-    // PlainAttributeNameLength), as xmlTextReaderMoveToAttribute finds a name without prefix;
-    // null when the node has none.
-    const char* FindAttribute(const Node& in_node, const char* in_szName, std::size_t in_length) const
+    // The value of the node's attribute of that name (its key from MakeAttributeKey), as
+    // xmlTextReaderMoveToAttribute finds a name without prefix; null when the node has none.
+    const char* FindAttribute(const Node& in_node, const char* in_szName, const AttributeKey& in_key) const
     {
         const Attribute* pBegin = m_attributes.data() + in_node.firstAttribute;
         for (const Attribute* p = pBegin; p != pBegin + in_node.attributeCount; ++p)
-            if (p->nameLength == in_length && std::memcmp(p->name, in_szName, in_length) == 0)
+            if (p->key.prefix == in_key.prefix && p->key.length == in_key.length &&
+                (in_key.length <= sizeof(in_key.prefix) ||
+                 std::memcmp(p->name + sizeof(in_key.prefix), in_szName + sizeof(in_key.prefix),
+                             in_key.length - sizeof(in_key.prefix)) == 0))
                 return p->value;
         return nullptr;
     }
-    // The length of the name; kNotPlain for null and for names libxml2 looks up through
-    // namespaces ("p:name", "xmlns"), which the record does not keep.
-    static std::size_t PlainAttributeNameLength(const char* in_szName)
+    // The key of a name; false for null and for names libxml2 looks up through namespaces
+    // ("p:name", "xmlns"), which the record does not keep.
+    static bool MakeAttributeKey(const char* in_szName, AttributeKey& out_key)
     {
         if (in_szName == nullptr)
-            return kNotPlain;
+            return false;
         // libxml2 splits a name at its first colon unless the name starts with one.
         const char* p = in_szName;
         if (*p == ':')
             p += std::strlen(p);
         for (; *p != '\0'; ++p)
             if (*p == ':')
-                return kNotPlain;
-        const std::size_t length = static_cast<std::size_t>(p - in_szName);
-        return length == 5 && std::memcmp(in_szName, "xmlns", 5) == 0 ? kNotPlain : length;
+                return false;
+        out_key = KeyOf(in_szName, static_cast<std::size_t>(p - in_szName));
+        return !(out_key.length == 5 && std::memcmp(in_szName, "xmlns", 5) == 0);
     }
 
     // Hands the errors that raw read raised (0: the opening) to this thread's structured error
@@ -115,8 +121,15 @@ private:
     {
         const char* name;
         const char* value;
-        std::size_t nameLength;
+        AttributeKey key;
     };
+
+    static AttributeKey KeyOf(const char* in_szName, std::size_t in_length)
+    {
+        AttributeKey key{in_length, 0};
+        std::memcpy(&key.prefix, in_szName, in_length < sizeof(key.prefix) ? in_length : sizeof(key.prefix));
+        return key;
+    }
     struct Error;
     class Arena;
     class Recorder;

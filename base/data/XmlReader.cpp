@@ -151,17 +151,22 @@ void XmlReader::OpenMemory()
     m_pReader = xmlReaderForMemory(pText, static_cast<int>(std::strlen(pText)), nullptr, nullptr, kXmlReaderOptions);
 }
 
+int XmlReader::NextRecordedRead(int& out_type)
+{
+    const ParsedXmlDocument::Node& node = m_pParsed->NodeAt(++m_uRead);
+    if (node.bErrors)
+        m_pParsed->ReportErrors(m_uRead);
+    out_type = node.type;
+    return node.readResult;
+}
+
 int XmlReader::RawRead()
 {
     if (m_bReplaying)
     {
+        int type = 0;
         if (m_uRead < m_pParsed->LastRead())
-        {
-            const ParsedXmlDocument::Node& node = m_pParsed->NodeAt(++m_uRead);
-            if (node.bErrors)
-                m_pParsed->ReportErrors(m_uRead);
-            return node.readResult;
-        }
+            return NextRecordedRead(type);
         if (m_pParsed->EndsSteady())
             return m_pParsed->NodeAt(m_uRead).readResult;
         GoLive();
@@ -189,6 +194,19 @@ bool XmlReader::ReadNode()
         return false;
     }
     m_iNodeType = kNodeTypeUnknown;
+    // The reads the record holds, as RawRead gives them, without a call for each.
+    while (m_bReplaying && m_uRead < m_pParsed->LastRead())
+    {
+        int type = 0;
+        m_bEof = NextRecordedRead(type) != 1;
+        if (m_bEof)
+            return false;
+        if (type != XmlNode_SignificantWhitespace)
+        {
+            m_iNodeType = type;
+            return true;
+        }
+    }
     m_bEof = RawRead() != 1;
     while (!m_bEof)
     {
@@ -322,10 +340,10 @@ bool XmlReader::FindAttribute(const char* in_szName, const char*& out_szValue)
         return false;
     if (m_bReplaying)
     {
-        const std::size_t length = ParsedXmlDocument::PlainAttributeNameLength(in_szName);
-        if (length != ParsedXmlDocument::kNotPlain)
+        ParsedXmlDocument::AttributeKey key;
+        if (ParsedXmlDocument::MakeAttributeKey(in_szName, key))
         {
-            const char* szValue = m_pParsed->FindAttribute(m_pParsed->NodeAt(m_uRead), in_szName, length);
+            const char* szValue = m_pParsed->FindAttribute(m_pParsed->NodeAt(m_uRead), in_szName, key);
             if (szValue == nullptr)
                 return false;
             out_szValue = szValue;

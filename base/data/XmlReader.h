@@ -83,6 +83,9 @@ private:
     bool ReadNode();
     // One read of libxml2's reader (or the record of it): 1 a node, 0 the end, -1 an error.
     int RawRead();
+    // Moves the replay to the next read, below LastRead, reporting its errors; what the read
+    // returned, and the type of its node in out_type.
+    int NextRecordedRead(int& out_type);
     // Leaves the record for a live reader over the document's bytes, at the same read.
     void GoLive();
     void MoveToElementIfAttribute();
