@@ -70,20 +70,36 @@ void DocumentReadAhead::Clear()
 {
     std::vector<Entry> dropped;
     std::vector<std::unique_ptr<za::ParsedXmlDocument>> spent;
+    bool bHandedOver = false;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         ++m_generation;
         dropped.swap(m_entries);
-        spent.swap(m_spent);
-        m_spentBytes = 0;
         m_next = 0;
         m_firstOpen = 0;
         m_held = 0;
         m_heldBytes = 0;
         m_bPaused = false;
         m_progress.wait(lock, [this] { return m_parsing == 0; });
+        // The documents dropped and spent are freed by a worker: the caller goes on.
+        for (Entry& entry : dropped)
+            if (entry.pDocument)
+            {
+                m_spentBytes += entry.pDocument->MemoryUse();
+                m_spent.push_back(std::move(entry.pDocument));
+            }
+        bHandedOver = !m_workers.empty() && !m_bStopped && !m_spent.empty();
+        if (bHandedOver)
+            m_bFreeSpent = true;
+        else
+        {
+            spent.swap(m_spent);
+            m_spentBytes = 0;
+        }
     }
     m_progress.notify_all();
+    if (bHandedOver)
+        m_work.notify_one();
 }
 
 void DocumentReadAhead::Stop()
@@ -109,7 +125,21 @@ void DocumentReadAhead::Work()
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;)
     {
-        m_work.wait(lock, [this] { return m_bStopped || (m_next < m_entries.size() && !m_bPaused && !IsFull()); });
+        m_work.wait(lock, [this] {
+            return m_bStopped || (m_bFreeSpent && !m_spent.empty()) ||
+                   (m_next < m_entries.size() && !m_bPaused && !IsFull());
+        });
+        if (m_bFreeSpent && !m_spent.empty())
+        {
+            std::vector<std::unique_ptr<za::ParsedXmlDocument>> spent;
+            spent.swap(m_spent);
+            m_spentBytes = 0;
+            m_bFreeSpent = false;
+            lock.unlock();
+            spent.clear();
+            lock.lock();
+            continue;
+        }
         if (m_bStopped)
             return;
         const std::size_t index = m_next++;
@@ -251,18 +281,24 @@ void DocumentReadAhead::Recycle(std::unique_ptr<za::ParsedXmlDocument> in_pDocum
 {
     if (!in_pDocument)
         return;
+    bool bWake = false;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        // Kept only while a worker is sure to come by: one with more of the list to parse.
         const std::size_t bytes = in_pDocument->MemoryUse();
-        if (!m_workers.empty() && !m_bStopped && m_next < m_entries.size() && m_spent.size() < m_maxHeld &&
+        if (!m_workers.empty() && !m_bStopped && m_spent.size() < 2 * m_maxHeld &&
             m_spentBytes + bytes <= m_maxHeldBytes / 2)
         {
             m_spentBytes += bytes;
             m_spent.push_back(std::move(in_pDocument));
-            return;
+            // With the whole list parsed no parse takes them over: a worker frees them, a few
+            // at a time so as to wake it seldom.
+            if (!m_bFreeSpent && m_next >= m_entries.size() && m_spent.size() > m_lowWater)
+                bWake = m_bFreeSpent = true;
         }
     }
+    if (bWake)
+        m_work.notify_one();
+    // Null unless it could not be kept.
     in_pDocument.reset();
 }
 

@@ -37,7 +37,8 @@ public:
     // Parses these files (names as XmlFileNameFromPath gives them) in this order, expected to
     // be opened in it; replaces the list before (its documents are dropped). Nothing after Stop.
     void Start(std::vector<std::string> in_fileNames);
-    // Drops every document not taken and the rest of the list; returns once no parse runs.
+    // Drops every document not taken and the rest of the list; returns once no parse runs. The
+    // documents dropped or handed back are freed by a worker, or here without one.
     void Clear();
     // Clears and ends the worker threads; Start does nothing afterwards.
     void Stop();
@@ -48,8 +49,8 @@ public:
     // load has passed them.
     std::unique_ptr<za::ParsedXmlDocument> Take(const std::string& in_fileName);
     // Takes back a document the load is done with, so that a worker reuses its memory for a
-    // parse or frees it, rather than the load; freed at once when no worker will parse again
-    // soon, or when enough wait already. Null does nothing.
+    // parse or frees it, rather than the load; freed at once without workers, or when enough
+    // wait already. Null does nothing.
     void Recycle(std::unique_ptr<za::ParsedXmlDocument> in_pDocument);
 
     // Returns once no worker parses or will parse before something is taken or cleared: all
@@ -106,5 +107,7 @@ private:
     // Documents handed back, one taken over by each parse that starts.
     std::vector<std::unique_ptr<za::ParsedXmlDocument>> m_spent;
     std::size_t m_spentBytes = 0;
+    // Set when no parse will take the spent documents over: the next worker awake frees them.
+    bool m_bFreeSpent = false;
     std::vector<std::thread> m_workers;
 };
