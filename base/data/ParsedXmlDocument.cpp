@@ -47,10 +47,10 @@ int CloseCursor(void* in_pContext)
     return 0;
 }
 
-xmlTextReaderPtr ReaderOverBytes(const std::string& in_bytes, const std::string& in_fileName)
+xmlTextReaderPtr ReaderOverBytes(const char* in_pBytes, std::size_t in_uSize, const std::string& in_fileName)
 {
     // libxml2 owns the cursor from here: it closes it even when it makes no reader.
-    auto* pCursor = new ByteCursor{in_bytes.data(), in_bytes.size()};
+    auto* pCursor = new ByteCursor{in_pBytes, in_uSize};
     return xmlReaderForIO(&ReadCursor, &CloseCursor, pCursor, in_fileName.c_str(), nullptr, kXmlReaderOptions);
 }
 
@@ -92,30 +92,42 @@ bool ReadStamp(const std::string& in_fileName, std::uint64_t (&out_stamp)[5])
     return true;
 }
 
+// Gives the buffer room for that many bytes at least, keeping those it holds.
+void GrowBuffer(FileBytes& io_buffer, std::size_t in_uCapacity)
+{
+    if (in_uCapacity <= io_buffer.capacity)
+        return;
+    // Left uninitialised: the read writes every byte that is kept.
+    std::unique_ptr<char[]> pData(new char[in_uCapacity]);
+    if (io_buffer.size != 0)
+        std::memcpy(pData.get(), io_buffer.pData.get(), io_buffer.size);
+    io_buffer.pData = std::move(pData);
+    io_buffer.capacity = in_uCapacity;
+}
+
 // The file's bytes as libxml2's own input layer gives them to a reader of that name (a
 // compressed file comes out expanded), in a buffer sized for the file; false when it cannot
 // open or read it through.
-bool ReadThroughLibxml(const std::string& in_fileName, std::size_t in_uFileSize, std::string& out_bytes)
+bool ReadThroughLibxml(const std::string& in_fileName, std::size_t in_uFileSize, FileBytes& out_bytes)
 {
+    out_bytes.size = 0;
     xmlParserInputBufferPtr pInput = xmlParserInputBufferCreateFilename(in_fileName.c_str(), XML_CHAR_ENCODING_NONE);
     if (pInput == nullptr)
         return false;
     bool bOk = pInput->readcallback != nullptr;
     // One byte more than the file, so that the read that finds the end needs no larger buffer.
-    out_bytes.resize(in_uFileSize + 1);
-    std::size_t uUsed = 0;
+    GrowBuffer(out_bytes, in_uFileSize + 1);
     while (bOk)
     {
-        if (uUsed == out_bytes.size())
-            out_bytes.resize(out_bytes.size() * 2);
-        const int iWanted = static_cast<int>(std::min<std::size_t>(out_bytes.size() - uUsed, 1 << 30));
-        const int iRead = pInput->readcallback(pInput->context, out_bytes.data() + uUsed, iWanted);
+        if (out_bytes.size == out_bytes.capacity)
+            GrowBuffer(out_bytes, out_bytes.capacity * 2);
+        const int iWanted = static_cast<int>(std::min<std::size_t>(out_bytes.capacity - out_bytes.size, 1 << 30));
+        const int iRead = pInput->readcallback(pInput->context, out_bytes.pData.get() + out_bytes.size, iWanted);
         bOk = iRead >= 0;
         if (iRead <= 0)
             break;
-        uUsed += static_cast<std::size_t>(iRead);
+        out_bytes.size += static_cast<std::size_t>(iRead);
     }
-    out_bytes.resize(uUsed);
     xmlFreeParserInputBuffer(pInput);
     return bOk;
 }
@@ -328,10 +340,12 @@ std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string
         return nullptr;
     // Each markup starts with '<' and is a node, with at most one text node before it; the
     // reads past the end add two.
-    const auto markups = static_cast<std::size_t>(std::count(document.m_bytes.begin(), document.m_bytes.end(), '<'));
+    const char* const pBytes = document.m_bytes.pData.get();
+    const std::size_t uSize = document.m_bytes.size;
+    const auto markups = static_cast<std::size_t>(std::count(pBytes, pBytes + uSize, '<'));
     document.m_nodes.reserve(2 * markups + 4);
-    document.m_attributes.reserve(document.m_bytes.size() / kBytesPerAttribute + 4);
-    xmlTextReaderPtr pReader = ReaderOverBytes(document.m_bytes, in_fileName);
+    document.m_attributes.reserve(uSize / kBytesPerAttribute + 4);
+    xmlTextReaderPtr pReader = ReaderOverBytes(pBytes, uSize, in_fileName);
     if (pReader == nullptr)
         return nullptr;
     recorder.Record(pReader, 1);
@@ -371,7 +385,7 @@ std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string
 void ParsedXmlDocument::Forget()
 {
     m_fileName.clear();
-    m_bytes.clear();
+    m_bytes.size = 0;
     m_nodes.clear();
     m_attributes.clear();
     m_errors.clear();
@@ -382,7 +396,7 @@ void ParsedXmlDocument::Forget()
 
 std::size_t ParsedXmlDocument::MemoryUse() const
 {
-    return sizeof(*this) + m_bytes.capacity() + m_nodes.capacity() * sizeof(Node) +
+    return sizeof(*this) + m_bytes.capacity + m_nodes.capacity() * sizeof(Node) +
            m_attributes.capacity() * sizeof(Attribute) + m_errors.capacity() * sizeof(Error) + m_pArena->Size();
 }
 
@@ -437,7 +451,7 @@ bool ParsedXmlDocument::NeedsLiveErrorReports() const
 _xmlTextReader* ParsedXmlDocument::OpenLiveReader(std::size_t in_reads) const
 {
     const ErrorHandlerSwap quiet(nullptr, &IgnoreError);
-    xmlTextReaderPtr pReader = ReaderOverBytes(m_bytes, m_fileName);
+    xmlTextReaderPtr pReader = ReaderOverBytes(m_bytes.pData.get(), m_bytes.size, m_fileName);
     for (std::size_t i = 0; pReader && i < in_reads; ++i)
         xmlTextReaderRead(pReader);
     return pReader;

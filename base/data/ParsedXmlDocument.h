@@ -16,6 +16,14 @@ struct stat;
 
 namespace za
 {
+// A file's bytes, in a buffer that a read fills without its being cleared first.
+struct FileBytes
+{
+    std::unique_ptr<char[]> pData;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+};
+
 class ParsedXmlDocument
 {
 public:
@@ -139,7 +147,7 @@ private:
     void Forget();
 
     std::string m_fileName;
-    std::string m_bytes;
+    FileBytes m_bytes;
     std::vector<Node> m_nodes;
     std::vector<Attribute> m_attributes;
     std::vector<Error> m_errors;
