@@ -134,8 +134,11 @@ private:
 
     static AttributeKey KeyOf(const char* in_szName, std::size_t in_length)
     {
+        // Shifted in rather than copied: a short name costs no call to memcpy.
         AttributeKey key{in_length, 0};
-        std::memcpy(&key.prefix, in_szName, in_length < sizeof(key.prefix) ? in_length : sizeof(key.prefix));
+        const std::size_t count = in_length < sizeof(key.prefix) ? in_length : sizeof(key.prefix);
+        for (std::size_t i = 0; i < count; ++i)
+            key.prefix |= static_cast<std::uint64_t>(static_cast<unsigned char>(in_szName[i])) << (8 * i);
         return key;
     }
     struct Error;
