@@ -18,9 +18,8 @@ namespace za
 namespace
 {
 constexpr std::size_t kArenaBlock = 32 * 1024;
-// Bytes of a document per node and per attribute at most, in practice: the record is sized
-// once from the file's size instead of growing (and copying) as the parse goes.
-constexpr std::size_t kBytesPerNode = 24;
+// Bytes of a document per attribute at most, in practice: the record is sized once from the
+// file instead of growing (and copying) as the parse goes.
 constexpr std::size_t kBytesPerAttribute = 48;
 const char kNoText[] = "";
 
@@ -48,10 +47,10 @@ int CloseCursor(void* in_pContext)
     return 0;
 }
 
-xmlTextReaderPtr ReaderOverBytes(const std::string& in_bytes, const std::string& in_fileName)
+xmlTextReaderPtr ReaderOverBytes(const char* in_pBytes, std::size_t in_uSize, const std::string& in_fileName)
 {
     // libxml2 owns the cursor from here: it closes it even when it makes no reader.
-    auto* pCursor = new ByteCursor{in_bytes.data(), in_bytes.size()};
+    auto* pCursor = new ByteCursor{in_pBytes, in_uSize};
     return xmlReaderForIO(&ReadCursor, &CloseCursor, pCursor, in_fileName.c_str(), nullptr, kXmlReaderOptions);
 }
 
@@ -75,43 +74,60 @@ private:
 
 void IgnoreError(void*, xmlErrorPtr) {}
 
-bool ReadStamp(const std::string& in_fileName, std::uint64_t (&out_stamp)[5])
+void StampFromStatus(const struct stat& status, std::uint64_t (&out_stamp)[5])
 {
-    struct stat status;
-    if (::stat(in_fileName.c_str(), &status) != 0)
-        return false;
     out_stamp[0] = static_cast<std::uint64_t>(status.st_dev);
     out_stamp[1] = static_cast<std::uint64_t>(status.st_ino);
     out_stamp[2] = static_cast<std::uint64_t>(status.st_size);
     out_stamp[3] = static_cast<std::uint64_t>(status.st_mtim.tv_sec);
     out_stamp[4] = static_cast<std::uint64_t>(status.st_mtim.tv_nsec);
+}
+
+bool ReadStamp(const std::string& in_fileName, std::uint64_t (&out_stamp)[5])
+{
+    struct stat status;
+    if (::stat(in_fileName.c_str(), &status) != 0)
+        return false;
+    StampFromStatus(status, out_stamp);
     return true;
+}
+
+// Gives the buffer room for that many bytes at least, keeping those it holds.
+void GrowBuffer(FileBytes& io_buffer, std::size_t in_uCapacity)
+{
+    if (in_uCapacity <= io_buffer.capacity)
+        return;
+    // Left uninitialised: the read writes every byte that is kept.
+    std::unique_ptr<char[]> pData(new char[in_uCapacity]);
+    if (io_buffer.size != 0)
+        std::memcpy(pData.get(), io_buffer.pData.get(), io_buffer.size);
+    io_buffer.pData = std::move(pData);
+    io_buffer.capacity = in_uCapacity;
 }
 
 // The file's bytes as libxml2's own input layer gives them to a reader of that name (a
 // compressed file comes out expanded), in a buffer sized for the file; false when it cannot
 // open or read it through.
-bool ReadThroughLibxml(const std::string& in_fileName, std::size_t in_uFileSize, std::string& out_bytes)
+bool ReadThroughLibxml(const std::string& in_fileName, std::size_t in_uFileSize, FileBytes& out_bytes)
 {
+    out_bytes.size = 0;
     xmlParserInputBufferPtr pInput = xmlParserInputBufferCreateFilename(in_fileName.c_str(), XML_CHAR_ENCODING_NONE);
     if (pInput == nullptr)
         return false;
     bool bOk = pInput->readcallback != nullptr;
     // One byte more than the file, so that the read that finds the end needs no larger buffer.
-    out_bytes.resize(in_uFileSize + 1);
-    std::size_t uUsed = 0;
+    GrowBuffer(out_bytes, in_uFileSize + 1);
     while (bOk)
     {
-        if (uUsed == out_bytes.size())
-            out_bytes.resize(out_bytes.size() * 2);
-        const int iWanted = static_cast<int>(std::min<std::size_t>(out_bytes.size() - uUsed, 1 << 30));
-        const int iRead = pInput->readcallback(pInput->context, out_bytes.data() + uUsed, iWanted);
+        if (out_bytes.size == out_bytes.capacity)
+            GrowBuffer(out_bytes, out_bytes.capacity * 2);
+        const int iWanted = static_cast<int>(std::min<std::size_t>(out_bytes.capacity - out_bytes.size, 1 << 30));
+        const int iRead = pInput->readcallback(pInput->context, out_bytes.pData.get() + out_bytes.size, iWanted);
         bOk = iRead >= 0;
         if (iRead <= 0)
             break;
-        uUsed += static_cast<std::size_t>(iRead);
+        out_bytes.size += static_cast<std::size_t>(iRead);
     }
-    out_bytes.resize(uUsed);
     xmlFreeParserInputBuffer(pInput);
     return bOk;
 }
@@ -130,28 +146,54 @@ public:
     {
         const std::size_t uSize = std::strlen(in_szText) + 1;
         if (uSize > m_uLeft)
-        {
-            const std::size_t uBlock = std::max(uSize, kArenaBlock);
-            m_blocks.push_back(std::make_unique<char[]>(uBlock));
-            m_pFree = m_blocks.back().get();
-            m_uLeft = uBlock;
-        }
+            NextBlock(uSize);
         char* pCopy = m_pFree;
         std::memcpy(pCopy, in_szText, uSize);
-        m_uUsed += uSize;
         m_pFree += uSize;
         m_uLeft -= uSize;
         return pCopy;
     }
 
-    std::size_t Size() const { return m_uUsed + m_uLeft; }
+    // Starts again at the first block: the texts copied before are no longer read.
+    void Reuse()
+    {
+        m_uNext = 0;
+        m_pFree = nullptr;
+        m_uLeft = 0;
+    }
+
+    std::size_t Size() const { return m_uCapacity; }
 
 private:
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    struct Block
+    {
+        std::unique_ptr<char[]> pBytes;
+        std::size_t uSize;
+    };
+
+    void NextBlock(std::size_t in_uSize)
+    {
+        // Blocks kept from an earlier document are used in turn; one too small is passed over.
+        while (m_uNext < m_blocks.size() && m_blocks[m_uNext].uSize < in_uSize)
+            ++m_uNext;
+        if (m_uNext == m_blocks.size())
+        {
+            const std::size_t uBlock = std::max(in_uSize, kArenaBlock);
+            // Left uninitialised: every byte handed out is written first.
+            m_blocks.push_back(Block{std::unique_ptr<char[]>(new char[uBlock]), uBlock});
+            m_uCapacity += uBlock;
+        }
+        Block& block = m_blocks[m_uNext++];
+        m_pFree = block.pBytes.get();
+        m_uLeft = block.uSize;
+    }
+
+    std::vector<Block> m_blocks;
+    // The block after the one texts are copied into.
+    std::size_t m_uNext = 0;
     char* m_pFree = nullptr;
     std::size_t m_uLeft = 0;
-    // Text bytes copied, in every block (the tails left unused in full blocks are not counted).
-    std::size_t m_uUsed = 0;
+    std::size_t m_uCapacity = 0;
 };
 
 struct ParsedXmlDocument::Error
@@ -198,12 +240,25 @@ public:
         node.readResult = static_cast<std::int8_t>(in_iResult);
         node.type = static_cast<std::int8_t>(xmlTextReaderNodeType(in_pReader));
         node.bEmpty = xmlTextReaderIsEmptyElement(in_pReader) == 1;
+        node.bErrors = false;
         node.localName = Name(xmlTextReaderConstLocalName(in_pReader));
         node.value = Text(xmlTextReaderConstValue(in_pReader));
         if (node.value == nullptr)
             node.value = kNoText;
         node.line = xmlTextReaderGetParserLineNumber(in_pReader);
         node.column = xmlTextReaderGetParserColumnNumber(in_pReader);
+        // An end element stands on the element node its start stood on: it has the same
+        // attributes, recorded once.
+        if (node.type == XML_READER_TYPE_END_ELEMENT && !m_openElements.empty() &&
+            m_openElements.back().pNode == xmlTextReaderCurrentNode(in_pReader) &&
+            m_openElements.back().szName == node.localName)
+        {
+            node.firstAttribute = m_openElements.back().firstAttribute;
+            node.attributeCount = m_openElements.back().attributeCount;
+            m_openElements.pop_back();
+            document.m_nodes.push_back(node);
+            return;
+        }
         node.firstAttribute = static_cast<std::uint32_t>(document.m_attributes.size());
         // Only what an unprefixed name finds: an attribute outside any namespace or in one
         // without prefix. Namespace declarations and prefixed names are asked of a live reader.
@@ -218,11 +273,16 @@ public:
             if (pAttribute->ns != nullptr && pAttribute->ns->prefix != nullptr)
                 continue;
             const char* szValue = Text(xmlTextReaderConstValue(in_pReader));
-            document.m_attributes.push_back(Attribute{Name(pAttribute->name), szValue ? szValue : kNoText});
+            const char* szName = Name(pAttribute->name);
+            document.m_attributes.push_back(
+                Attribute{szName, szValue ? szValue : kNoText, KeyOf(szName, std::strlen(szName))});
         }
         if (bMoved)
             xmlTextReaderMoveToElement(in_pReader);
         node.attributeCount = static_cast<std::uint32_t>(document.m_attributes.size()) - node.firstAttribute;
+        if (node.type == XML_READER_TYPE_ELEMENT && !node.bEmpty)
+            m_openElements.push_back(
+                OpenElement{xmlTextReaderCurrentNode(in_pReader), node.localName, node.firstAttribute, node.attributeCount});
         document.m_nodes.push_back(node);
     }
 
@@ -242,20 +302,35 @@ private:
         return it->second;
     }
 
+    struct OpenElement
+    {
+        const void* pNode;
+        const char* szName;
+        std::uint32_t firstAttribute;
+        std::uint32_t attributeCount;
+    };
+
     ParsedXmlDocument& m_document;
     std::size_t m_uRead = 0;
     std::unordered_map<const xmlChar*, const char*> m_names;
+    // The elements started and not ended, innermost last.
+    std::vector<OpenElement> m_openElements;
 };
 
 ParsedXmlDocument::ParsedXmlDocument() : m_pArena(std::make_unique<Arena>()) {}
 
 ParsedXmlDocument::~ParsedXmlDocument() = default;
 
-std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string& in_fileName)
+std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string& in_fileName,
+                                                               std::unique_ptr<ParsedXmlDocument> in_pSpent)
 {
     if (in_fileName.empty())
         return nullptr;
-    std::unique_ptr<ParsedXmlDocument> pDocument(new ParsedXmlDocument());
+    std::unique_ptr<ParsedXmlDocument> pDocument = std::move(in_pSpent);
+    if (pDocument)
+        pDocument->Forget();
+    else
+        pDocument.reset(new ParsedXmlDocument());
     ParsedXmlDocument& document = *pDocument;
     document.m_fileName = in_fileName;
     Recorder recorder(document);
@@ -263,9 +338,14 @@ std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string
     if (!ReadStamp(in_fileName, document.m_stamp) ||
         !ReadThroughLibxml(in_fileName, static_cast<std::size_t>(document.m_stamp[2]), document.m_bytes))
         return nullptr;
-    document.m_nodes.reserve(document.m_bytes.size() / kBytesPerNode + 4);
-    document.m_attributes.reserve(document.m_bytes.size() / kBytesPerAttribute + 4);
-    xmlTextReaderPtr pReader = ReaderOverBytes(document.m_bytes, in_fileName);
+    // Each markup starts with '<' and is a node, with at most one text node before it; the
+    // reads past the end add two.
+    const char* const pBytes = document.m_bytes.pData.get();
+    const std::size_t uSize = document.m_bytes.size;
+    const auto markups = static_cast<std::size_t>(std::count(pBytes, pBytes + uSize, '<'));
+    document.m_nodes.reserve(2 * markups + 4);
+    document.m_attributes.reserve(uSize / kBytesPerAttribute + 4);
+    xmlTextReaderPtr pReader = ReaderOverBytes(pBytes, uSize, in_fileName);
     if (pReader == nullptr)
         return nullptr;
     recorder.Record(pReader, 1);
@@ -282,6 +362,9 @@ std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string
     recorder.SetRead(document.m_nodes.size());
     recorder.Record(pReader, xmlTextReaderRead(pReader));
     xmlFreeTextReader(pReader);
+    for (const Error& error : document.m_errors)
+        if (error.read < document.m_nodes.size())
+            document.m_nodes[error.read].bErrors = true;
 
     const Node& last = document.m_nodes.back();
     const Node& before = document.m_nodes[document.m_nodes.size() - 2];
@@ -299,9 +382,21 @@ std::unique_ptr<ParsedXmlDocument> ParsedXmlDocument::FromFile(const std::string
     return pDocument;
 }
 
+void ParsedXmlDocument::Forget()
+{
+    m_fileName.clear();
+    m_bytes.size = 0;
+    m_nodes.clear();
+    m_attributes.clear();
+    m_errors.clear();
+    m_pArena->Reuse();
+    m_bSteadyEnd = false;
+    std::fill(std::begin(m_stamp), std::end(m_stamp), 0);
+}
+
 std::size_t ParsedXmlDocument::MemoryUse() const
 {
-    return sizeof(*this) + m_bytes.capacity() + m_nodes.capacity() * sizeof(Node) +
+    return sizeof(*this) + m_bytes.capacity + m_nodes.capacity() * sizeof(Node) +
            m_attributes.capacity() * sizeof(Attribute) + m_errors.capacity() * sizeof(Error) + m_pArena->Size();
 }
 
@@ -316,20 +411,11 @@ bool ParsedXmlDocument::IsUnchangedOnDisk() const
     return ReadStamp(m_fileName, stamp) && std::equal(std::begin(stamp), std::end(stamp), std::begin(m_stamp));
 }
 
-bool ParsedXmlDocument::IsPlainAttributeName(const char* in_szName)
+bool ParsedXmlDocument::IsUnchangedSince(const struct stat& in_status) const
 {
-    // libxml2 splits a name at its first colon unless the name starts with one.
-    return in_szName != nullptr && std::strcmp(in_szName, "xmlns") != 0 &&
-           (in_szName[0] == ':' || std::strchr(in_szName, ':') == nullptr);
-}
-
-const char* ParsedXmlDocument::FindAttribute(const Node& in_node, const char* in_szName) const
-{
-    const Attribute* pBegin = m_attributes.data() + in_node.firstAttribute;
-    for (const Attribute* p = pBegin; p != pBegin + in_node.attributeCount; ++p)
-        if (std::strcmp(p->name, in_szName) == 0)
-            return p->value;
-    return nullptr;
+    std::uint64_t stamp[5] = {};
+    StampFromStatus(in_status, stamp);
+    return std::equal(std::begin(stamp), std::end(stamp), std::begin(m_stamp));
 }
 
 void ParsedXmlDocument::ReportErrors(std::size_t in_read) const
@@ -365,7 +451,7 @@ bool ParsedXmlDocument::NeedsLiveErrorReports() const
 _xmlTextReader* ParsedXmlDocument::OpenLiveReader(std::size_t in_reads) const
 {
     const ErrorHandlerSwap quiet(nullptr, &IgnoreError);
-    xmlTextReaderPtr pReader = ReaderOverBytes(m_bytes, m_fileName);
+    xmlTextReaderPtr pReader = ReaderOverBytes(m_bytes.pData.get(), m_bytes.size, m_fileName);
     for (std::size_t i = 0; pReader && i < in_reads; ++i)
         xmlTextReaderRead(pReader);
     return pReader;

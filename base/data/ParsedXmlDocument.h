@@ -6,14 +6,24 @@
 // cannot answer are put to a text reader run over them again.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct _xmlTextReader;
+struct stat;
 
 namespace za
 {
+// A file's bytes, in a buffer that a read fills without its being cleared first.
+struct FileBytes
+{
+    std::unique_ptr<char[]> pData;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+};
+
 class ParsedXmlDocument
 {
 public:
@@ -29,6 +39,14 @@ public:
         std::int8_t readResult;  // what the read returned: 1 a node, 0 the end, -1 an error
         std::int8_t type;
         bool bEmpty;
+        bool bErrors;            // the read raised errors, for ReportErrors
+    };
+
+    // An attribute name as the record looks it up: its length and its first eight bytes.
+    struct AttributeKey
+    {
+        std::size_t length;
+        std::uint64_t prefix;
     };
 
     ~ParsedXmlDocument();
@@ -38,8 +56,11 @@ public:
     // Reads the file (a name as XmlFileNameFromPath gives it, opened the way XmlReader opens
     // it) and parses it. Null when the file cannot be opened or read through, or libxml2 makes
     // no reader: the caller reads it live and meets the same failure there. Errors the parse
-    // raises are kept for ReportErrors, never reported on this thread.
-    static std::unique_ptr<ParsedXmlDocument> FromFile(const std::string& in_fileName);
+    // raises are kept for ReportErrors, never reported on this thread. A spent document, no
+    // longer read by anyone, lends its memory to the new one (which may be that same object):
+    // memory already touched costs no page faults.
+    static std::unique_ptr<ParsedXmlDocument> FromFile(const std::string& in_fileName,
+                                                       std::unique_ptr<ParsedXmlDocument> in_pSpent = nullptr);
 
     // The bytes the document holds, about.
     std::size_t MemoryUse() const;
@@ -52,6 +73,9 @@ public:
     // True while the file has the identity, size and modification time it had when it was
     // read; false when it cannot be looked at.
     bool IsUnchangedOnDisk() const;
+    // The same against a status the caller has just read (by stat, or by lstat of a name that
+    // is no link).
+    bool IsUnchangedSince(const struct stat& in_status) const;
 
     // The last entry that Node may be asked for.
     std::size_t LastRead() const { return m_nodes.size() - 1; }
@@ -59,15 +83,38 @@ public:
     // True when a read past LastRead would leave the reader as LastRead did.
     bool EndsSteady() const { return m_bSteadyEnd; }
 
-    // The value of the node's attribute of that name, as xmlTextReaderMoveToAttribute finds a
-    // name without prefix (IsPlainAttributeName); null when the node has none.
-    const char* FindAttribute(const Node& in_node, const char* in_szName) const;
-    // False for names libxml2 looks up through namespaces ("p:name", "xmlns"), which the
-    // record does not keep.
-    static bool IsPlainAttributeName(const char* in_szName);
+    // The value of the node's attribute of that name (its key from MakeAttributeKey), as
+    // xmlTextReaderMoveToAttribute finds a name without prefix; null when the node has none.
+    const char* FindAttribute(const Node& in_node, const char* in_szName, const AttributeKey& in_key) const
+    {
+        const Attribute* pBegin = m_attributes.data() + in_node.firstAttribute;
+        for (const Attribute* p = pBegin; p != pBegin + in_node.attributeCount; ++p)
+            if (p->key.prefix == in_key.prefix && p->key.length == in_key.length &&
+                (in_key.length <= sizeof(in_key.prefix) ||
+                 std::memcmp(p->name + sizeof(in_key.prefix), in_szName + sizeof(in_key.prefix),
+                             in_key.length - sizeof(in_key.prefix)) == 0))
+                return p->value;
+        return nullptr;
+    }
+    // The key of a name; false for null and for names libxml2 looks up through namespaces
+    // ("p:name", "xmlns"), which the record does not keep.
+    static bool MakeAttributeKey(const char* in_szName, AttributeKey& out_key)
+    {
+        if (in_szName == nullptr)
+            return false;
+        // libxml2 splits a name at its first colon unless the name starts with one.
+        const char* p = in_szName;
+        if (*p == ':')
+            p += std::strlen(p);
+        for (; *p != '\0'; ++p)
+            if (*p == ':')
+                return false;
+        out_key = KeyOf(in_szName, static_cast<std::size_t>(p - in_szName));
+        return !(out_key.length == 5 && std::memcmp(in_szName, "xmlns", 5) == 0);
+    }
 
     // Hands the errors that raw read raised (0: the opening) to this thread's structured error
-    // handler, as the live reader would have.
+    // handler, as the live reader would have; only called for a read whose Node has bErrors.
     void ReportErrors(std::size_t in_read) const;
     // True when the parse raised errors and this thread has no structured error handler to
     // hand them to (libxml2 would then have printed them itself).
@@ -82,15 +129,28 @@ private:
     {
         const char* name;
         const char* value;
+        AttributeKey key;
     };
+
+    static AttributeKey KeyOf(const char* in_szName, std::size_t in_length)
+    {
+        // Shifted in rather than copied: a short name costs no call to memcpy.
+        AttributeKey key{in_length, 0};
+        const std::size_t count = in_length < sizeof(key.prefix) ? in_length : sizeof(key.prefix);
+        for (std::size_t i = 0; i < count; ++i)
+            key.prefix |= static_cast<std::uint64_t>(static_cast<unsigned char>(in_szName[i])) << (8 * i);
+        return key;
+    }
     struct Error;
     class Arena;
     class Recorder;
 
     ParsedXmlDocument();
+    // Drops what was recorded, keeping the memory for the next record.
+    void Forget();
 
     std::string m_fileName;
-    std::string m_bytes;
+    FileBytes m_bytes;
     std::vector<Node> m_nodes;
     std::vector<Attribute> m_attributes;
     std::vector<Error> m_errors;

@@ -107,7 +107,8 @@ XmlReader::XmlReader(std::unique_ptr<ParsedXmlDocument> in_pDocument)
         return;
     }
     m_bReplaying = true;
-    m_pParsed->ReportErrors(0);
+    if (m_pParsed->NodeAt(0).bErrors)
+        m_pParsed->ReportErrors(0);
 }
 
 XmlReader::~XmlReader()
@@ -116,6 +117,18 @@ XmlReader::~XmlReader()
         xmlFreeTextReader(m_pReader);
     m_pReader = nullptr;
     m_ownedText.reset();
+}
+
+std::unique_ptr<ParsedXmlDocument> XmlReader::Finish(std::unique_ptr<XmlReader> in_pReader)
+{
+    if (!in_pReader)
+        return nullptr;
+    // A live reader made from the document reads its bytes: it goes first.
+    if (in_pReader->m_pReader)
+        xmlFreeTextReader(in_pReader->m_pReader);
+    in_pReader->m_pReader = nullptr;
+    in_pReader->m_bReplaying = false;
+    return std::move(in_pReader->m_pParsed);
 }
 
 void XmlReader::OpenFile(const wchar_t* in_szPath)
@@ -138,16 +151,22 @@ void XmlReader::OpenMemory()
     m_pReader = xmlReaderForMemory(pText, static_cast<int>(std::strlen(pText)), nullptr, nullptr, kXmlReaderOptions);
 }
 
+int XmlReader::NextRecordedRead(int& out_type)
+{
+    const ParsedXmlDocument::Node& node = m_pParsed->NodeAt(++m_uRead);
+    if (node.bErrors)
+        m_pParsed->ReportErrors(m_uRead);
+    out_type = node.type;
+    return node.readResult;
+}
+
 int XmlReader::RawRead()
 {
     if (m_bReplaying)
     {
+        int type = 0;
         if (m_uRead < m_pParsed->LastRead())
-        {
-            ++m_uRead;
-            m_pParsed->ReportErrors(m_uRead);
-            return m_pParsed->NodeAt(m_uRead).readResult;
-        }
+            return NextRecordedRead(type);
         if (m_pParsed->EndsSteady())
             return m_pParsed->NodeAt(m_uRead).readResult;
         GoLive();
@@ -175,6 +194,19 @@ bool XmlReader::ReadNode()
         return false;
     }
     m_iNodeType = kNodeTypeUnknown;
+    // The reads the record holds, as RawRead gives them, without a call for each.
+    while (m_bReplaying && m_uRead < m_pParsed->LastRead())
+    {
+        int type = 0;
+        m_bEof = NextRecordedRead(type) != 1;
+        if (m_bEof)
+            return false;
+        if (type != XmlNode_SignificantWhitespace)
+        {
+            m_iNodeType = type;
+            return true;
+        }
+    }
     m_bEof = RawRead() != 1;
     while (!m_bEof)
     {
@@ -308,9 +340,10 @@ bool XmlReader::FindAttribute(const char* in_szName, const char*& out_szValue)
         return false;
     if (m_bReplaying)
     {
-        if (ParsedXmlDocument::IsPlainAttributeName(in_szName))
+        ParsedXmlDocument::AttributeKey key;
+        if (ParsedXmlDocument::MakeAttributeKey(in_szName, key))
         {
-            const char* szValue = m_pParsed->FindAttribute(m_pParsed->NodeAt(m_uRead), in_szName);
+            const char* szValue = m_pParsed->FindAttribute(m_pParsed->NodeAt(m_uRead), in_szName, key);
             if (szValue == nullptr)
                 return false;
             out_szValue = szValue;

@@ -43,6 +43,10 @@ public:
     explicit XmlReader(std::unique_ptr<ParsedXmlDocument> in_pDocument);
     ~XmlReader() override;
 
+    // Ends the reading and hands back the document parsed ahead that the reader read, so that
+    // the caller chooses where its memory is freed; null for a reader of anything else, or none.
+    static std::unique_ptr<ParsedXmlDocument> Finish(std::unique_ptr<XmlReader> in_pReader);
+
     XmlReader(const XmlReader&) = delete;
     XmlReader& operator=(const XmlReader&) = delete;
 
@@ -79,6 +83,9 @@ private:
     bool ReadNode();
     // One read of libxml2's reader (or the record of it): 1 a node, 0 the end, -1 an error.
     int RawRead();
+    // Moves the replay to the next read, below LastRead, reporting its errors; what the read
+    // returned, and the type of its node in out_type.
+    int NextRecordedRead(int& out_type);
     // Leaves the record for a live reader over the document's bytes, at the same read.
     void GoLive();
     void MoveToElementIfAttribute();

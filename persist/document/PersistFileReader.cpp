@@ -82,7 +82,8 @@ PersistResult PersistFileReader::Open()
     if (!za::XmlFileNameFromPath(m_path.c_str(), file.name) || ::lstat(file.name.c_str(), &status) != 0)
         return PersistResult::FileNotFound;
     std::unique_ptr<za::ParsedXmlDocument> pParsed = m_pReadAhead ? m_pReadAhead->Take(file.name) : nullptr;
-    if (pParsed && pParsed->IsUnchangedOnDisk())
+    // The status just read serves the check unless it describes a link rather than the file.
+    if (pParsed && (S_ISLNK(status.st_mode) ? pParsed->IsUnchangedOnDisk() : pParsed->IsUnchangedSince(status)))
         m_pReader = std::make_unique<za::XmlReader>(std::move(pParsed));
     else
         m_pReader = std::make_unique<za::XmlReader>(file);
@@ -226,7 +227,11 @@ int PersistFileReader::Close()
             reader.GetNodeType() == za::XmlNode_EndElement && std::strcmp(reader.GetLocalNameUtf8(), kRootName) == 0;
         if (bOnEmptyRoot || bOnRootEnd)
             reader.Read();
-        m_pReader.reset();
+        // A document parsed ahead was built on a worker: freeing it there spares the load the
+        // cost of handing its memory back to the worker's heap.
+        std::unique_ptr<za::ParsedXmlDocument> pSpent = za::XmlReader::Finish(std::move(m_pReader));
+        if (pSpent && m_pReadAhead)
+            m_pReadAhead->Recycle(std::move(pSpent));
     }
     return 1;
 }

@@ -239,6 +239,9 @@ std::string RunLog(std::unique_ptr<XmlReader> in_pReader, const Program& in_prog
 TEST(ParsedXmlDocument, ReplaysWhatTheLiveReaderGives)
 {
     zatest::TempDir dir;
+    // Every other parse reuses the memory of the document replayed before it, whichever it was.
+    std::unique_ptr<ParsedXmlDocument> pSpent;
+    bool bReuse = false;
     for (const Document& document : Documents())
     {
         const std::string path = dir.Sub("doc.xml");
@@ -257,16 +260,20 @@ TEST(ParsedXmlDocument, ReplaysWhatTheLiveReaderGives)
                 // Parsed where errors are not watched, as on a worker thread: they come out in the reading.
                 std::string elsewhere;
                 const ErrorCapture capture(elsewhere);
-                pParsed = ParsedXmlDocument::FromFile(path);
+                pParsed = ParsedXmlDocument::FromFile(path, bReuse ? std::move(pSpent) : nullptr);
                 EXPECT_EQ(elsewhere, "");
             }
             ASSERT_NE(pParsed, nullptr);
             EXPECT_TRUE(pParsed->IsUnchangedOnDisk());
             {
                 const ErrorCapture capture(replayed);
-                RunLog(std::make_unique<XmlReader>(std::move(pParsed)), program, replayed);
+                auto pReader = std::make_unique<XmlReader>(std::move(pParsed));
+                program(*pReader, replayed);
+                pSpent = XmlReader::Finish(std::move(pReader));
             }
             EXPECT_EQ(replayed, live);
+            EXPECT_NE(pSpent, nullptr);
+            bReuse = !bReuse;
         }
     }
 }

@@ -108,6 +108,46 @@ TEST_F(DocumentReadAheadTest, HoldsNoMoreDocumentsThanItsCaps)
     }
 }
 
+TEST_F(DocumentReadAheadTest, RestsAtACapUntilTheLoadHasTakenEnough)
+{
+    const std::vector<std::string> files = Files({"a", "b", "c", "d", "e", "f", "g", "h"});
+    const std::size_t documentBytes = za::ParsedXmlDocument::FromFile(files[0])->MemoryUse();
+    const struct
+    {
+        unsigned workers;
+        std::size_t maxHeld;
+        std::size_t maxBytes;
+        // Documents held before each take, in order.
+        std::vector<std::size_t> held;
+    } cases[] = {
+        // Full at 4: parsing starts again only once 2 are left.
+        {2, 4, kNoByteCap, {4, 3, 4, 3, 4, 3, 2, 1}},
+        // Full at 5 by their bytes, which are half the byte cap or more: each take lets one more
+        // be parsed. One worker, so that no second parse runs while the cap is reached.
+        {1, 6, 5 * documentBytes - 1, {5, 5, 5, 5, 4, 3, 2, 1}},
+    };
+    for (const auto& entry : cases)
+    {
+        DocumentReadAhead readAhead(entry.workers, entry.maxHeld, entry.maxBytes);
+        readAhead.Start(files);
+        for (std::size_t i = 0; i < files.size(); ++i)
+        {
+            readAhead.WaitWhileParsing();
+            EXPECT_EQ(readAhead.HeldCount(), entry.held[i]) << "before taking " << i;
+            EXPECT_EQ(RootName(readAhead.Take(files[i])), std::string(1, static_cast<char>('a' + i)));
+        }
+    }
+    // Workers resting at the cap end with the rest.
+    DocumentReadAhead readAhead(2, 2, kNoByteCap);
+    readAhead.Start(files);
+    readAhead.WaitWhileParsing();
+    EXPECT_EQ(RootName(readAhead.Take(files[0])), "a");
+    readAhead.WaitWhileParsing();
+    readAhead.Stop();
+    EXPECT_EQ(readAhead.HeldCount(), 0u);
+    EXPECT_EQ(readAhead.Take(files[1]), nullptr);
+}
+
 TEST_F(DocumentReadAheadTest, LeavesTheReadingToTheCallerWhenItCannotParse)
 {
     const std::vector<std::string> files = Files({"a"});
