@@ -146,7 +146,7 @@ std::uint32_t WaitForHandles(const void* const* in_pHandles, std::size_t in_coun
         SetLastError(kErrorInvalidParameter);
         return kErrorInvalidParameter;
     }
-    WaitableObject* objects[kMaximumWaitObjects];
+    WaitableObject* objects[kMaximumWaitObjects] = {};
     for (std::size_t i = 0; i < in_count; ++i)
     {
         objects[i] = WaitableObject::FromHandle(in_pHandles[i]);
