@@ -1,5 +1,7 @@
 #include "base/strings/ROString.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -62,10 +64,46 @@ private:
     std::unordered_set<std::string_view> m_entries;
 };
 
+// Spreads the text over a word, eight bytes at a time.
+std::uint64_t HashNameText(std::string_view in_text)
+{
+    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+    std::uint64_t hash = in_text.size() * kMultiplier;
+    std::size_t i = 0;
+    for (; i + 8 <= in_text.size(); i += 8)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, in_text.data() + i, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, in_text.data() + i, in_text.size() - i);
+    hash = (hash ^ tail) * kMultiplier;
+    return hash ^ (hash >> 32);
+}
+
+// Each thread remembers the names it interned last: a load interns the same few hundred element
+// and property names over and over, and a name found here takes neither the table's lock nor a
+// walk of its bucket. Interned texts live as long as the table, so the memory never dangles.
+struct RecentName
+{
+    const char* pszText = nullptr;
+    std::size_t size = 0;
+};
+constexpr std::size_t kRecentNames = 1024;
+
 // Names end at their first NUL, whatever the source held behind it.
 const char* InternText(const char* in_pszText)
 {
-    return NameTable::Get().Intern(std::string_view(in_pszText));
+    const std::string_view text(in_pszText);
+    thread_local std::array<RecentName, kRecentNames> t_recent{};
+    RecentName& recent = t_recent[HashNameText(text) & (kRecentNames - 1)];
+    if (recent.pszText && recent.size == text.size() && std::memcmp(recent.pszText, text.data(), text.size()) == 0)
+        return recent.pszText;
+    const char* pszInterned = NameTable::Get().Intern(text);
+    recent = {pszInterned, text.size()};
+    return pszInterned;
 }
 } // namespace
 

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+namespace
+{
+// Most objects store a few values: their array starts with room for these, not with one.
+constexpr std::size_t kValueStoreFirstSlots = 4;
+} // namespace
+
 std::pair<PropertyValueStore::Slots::const_iterator, PropertyValueStore::Slots::const_iterator>
 PropertyValueStore::Group(const ROString& in_name) const
 {
@@ -51,7 +57,7 @@ void PropertyValueStore::Set(const ROString& in_name, const GUID& in_platform, c
     if (it != m_slots.end())
         it->value = in_value;
     else
-        m_slots.insert(groupEnd, Slot{in_name, in_platform, in_value});
+        InsertAt(groupEnd, Slot{in_name, in_platform, in_value});
 }
 
 bool PropertyValueStore::Insert(const ROString& in_name, const GUID& in_platform, const za::Variant& in_value)
@@ -64,8 +70,19 @@ bool PropertyValueStore::Insert(const ROString& in_name, const GUID& in_platform
     Slots::iterator groupEnd;
     if (FindSlot(in_name, in_platform, groupEnd) != m_slots.end())
         return false;
-    m_slots.insert(groupEnd, Slot{in_name, in_platform, std::move(in_value)});
+    InsertAt(groupEnd, Slot{in_name, in_platform, std::move(in_value)});
     return true;
+}
+
+void PropertyValueStore::InsertAt(Slots::iterator in_where, Slot&& in_slot)
+{
+    if (m_slots.capacity() == 0)
+    {
+        // Empty, so the slot goes first whatever in_where was.
+        m_slots.reserve(kValueStoreFirstSlots);
+        in_where = m_slots.begin();
+    }
+    m_slots.insert(in_where, std::move(in_slot));
 }
 
 bool PropertyValueStore::Erase(const ROString& in_name, const GUID& in_platform)

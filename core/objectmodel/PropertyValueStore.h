@@ -7,6 +7,7 @@
 
 #include "base/data/FunctionRef.h"
 #include "core/objectmodel/IPropertySet.h"
+#include "core/objectmodel/ObjectPoolAllocator.h"
 
 class PropertyValueStore
 {
@@ -47,12 +48,15 @@ private:
         GUID platform;
         za::Variant value;
     };
-    using Slots = std::vector<Slot>;
+    // From the object pool: a load fills the arrays of thousands of objects, and the arrays a
+    // growing store gives up serve the next object's.
+    using Slots = std::vector<Slot, ObjectPoolAllocator<Slot>>;
 
     // The first slot of the name and the one after its last; equal when the name has none
     // (then both are where its values would go).
     std::pair<Slots::const_iterator, Slots::const_iterator> Group(const ROString& in_name) const;
     Slots::iterator FindSlot(const ROString& in_name, const GUID& in_platform, Slots::iterator& out_groupEnd);
+    void InsertAt(Slots::iterator in_where, Slot&& in_slot);
 
     Slots m_slots;
 };

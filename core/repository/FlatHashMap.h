@@ -7,7 +7,9 @@
 // as a free slot: it never holds null.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -77,12 +79,69 @@ struct Slot<K, V, true>
         value = in_value;
     }
 };
+// Types whose default value is all zero bytes.
+template <class T>
+inline constexpr bool kZeroIsDefault = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T> ||
+                                       std::is_same_v<T, DV::ZorrinAuthoringAPI::DvGuid>;
+
+// Zeroed memory; large blocks are mapped with their pages already present, so filling them takes
+// no fault per page. Throws std::bad_alloc when the system has no memory left.
+void* AllocateZeroed(std::size_t in_bytes);
+// Frees a block of AllocateZeroed of that size; null does nothing.
+void FreeZeroed(void* in_p, std::size_t in_bytes) noexcept;
+
+// The slot array of a map whose keys and values are all zero bytes by default, so an empty slot
+// is zero bytes too: a new array comes zeroed from calloc, which writes nothing on memory fresh
+// from the system, and its pages are touched only as entries fill them. Growing the repository's
+// large indexes during a load then costs neither a constructor per slot nor a fault per page up
+// front.
+template <class SlotT>
+class ZeroedSlots
+{
+    static_assert(std::is_trivially_copyable_v<SlotT>);
+
+public:
+    ZeroedSlots() noexcept = default;
+    // Throws std::bad_alloc when the system has no memory left.
+    explicit ZeroedSlots(std::size_t in_size) : m_p(static_cast<SlotT*>(AllocateZeroed(in_size * sizeof(SlotT)))), m_size(in_size) {}
+    ZeroedSlots(ZeroedSlots&& io_other) noexcept : m_p(io_other.m_p), m_size(io_other.m_size)
+    {
+        io_other.m_p = nullptr;
+        io_other.m_size = 0;
+    }
+    ZeroedSlots& operator=(ZeroedSlots&& io_other) noexcept
+    {
+        ZeroedSlots(std::move(io_other)).swap(*this);
+        return *this;
+    }
+    ~ZeroedSlots() { FreeZeroed(m_p, m_size * sizeof(SlotT)); }
+
+    void swap(ZeroedSlots& io_other) noexcept
+    {
+        std::swap(m_p, io_other.m_p);
+        std::swap(m_size, io_other.m_size);
+    }
+    SlotT* data() noexcept { return m_p; }
+    const SlotT* data() const noexcept { return m_p; }
+    std::size_t size() const noexcept { return m_size; }
+    bool empty() const noexcept { return m_size == 0; }
+    SlotT& operator[](std::size_t in_i) noexcept { return m_p[in_i]; }
+    const SlotT& operator[](std::size_t in_i) const noexcept { return m_p[in_i]; }
+    SlotT* begin() noexcept { return m_p; }
+    SlotT* end() noexcept { return m_p + m_size; }
+
+private:
+    SlotT* m_p = nullptr;
+    std::size_t m_size = 0;
+};
 } // namespace FlatHash
 
 template <class K, class V, class Hash>
 class FlatHashMap
 {
     using Slot = FlatHash::Slot<K, V>;
+    using Slots = std::conditional_t<FlatHash::kZeroIsDefault<K> && FlatHash::kZeroIsDefault<V>,
+                                     FlatHash::ZeroedSlots<Slot>, std::vector<Slot>>;
 
 public:
     // Walks the entries in slot order (no order a caller may rely on).
@@ -195,7 +254,7 @@ public:
     // Releases the storage too.
     void Clear()
     {
-        std::vector<Slot>().swap(m_slots);
+        Slots().swap(m_slots);
         m_count = 0;
     }
     // Room for in_count entries without growing.
@@ -219,7 +278,7 @@ private:
     void Grow() { Rehash(m_slots.empty() ? 16 : m_slots.size() * 2); }
     void Rehash(std::size_t in_capacity)
     {
-        std::vector<Slot> old(in_capacity);
+        Slots old(in_capacity);
         old.swap(m_slots);
         for (Slot& slot : old)
         {
@@ -232,6 +291,6 @@ private:
         }
     }
 
-    std::vector<Slot> m_slots;
+    Slots m_slots;
     std::size_t m_count = 0;
 };

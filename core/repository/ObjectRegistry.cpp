@@ -75,7 +75,10 @@ bool ObjectRegistry::InsertByGUID(IZObject* in_pObject)
 
 void ObjectRegistry::InsertInIndexes(IZObject* in_pObject)
 {
-    m_byType[in_pObject->GetType()].insert(in_pObject);
+    // Objects made one after another mostly come from rising pool addresses: the hint at the
+    // end then saves the walk down the tree.
+    ObjectSet& ofType = m_byType[in_pObject->GetType()];
+    ofType.insert(ofType.end(), in_pObject);
     const IZObject::ShortIdMode mode = in_pObject->GetShortIdMode();
     if (mode == IZObject::ShortId_None)
         return;

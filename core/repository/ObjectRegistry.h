@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/strings/StdStr.h"
+#include "core/objectmodel/ObjectPoolAllocator.h"
 #include "core/objectmodel/PropertyDescriptor.h"
 #include "core/objectmodel/ZObjectType.h"
 #include "core/repository/FlatHashMap.h"
@@ -19,7 +20,9 @@ class IZObject;
 class ObjectRegistry
 {
 public:
-    using ObjectSet = std::set<IZObject*>;
+    // Ordered by address, as callers walking a type see it. Its nodes come from the object pool:
+    // a load enters every object here.
+    using ObjectSet = std::set<IZObject*, std::less<IZObject*>, ObjectPoolAllocator<IZObject*>>;
     using IdMap = FlatHashMap<std::uint32_t, IZObject*, FlatHash::IntHash>;
     using Filter = std::function<bool(IZObject*)>;
 

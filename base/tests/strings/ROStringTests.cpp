@@ -121,3 +121,29 @@ TEST(ROString, ThreadsInterningTheSameNewTextsGetTheSamePointers)
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kNames));
     EXPECT_STREQ(results[0][1234], "ConcurrentName1234");
 }
+
+TEST(ROString, ManyNamesOfEveryLengthKeepTheirOwnPointerWhenInternedAgain)
+{
+    // More names than a thread remembers, differing in one byte at any place and in length, so
+    // remembered names are displaced and near misses compared.
+    std::vector<std::string> texts;
+    for (std::size_t length = 0; length < 20; ++length)
+        for (char c = 'a'; c <= 'z'; ++c)
+            for (std::size_t at = 0; at < std::max<std::size_t>(length, 1); ++at)
+            {
+                std::string text(length, 'x');
+                if (length > 0)
+                    text[at] = c;
+                texts.push_back(std::move(text));
+            }
+    std::vector<const char*> first;
+    for (const std::string& text : texts)
+        first.push_back(ROString(text).c_str());
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < texts.size(); ++i)
+        {
+            const ROString name(texts[i].c_str());
+            ASSERT_EQ(name.c_str(), first[i]) << texts[i];
+            ASSERT_STREQ(name.c_str(), texts[i].c_str());
+        }
+}

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <set>
 #include <thread>
 #include <vector>
 
+#include "core/objectmodel/ObjectPoolAllocator.h"
 #include "core/objectmodel/ZObjectFactory.h"
 #include "core/objectmodel/ZObjectSmartPtr.h"
 
@@ -193,4 +196,34 @@ TEST(ObjectMemoryPool, ObjectsOfTheFactoryComeFromThePoolAndGoBack)
         object.Reset();
         EXPECT_EQ(pool.GetStatistics().bytesInUse, before);
     }
+}
+
+TEST(ObjectPoolAllocator, ContainersTakeTheirBlocksFromTheSharedPoolAndGiveThemBack)
+{
+    if (!ObjectMemoryPool::IsPooling())
+        GTEST_SKIP() << "sanitizer builds use the global heap";
+    ObjectMemoryPool& pool = ObjectMemoryPool::Shared();
+    const std::size_t before = pool.GetStatistics().bytesInUse;
+    {
+        std::vector<std::uint64_t, ObjectPoolAllocator<std::uint64_t>> values;
+        values.reserve(8);
+        EXPECT_EQ(pool.GetStatistics().bytesInUse, before + 64);
+        EXPECT_TRUE(IsAligned(values.data()));
+        for (std::uint64_t i = 0; i < 200; ++i)
+            values.push_back(i);
+        // 256 values outgrow the largest class: their 2 KiB come from the global heap.
+        EXPECT_EQ(pool.GetStatistics().bytesInUse, before);
+        EXPECT_EQ(values[199], 199u);
+
+        std::set<int, std::less<int>, ObjectPoolAllocator<int>> ordered{3, 1, 2};
+        EXPECT_GT(pool.GetStatistics().bytesInUse, before);
+        EXPECT_EQ(*ordered.begin(), 1);
+    }
+    EXPECT_EQ(pool.GetStatistics().bytesInUse, before);
+}
+
+TEST(ObjectPoolAllocator, ACountTooLargeForTheAddressSpaceThrows)
+{
+    ObjectPoolAllocator<std::uint64_t> allocator;
+    EXPECT_THROW(allocator.allocate(std::numeric_limits<std::size_t>::max() / 4), std::bad_array_new_length);
 }

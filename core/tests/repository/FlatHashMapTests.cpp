@@ -97,3 +97,30 @@ TEST(FlatHashMap, GuidKeysIncludingTheNullGuid)
             EXPECT_TRUE(pValue && *pValue == static_cast<int>(i)) << i;
     }
 }
+
+TEST(FlatHashMap, ManyKeysGrowIntoMappedSlotArraysAndBack)
+{
+    // 16-byte slots: past 8192 of them the array is mapped memory rather than heap.
+    FlatHashMap<std::uint32_t, IZObject*, FlatHash::IntHash> map;
+    constexpr std::uint32_t kKeys = 40000;
+    for (int round = 0; round < 2; ++round)
+    {
+        for (std::uint32_t key = 0; key < kKeys; ++key)
+            ASSERT_TRUE(map.Emplace(key * 7, FakeObject(key + 1)).second) << key;
+        for (std::uint32_t key = 0; key < kKeys; key += 2)
+            ASSERT_TRUE(map.Erase(key * 7)) << key;
+        ASSERT_EQ(map.size(), kKeys / 2);
+        for (std::uint32_t key = 0; key < kKeys; ++key)
+        {
+            IZObject* const* pValue = map.Find(key * 7);
+            ASSERT_EQ(pValue != nullptr, key % 2 == 1) << key;
+            EXPECT_TRUE(!pValue || *pValue == FakeObject(key + 1)) << key;
+        }
+        map.Clear();
+        EXPECT_TRUE(map.empty());
+        EXPECT_FALSE(map.Contains(7));
+    }
+    map.Reserve(kKeys);
+    EXPECT_EQ(map.Assign(1, FakeObject(1)), nullptr);
+    EXPECT_EQ(*map.Find(1), FakeObject(1));
+}
