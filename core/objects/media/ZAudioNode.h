@@ -2,6 +2,7 @@
 // The full media stack of interface I: routing and sends on the object base, then the media
 // mix-ins. Values may differ per platform. Changes of the loudness and envelope settings are
 // announced and make the object's media convert again.
+#include "core/objects/containers/node/HeldValueSet.h"
 #include "core/objects/containers/node/ZAuxRoutable.h"
 #include "core/objectmodel/ZObjectBase.h"
 #include "core/objects/containers/node/ZRoutable.h"
@@ -21,7 +22,13 @@ public:
     bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
     {
         const CSmartPtr<IZObject> hold(this);
-        const bool bResult = Base::SetValue(in_desc, in_value);
+        return SetValueHeld(in_desc, in_value);
+    }
+    // SetValue for a caller that holds the object for the whole call.
+    using HeldValueSetLayer = ZAudioNode;
+    bool SetValueHeld(const PropertyDescriptor& in_desc, const za::Variant& in_value)
+    {
+        const bool bResult = HeldValueSet::SetBelow<Base>(*this, in_desc, in_value);
         if (bResult && (this->GetStateFlags() & IPropertySet::State_Loading) == 0)
             MediaNodeCore::AfterAudioValueSet(*this, in_desc.name);
         return bResult;

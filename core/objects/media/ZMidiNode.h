@@ -17,8 +17,14 @@ public:
     bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
     {
         const CSmartPtr<IZObject> hold(this);
+        return SetValueHeld(in_desc, in_value);
+    }
+    // SetValue for a caller that holds the object for the whole call.
+    using HeldValueSetLayer = ZMidiNode;
+    bool SetValueHeld(const PropertyDescriptor& in_desc, const za::Variant& in_value)
+    {
         MixinUndo::ScopedValueSet scope(*this, &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
-        return ZAudioNode<I>::SetValue(in_desc, in_value);
+        return HeldValueSet::SetBelow<ZAudioNode<I>>(*this, in_desc, in_value);
     }
     // The MIDI groups first, then the media node's.
     void CopyOverrides(const ROString& in_overrideName, IZObject* in_pOther) override

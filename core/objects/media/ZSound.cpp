@@ -11,6 +11,7 @@
 #include "core/objectmodel/MixinUndo.h"
 #include "core/objectmodel/Platforms.h"
 #include "core/objectmodel/ZObjNotify.h"
+#include "core/objects/containers/node/HeldValueSet.h"
 #include "core/objects/media/IAudioSource.h"
 #include "core/project/IProjectManager.h"
 #include "core/project/IZProject.h"
@@ -508,7 +509,7 @@ bool ZSound::SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_v
 {
     const CSmartPtr<IZObject> hold(this);
     MixinUndo::ScopedGroup group(IsUndoEnabled(), &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
-    const bool bSet = Base::SetValue(in_desc, in_value);
+    const bool bSet = HeldValueSet::SetBelow<Base>(*this, in_desc, in_value);
     if (bSet && !IsLoading() && in_desc.name == PropNames::IsLoopingEnabled)
         NotifySourcesConversionChanged(in_desc, nullptr);
     if (bSet && !IsLoading() && in_desc.name == PropNames::IsVoice)

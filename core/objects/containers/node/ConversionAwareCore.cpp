@@ -53,7 +53,6 @@ CSmartPtr<IObjectReference> DefaultConversionReference()
 bool ConversionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant&,
                                    FunctionRef<bool()> in_setBelow)
 {
-    const CSmartPtr<IZObject> hold(&io_self);
     MixinUndo::ScopedValueSet scope(io_self, &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     const bool bResult = in_setBelow();
     if (bResult && !IsObjectLoading(io_self) && in_desc.name == CN().overrideConversion)

@@ -8,7 +8,8 @@
 namespace ConversionAwareCore
 {
 // SetValue of the conversion layer, as one value change; in_setBelow stores the value. A
-// changed "OverrideConversion" is announced and invalidates the object's media ids.
+// changed "OverrideConversion" is announced and invalidates the object's media ids. The caller
+// holds io_self for the call.
 bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
               FunctionRef<bool()> in_setBelow);
 // The target of the shared "Conversion" reference; null when there is none.

@@ -73,7 +73,6 @@ void EffectCacheChanged(IZObject& io_self)
 bool EffectAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
                                FunctionRef<bool()> in_setBelow)
 {
-    const CSmartPtr<IZObject> hold(&io_self);
     MixinUndo::ScopedGroup group(io_self.IsUndoEnabled(), &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     const bool bResult = in_setBelow();
     if (!bResult || IsObjectLoading(io_self))

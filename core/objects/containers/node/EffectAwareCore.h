@@ -8,7 +8,8 @@
 namespace EffectAwareCore
 {
 // SetValue of the effect layer in one undo group named after its first event; in_setBelow
-// stores the value. False (and no side effect) when the value was refused or unchanged.
+// stores the value. False (and no side effect) when the value was refused or unchanged. The
+// caller holds io_self for the call.
 bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
               FunctionRef<bool()> in_setBelow);
 // Whether slot 0 has a platform entry anywhere: the rack links and unlinks as one unit.

@@ -126,7 +126,6 @@ bool PositionAwareCore::SetValue(IZObject& io_self, const PropertyDescriptor& in
                                  FunctionRef<bool()> in_setBelow)
 {
     (void)in_value;
-    const CSmartPtr<IZObject> hold(&io_self);
     MixinUndo::ScopedValueSet scope(io_self, &MixinUndo::NewGroup<ComplexUndoWithFirstEventName>);
     const bool bResult = in_setBelow();
     if (!bResult || IsObjectLoading(io_self))

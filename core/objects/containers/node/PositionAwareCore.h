@@ -10,6 +10,8 @@ namespace PositionAwareCore
 // The platform being edited (the null GUID without a project).
 GUID CurrentPlatform();
 
+// SetValue of the positioning layer; in_setBelow stores the value. The caller holds io_self for
+// the call.
 bool SetValue(IZObject& io_self, const PropertyDescriptor& in_desc, const za::Variant& in_value,
               FunctionRef<bool()> in_setBelow);
 // The repository's Position (Panner) object of the GUID; null when there is none or it is of

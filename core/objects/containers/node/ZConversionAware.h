@@ -6,6 +6,7 @@
 
 #include "core/objectmodel/IConversionAware.h"
 #include "core/objects/containers/node/ConversionAwareCore.h"
+#include "core/objects/containers/node/HeldValueSet.h"
 
 template <class T>
 class ZConversionAware : public T
@@ -27,8 +28,15 @@ public:
 
     bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
     {
+        const CSmartPtr<IZObject> hold(this);
+        return SetValueHeld(in_desc, in_value);
+    }
+    // SetValue for a caller that holds the object for the whole call.
+    using HeldValueSetLayer = ZConversionAware;
+    bool SetValueHeld(const PropertyDescriptor& in_desc, const za::Variant& in_value)
+    {
         return ConversionAwareCore::SetValue(*this, in_desc, in_value,
-                                             [&] { return T::SetValue(in_desc, in_value); });
+                                             [&] { return HeldValueSet::SetBelow<T>(*this, in_desc, in_value); });
     }
     void OnReferenceChanged(const PropertyDescriptor& in_key, const IZObject::ReferenceData& in_old,
                             const GUID& in_new) override

@@ -6,6 +6,7 @@
 
 #include "core/objectmodel/IEffectAware.h"
 #include "core/objects/containers/node/EffectAwareCore.h"
+#include "core/objects/containers/node/HeldValueSet.h"
 #include "core/repository/undo/AutoComplexUndo.h"
 
 template <class T>
@@ -28,7 +29,15 @@ public:
 
     bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
     {
-        return EffectAwareCore::SetValue(*this, in_desc, in_value, [&] { return T::SetValue(in_desc, in_value); });
+        const CSmartPtr<IZObject> hold(this);
+        return SetValueHeld(in_desc, in_value);
+    }
+    // SetValue for a caller that holds the object for the whole call.
+    using HeldValueSetLayer = ZEffectAware;
+    bool SetValueHeld(const PropertyDescriptor& in_desc, const za::Variant& in_value)
+    {
+        return EffectAwareCore::SetValue(*this, in_desc, in_value,
+                                         [&] { return HeldValueSet::SetBelow<T>(*this, in_desc, in_value); });
     }
     bool Delete() override
     {

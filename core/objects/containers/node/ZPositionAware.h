@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/objectmodel/IPositionAware.h"
+#include "core/objects/containers/node/HeldValueSet.h"
 #include "core/objects/containers/node/PositionAwareCore.h"
 #include "core/objects/containers/node/ZPositionAwareBase.h"
 #include "core/repository/IDataManager.h"
@@ -80,7 +81,15 @@ public:
 
     bool SetValue(const PropertyDescriptor& in_desc, const za::Variant& in_value) override
     {
-        return PositionAwareCore::SetValue(*this, in_desc, in_value, [&] { return T::SetValue(in_desc, in_value); });
+        const CSmartPtr<IZObject> hold(this);
+        return SetValueHeld(in_desc, in_value);
+    }
+    // SetValue for a caller that holds the object for the whole call.
+    using HeldValueSetLayer = ZPositionAware;
+    bool SetValueHeld(const PropertyDescriptor& in_desc, const za::Variant& in_value)
+    {
+        return PositionAwareCore::SetValue(*this, in_desc, in_value,
+                                           [&] { return HeldValueSet::SetBelow<T>(*this, in_desc, in_value); });
     }
     bool Delete() override
     {
