@@ -162,7 +162,7 @@ std::optional<std::string> ReadElementText(za::XmlReader& in_reader)
 IPersistHandler* FindHandler(const char* in_szUtf8Name)
 {
     IPersistHandlerRegistry* pHandlers = PersistRegistries::GetHandlerRegistry();
-    return pHandlers && in_szUtf8Name ? pHandlers->FindHandler(ROString(in_szUtf8Name)) : nullptr;
+    return pHandlers && in_szUtf8Name ? pHandlers->FindHandlerUtf8(in_szUtf8Name) : nullptr;
 }
 
 IPersistHandler* FindHandler(const CStdStr<wchar_t>& in_typeName)

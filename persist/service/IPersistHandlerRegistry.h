@@ -16,6 +16,9 @@ public:
     virtual void UnregisterHandler(IPersistHandler* in_pHandler) = 0;
     // The handler of that exact name; null when none.
     virtual IPersistHandler* FindHandler(const ROString& in_elementName) = 0;
+    // The same answer as FindHandler(ROString(in_szUtf8Name)) (null is the empty name), without
+    // interning the text: names read from a document need not grow the process-wide name table.
+    virtual IPersistHandler* FindHandlerUtf8(const char* in_szUtf8Name) = 0;
 
 protected:
     ~IPersistHandlerRegistry() = default;

@@ -1,21 +1,45 @@
 #include "persist/service/PersistHandlerRegistry.h"
 
+#include <string_view>
+
 #include "persist/service/IPersistHandler.h"
 
 void PersistHandlerRegistry::RegisterHandler(IPersistHandler* in_pHandler)
 {
-    if (in_pHandler != nullptr)
-        m_handlers.emplace(in_pHandler->GetElementNameRO(), in_pHandler);
+    if (in_pHandler == nullptr)
+        return;
+    const ROString name = in_pHandler->GetElementNameRO();
+    if (m_handlers.emplace(name, in_pHandler).second)
+        m_handlersByText.emplace(name.c_str(), in_pHandler);
 }
 
 void PersistHandlerRegistry::UnregisterHandler(IPersistHandler* in_pHandler)
 {
-    if (in_pHandler != nullptr)
-        m_handlers.erase(in_pHandler->GetElementNameRO());
+    if (in_pHandler == nullptr)
+        return;
+    const ROString name = in_pHandler->GetElementNameRO();
+    if (m_handlers.erase(name) != 0)
+    {
+        const auto found = m_handlersByText.find(std::string_view(name.c_str()));
+        if (found != m_handlersByText.end())
+            m_handlersByText.erase(found);
+    }
 }
 
 IPersistHandler* PersistHandlerRegistry::FindHandler(const ROString& in_elementName)
 {
     auto found = m_handlers.find(in_elementName);
     return found == m_handlers.end() ? nullptr : found->second;
+}
+
+IPersistHandler* PersistHandlerRegistry::FindHandlerUtf8(const char* in_szUtf8Name)
+{
+    const auto found = m_handlersByText.find(std::string_view(in_szUtf8Name ? in_szUtf8Name : ""));
+    return found == m_handlersByText.end() ? nullptr : found->second;
+}
+
+void PersistHandlerRegistry::Clear()
+{
+    m_handlers.clear();
+    m_handlersByText.clear();
 }

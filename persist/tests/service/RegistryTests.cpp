@@ -64,6 +64,54 @@ TEST(PersistHandlerRegistry, KeepsTheFirstAndMatchesNamesExactly)
     EXPECT_TRUE(registry.IsEmpty());
 }
 
+// A document's element names are looked up as text; every answer must be the interned look-up's,
+// through every change to the registry.
+TEST(PersistHandlerRegistry, Utf8NamesFindWhatTheirInternedFormFinds)
+{
+    PersistHandlerRegistry registry;
+    TestHandler workUnit("WorkUnit");
+    TestHandler other("WorkUnit");
+    TestHandler umlaut("Kl\xC3\xA4nge");
+    TestHandler illFormed("Odd\xFF");
+    TestHandler empty("");
+    const char* const probes[] = {"WorkUnit", "workunit", "WorkUnit ",       "Work", "Kl\xC3\xA4nge",
+                                  "Klange",   "Odd\xFF",  "Odd\xEF\xBF\xBD", "",     "Unregistered"};
+    const auto expectInStep = [&](const char* in_step)
+    {
+        SCOPED_TRACE(in_step);
+        for (const char* name : probes)
+            EXPECT_EQ(registry.FindHandlerUtf8(name), registry.FindHandler(ROString(name))) << name;
+        EXPECT_EQ(registry.FindHandlerUtf8(nullptr), registry.FindHandler(ROString(nullptr)));
+    };
+
+    expectInStep("empty registry");
+    for (TestHandler* pHandler : {&workUnit, &other, &umlaut, &illFormed, &empty})
+        registry.RegisterHandler(pHandler);
+    expectInStep("registered");
+    EXPECT_EQ(registry.FindHandlerUtf8("WorkUnit"), &workUnit);
+    EXPECT_EQ(registry.FindHandlerUtf8("Kl\xC3\xA4nge"), &umlaut);
+    EXPECT_EQ(registry.FindHandlerUtf8("Odd\xFF"), &illFormed);
+    EXPECT_EQ(registry.FindHandlerUtf8(nullptr), &empty);
+    EXPECT_EQ(registry.FindHandlerUtf8("Odd\xEF\xBF\xBD"), nullptr);
+
+    // Unregistering the second handler removes the first's entry under their shared name.
+    registry.UnregisterHandler(&other);
+    registry.UnregisterHandler(&empty);
+    expectInStep("unregistered");
+    EXPECT_EQ(registry.FindHandlerUtf8("WorkUnit"), nullptr);
+    EXPECT_EQ(registry.FindHandlerUtf8(""), nullptr);
+    registry.RegisterHandler(&other);
+    expectInStep("registered again");
+    EXPECT_EQ(registry.FindHandlerUtf8("WorkUnit"), &other);
+
+    registry.Clear();
+    expectInStep("cleared");
+    EXPECT_EQ(registry.FindHandlerUtf8("Kl\xC3\xA4nge"), nullptr);
+    registry.RegisterHandler(&umlaut);
+    expectInStep("registered after clearing");
+    EXPECT_EQ(registry.FindHandlerUtf8("Kl\xC3\xA4nge"), &umlaut);
+}
+
 namespace
 {
 class CountingFactory : public IPersistableFactory
