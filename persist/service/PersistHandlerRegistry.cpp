@@ -4,6 +4,13 @@
 
 #include "persist/service/IPersistHandler.h"
 
+PersistHandlerRegistry::PersistHandlerRegistry()
+{
+    // Every element of a load is looked up here: sparse buckets keep a look-up to one text
+    // comparison, as the table rehashes a neighbour's key to walk a shared bucket.
+    m_handlersByText.max_load_factor(0.25f);
+}
+
 void PersistHandlerRegistry::RegisterHandler(IPersistHandler* in_pHandler)
 {
     if (in_pHandler == nullptr)

@@ -7,6 +7,7 @@
 class PersistHandlerRegistry : public IPersistHandlerRegistry
 {
 public:
+    PersistHandlerRegistry();
     void RegisterHandler(IPersistHandler* in_pHandler) override;
     void UnregisterHandler(IPersistHandler* in_pHandler) override;
     IPersistHandler* FindHandler(const ROString& in_elementName) override;
