@@ -194,11 +194,10 @@ bool XmlReader::ReadNode()
         return false;
     }
     m_iNodeType = kNodeTypeUnknown;
-    // The reads the record holds, as RawRead gives them, without a call for each.
-    while (m_bReplaying && m_uRead < m_pParsed->LastRead())
+    for (;;)
     {
         int type = 0;
-        m_bEof = NextRecordedRead(type) != 1;
+        m_bEof = NextRead(type) != 1;
         if (m_bEof)
             return false;
         if (type != XmlNode_SignificantWhitespace)
@@ -207,18 +206,17 @@ bool XmlReader::ReadNode()
             return true;
         }
     }
-    m_bEof = RawRead() != 1;
-    while (!m_bEof)
-    {
-        const int type = CurrentNodeType();
-        if (type != XmlNode_SignificantWhitespace)
-        {
-            m_iNodeType = type;
-            break;
-        }
-        m_bEof = RawRead() != 1;
-    }
-    return !m_bEof;
+}
+
+int XmlReader::NextRead(int& out_type)
+{
+    // A read the record holds costs no call into the record's end handling or libxml2.
+    if (m_bReplaying && m_uRead < m_pParsed->LastRead())
+        return NextRecordedRead(out_type);
+    const int iResult = RawRead();
+    if (iResult == 1)
+        out_type = CurrentNodeType();
+    return iResult;
 }
 
 void XmlReader::MoveToElement()

@@ -86,6 +86,8 @@ private:
     // Moves the replay to the next read, below LastRead, reporting its errors; what the read
     // returned, and the type of its node in out_type.
     int NextRecordedRead(int& out_type);
+    // RawRead, and on a node (1) its type in out_type.
+    int NextRead(int& out_type);
     // Leaves the record for a live reader over the document's bytes, at the same read.
     void GoLive();
     void MoveToElementIfAttribute();
